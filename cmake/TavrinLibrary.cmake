@@ -1,0 +1,19 @@
+# tavrin_library(<target> LIBS ...): a static library of every source in the
+# current folder (not recursing), so new classes need no list edits.
+function(tavrin_library target)
+    cmake_parse_arguments(L "" "" "LIBS;EXCLUDE;QRC" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(ex IN LISTS L_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    endforeach()
+    if(NOT sources)
+        # A library whose classes have not landed yet still links.
+        set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+        file(WRITE ${stub} "namespace { [[maybe_unused]] int ${target}Empty = 0; }\n")
+        set(sources ${stub})
+    endif()
+    add_library(${target} STATIC ${sources} ${L_QRC})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${L_LIBS})
+endfunction()
