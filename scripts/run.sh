@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and starts the wizard. With no Tavrin Air
+# plugged in, a virtual speaker is started and the wizard is pointed at it.
+# Extra arguments go to the wizard (for example -stig).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$root/build" -j "$(nproc)" --target tavrin-air-setup virtual-speaker
+
+wizard=("$root/build/bin/tavrin-air-setup")
+vendor=$(grep -oP 'speakerVendorId = \K0x[0-9A-Fa-f]+' "$root/build/generated/BuildConfig.h")
+vendor=$(printf '%04x' "$vendor")
+real_speaker=""
+for tty in /sys/class/tty/*; do
+    usb=$(readlink -f "$tty/device/../.." 2>/dev/null) || continue
+    [ -r "$usb/idVendor" ] && [ -r "$usb/idProduct" ] || continue
+    if [ "$(cat "$usb/idVendor")" = "$vendor" ] && [ "$(cat "$usb/idProduct")" = "1867" ]; then
+        real_speaker=yes
+    fi
+done
+
+if [ -n "$real_speaker" ]; then
+    exec "${wizard[@]}" "$@"
+fi
+
+echo "No Tavrin Air found on USB: starting a virtual speaker."
+runtime=$(mktemp -d)
+link="$runtime/tavrin-air"
+"$root/build/bin/virtual-speaker" --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &
+speaker=$!
+trap 'kill $speaker 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+"${wizard[@]}" --port "$link" "$@"

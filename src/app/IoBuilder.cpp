@@ -1,0 +1,18 @@
+#include "IoBuilder.h"
+
+IoBuilder::~IoBuilder()
+{
+    destroyIoObjects();
+}
+
+void IoBuilder::buildIoObjects()
+{
+}
+
+void IoBuilder::startMonitoring()
+{
+}
+
+void IoBuilder::destroyIoObjects()
+{
+}

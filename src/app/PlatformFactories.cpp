@@ -1,0 +1,5 @@
+#include "PlatformFactories.h"
+
+PlatformFactories::PlatformFactories() = default;
+
+PlatformFactories::~PlatformFactories() = default;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+// Keeps one running wizard per user: a later start hands its message to the
+// first and quits. The socket lives in the user's private folder and carries
+// the user id, so users never block or wake each other.
+class SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstanceGuard(const QString& identity, QObject* parent = nullptr);
+    ~SingleInstanceGuard() override;
+
+    QString serverName() const { return mServerName; }
+
+    // True when a running instance took the message within the time-out.
+    bool sendMessage(const QString& message, int timeoutMs);
+
+    // Becomes the running instance. A socket left by a crashed or hung run is
+    // replaced.
+    bool listen();
+
+    // Restored, raised and activated on every message.
+    void setActivationWindow(QWidget* window);
+
+Q_SIGNALS:
+    void messageReceived(const QString& message);
+
+private:
+    void acceptConnection();
+    void readMessage(QLocalSocket* socket);
+    void activateWindow();
+
+    QString mServerName;
+    QLocalServer* mServer = nullptr;
+    QPointer<QWidget> mActivationWindow;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "IoBuilder.h"
+#include "ModelBuilder.h"
+
+#include <QObject>
+
+#include <functional>
+
+// Builds the whole application inside the event loop and tears it down in
+// order.
+class VeltoBuilder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VeltoBuilder(QObject* parent = nullptr);
+    ~VeltoBuilder() override;
+
+    void setExplicitPorts(const QStringList& ports);
+
+    // Runs first inside createVelto(); tests use it to fail assembly.
+    void setAssemblyHook(std::function<void()> hook) { mAssemblyHook = std::move(hook); }
+
+public Q_SLOTS:
+    // Any exception makes the event loop exit with code 1.
+    bool createVelto();
+    bool destroyVelto();
+    void runVelto();
+
+Q_SIGNALS:
+    void sigVeltoInitialized();
+
+private:
+    ModelBuilder mModelBuilder;
+    IoBuilder mIoBuilder;
+    std::function<void()> mAssemblyHook;
+};

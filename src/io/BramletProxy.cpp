@@ -1,0 +1,552 @@
+#include "BramletProxy.h"
+
+#include "VeltoMethodTable.h"
+#include "VeltoResponseDecoder.h"
+#include "WireProtocol.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcProxy, "tavrin.io.proxy")
+
+namespace {
+QSharedPointer<BramletProxy>& standby()
+{
+    static QSharedPointer<BramletProxy> proxy;
+    return proxy;
+}
+} // namespace
+
+BramletProxy::BramletProxy(BramletId id, QObject* parent)
+    : QObject(parent)
+    , mId(id)
+    , mResponseTimer(this)
+{
+    initialiseResponseTimer();
+}
+
+BramletProxy::~BramletProxy()
+{
+    if (mHandler)
+        qCWarning(lcProxy) << "BramletProxy destructor but still waiting for response from message!";
+}
+
+QSharedPointer<BramletProxy> BramletProxy::standbyProxy()
+{
+    if (!standby())
+        standby().reset(new BramletProxy(standbyId));
+    return standby();
+}
+
+void BramletProxy::releaseStandbyProxy()
+{
+    standby().reset();
+}
+
+void BramletProxy::initialiseResponseTimer()
+{
+    mResponseTimer.setSingleShot(true);
+    mResponseTimer.setInterval(defaultResponseTimeoutMs);
+    connect(&mResponseTimer, &QTimer::timeout, this, &BramletProxy::responseTimerTimedOut);
+}
+
+int BramletProxy::echo(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Echo), value));
+}
+
+int BramletProxy::getMacAddress(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMacAddr)));
+}
+
+int BramletProxy::getMode(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMode)));
+}
+
+int BramletProxy::getDhcpSetting(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDHCP)));
+}
+
+int BramletProxy::getIpAddress(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetIPAddr)));
+}
+
+int BramletProxy::getIpNetMask(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetIPMask)));
+}
+
+int BramletProxy::getGatewayAddress(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetGateway)));
+}
+
+int BramletProxy::getDns1Address(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDNS1)));
+}
+
+int BramletProxy::getDns2Address(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDNS2)));
+}
+
+int BramletProxy::getProxyServerAddress(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProxy)));
+}
+
+int BramletProxy::getProxyServerPort(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProxyPort)));
+}
+
+int BramletProxy::setDhcpSetting(IBramletResponseHandler* handler, bool on)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDHCP),
+                                                     QLatin1String(on ? Wire::dhcpOn : Wire::dhcpOff)));
+}
+
+int BramletProxy::setIpAddress(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetIPAddr), value));
+}
+
+int BramletProxy::setIpNetMask(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetIPMask), value));
+}
+
+int BramletProxy::setGatewayAddress(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetGateway), value));
+}
+
+int BramletProxy::setDns1Address(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDNS1), value));
+}
+
+int BramletProxy::setDns2Address(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDNS2), value));
+}
+
+int BramletProxy::setProxyServerAddress(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetProxy), value));
+}
+
+int BramletProxy::setProxyServerPort(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetProxyPort), value));
+}
+
+int BramletProxy::setWifiSsid(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetSSID), value));
+}
+
+int BramletProxy::getWifiSsid(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSSID)));
+}
+
+int BramletProxy::setWifiSecurityType(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetSecurity), value));
+}
+
+int BramletProxy::setWifiWpaCipher(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetCipher), value));
+}
+
+int BramletProxy::setWifiWepKey(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetKey), value));
+}
+
+int BramletProxy::setWifiWpaPassphrase(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetPassphrase), value));
+}
+
+int BramletProxy::addWifiProfile(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetCfgFin)));
+}
+
+int BramletProxy::activateWifiProfile(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::ActWifiProf), value));
+}
+
+int BramletProxy::cancelWifiProfile(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetCfgStop)));
+}
+
+int BramletProxy::getDeviceName(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDevName)));
+}
+
+int BramletProxy::setDeviceName(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDevName), value));
+}
+
+int BramletProxy::getProductId(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProdId)));
+}
+
+int BramletProxy::getSoftwareVersion(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSwVer)));
+}
+
+int BramletProxy::getSerialNumber(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSerNum)));
+}
+
+int BramletProxy::getRssi(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetRSSI)));
+}
+
+int BramletProxy::getProtocolVersion(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProtVer)));
+}
+
+int BramletProxy::getBramletStatus(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetStatus)));
+}
+
+int BramletProxy::getWifiConnectionStatus(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetWifiSts)));
+}
+
+int BramletProxy::getSsidList(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetAPs)));
+}
+
+int BramletProxy::getSsidInfo(IBramletResponseHandler* handler, const QString& value)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetAP), value));
+}
+
+int BramletProxy::softwareUpdateDevice(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::DoWifiUp)));
+}
+
+int BramletProxy::getUpdateStatus(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetUpSts)));
+}
+
+int BramletProxy::getRebootTime(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetRbtTm)));
+}
+
+int BramletProxy::bye(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Bye)));
+}
+
+int BramletProxy::netSetup(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetSetup)));
+}
+
+int BramletProxy::rebootDevice(IBramletResponseHandler* handler)
+{
+    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Reboot)));
+}
+
+int BramletProxy::sendRrr()
+{
+    return send(nullptr, VeltoRequestMessage::createRaw(QLatin1String(Wire::rawRrr)));
+}
+
+int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& request)
+{
+    if (!mConnection)
+        return NoConnection;
+    if (mHandler)
+        return ProxyBusy;
+    const QByteArray bytes = request->requestBytes();
+    if (mConnection->bytesAvailable() > 0) {
+        char stray[20];
+        const qint64 count = mConnection->read(stray, sizeof stray);
+        qCWarning(lcProxy).noquote()
+            << "BramletProxy: About to send new message but connection's input buffer is not empty! Input buffer = \"" +
+                   QString::fromUtf8(stray, qMax<qint64>(count, 0)) + QLatin1Char('"');
+        mConnection->clearInputBuffer();
+    }
+    if (mConnection->sendBytes(bytes) != 0) {
+        qCWarning(lcProxy) << "BramletProxy: Failed to send message";
+        return WriteFailed;
+    }
+    if (handler) {
+        mExpectedName = request->methodName();
+        mHandler = handler;
+        mHandlerObject = dynamic_cast<QObject*>(handler);
+        mHandlerIsQObject = !mHandlerObject.isNull();
+        mResponseTimer.start();
+    }
+    return Sent;
+}
+
+void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
+{
+    QPointer<BramletProxy> self(this);
+    if (!mHandler) {
+        qCWarning(lcProxy) << "BramletProxy: No ResponseHandler for incoming message (data discarded)";
+        qCDebug(lcProxy).noquote() << "MSG: \"" + QString::fromUtf8(bytes) + QLatin1Char('"');
+    } else {
+        mResponse.setFromBytes(bytes);
+        const QString name = mResponse.methodName();
+        if (name == QLatin1String(Wire::Method::GetMode) && mExpectedName != QLatin1String(Wire::Method::GetMode)) {
+            // A late answer to one of the link's own mode requests.
+            mResponse.clear();
+        } else if (name == mExpectedName) {
+            dispatch();
+        } else {
+            qCWarning(lcProxy) << "BramletProxy: unexpected response message (data discarded)";
+            qCWarning(lcProxy).noquote() << "MSG: " + QString::fromUtf8(bytes);
+        }
+    }
+    if (self && !mHandler)
+        announceReady();
+}
+
+void BramletProxy::dispatch()
+{
+    if (!mHandler)
+        return;
+    BramletResponseStatus status = BramletResponseStatus::Timeout;
+    if (mResponseTimer.isActive()) {
+        mResponseTimer.stop();
+        status = mResponse.returnStatus(mExpectedName);
+    }
+    IBramletResponseHandler* handler = mHandler;
+    const bool handlerAlive = !mHandlerIsQObject || !mHandlerObject.isNull();
+    mHandler = nullptr;
+    mHandlerObject.clear();
+    const VeltoResponseMessage response = mResponse;
+    mResponse.clear();
+    const QString expectedName = mExpectedName;
+    mExpectedName.clear();
+
+    const VeltoMethod* method = VeltoMethodTable::find(expectedName);
+    if (!method) {
+        qCWarning(lcProxy) << "BramletProxy: Bad response method name received.";
+        qCWarning(lcProxy).noquote() << "MSG: " + QString::fromUtf8(response.raw());
+        return;
+    }
+    if (!handlerAlive) {
+        qCWarning(lcProxy) << "BramletProxy: the handler of" << expectedName << "is gone; answer dropped";
+        return;
+    }
+    const VeltoDecodedResponse r = VeltoResponseDecoder::decode(*method, response, status);
+    switch (method->id) {
+    case VeltoMethodId::Echo:
+        handler->echoResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetMacAddr:
+        handler->getMacAddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetMode:
+        handler->getModeResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetDHCP:
+        handler->getDhcpSettingResponse(r.status, std::get<bool>(r.value));
+        break;
+    case VeltoMethodId::GetIPAddr:
+        handler->getIpAddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetIPMask:
+        handler->getIpNetMaskResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetGateway:
+        handler->getGatewayAddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetDNS1:
+        handler->getDns1AddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetDNS2:
+        handler->getDns2AddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetProxy:
+        handler->getProxyServerAddressResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetProxyPort:
+        handler->getProxyServerPortResponse(r.status, std::get<int>(r.value));
+        break;
+    case VeltoMethodId::SetDHCP:
+        handler->setDhcpSettingResponse(r.status);
+        break;
+    case VeltoMethodId::SetIPAddr:
+        handler->setIpAddressResponse(r.status);
+        break;
+    case VeltoMethodId::SetIPMask:
+        handler->setIpNetMaskResponse(r.status);
+        break;
+    case VeltoMethodId::SetGateway:
+        handler->setGatewayAddressResponse(r.status);
+        break;
+    case VeltoMethodId::SetDNS1:
+        handler->setDns1AddressResponse(r.status);
+        break;
+    case VeltoMethodId::SetDNS2:
+        handler->setDns2AddressResponse(r.status);
+        break;
+    case VeltoMethodId::SetProxy:
+        handler->setProxyServerAddressResponse(r.status);
+        break;
+    case VeltoMethodId::SetProxyPort:
+        handler->setProxyServerPortResponse(r.status);
+        break;
+    case VeltoMethodId::SetSSID:
+        handler->setWifiSsidResponse(r.status);
+        break;
+    case VeltoMethodId::GetSSID:
+        handler->getWifiSsidResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::SetSecurity:
+        handler->setWifiSecurityTypeResponse(r.status);
+        break;
+    case VeltoMethodId::SetCipher:
+        handler->setWifiWpaCipherResponse(r.status);
+        break;
+    case VeltoMethodId::SetKey:
+        handler->setWifiWepKeyResponse(r.status);
+        break;
+    case VeltoMethodId::SetPassphrase:
+        handler->setWifiWpaPassphraseResponse(r.status);
+        break;
+    case VeltoMethodId::NetCfgFin:
+        handler->addWifiProfileResponse(r.status);
+        break;
+    case VeltoMethodId::ActWifiProf:
+        handler->activateWifiProfileResponse(r.status);
+        break;
+    case VeltoMethodId::NetCfgStop:
+        handler->cancelWifiProfileResponse(r.status);
+        break;
+    case VeltoMethodId::GetDevName:
+        handler->getDeviceNameResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::SetDevName:
+        handler->setDeviceNameResponse(r.status);
+        break;
+    case VeltoMethodId::GetProdId:
+        handler->getProductIdResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetSwVer:
+        handler->getSoftwareVersionResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetSerNum:
+        handler->getSerialNumberResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetRSSI:
+        handler->getRssiResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetProtVer:
+        handler->getProtocolVersionResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetStatus:
+    {
+        const auto& flags = std::get<BramletStatusFlags>(r.value);
+        handler->getBramletStatusResponse(r.status, flags.batteryLow, flags.updating, flags.wifiConnected, flags.moduleReady);
+        break;
+    }
+    case VeltoMethodId::GetWifiSts:
+        handler->getWifiConnectionStatusResponse(r.status, std::get<QString>(r.value));
+        break;
+    case VeltoMethodId::GetAPs:
+        handler->getSsidListResponse(r.status, std::get<QList<BramletAccessPointInfo>>(r.value));
+        break;
+    case VeltoMethodId::GetAP:
+        handler->getSsidInfoResponse(r.status, std::get<BramletAccessPointInfo>(r.value));
+        break;
+    case VeltoMethodId::DoWifiUp:
+        handler->softwareUpdateDeviceResponse(r.status);
+        break;
+    case VeltoMethodId::GetUpSts:
+        handler->getUpdateStatusResponse(r.status, std::get<BramletUpdateProgress>(r.value));
+        break;
+    case VeltoMethodId::GetRbtTm:
+        handler->getRebootTimeResponse(r.status, std::get<int>(r.value));
+        break;
+    case VeltoMethodId::Bye:
+        handler->byeResponse(r.status);
+        break;
+    case VeltoMethodId::NetSetup:
+        handler->netSetupResponse(r.status);
+        break;
+    case VeltoMethodId::Reboot:
+        handler->rebootDeviceResponse(r.status);
+        break;    }
+}
+
+void BramletProxy::responseTimerTimedOut()
+{
+    if (!mConnection)
+        return;
+    mConnection->returnToEntryState();
+    dispatch();
+}
+
+void BramletProxy::updateConnectionState(BramletConnection::BramletConnectionState state)
+{
+    if (state == BramletConnection::StateVelto)
+        announceReady();
+}
+
+void BramletProxy::goToShutdownMode()
+{
+    mShutdownMode = true;
+}
+
+void BramletProxy::updateProxyTimeout(uint timeoutMs)
+{
+    mResponseTimer.setInterval(int(timeoutMs));
+}
+
+QSharedPointer<BramletConnection> BramletProxy::getConnection() const
+{
+    if (!mConnection)
+        qCCritical(lcProxy) << "BramletProxy::getConnection: bramletConnection is null!";
+    return mConnection;
+}
+
+void BramletProxy::setConnection(const QSharedPointer<BramletConnection>& connection)
+{
+    if (mConnection)
+        disconnect(mConnection.data(), nullptr, this, nullptr);
+    mConnection = connection;
+    if (mConnection)
+        connect(mConnection.data(), &BramletConnection::connectionStateSet, this,
+                &BramletProxy::updateConnectionState);
+}
+
+void BramletProxy::announceReady()
+{
+    if (mShutdownMode)
+        Q_EMIT readyInShutdownMode();
+    else
+        Q_EMIT ready();
+}

@@ -1,0 +1,83 @@
+#include "QtSerialPortDevice.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSerialPort, "tavrin.io.serialport")
+
+QtSerialPortDevice::QtSerialPortDevice(const QString& portName, QObject* parent)
+    : ISerialPortDevice(parent)
+    , mPortName(portName)
+    , mPort(this)
+{
+    mPort.setPortName(portName);
+    connect(&mPort, &QSerialPort::readyRead, this, &ISerialPortDevice::readyRead);
+    connect(&mPort, &QSerialPort::errorOccurred, this, &QtSerialPortDevice::handleError);
+}
+
+QString QtSerialPortDevice::portName() const
+{
+    return mPortName;
+}
+
+bool QtSerialPortDevice::open()
+{
+    if (!mPort.open(QIODevice::ReadWrite)) {
+        qCWarning(lcSerialPort) << "Cannot open" << mPortName << ":" << mPort.errorString();
+        return false;
+    }
+    // A pseudo-terminal refuses some line settings (DTR); the link works without them.
+    const auto check = [this](bool ok, const char* setting) {
+        if (!ok)
+            qCInfo(lcSerialPort) << mPortName << "refused" << setting << ":" << mPort.errorString();
+    };
+    check(mPort.setBaudRate(QSerialPort::Baud115200), "baud rate");
+    check(mPort.setParity(QSerialPort::NoParity), "parity");
+    check(mPort.setDataBits(QSerialPort::Data8), "data bits");
+    check(mPort.setStopBits(QSerialPort::OneStop), "stop bits");
+    check(mPort.setFlowControl(QSerialPort::NoFlowControl), "flow control");
+    check(mPort.setDataTerminalReady(true), "DTR");
+    mPort.clearError();
+    return true;
+}
+
+bool QtSerialPortDevice::isOpen() const
+{
+    return mPort.isOpen();
+}
+
+void QtSerialPortDevice::close()
+{
+    if (mPort.isOpen())
+        mPort.close();
+}
+
+qint64 QtSerialPortDevice::read(char* data, qint64 maxSize)
+{
+    return mPort.read(data, maxSize);
+}
+
+qint64 QtSerialPortDevice::bytesAvailable() const
+{
+    return mPort.isOpen() ? mPort.bytesAvailable() : 0;
+}
+
+qint64 QtSerialPortDevice::write(const char* data, qint64 size)
+{
+    const qint64 written = mPort.write(data, size);
+    if (written > 0)
+        mPort.flush();
+    return written;
+}
+
+void QtSerialPortDevice::handleError(QSerialPort::SerialPortError error)
+{
+    // When the far end goes away QSerialPort reports a read error (on a
+    // pseudo-terminal) or a resource error (USB), and keeps reporting it many
+    // thousands of times a second until the port is closed.
+    if ((error != QSerialPort::ReadError && error != QSerialPort::ResourceError) || !mPort.isOpen())
+        return;
+    const QString reason = mPort.errorString();
+    qCInfo(lcSerialPort) << mPortName << "is gone:" << reason;
+    mPort.close();
+    Q_EMIT deviceLost(reason);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ISerialPortDevice.h"
+
+#include <QSerialPort>
+
+// A speaker port on QSerialPort: 115200 baud, 8N1, no flow control, DTR on.
+class QtSerialPortDevice : public ISerialPortDevice
+{
+    Q_OBJECT
+
+public:
+    explicit QtSerialPortDevice(const QString& portName, QObject* parent = nullptr);
+
+    QString portName() const override;
+    bool open() override;
+    bool isOpen() const override;
+    void close() override;
+    qint64 read(char* data, qint64 maxSize) override;
+    qint64 bytesAvailable() const override;
+    qint64 write(const char* data, qint64 size) override;
+
+private:
+    void handleError(QSerialPort::SerialPortError error);
+
+    QString mPortName;
+    QSerialPort mPort;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Publishes every logged line of serial traffic (secrets already masked) to
+// the developer message view.
+class StigMessageEmitter : public QObject
+{
+    Q_OBJECT
+
+public:
+    static StigMessageEmitter* instance();
+
+    void emitLogVeltoMessage(const QString& line);
+
+Q_SIGNALS:
+    void signalLogVeltoMessage(QString& message);
+
+private:
+    StigMessageEmitter() = default;
+};

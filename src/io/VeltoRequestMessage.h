@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+
+class VeltoRequestMessage;
+using VeltoRequestMessagePtr = QSharedPointer<VeltoRequestMessage>;
+
+// One request to the speaker, shared by the sender and the proxy while it is
+// outstanding. Either a "methodCall" built element by element or a raw text
+// sent verbatim.
+//
+//   create(Wire::Method::GetMode)->requestText()
+//       == "<methodCall><name>GetMode</name></methodCall>"
+//   create(Wire::Method::SetSSID, "A&B")->requestText()
+//       == "<methodCall><name>SetSSID</name><val>A&amp;B</val></methodCall>"
+//
+// Every element's content is escaped (VeltoMarkup::escapedArgument), whatever
+// the method: values come from people and must not change the markup. A value
+// without < > & " CR LF goes out byte for byte as given.
+class VeltoRequestMessage
+{
+public:
+    VeltoRequestMessage() = default;
+
+    // A request for `method` without argument.
+    static VeltoRequestMessagePtr create(const QString& method);
+    // A request for `method` with `argument` as its "val".
+    static VeltoRequestMessagePtr create(const QString& method, const QString& argument);
+    // A request sent verbatim (only "rrr" is used); it has no method name.
+    static VeltoRequestMessagePtr createRaw(const QString& text);
+
+    // Appends "<tag>" + escaped content + "</tag>" to the body.
+    void appendElement(const QString& tag, const QString& content);
+    void setRaw(const QString& text);
+
+    // The raw text if set, else "<methodCall>" + body + "</methodCall>".
+    QString requestText() const;
+    // The UTF-8 bytes of requestText(), without the line's carriage return.
+    QByteArray requestBytes() const;
+    // The content of the root's first "name" child read back from the request
+    // text, or empty (raw requests, unreadable text).
+    QString methodName() const;
+
+private:
+    QString mBody;
+    QString mRaw;
+};

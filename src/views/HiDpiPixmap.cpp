@@ -1,0 +1,24 @@
+#include "HiDpiPixmap.h"
+
+#include <QFileInfo>
+
+QString HiDpiPixmap::pathFor(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0) {
+        return path;
+    }
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= 0) {
+        return path;
+    }
+    const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFileInfo::exists(doubled) ? doubled : path;
+}
+
+QPixmap HiDpiPixmap::load(const QString& path, qreal devicePixelRatio)
+{
+    const QString chosen = pathFor(path, devicePixelRatio);
+    QPixmap pixmap(chosen);
+    pixmap.setDevicePixelRatio(chosen == path ? 1.0 : 2.0);
+    return pixmap;
+}

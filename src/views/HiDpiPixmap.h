@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+
+// Loads "name.png", or "name@2x.png" on a screen with twice the pixel density, so pictures stay
+// crisp either way.
+class HiDpiPixmap
+{
+public:
+    static QPixmap load(const QString& path, qreal devicePixelRatio);
+    static QString pathFor(const QString& path, qreal devicePixelRatio);
+};

@@ -1,0 +1,149 @@
+#include "MainWindow.h"
+
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "ViewResources.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QTextDocumentFragment>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , mFileMenu(new QMenu(this))
+    , mHelpMenu(new QMenu(this))
+    , mAdvancedAction(new QAction(this))
+    , mQuitAction(new QAction(this))
+    , mSystemInformationAction(new QAction(this))
+    , mFadeIn(new QPropertyAnimation(this, "windowOpacity", this))
+{
+    ViewResources::ensureLoaded();
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(800, 600);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setGeometry(0, 0, 800, 22);
+    setMenuBar(bar);
+
+    // Title and close button only: the wizard has a fixed size and is never minimised from here.
+    Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowFlags(flags | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/images/logo_id.svg")));
+
+    setWindowOpacity(0.0);
+    setEnabled(false);
+
+    mFileMenu->setObjectName(QStringLiteral("menu_File"));
+    mHelpMenu->setObjectName(QStringLiteral("menu_Help"));
+    mAdvancedAction->setObjectName(QStringLiteral("action_Advanced_Configuration"));
+    mQuitAction->setObjectName(QStringLiteral("action_Quit"));
+    mSystemInformationAction->setObjectName(QStringLiteral("action_System_Information"));
+    mFadeIn->setDuration(300);
+    mFadeIn->setStartValue(0.0);
+    mFadeIn->setEndValue(1.0);
+    retranslate();
+
+    installEventFilter(this);
+}
+
+void MainWindow::setFadeInDuration(int milliseconds)
+{
+    mFadeIn->setDuration(milliseconds);
+}
+
+void MainWindow::retranslate()
+{
+    mFileMenu->setTitle(UiText::lookup("QObject", "00095", "&File"));
+    mAdvancedAction->setText(UiText::lookup("QObject", "00096", "Advanced Setup"));
+    mQuitAction->setText(UiText::lookup("QObject", "00097", "&Quit"));
+    mHelpMenu->setTitle(UiText::lookup("QObject", "00130", "&Help"));
+    mSystemInformationAction->setText(UiText::lookup("QObject", "00131", "System Information"));
+    setWindowTitle(QTextDocumentFragment::fromHtml(UiText::lookup("QObject", QStringLiteral("00018"))).toPlainText());
+}
+
+void MainWindow::activate()
+{
+    if (!mMenusAdded) {
+        mMenusAdded = true;
+        menuBar()->addMenu(mFileMenu);
+        mFileMenu->addAction(mAdvancedAction);
+        connect(mAdvancedAction, &QAction::triggered, this, &MainWindow::on_action_Advanced_Configuration_triggered);
+        mFileMenu->addAction(mQuitAction);
+        connect(mQuitAction, &QAction::triggered, this, &MainWindow::on_action_Quit_triggered);
+        menuBar()->addMenu(mHelpMenu);
+        mHelpMenu->addAction(mSystemInformationAction);
+        connect(mSystemInformationAction, &QAction::triggered, this,
+                &MainWindow::on_action_System_Information_triggered);
+    }
+    disableMenuItems();
+    setEnabled(true);
+    raise();
+    mFadeIn->start();
+}
+
+void MainWindow::enableMenuItems()
+{
+    mAdvancedAction->setEnabled(true);
+    mSystemInformationAction->setEnabled(true);
+}
+
+void MainWindow::disableMenuItems()
+{
+    mAdvancedAction->setEnabled(false);
+    mSystemInformationAction->setEnabled(false);
+}
+
+void MainWindow::on_action_Advanced_Configuration_triggered()
+{
+    Q_EMIT sigActivateAdvancedConfiguration();
+}
+
+void MainWindow::on_action_Quit_triggered()
+{
+    Q_EMIT sigExitVelto();
+}
+
+void MainWindow::on_action_System_Information_triggered()
+{
+    Q_EMIT sigActivateSystemInformation();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)) {
+        Q_EMIT sigRaiseActiveDialog();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT sigExitVelto();
+    event->ignore();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    Q_EMIT sigMainWindowMoved(pos());
+}

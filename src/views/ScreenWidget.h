@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FocusDecoration.h"
+
+#include <QFrame>
+
+// The contract every screen widget offers so that the screen graph can drive it. A screen's
+// state calls stateEntered()/stateExited(); a blocking dialog calls deactivateWidget() while it
+// covers the screen and activateWidget() when it goes. activateWidget() does nothing unless the
+// screen's state is active.
+class ScreenWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenWidget(QWidget* parent = nullptr);
+
+    bool isActive() const { return mActive; }
+
+public Q_SLOTS:
+    virtual void stateEntered();
+    virtual void stateExited();
+    virtual void activateWidget();
+    virtual void deactivateWidget();
+    // Connected to the entry of "NoDialog", so that error dialogs stay off while the screen is shown.
+    virtual void disableErrorDialogs();
+
+Q_SIGNALS:
+    void updateScreenTitle(QString title);
+    void sigEnableErrorDialogs();
+    void sigDisableErrorDialogs();
+    void sigCantTalkToDevice();
+
+protected:
+    void setActive(bool active) { mActive = active; }
+    FocusDecoration& focusDecoration() { return mFocusDecoration; }
+
+    // Puts the application sheet on the screen (at construction and on every language change).
+    void applyApplicationStyleSheet();
+
+    // Hands the focus look and the ring keys of registered controls to the decoration.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FocusDecoration mFocusDecoration;
+    bool mActive = false;
+};

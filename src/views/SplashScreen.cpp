@@ -1,0 +1,112 @@
+#include "SplashScreen.h"
+
+#include "HiDpiPixmap.h"
+#include "ViewResources.h"
+
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+SplashScreen::SplashScreen()
+    : mFadeIn(new QPropertyAnimation(this, "windowOpacity", this))
+    , mFadeOut(new QPropertyAnimation(this, "windowOpacity", this))
+{
+    ViewResources::ensureLoaded();
+    setObjectName(QStringLiteral("SplashScreen"));
+    setPixmap(HiDpiPixmap::load(QStringLiteral(":/images/splash_full_id.png"), qApp->devicePixelRatio()));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    setWindowOpacity(0.0);
+
+    mDisplayTimer.setSingleShot(true);
+    mDisplayTimer.setInterval(kMinimumDisplayMs);
+    mFadeIn->setDuration(kFadeMs);
+    mFadeIn->setStartValue(0.0);
+    mFadeIn->setEndValue(1.0);
+    mFadeOut->setDuration(kFadeMs);
+    mFadeOut->setStartValue(1.0);
+    mFadeOut->setEndValue(0.0);
+    connect(mFadeIn, &QAbstractAnimation::finished, this, &SplashScreen::splashFadedIn);
+    connect(&mDisplayTimer, &QTimer::timeout, this, &SplashScreen::splashTimerExpired);
+    connect(mFadeOut, &QAbstractAnimation::finished, this, &QWidget::close);
+    installEventFilter(this);
+}
+
+void SplashScreen::setMinimumDisplayTime(int milliseconds)
+{
+    mDisplayTimer.setInterval(milliseconds);
+}
+
+void SplashScreen::setFadeDuration(int milliseconds)
+{
+    mFadeIn->setDuration(milliseconds);
+    mFadeOut->setDuration(milliseconds);
+}
+
+void SplashScreen::showAndFadeIn()
+{
+    show();
+    mFadeIn->start();
+}
+
+void SplashScreen::splashFadedIn()
+{
+    mFadedIn = true;
+    mDisplayTimer.start();
+    // The whole application is built inside this emission.
+    Q_EMIT sigInitalizeVelto();
+}
+
+void SplashScreen::veltoReady()
+{
+    mReady = true;
+    if (!mFadedIn || mDisplayTimer.isActive()) {
+        return;
+    }
+    startFadeOut();
+}
+
+void SplashScreen::splashTimerExpired()
+{
+    if (mReady) {
+        startFadeOut();
+    }
+}
+
+void SplashScreen::startFadeOut()
+{
+    // The screens must be started exactly once.
+    if (mFadeOutStarted) {
+        return;
+    }
+    mFadeOutStarted = true;
+    mFadeOut->start();
+    Q_EMIT sigSplashFadeStarted();
+}
+
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this) {
+        // QSplashScreen hides itself on a click; input must not end it early.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QSplashScreen::eventFilter(watched, event);
+}

@@ -1,0 +1,95 @@
+#include "CommandLineOptions.h"
+#include "LogSetup.h"
+#include "Logger.h"
+#include "TempFileList.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace HalvexCommon;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stigOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("stig");
+        QTest::addRow("none") << QStringList{"app"} << false;
+        QTest::addRow("alone") << QStringList{"app", "-stig"} << true;
+        QTest::addRow("twice") << QStringList{"app", "-stig", "-stig"} << true;
+        QTest::addRow("after others") << QStringList{"app", "x", "--port", "/dev/ttyX", "-stig"} << true;
+        QTest::addRow("capitals") << QStringList{"app", "-STIG"} << false;
+        QTest::addRow("double dash") << QStringList{"app", "--stig"} << false;
+        QTest::addRow("as program name") << QStringList{"-stig"} << false;
+        QTest::addRow("as port value") << QStringList{"app", "--port", "-stig"} << false;
+    }
+    void stigOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, stig);
+        QCOMPARE(CommandLineOptions::parse(arguments).stigMode, stig);
+    }
+
+    void explicitPorts()
+    {
+        const auto options = CommandLineOptions::parse({"app", "--port", "/a", "--port=/b", "--port"});
+        QCOMPARE(options.explicitPorts, (QStringList{"/a", "/b"}));
+    }
+
+    void normalRunLogsNothing()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        QCOMPARE(LogSetup::configure(logger, false, dir.filePath("Desktop"), QDateTime::currentDateTime()),
+                 LogSetup::LoggingOff);
+        logger.logInfo("Velto version:1.1.7.5018");
+        QVERIFY(!QDir(dir.filePath("Desktop/veltolog")).exists());
+        QVERIFY(!QFile::exists(logger.logFilePath()));
+    }
+
+    void stigRunWritesNamedLogFile()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        const QDateTime start(QDate(2026, 3, 4), QTime(5, 6, 7));
+        for (int run = 0; run < 2; ++run) {
+            Logger logger(&list);
+            logger.setLevelMask(1);
+            QCOMPARE(LogSetup::configure(logger, true, dir.filePath("Desktop"), start.addSecs(run)),
+                     LogSetup::StigLogFile);
+            logger.logInfo("Velto version:1.1.7.5018");
+        }
+        const QString first = dir.filePath("Desktop/veltolog/2026-03-04T05-06-07");
+        QVERIFY(QFile::exists(first));
+        QVERIFY(QFile::exists(dir.filePath("Desktop/veltolog/2026-03-04T05-06-08")));
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith("Info,       Velto version:1.1.7.5018\r\n"));
+        // The Stig log is kept at exit.
+        list.removeAll();
+        QVERIFY(QFile::exists(first));
+    }
+
+    void stigRunWithoutLogFolder()
+    {
+        QTemporaryDir dir;
+        // A file where the folder should go.
+        QFile blocker(dir.filePath("veltolog"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        QCOMPARE(LogSetup::configure(logger, true, dir.path(), QDateTime::currentDateTime()),
+                 LogSetup::LogFolderFailed);
+        QVERIFY(logger.isEnabled());
+        QCOMPARE(logger.logFilePath(), dir.filePath("HalvexError.log"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
