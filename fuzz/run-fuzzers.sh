@@ -2,12 +2,12 @@
 # run-fuzzers.sh BUILD_DIR SECONDS: runs every fuzz_* target for SECONDS on a
 # copy of its seed corpus. A crash, leak or time-out fails the run.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
 for target in "$build"/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus=$(mktemp -d)
     seeds="$here/corpus/${name#fuzz_}"

@@ -101,9 +101,13 @@ void VirtualSpeakerProcess::stop(int timeoutMs)
     if (!isRunning())
         return;
     mProcess.write("quit\n");
-    if (!mProcess.waitForFinished(timeoutMs)) {
-        mProcess.kill();
-        mProcess.waitForFinished(timeoutMs);
+    // A speaker started with --no-stdin does not hear "quit"; it ends cleanly on SIGTERM too.
+    if (!mProcess.waitForFinished(qMin(timeoutMs, 1000))) {
+        mProcess.terminate();
+        if (!mProcess.waitForFinished(timeoutMs)) {
+            mProcess.kill();
+            mProcess.waitForFinished(timeoutMs);
+        }
     }
 }
 

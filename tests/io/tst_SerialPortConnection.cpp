@@ -1,0 +1,284 @@
+#include "BcoModuleVersion.h"
+#include "BramletProxy.h"
+#include "BuildConfig.h"
+#include "Logger.h"
+#include "LoggerFactory.h"
+#include "ScriptedSerialPort.h"
+#include "SerialPortConnection.h"
+#include "SpcBase.h"
+#include "StigMessageEmitter.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QByteArray getModeRequest = "<methodCall><name>GetMode</name></methodCall>";
+const QByteArray setupAnswer = "<methodResp><name>GetMode</name><val>velto</val><ret>ok</ret></methodResp>";
+} // namespace
+
+// One connection over a scripted port, with a live proxy so received bytes
+// are processed.
+struct LinkFixture
+{
+    LinkFixture()
+    {
+        auto device = std::make_unique<ScriptedSerialPort>();
+        port = device.get();
+        connection.reset(new SerialPortConnection(std::move(device)));
+        proxy->setConnection(connection);
+        connection->setBramletProxy(proxy);
+        connection->openPort();
+    }
+
+    BramletConnection::BramletConnectionState state() const { return connection->currentConnectionState(); }
+    QString stateName() const { return connection->currentState()->objectName(); }
+
+    ScriptedSerialPort* port = nullptr;
+    QSharedPointer<SerialPortConnection> connection;
+    QSharedPointer<BramletProxy> proxy{new BramletProxy(0)};
+};
+
+class TestSerialPortConnection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void asksForTheModeOnStart()
+    {
+        LinkFixture link;
+        QSignalSpy states(link.connection.data(), &BramletConnection::connectionStateSet);
+        QCOMPARE(link.state(), BramletConnection::StateDetecting);
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        QCOMPARE(link.port->written(), getModeRequest + "\r");
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.at(0).at(0).value<BramletConnection::BramletConnectionState>(),
+                 BramletConnection::StateDetecting);
+    }
+
+    void setupAnswerSplitOverTwoReads()
+    {
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer.left(30));
+        QTest::qWait(20);
+        QCOMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer.mid(30) + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QVERIFY(link.port->largestRead() <= SpcBase::readChunkBytes);
+    }
+
+    void answersMoveTheLink_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("stateName");
+        QTest::addColumn<QByteArray>("firstSent");
+        QTest::addRow("setup mode") << setupAnswer + "\r\n" << "SpcVeltoMode" << QByteArray();
+        QTest::addRow("tap mode, rest of read discarded")
+            << QByteArray("?\r\nleft over\r\n") << "SpcSpecialTapMode" << QByteArray("vr 16");
+        QTest::addRow("no power 1") << QByteArray("ERR:1\r\n") << "SpcNoPower" << QByteArray();
+        QTest::addRow("no power 2") << QByteArray("ERR:2\r\n") << "SpcNoPower" << QByteArray();
+        QTest::addRow("unknown line ignored") << QByteArray("hello\r\n") << "SpcEntry" << QByteArray();
+    }
+    void answersMoveTheLink()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, stateName);
+        QFETCH(QByteArray, firstSent);
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->clearWritten();
+        link.port->feed(answer);
+        QTRY_COMPARE(link.stateName(), stateName);
+        if (!firstSent.isEmpty())
+            QCOMPARE(link.port->sentMessages().value(0), firstSent);
+        QVERIFY(link.port->pendingIncoming().isEmpty());
+    }
+
+    void moduleVersion_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("bad");
+        QTest::addRow("good") << QByteArray("BCO image I2014061012345678") << "5678" << false;
+        QTest::addRow("too few words") << QByteArray("BCO image ") << "????" << false;
+        QTest::addRow("known bad") << QByteArray("BCO image I2013031318219423") << "XXXX" << true;
+    }
+    void moduleVersion()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, version);
+        QFETCH(bool, bad);
+        LinkFixture link;
+        QSignalSpy badVersion(link.connection.data(), &SerialPortConnection::sigBramletHasBadBCOVersion);
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed("?\r\n");
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcSpecialTapMode"));
+        link.port->clearWritten();
+
+        // The module answers "boot" until it is up; each gets "vr 16" again.
+        link.port->feed("BCO image  boot  cne\r\n");
+        QTRY_COMPARE(link.port->sentMessages(), QList<QByteArray>{"vr 16"});
+        link.port->clearWritten();
+        link.port->feed(reply + "\r\n");
+        if (bad) {
+            QTRY_COMPARE(badVersion.size(), 2);
+            QCOMPARE(badVersion.at(1).at(0).toBool(), true);
+            QCOMPARE(link.port->sentMessages(),
+                     QList<QByteArray>{QByteArray("mfg 15,") + BuildConfig::updateServerBaseUrl});
+            link.port->clearWritten();
+            link.port->feed("\r\n");
+        }
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcTapMode"));
+        QCOMPARE(BcoModuleVersion::text(), version);
+        QCOMPARE(badVersion.at(0).at(0).toBool(), false);
+        QCOMPARE(link.port->sentMessages(), (QList<QByteArray>{"usbs x", getModeRequest}));
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+    }
+
+    void floodWithoutLineEndIsDiscarded()
+    {
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(QByteArray(20001, 'x'), false);
+        link.port->feed(QByteArray(500, 'y'));
+        // The flood went; what follows it is read as usual.
+        link.port->feed("\r\n" + setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+    }
+
+    void silentSpeakerIsAskedAgain()
+    {
+        LinkFixture link;
+        link.connection->setResponseTimeout(30);
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcNoResponse"));
+        QTRY_VERIFY(link.port->sentMessages().count(getModeRequest) >= 3);
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+    }
+
+    void noPowerIsAskedAgain()
+    {
+        LinkFixture link;
+        link.connection->setNoPowerReaskInterval(20);
+        link.connection->setResponseTimeout(5000);
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->clearWritten();
+        link.port->feed("ERR:2\r\n");
+        QTRY_COMPARE(link.port->sentMessages(), QList<QByteArray>{getModeRequest});
+        link.port->feed("ERR:1\r\n");
+        QTRY_COMPARE(link.port->sentMessages().size(), 2);
+        QCOMPARE(link.state(), BramletConnection::StateNoPower);
+    }
+
+    void needsRebootTimer()
+    {
+        LinkFixture link;
+        link.connection->setNeedsRebootInterval(50);
+        link.connection->setResponseTimeout(10000);
+        QSignalSpy reboot(link.connection.data(), &BramletConnection::bramletNeedsReboot);
+        QVERIFY(reboot.wait(2000));
+        QVERIFY(link.connection->needsReboot());
+        // Setup mode clears the flag.
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QVERIFY(!link.connection->needsReboot());
+    }
+
+    void setupModeHandsLinesToTheProxyOnly()
+    {
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QSignalSpy states(link.connection.data(), &BramletConnection::connectionStateSet);
+        link.port->feed(setupAnswer + "\r\n?\r\nERR:1\r\n");
+        QTest::qWait(30);
+        QCOMPARE(states.size(), 0);
+        QCOMPARE(link.state(), BramletConnection::StateVelto);
+        QCOMPARE(link.connection->sendBytes("<methodCall><name>Bye</name></methodCall>"), 0);
+        QVERIFY(link.port->written().endsWith("<methodCall><name>Bye</name></methodCall>\r"));
+    }
+
+    void sendingOutsideSetupModeFails()
+    {
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->clearWritten();
+        QCOMPARE(link.connection->sendBytes("<methodCall><name>Bye</name></methodCall>"), 1);
+        QVERIFY(link.port->written().isEmpty());
+    }
+
+    void pulledCableEndsQuietly()
+    {
+        LinkFixture link;
+        link.connection->setResponseTimeout(20);
+        QSignalSpy gone(link.connection.data(), &BramletConnection::portGone);
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->unplug();
+        QCOMPARE(gone.size(), 1);
+        QSignalSpy states(link.connection.data(), &BramletConnection::connectionStateSet);
+        QTest::qWait(100);
+        QCOMPARE(states.size(), 0);
+        QCOMPARE(link.connection->sendBytes("x"), 1);
+    }
+
+    void secretsAreMaskedInLogAndView_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QString>("logged");
+        const QString maskedPass = "<methodCall><name>SetPassphrase</name><val>******</val></methodCall>";
+        QTest::addRow("passphrase") << QByteArray("<methodCall><name>SetPassphrase</name><val>hunter22</val></methodCall>")
+                                    << QByteArray("hunter22") << maskedPass;
+        QTest::addRow("escaped passphrase")
+            << QByteArray("<methodCall><name>SetPassphrase</name><val>a&amp;b&lt;/val&gt;c</val></methodCall>")
+            << QByteArray("&amp;b") << maskedPass;
+        QTest::addRow("wep key") << QByteArray("<methodCall><name>SetKey</name><val>0123456789</val></methodCall>")
+                                 << QByteArray("0123456789")
+                                 << "<methodCall><name>SetKey</name><val>******</val></methodCall>";
+        QTest::addRow("cut short") << QByteArray("<methodCall><name>SetPassphrase</name><val>topsecret")
+                                   << QByteArray("topsecret") << "<methodCall><name>SetPassphrase</name><val>******";
+    }
+    void secretsAreMaskedInLogAndView()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, secret);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
+        logger->close();
+        logger->enable();
+        logger->setLogFilePath(dir.filePath("log"), false);
+        QStringList view;
+        QObject context;
+        connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
+                [&view](QString& line) { view << line; });
+
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QCOMPARE(link.connection->sendBytes(request), 0);
+        logger->close();
+
+        QFile file(dir.filePath("log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray log = file.readAll();
+        QVERIFY(!log.contains(secret));
+        QVERIFY(log.contains("Info,       Velto: " + logged.toUtf8() + "\r\n"));
+        QCOMPARE(view.last(), logged);
+        for (const QString& line : view)
+            QVERIFY(!line.contains(QString::fromUtf8(secret)));
+        logger->disable();
+    }
+
+    void printableForm()
+    {
+        QCOMPARE(SpcBase::printable(QByteArray("a\r\n\x01~\x7f\xff", 7)), QStringLiteral("a\\0d\\0a\\01~\\7f\\ff"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialPortConnection)
+#include "tst_SerialPortConnection.moc"

@@ -1,0 +1,249 @@
+#include "DialogState.h"
+#include "HalvexException.h"
+#include "ModalDialog.h"
+#include "NoDialogState.h"
+#include "SwooshEntryState.h"
+#include "WidgetState.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QtStateMachine/QFinalState>
+#include <QtStateMachine/QStateMachine>
+
+
+// Emits the signals that drive the test machines.
+class Trigger : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void go();
+    void back();
+};
+
+class ScreenStatesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stateWithoutWidgetThrows_data();
+    void stateWithoutWidgetThrows();
+    void enteringWidgetStateShowsWidgetBeforeItActivates();
+    void selfTransitionLeavesAndEntersAgain();
+    void showStateWidgetActsOnlyWhileActive();
+    void dialogStatesActivateAndDeactivateDialogWindow();
+    void dialogWindowFollowsMainWindowOnlyWhileActive();
+    void escapeDoesNotCloseDialogWindow();
+    void swooshEntryRoutesToSetup();
+};
+
+void ScreenStatesTest::stateWithoutWidgetThrows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("WidgetState") << QStringLiteral("WidgetState");
+    QTest::addRow("DialogState") << QStringLiteral("DialogState");
+    QTest::addRow("NoDialogState") << QStringLiteral("NoDialogState");
+    QTest::addRow("SwooshEntryState") << QStringLiteral("SwooshEntryState");
+}
+
+void ScreenStatesTest::stateWithoutWidgetThrows()
+{
+    QFETCH(QString, kind);
+    QState parent;
+    const auto construct = [&] {
+        if (kind == u"WidgetState") {
+            new WidgetState(QStringLiteral("S"), nullptr, &parent);
+        } else if (kind == u"DialogState") {
+            new DialogState(QStringLiteral("D"), nullptr, &parent);
+        } else if (kind == u"NoDialogState") {
+            new NoDialogState(QStringLiteral("N"), nullptr, &parent);
+        } else {
+            new SwooshEntryState(nullptr, &parent);
+        }
+    };
+    QVERIFY_THROWS_EXCEPTION(HalvexCommon::HalvexException, construct());
+    // The half-built state must not stay behind in its parent.
+    QVERIFY(parent.children().isEmpty());
+}
+
+void ScreenStatesTest::enteringWidgetStateShowsWidgetBeforeItActivates()
+{
+    QStackedWidget stack;
+    auto* first = new QWidget(&stack);
+    auto* second = new QWidget(&stack);
+    stack.addWidget(first);
+    stack.addWidget(second);
+
+    Trigger trigger;
+    QStateMachine machine;
+    auto* one = new WidgetState(QStringLiteral("One"), first, &machine);
+    auto* two = new WidgetState(QStringLiteral("Two"), second, &machine);
+    for (WidgetState* state : {one, two}) {
+        connect(state, &WidgetState::showWidget, &stack, &QStackedWidget::setCurrentWidget);
+    }
+    one->addTransition(&trigger, &Trigger::go, two);
+    two->addTransition(&trigger, &Trigger::back, one);
+    QWidget* currentWhenEntered = nullptr;
+    connect(two, &QState::entered, &stack, [&] { currentWhenEntered = stack.currentWidget(); });
+    machine.setInitialState(one);
+    machine.start();
+    QTRY_VERIFY(one->isActive());
+
+    Q_EMIT trigger.go();
+    QTRY_VERIFY(two->isActive());
+    QCOMPARE(currentWhenEntered, second);
+    QVERIFY(!one->isActive());
+
+    Q_EMIT trigger.back();
+    QTRY_VERIFY(one->isActive());
+    QCOMPARE(stack.currentWidget(), first);
+    QVERIFY(!two->isActive());
+}
+
+void ScreenStatesTest::selfTransitionLeavesAndEntersAgain()
+{
+    QWidget widget;
+    Trigger trigger;
+    QStateMachine machine;
+    auto* state = new WidgetState(QStringLiteral("Again"), &widget, &machine);
+    state->addTransition(&trigger, &Trigger::go, state);
+    machine.setInitialState(state);
+    QSignalSpy entered(state, &QState::entered);
+    QSignalSpy exited(state, &QState::exited);
+    machine.start();
+    QTRY_COMPARE(entered.count(), 1);
+
+    Q_EMIT trigger.go();
+    QTRY_COMPARE(entered.count(), 2);
+    QCOMPARE(exited.count(), 1);
+    QVERIFY(state->isActive());
+}
+
+void ScreenStatesTest::showStateWidgetActsOnlyWhileActive()
+{
+    QWidget widget;
+    Trigger trigger;
+    QStateMachine machine;
+    auto* state = new WidgetState(QStringLiteral("Shown"), &widget, &machine);
+    auto* done = new QFinalState(&machine);
+    state->addTransition(&trigger, &Trigger::go, done);
+    machine.setInitialState(state);
+    QSignalSpy shown(state, &WidgetState::showWidget);
+    machine.start();
+    QTRY_COMPARE(shown.count(), 1);
+
+    state->showStateWidget();
+    QCOMPARE(shown.count(), 2);
+    QCOMPARE(shown.last().at(0).value<QWidget*>(), &widget);
+
+    Q_EMIT trigger.go();
+    QTRY_VERIFY(!machine.isRunning());
+    state->showStateWidget();
+    QCOMPARE(shown.count(), 2);
+}
+
+void ScreenStatesTest::dialogStatesActivateAndDeactivateDialogWindow()
+{
+    QWidget mainWindow;
+    mainWindow.move(40, 30);
+    mainWindow.show();
+    auto* dialog = new ModalDialog(QStringLiteral("DialogWidget"), &mainWindow);
+    auto* dialogStack = new QStackedWidget;
+    auto* page = new QWidget(dialogStack);
+    page->setObjectName(QStringLiteral("Page"));
+    dialogStack->addWidget(new QWidget(dialogStack));
+    dialogStack->addWidget(page);
+    dialog->setBodyWidget(dialogStack);
+
+    Trigger trigger;
+    QStateMachine machine;
+    auto* noDialog = new NoDialogState(QStringLiteral("NoDialog"), dialog, &machine);
+    auto* shown = new DialogState(QStringLiteral("Shown"), page, &machine);
+    connect(shown, &DialogState::showWidget, dialogStack, &QStackedWidget::setCurrentWidget);
+    connect(shown, &DialogState::activateDialog, dialog, &ModalDialog::activate);
+    connect(noDialog, &NoDialogState::deactivateDialog, dialog, &ModalDialog::deactivate);
+    noDialog->addTransition(&trigger, &Trigger::go, shown);
+    shown->addTransition(&trigger, &Trigger::back, noDialog);
+    QSignalSpy activated(dialog, &ModalDialog::dialogActivated);
+    QSignalSpy deactivated(dialog, &ModalDialog::dialogDeactivated);
+    QSignalSpy connectionState(noDialog, &NoDialogState::updateConnectionState);
+    machine.setInitialState(noDialog);
+    machine.start();
+    QTRY_COMPARE(connectionState.count(), 1);
+    QVERIFY(!dialog->isVisible());
+
+    Q_EMIT trigger.go();
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(dialogStack->currentWidget(), page);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isActive());
+    QCOMPARE(dialog->pos(), mainWindow.pos() + QPoint(53, 87));
+    QCOMPARE(page->geometry(), QRect(9, 9, dialog->width() - 18, dialog->height() - 18));
+
+    Q_EMIT trigger.back();
+    QTRY_COMPARE(deactivated.count(), 1);
+    QCOMPARE(connectionState.count(), 2);
+    QVERIFY(!dialog->isActive());
+    // Only the end of the fade-out hides the window.
+    QVERIFY(dialog->isVisible());
+    dialog->dismissDialog();
+    QVERIFY(!dialog->isVisible());
+}
+
+void ScreenStatesTest::dialogWindowFollowsMainWindowOnlyWhileActive()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    ModalDialog* dialog = new ModalDialog(QStringLiteral("DialogWidget"), &mainWindow);
+    dialog->activate();
+    dialog->mainWindowMoved(QPoint(100, 50));
+    QCOMPARE(dialog->pos(), QPoint(153, 137));
+
+    dialog->deactivate();
+    dialog->dismissDialog();
+    dialog->mainWindowMoved(QPoint(300, 300));
+    dialog->raiseDialogWindow();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->pos(), QPoint(153, 137));
+}
+
+void ScreenStatesTest::escapeDoesNotCloseDialogWindow()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* dialog = new ModalDialog(QStringLiteral("DialogWidget"), &mainWindow);
+    auto* body = new QWidget;
+    body->setFocusPolicy(Qt::StrongFocus);
+    dialog->setBodyWidget(body);
+    dialog->activate();
+    QSignalSpy rejected(dialog, &QDialog::rejected);
+
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTest::keyClick(body, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(rejected.count(), 0);
+}
+
+void ScreenStatesTest::swooshEntryRoutesToSetup()
+{
+    QWidget entryPage;
+    QWidget setupPage;
+    QStateMachine machine;
+    auto* entry = new SwooshEntryState(&entryPage, &machine);
+    auto* setup = new WidgetState(QStringLiteral("NetworkSetup"), &setupPage, &machine);
+    entry->addTransition(entry, &SwooshEntryState::zeroBramletsSetup, setup);
+    QSignalSpy firstRun(entry, &SwooshEntryState::firstRun);
+    QSignalSpy factoryDefault(entry, &SwooshEntryState::usbFactoryDefaultConnected);
+    QSignalSpy neither(entry, &SwooshEntryState::notFirstRunNorUsbFactoryDefaultConnected);
+    machine.setInitialState(entry);
+    machine.start();
+
+    QTRY_VERIFY(setup->isActive());
+    QCOMPARE(entry->objectName(), QStringLiteral("SwooshEntryState"));
+    QCOMPARE(firstRun.count(), 1);
+    QCOMPARE(factoryDefault.count(), 1);
+    QCOMPARE(neither.count(), 0);
+}
+
+QTEST_MAIN(ScreenStatesTest)
+#include "tst_screenstates.moc"

@@ -1,0 +1,191 @@
+#include "DialogState.h"
+#include "NoDialogState.h"
+#include "SplashScreen.h"
+#include "VeltoUiBusyState.h"
+#include "VeltoUiBusyWidget.h"
+
+#include <QMovie>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QtStateMachine/QStateMachine>
+
+class Trigger : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void busy();
+    void usbLost();
+};
+
+class SplashAndBusyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splashFadesOutOnlyAfterTimerAndReady_data();
+    void splashFadesOutOnlyAfterTimerAndReady();
+    void clickingSplashDoesNotCloseIt();
+    void busyOverlayStaysItsMinimumTime_data();
+    void busyOverlayStaysItsMinimumTime();
+    void secondBusyRequestChangesNothing();
+    void busyIndicatorAnimates();
+    void busyStateShowsOverlayAndStopsItOnExit();
+};
+
+void SplashAndBusyTest::splashFadesOutOnlyAfterTimerAndReady_data()
+{
+    QTest::addColumn<bool>("readyDuringBuild");
+    QTest::addRow("start-up quicker than the display time") << true;
+    QTest::addRow("start-up slower than the display time") << false;
+}
+
+void SplashAndBusyTest::splashFadesOutOnlyAfterTimerAndReady()
+{
+    QFETCH(bool, readyDuringBuild);
+    SplashScreen splash;
+    splash.setMinimumDisplayTime(150);
+    splash.setFadeDuration(20);
+    QSignalSpy initialise(&splash, &SplashScreen::sigInitalizeVelto);
+    QSignalSpy fadeStarted(&splash, &SplashScreen::sigSplashFadeStarted);
+    if (readyDuringBuild) {
+        // The builder answers inside the emission, as createVelto() does.
+        connect(&splash, &SplashScreen::sigInitalizeVelto, &splash, &SplashScreen::veltoReady);
+    }
+
+    splash.showAndFadeIn();
+    QVERIFY(splash.isVisible());
+    QTRY_COMPARE(initialise.count(), 1);
+    QVERIFY(splash.isDisplayTimerRunning());
+    QCOMPARE(fadeStarted.count(), 0);
+
+    if (readyDuringBuild) {
+        QCOMPARE(fadeStarted.count(), 0);
+        QTRY_COMPARE(fadeStarted.count(), 1);
+        QVERIFY(!splash.isDisplayTimerRunning());
+    } else {
+        QTRY_VERIFY(!splash.isDisplayTimerRunning());
+        QCOMPARE(fadeStarted.count(), 0);
+        splash.veltoReady();
+        QCOMPARE(fadeStarted.count(), 1);
+    }
+    // A late second report must not start the screens twice.
+    splash.veltoReady();
+    QCOMPARE(fadeStarted.count(), 1);
+    QTRY_VERIFY(!splash.isVisible());
+    QCOMPARE(initialise.count(), 1);
+}
+
+void SplashAndBusyTest::clickingSplashDoesNotCloseIt()
+{
+    SplashScreen splash;
+    splash.setFadeDuration(10);
+    splash.setMinimumDisplayTime(10000);
+    splash.showAndFadeIn();
+    QTRY_VERIFY(splash.isDisplayTimerRunning());
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    QVERIFY(splash.isVisible());
+}
+
+void SplashAndBusyTest::busyOverlayStaysItsMinimumTime_data()
+{
+    QTest::addColumn<bool>("cancelEarly");
+    QTest::addRow("fetching ends before the minimum time") << true;
+    QTest::addRow("fetching ends after the minimum time") << false;
+}
+
+void SplashAndBusyTest::busyOverlayStaysItsMinimumTime()
+{
+    QFETCH(bool, cancelEarly);
+    VeltoUiBusyWidget busy;
+    busy.setMinimumDisplayTime(150);
+    QSignalSpy shown(&busy, &VeltoUiBusyWidget::sigShowVeltoUiBusyWidget);
+    QSignalSpy hidden(&busy, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget);
+
+    busy.veltoUiBusy();
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(busy.isBusy());
+    QCOMPARE(busy.movie()->state(), QMovie::Running);
+
+    if (cancelEarly) {
+        busy.veltoUiNotBusy();
+        QCOMPARE(hidden.count(), 0);
+        QVERIFY(busy.isMinimumDisplayTimeRunning());
+        QTRY_COMPARE(hidden.count(), 1);
+    } else {
+        QTRY_VERIFY(!busy.isMinimumDisplayTimeRunning());
+        QCOMPARE(hidden.count(), 0);
+        busy.veltoUiNotBusy();
+        QCOMPARE(hidden.count(), 1);
+    }
+    QCOMPARE(busy.movie()->state(), QMovie::NotRunning);
+}
+
+void SplashAndBusyTest::secondBusyRequestChangesNothing()
+{
+    VeltoUiBusyWidget busy;
+    busy.setMinimumDisplayTime(10000);
+    QSignalSpy shown(&busy, &VeltoUiBusyWidget::sigShowVeltoUiBusyWidget);
+    busy.veltoUiBusy();
+    busy.veltoUiNotBusy();
+    busy.veltoUiBusy();
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!busy.isBusy());
+}
+
+void SplashAndBusyTest::busyIndicatorAnimates()
+{
+    VeltoUiBusyWidget busy;
+    QVERIFY(busy.movie()->isValid());
+    QVERIFY(busy.movie()->frameCount() > 1);
+    busy.show();
+    busy.veltoUiBusy();
+    const int firstFrame = busy.movie()->currentFrameNumber();
+    QTRY_VERIFY(busy.movie()->currentFrameNumber() != firstFrame);
+    busy.leaveBusyState();
+}
+
+void SplashAndBusyTest::busyStateShowsOverlayAndStopsItOnExit()
+{
+    QWidget dialogWindow;
+    QStackedWidget stack;
+    auto* other = new QWidget(&stack);
+    auto* busy = new VeltoUiBusyWidget(&stack);
+    busy->setMinimumDisplayTime(10000);
+    stack.addWidget(other);
+    stack.addWidget(busy);
+
+    Trigger trigger;
+    QStateMachine machine;
+    auto* noDialog = new NoDialogState(QStringLiteral("NoDialog"), &dialogWindow, &machine);
+    auto* busyState = new VeltoUiBusyState(busy, &machine);
+    connect(busyState, &DialogState::showWidget, &stack, &QStackedWidget::setCurrentWidget);
+    noDialog->addTransition(&trigger, &Trigger::busy, busyState);
+    busyState->addTransition(&trigger, &Trigger::usbLost, noDialog);
+    busyState->addTransition(busy, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget, noDialog);
+    machine.setInitialState(noDialog);
+    machine.start();
+
+    Q_EMIT trigger.busy();
+    QTRY_VERIFY(machine.configuration().contains(busyState));
+    QCOMPARE(busyState->objectName(), QStringLiteral("VeltoUiBusyState"));
+    QCOMPARE(stack.currentWidget(), busy);
+    QVERIFY(busy->isBusy());
+    QCOMPARE(busy->movie()->state(), QMovie::Running);
+
+    Q_EMIT trigger.usbLost();
+    QTRY_VERIFY(machine.configuration().contains(noDialog));
+    QVERIFY(!busy->isBusy());
+    QCOMPARE(busy->movie()->state(), QMovie::NotRunning);
+
+    // Coming back soon after starts afresh, with a running indicator.
+    QSignalSpy shown(busy, &VeltoUiBusyWidget::sigShowVeltoUiBusyWidget);
+    Q_EMIT trigger.busy();
+    QTRY_VERIFY(machine.configuration().contains(busyState));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(busy->movie()->state(), QMovie::Running);
+}
+
+QTEST_MAIN(SplashAndBusyTest)
+#include "tst_splashandbusy.moc"
