@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "QuietPlatformWarnings.h"
+
 #include <QTest>
 
 class MainWindowTest : public QObject
@@ -12,6 +14,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
     void startsHiddenAndUnusableUntilActivated();
     void menuItemsFollowLicenceAndQuitStaysOn();
     void actionsAndCloseAskForTheirSignals();

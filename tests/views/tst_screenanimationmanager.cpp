@@ -3,12 +3,15 @@
 #include "NoDialogState.h"
 #include "ScreenAnimationManager.h"
 #include "ShadingWidget.h"
+#include "TransitionAnimation.h"
 
 #include <QFrame>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include "QuietPlatformWarnings.h"
+
 #include <QTest>
 #include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QStateMachine>
@@ -83,12 +86,12 @@ public:
         for (DialogState* state : {firstState, secondState}) {
             QObject::connect(state, &DialogState::showWidget, dialogStack, &QStackedWidget::setCurrentWidget);
             QObject::connect(state, &DialogState::activateDialog, dialog, &ModalDialog::activate);
-            state->addTransition(&trigger, &Trigger::hide, noDialog)->addAnimation(deactivation);
+            TransitionAnimation::attach(state->addTransition(&trigger, &Trigger::hide, noDialog), deactivation);
         }
-        noDialog->addTransition(&trigger, &Trigger::showFirst, firstState)->addAnimation(activation);
-        noDialog->addTransition(&trigger, &Trigger::showSecond, secondState)->addAnimation(activation);
-        firstState->addTransition(&trigger, &Trigger::showSecond, secondState)->addAnimation(activation);
-        firstState->addTransition(&trigger, &Trigger::showFirst, firstState)->addAnimation(activation);
+        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showFirst, firstState), activation);
+        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showSecond, secondState), activation);
+        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showSecond, secondState), activation);
+        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showFirst, firstState), activation);
         machine.setInitialState(noDialog);
         machine.start();
     }
@@ -117,6 +120,11 @@ public:
         group->addAnimation(fadeAnimation);
         group->addAnimation(shadeAnimation);
         return group;
+    }
+
+    bool started()
+    {
+        return QTest::qWaitFor([this] { return machine.configuration().contains(noDialog); });
     }
 
     bool settled() const
@@ -149,6 +157,7 @@ class ScreenAnimationManagerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
     void showAndHideEndFullyShownThenHidden();
     void dialogChangeKeepsShadeAndFadesNewDialogIn();
     void hideDuringFadeInTurnsRoundFromCurrentValues();
@@ -161,6 +170,7 @@ private Q_SLOTS:
 void ScreenAnimationManagerTest::showAndHideEndFullyShownThenHidden()
 {
     DialogFixture f;
+    QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     QCOMPARE(f.swooshStack->currentWidget(), f.shade);
@@ -184,6 +194,7 @@ void ScreenAnimationManagerTest::showAndHideEndFullyShownThenHidden()
 void ScreenAnimationManagerTest::dialogChangeKeepsShadeAndFadesNewDialogIn()
 {
     DialogFixture f;
+    QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.manager->isShown());
 
@@ -201,6 +212,7 @@ void ScreenAnimationManagerTest::dialogChangeKeepsShadeAndFadesNewDialogIn()
 void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
 {
     DialogFixture f;
+    QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     f.activation->setCurrentTime(kDuration / 2);
@@ -233,6 +245,7 @@ void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
 void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
 {
     DialogFixture f;
+    QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.manager->isShown());
     Q_EMIT f.trigger.hide();
@@ -245,6 +258,7 @@ void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     QCOMPARE(f.deactivation->state(), QAbstractAnimation::Stopped);
     const int shadeStart = DialogFixture::shadeOf(f.activation)->startValue().toInt();
+    qDebug() << "shown" << f.manager->isShown() << "hidden" << f.manager->isHidden() << shadeNow << shadeStart;
     QVERIFY2(shadeStart <= shadeNow && shadeStart > 0, qPrintable(QString::number(shadeStart)));
 
     QTRY_VERIFY(f.settled());

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include "QuietPlatformWarnings.h"
+
 #include <QTest>
 #include <QtStateMachine/QFinalState>
 #include <QtStateMachine/QStateMachine>
@@ -26,6 +28,7 @@ class ScreenStatesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
     void stateWithoutWidgetThrows_data();
     void stateWithoutWidgetThrows();
     void enteringWidgetStateShowsWidgetBeforeItActivates();
@@ -171,6 +174,7 @@ void ScreenStatesTest::dialogStatesActivateAndDeactivateDialogWindow()
     machine.start();
     QTRY_COMPARE(connectionState.count(), 1);
     QVERIFY(!dialog->isVisible());
+    deactivated.clear();
 
     Q_EMIT trigger.go();
     QTRY_COMPARE(activated.count(), 1);
@@ -178,7 +182,7 @@ void ScreenStatesTest::dialogStatesActivateAndDeactivateDialogWindow()
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isActive());
     QCOMPARE(dialog->pos(), mainWindow.pos() + QPoint(53, 87));
-    QCOMPARE(page->geometry(), QRect(9, 9, dialog->width() - 18, dialog->height() - 18));
+    QCOMPARE(dialogStack->geometry(), QRect(9, 9, dialog->width() - 18, dialog->height() - 18));
 
     Q_EMIT trigger.back();
     QTRY_COMPARE(deactivated.count(), 1);

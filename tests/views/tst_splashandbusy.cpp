@@ -7,6 +7,8 @@
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include "QuietPlatformWarnings.h"
+
 #include <QTest>
 #include <QtStateMachine/QStateMachine>
 
@@ -23,6 +25,7 @@ class SplashAndBusyTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
     void splashFadesOutOnlyAfterTimerAndReady_data();
     void splashFadesOutOnlyAfterTimerAndReady();
     void clickingSplashDoesNotCloseIt();
@@ -166,6 +169,7 @@ void SplashAndBusyTest::busyStateShowsOverlayAndStopsItOnExit()
     busyState->addTransition(busy, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget, noDialog);
     machine.setInitialState(noDialog);
     machine.start();
+    QTRY_VERIFY(machine.configuration().contains(noDialog));
 
     Q_EMIT trigger.busy();
     QTRY_VERIFY(machine.configuration().contains(busyState));

@@ -76,9 +76,9 @@ QString FaultTable::kindName(Kind kind)
     return {};
 }
 
-bool FaultTable::parse(const QString& spec, Rule* rule, QString* error)
+bool FaultTable::parse(const QString& text, Rule* rule, QString* error)
 {
-    const QStringList words = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() < 2) {
         *error = QStringLiteral("a fault is \"<method|*> <kind> [arg] [times=N] [after=N]\"");
         return false;

@@ -46,7 +46,7 @@ public:
     static QStringList kindNames();
     static QString kindName(Kind kind);
 
-    static bool parse(const QString& spec, Rule* rule, QString* error);
+    static bool parse(const QString& text, Rule* rule, QString* error);
     static bool fromJson(const QJsonObject& object, Rule* rule, QString* error);
     static QJsonObject toJson(const Rule& rule);
 

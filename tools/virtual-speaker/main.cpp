@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
                                         QStringLiteral("json"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("Add a fault, as the fault command (repeatable)."),
-                                         QStringLiteral("spec"));
+                                         QStringLiteral("fault"));
     const QCommandLineOption noStdinOption(
         QStringLiteral("no-stdin"), QStringLiteral("Ignore standard input (otherwise its end quits)."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
@@ -157,9 +157,9 @@ int main(int argc, char* argv[])
         if (!firmware.scanList().setFromJson(doc.array(), &error))
             return fail(error);
     }
-    for (const QString& spec : parser.values(faultOption)) {
+    for (const QString& faultText : parser.values(faultOption)) {
         FaultTable::Rule rule;
-        if (!FaultTable::parse(spec, &rule, &error))
+        if (!FaultTable::parse(faultText, &rule, &error))
             return fail(error);
         firmware.faults().add(rule);
     }

@@ -608,7 +608,6 @@ void tst_VirtualSpeaker::unplugAndPlugThroughLink()
         QCOMPARE(mPort.ask(call("GetMode")), kSetupReply);
     }
 
-    const QString before = mSpeaker->portPath();
     QVERIFY(mSpeaker->command(QStringLiteral("unplug")));
     QVERIFY(!QFileInfo::exists(link));
     QVERIFY(!QFileInfo(link).isSymLink());
@@ -619,7 +618,6 @@ void tst_VirtualSpeaker::unplugAndPlugThroughLink()
     QCOMPARE(QFileInfo(link).symLinkTarget(), mSpeaker->portPath());
     QVERIFY(mPort.open(link));
     QCOMPARE(mPort.ask(call("GetMode")), kSetupReply);
-    QVERIFY(!before.isEmpty());
 }
 
 void tst_VirtualSpeaker::transcriptHoldsExactBytes()

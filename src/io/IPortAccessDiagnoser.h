@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Finds out why a speaker port that exists could not be opened: the serial
+// library reports several causes as one permission error.
+class IPortAccessDiagnoser
+{
+public:
+    enum Cause {
+        Unknown,
+        Gone,         // the device node is not there (any more)
+        NoAccess,     // no read/write permission on the device node
+        Locked,       // a lock file names another process
+        InUse,        // another process has the device open
+    };
+
+    struct Diagnosis
+    {
+        Cause cause = Unknown;
+        // A sentence for the diagnostic channel naming the port and the cause
+        // (the group to join, the process holding it, ...).
+        QString text;
+    };
+
+    virtual ~IPortAccessDiagnoser() = default;
+    virtual Diagnosis diagnose(const QString& portName) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SerialPortInfo.h"
+
+#include <QList>
+#include <QObject>
+
+// Lists the system's serial ports and, where it can, tells when one comes or
+// goes. The list stays the source of truth; notifications only prompt a look.
+class ISerialPortEnumerator : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~ISerialPortEnumerator() override = default;
+
+    virtual QList<SerialPortInfo> ports() = 0;
+    virtual void setNotificationsEnabled(bool enabled) = 0;
+
+Q_SIGNALS:
+    void deviceDiscovered(const SerialPortInfo& info);
+    void deviceRemoved(const SerialPortInfo& info);
+};

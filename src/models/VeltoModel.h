@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BramletId.h"
+#include "BramletResponseStatus.h"
+#include "DefaultBramletResponseHandler.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <functional>
+
+class BramletManager;
+class BramletProxy;
+
+// Base of every device model: an object with signals and slots that is also
+// the response handler it hands to the proxy, coupled to the registry so that
+// it hears of new speakers and gets a turn whenever a proxy becomes free.
+class VeltoModel : public QObject, public DefaultBramletResponseHandler
+{
+    Q_OBJECT
+
+public:
+    enum RequestState {
+        Idle = 0,   // nobody wants a fresh value
+        Wanted = 1, // a request must go out as soon as the proxy takes it
+        Asked = 2,  // a request is out; its answer is awaited
+    };
+    Q_ENUM(RequestState)
+
+    explicit VeltoModel(QObject* parent = nullptr);
+    ~VeltoModel() override;
+
+    virtual void setBramletManager(BramletManager* bramletManager);
+    // Forgets the held value and any request state.
+    virtual void reset();
+    // Warns with the caller's text when the registry is missing.
+    virtual bool hasBramletManager(const char* caller) const;
+
+    // Makes the types carried by the models' signals known to queued
+    // connections; the constructor does it, so callers rarely need to.
+    static void registerMetaTypes();
+
+public Q_SLOTS:
+    virtual void bramletAdded(BramletId bramletId);
+    virtual void newActiveBramlet();
+    virtual void tryAskingBramlet();
+
+protected:
+    enum class BadStatusVerdict { Retry, GiveUp };
+    enum class GiveUpWording { WillNotRetry, NoRetry };
+
+    BramletManager* bramletManager() const { return mBramletManager.data(); }
+    // Never null while the registry is set: the registry falls back to its
+    // stand-by proxy.
+    QSharedPointer<BramletProxy> activeProxy() const;
+    // "<ClassName>::<method>" of the most derived class, for diagnostics.
+    QByteArray callerText(const char* method) const;
+
+    // A bad response status: BadResponse and Timeout are worth asking again at
+    // once (the speaker or the line hiccuped); everything else is final.
+    static BadStatusVerdict judgeBadStatus(BramletResponseStatus status, const char* methodText,
+                                           GiveUpWording wording = GiveUpWording::WillNotRetry);
+
+    // Sends the request of a model in state Wanted: the state becomes Asked,
+    // or Wanted again when the write failed or the proxy is busy (the next
+    // ready() retries). Returns the send result, or -1 when the state was not
+    // Wanted and nothing was sent. No connection is left to the caller.
+    int sendIfWanted(RequestState& state, const std::function<int(BramletProxy&)>& send);
+
+private:
+    QPointer<BramletManager> mBramletManager;
+};

@@ -1,0 +1,85 @@
+#include "ExplicitPortEnumerator.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace HalvexCommon {
+
+namespace {
+Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports")
+}
+
+ExplicitPortEnumerator::ExplicitPortEnumerator(const QStringList& paths, QObject* parent)
+    : ISerialPortEnumerator(parent)
+    , mPaths(paths)
+    , mWatcher(this)
+{
+    mPaths.removeDuplicates();
+    mPaths.removeAll(QString());
+    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, &ExplicitPortEnumerator::recheck);
+}
+
+QStringList ExplicitPortEnumerator::paths() const
+{
+    return mPaths;
+}
+
+QString ExplicitPortEnumerator::target(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : QString();
+}
+
+SerialPortInfo ExplicitPortEnumerator::describe(const QString& path, const QString& target)
+{
+    SerialPortInfo info;
+    info.portName = path;
+    info.physicalName = target;
+    info.friendlyName = QStringLiteral("explicit port");
+    info.explicitPort = true;
+    return info;
+}
+
+QList<SerialPortInfo> ExplicitPortEnumerator::ports()
+{
+    QList<SerialPortInfo> result;
+    for (const QString& path : std::as_const(mPaths)) {
+        if (const QString now = target(path); !now.isEmpty())
+            result.append(describe(path, now));
+    }
+    return result;
+}
+
+void ExplicitPortEnumerator::setNotificationsEnabled(bool enabled)
+{
+    if (const QStringList watched = mWatcher.directories(); !watched.isEmpty())
+        mWatcher.removePaths(watched);
+    mKnownTargets.clear();
+    if (!enabled)
+        return;
+    for (const QString& path : std::as_const(mPaths)) {
+        mKnownTargets.insert(path, target(path));
+        // A folder that does not exist yet cannot be watched; the caller's poll covers it.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!mWatcher.directories().contains(folder) && !mWatcher.addPath(folder))
+            qCInfo(lcPorts) << "Cannot watch" << folder << "for" << path << "; it is found by polling.";
+    }
+}
+
+void ExplicitPortEnumerator::recheck()
+{
+    for (const QString& path : std::as_const(mPaths)) {
+        const QString before = mKnownTargets.value(path);
+        const QString now = target(path);
+        if (now == before)
+            continue;
+        mKnownTargets.insert(path, now);
+        // A link moved to another node between two looks is a new port: the old one went.
+        if (!before.isEmpty())
+            Q_EMIT deviceRemoved(describe(path, before));
+        if (!now.isEmpty())
+            Q_EMIT deviceDiscovered(describe(path, now));
+    }
+}
+
+} // namespace HalvexCommon

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ISerialPortEnumerator.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QStringList>
+
+namespace HalvexCommon {
+
+// The ports named on the command line, whatever they are (a USB port, a pseudo-terminal or a
+// link to one). A path counts as present while it leads to something; a link whose target has
+// gone counts as absent.
+class ExplicitPortEnumerator : public ISerialPortEnumerator
+{
+    Q_OBJECT
+
+public:
+    explicit ExplicitPortEnumerator(const QStringList& paths, QObject* parent = nullptr);
+
+    QList<SerialPortInfo> ports() override;
+    void setNotificationsEnabled(bool enabled) override;
+
+    QStringList paths() const;
+
+private:
+    // Where each path leads now; empty when absent.
+    static QString target(const QString& path);
+    static SerialPortInfo describe(const QString& path, const QString& target);
+    void recheck();
+
+    QStringList mPaths;
+    QFileSystemWatcher mWatcher;
+    QHash<QString, QString> mKnownTargets;
+};
+
+} // namespace HalvexCommon

@@ -1,0 +1,204 @@
+#include "UdevSerialPortEnumerator.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSerialPortInfo>
+#include <QSocketNotifier>
+
+#include <libudev.h>
+
+#include <utility>
+
+namespace HalvexCommon {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports")
+
+QString text(const char* value)
+{
+    return value ? QString::fromUtf8(value).trimmed() : QString();
+}
+
+// udev's ID_VENDOR/ID_MODEL use '_' for blanks.
+QString propertyText(udev_device* device, const char* key)
+{
+    return text(udev_device_get_property_value(device, key)).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+quint16 hexId(const char* value)
+{
+    bool ok = false;
+    const uint id = text(value).toUInt(&ok, 16);
+    return ok && id <= 0xFFFF ? quint16(id) : 0;
+}
+
+// "Maker Product", without repeating a maker the product name already carries.
+QString readableName(const QString& manufacturer, const QString& product)
+{
+    if (manufacturer.isEmpty() || product.contains(manufacturer, Qt::CaseInsensitive))
+        return product;
+    if (product.isEmpty())
+        return manufacturer;
+    return manufacturer + QLatin1Char(' ') + product;
+}
+
+} // namespace
+
+void UdevSerialPortEnumerator::UdevDeleter::operator()(udev* handle) const
+{
+    udev_unref(handle);
+}
+
+void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_monitor* handle) const
+{
+    udev_monitor_unref(handle);
+}
+
+void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_device* handle) const
+{
+    udev_device_unref(handle);
+}
+
+UdevSerialPortEnumerator::UdevSerialPortEnumerator(QObject* parent)
+    : ISerialPortEnumerator(parent)
+    , mUdev(udev_new())
+{
+}
+
+UdevSerialPortEnumerator::~UdevSerialPortEnumerator()
+{
+    stopMonitor();
+}
+
+QList<SerialPortInfo> UdevSerialPortEnumerator::ports()
+{
+    QList<SerialPortInfo> result;
+    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& port : available) {
+        // udev's view comes first so a port reads the same here as in a hot-plug notification.
+        SerialPortInfo info;
+        if (mUdev) {
+            const UdevDevice device(udev_device_new_from_subsystem_sysname(
+                mUdev.get(), "tty", port.portName().toLocal8Bit().constData()));
+            if (device)
+                info = describe(device.get());
+        }
+        info.portName = port.systemLocation();
+        if (info.vendorId == 0 && port.hasVendorIdentifier())
+            info.vendorId = port.vendorIdentifier();
+        if (info.productId == 0 && port.hasProductIdentifier())
+            info.productId = port.productIdentifier();
+        if (info.friendlyName.isEmpty())
+            info.friendlyName = readableName(port.manufacturer(), port.description());
+        if (info.physicalName.isEmpty())
+            info.physicalName = port.serialNumber();
+        result.append(info);
+    }
+    return result;
+}
+
+SerialPortInfo UdevSerialPortEnumerator::describe(udev_device* device)
+{
+    SerialPortInfo info;
+    info.portName = text(udev_device_get_devnode(device));
+
+    // Without a running udev there are no ID_* properties; the USB device's own attributes
+    // in sysfs still carry the identity.
+    udev_device* usbDevice = udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device");
+    udev_device* usbInterface = udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_interface");
+
+    info.vendorId = hexId(udev_device_get_property_value(device, "ID_VENDOR_ID"));
+    info.productId = hexId(udev_device_get_property_value(device, "ID_MODEL_ID"));
+    QString manufacturer = propertyText(device, "ID_VENDOR");
+    QString product = propertyText(device, "ID_MODEL");
+    if (usbDevice) {
+        if (info.vendorId == 0)
+            info.vendorId = hexId(udev_device_get_sysattr_value(usbDevice, "idVendor"));
+        if (info.productId == 0)
+            info.productId = hexId(udev_device_get_sysattr_value(usbDevice, "idProduct"));
+        if (const QString name = text(udev_device_get_sysattr_value(usbDevice, "manufacturer")); !name.isEmpty())
+            manufacturer = name;
+        if (const QString name = text(udev_device_get_sysattr_value(usbDevice, "product")); !name.isEmpty())
+            product = name;
+    }
+    info.friendlyName = readableName(manufacturer, product);
+
+    if (udev_device* position = usbInterface ? usbInterface : usbDevice)
+        info.physicalName = text(udev_device_get_sysname(position));
+    else
+        info.physicalName = text(udev_device_get_devpath(device));
+    return info;
+}
+
+void UdevSerialPortEnumerator::setNotificationsEnabled(bool enabled)
+{
+    if (enabled)
+        startMonitor();
+    else
+        stopMonitor();
+}
+
+bool UdevSerialPortEnumerator::notificationsActive() const
+{
+    return mNotifier != nullptr;
+}
+
+void UdevSerialPortEnumerator::startMonitor()
+{
+    if (mMonitor)
+        return;
+    if (!mUdev) {
+        reportNoHotPlug("libudev could not be initialised");
+        return;
+    }
+    UdevMonitor monitor(udev_monitor_new_from_netlink(mUdev.get(), "udev"));
+    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "tty", nullptr) < 0 ||
+        udev_monitor_enable_receiving(monitor.get()) < 0) {
+        reportNoHotPlug("the udev monitor could not be created");
+        return;
+    }
+    // The monitor is kept even so: should udev start later, its events arrive.
+    if (!QFileInfo::exists(QStringLiteral("/run/udev/control")))
+        reportNoHotPlug("udev is not running");
+
+    mMonitor = std::move(monitor);
+    mNotifier = new QSocketNotifier(udev_monitor_get_fd(mMonitor.get()), QSocketNotifier::Read, this);
+    connect(mNotifier, &QSocketNotifier::activated, this, &UdevSerialPortEnumerator::readMonitor);
+}
+
+void UdevSerialPortEnumerator::stopMonitor()
+{
+    delete mNotifier;
+    mNotifier = nullptr;
+    mMonitor.reset();
+}
+
+void UdevSerialPortEnumerator::readMonitor()
+{
+    // The socket is non-blocking: drain it, a notifier fires once for several events.
+    while (mMonitor) {
+        const UdevDevice device(udev_monitor_receive_device(mMonitor.get()));
+        if (!device)
+            break;
+        const QByteArray action = udev_device_get_action(device.get());
+        const SerialPortInfo info = describe(device.get());
+        if (info.portName.isEmpty())
+            continue;
+        qCDebug(lcPorts) << "udev" << action << info.portName;
+        if (action == "add")
+            Q_EMIT deviceDiscovered(info);
+        else if (action == "remove")
+            Q_EMIT deviceRemoved(info);
+    }
+}
+
+void UdevSerialPortEnumerator::reportNoHotPlug(const char* reason)
+{
+    if (std::exchange(mNoHotPlugReported, true))
+        return;
+    qCInfo(lcPorts).nospace() << "Serial port hot-plug notifications are unavailable (" << reason
+                              << "); ports are found by polling.";
+}
+
+} // namespace HalvexCommon

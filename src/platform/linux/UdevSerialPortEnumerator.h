@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ISerialPortEnumerator.h"
+
+#include <memory>
+
+class QSocketNotifier;
+struct udev;
+struct udev_device;
+struct udev_monitor;
+
+namespace HalvexCommon {
+
+// The system's serial ports, with hot-plug notifications from udev. Where udev is not
+// running (containers, CI) the list still works and the caller's poll finds the changes.
+class UdevSerialPortEnumerator : public ISerialPortEnumerator
+{
+    Q_OBJECT
+
+public:
+    explicit UdevSerialPortEnumerator(QObject* parent = nullptr);
+    ~UdevSerialPortEnumerator() override;
+
+    QList<SerialPortInfo> ports() override;
+    void setNotificationsEnabled(bool enabled) override;
+
+    // True while the udev monitor is being read.
+    bool notificationsActive() const;
+
+private:
+    struct UdevDeleter
+    {
+        void operator()(udev* handle) const;
+        void operator()(udev_monitor* handle) const;
+        void operator()(udev_device* handle) const;
+    };
+    using Udev = std::unique_ptr<udev, UdevDeleter>;
+    using UdevMonitor = std::unique_ptr<udev_monitor, UdevDeleter>;
+    using UdevDevice = std::unique_ptr<udev_device, UdevDeleter>;
+
+    static SerialPortInfo describe(udev_device* device);
+    void startMonitor();
+    void stopMonitor();
+    void readMonitor();
+    void reportNoHotPlug(const char* reason);
+
+    Udev mUdev;
+    UdevMonitor mMonitor;
+    QSocketNotifier* mNotifier = nullptr;
+    bool mNoHotPlugReported = false;
+};
+
+} // namespace HalvexCommon
