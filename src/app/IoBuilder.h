@@ -2,22 +2,42 @@
 
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
+class BramletManager;
+class ConnectionManager;
+class IPortAccessDiagnoser;
+class ISerialPortEnumerator;
+class UsbBramletStateMonitor;
+class UsbSerialMonitor;
+
 // Creates, wires and destroys the I/O objects: the speaker registry, the
 // connection registry and the port monitor.
 class IoBuilder
 {
 public:
-    IoBuilder() = default;
+    IoBuilder();
     IoBuilder(const IoBuilder&) = delete;
     IoBuilder& operator=(const IoBuilder&) = delete;
     ~IoBuilder();
 
+    // Ports named on the command line, taken as speakers whatever their identity.
     void setExplicitPorts(const QStringList& ports) { mExplicitPorts = ports; }
 
     void buildIoObjects();
+    BramletManager* getBramletManager() const { return mBramletManager.get(); }
+    ConnectionManager* getConnectionManager() const { return mConnectionManager.get(); }
+    UsbSerialMonitor* getUsbSerialMonitor() const { return mUsbSerialMonitor.get(); }
+    void connectUsbBramletStateMonitor(UsbBramletStateMonitor* usbBramletStateMonitor);
     void startMonitoring();
     void destroyIoObjects();
 
 private:
     QStringList mExplicitPorts;
+    std::unique_ptr<BramletManager> mBramletManager;
+    std::unique_ptr<ConnectionManager> mConnectionManager;
+    std::unique_ptr<UsbSerialMonitor> mUsbSerialMonitor;
+    std::unique_ptr<IPortAccessDiagnoser> mPortAccessDiagnoser;
+    std::vector<std::unique_ptr<ISerialPortEnumerator>> mEnumerators;
 };

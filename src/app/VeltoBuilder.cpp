@@ -2,6 +2,7 @@
 
 #include "HalvexException.h"
 #include "LoggerFactory.h"
+#include "UsbBramletStateMonitor.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -26,7 +27,9 @@ bool VeltoBuilder::createVelto()
         if (mAssemblyHook)
             mAssemblyHook();
         mModelBuilder.buildModels();
+        mUsbBramletStateMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
         mIoBuilder.buildIoObjects();
+        mIoBuilder.connectUsbBramletStateMonitor(mUsbBramletStateMonitor.get());
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
         return true;
@@ -45,9 +48,15 @@ bool VeltoBuilder::createVelto()
 bool VeltoBuilder::destroyVelto()
 {
     mIoBuilder.destroyIoObjects();
+    mUsbBramletStateMonitor.reset();
     return true;
 }
 
 void VeltoBuilder::runVelto()
 {
+}
+
+void VeltoBuilder::startShutdown()
+{
+    QCoreApplication::quit();
 }

@@ -6,6 +6,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+
+class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
 // order.
@@ -18,6 +21,8 @@ public:
     ~VeltoBuilder() override;
 
     void setExplicitPorts(const QStringList& ports);
+    IoBuilder& ioBuilder() { return mIoBuilder; }
+    UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbBramletStateMonitor.get(); }
 
     // Runs first inside createVelto(); tests use it to fail assembly.
     void setAssemblyHook(std::function<void()> hook) { mAssemblyHook = std::move(hook); }
@@ -27,6 +32,8 @@ public Q_SLOTS:
     bool createVelto();
     bool destroyVelto();
     void runVelto();
+    // The orderly end of a run: goodbye to the speaker, then the event loop quits.
+    void startShutdown();
 
 Q_SIGNALS:
     void sigVeltoInitialized();
@@ -34,5 +41,7 @@ Q_SIGNALS:
 private:
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
+    // Held here until the screens own it.
+    std::unique_ptr<UsbBramletStateMonitor> mUsbBramletStateMonitor;
     std::function<void()> mAssemblyHook;
 };

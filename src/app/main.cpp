@@ -6,6 +6,7 @@
 #include "SingleInstanceGuard.h"
 #include "StigMode.h"
 #include "TempFileList.h"
+#include "UnixSignalWatcher.h"
 #include "VeltoBuilder.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ int main(int argc, char* argv[])
     auto builder = std::make_unique<VeltoBuilder>();
     builder->setExplicitPorts(options.explicitPorts);
     QTimer::singleShot(0, builder.get(), &VeltoBuilder::createVelto);
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, builder.get(),
+                     &VeltoBuilder::startShutdown);
 
     StigMode::setOn(options.stigMode);
     HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();

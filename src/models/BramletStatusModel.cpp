@@ -83,8 +83,8 @@ void BramletStatusModel::updateBramletStatus()
     Q_EMIT sigBridgeCoStatusChanged(mBridgeCoStatus);
 }
 
-void BramletStatusModel::getBramletStatusResponse(BramletResponseStatus status, bool batteryLow, bool updating,
-                                                  bool wifiConnected, bool moduleReady)
+void BramletStatusModel::getBramletStatusResponse(BramletResponseStatus status, bool batteryLow,
+                                                  bool updating, bool wifiConnected, bool moduleReady)
 {
     if (mRequestState != Asked)
         return;
@@ -106,13 +106,15 @@ void BramletStatusModel::getBramletStatusResponse(BramletResponseStatus status, 
     else
         Q_EMIT sigBramletLowBattery();
 
-    const auto updatingStatus = updating ? BramletUpdatingStatus::Updating : BramletUpdatingStatus::NotUpdating;
+    const auto updatingStatus =
+        updating ? BramletUpdatingStatus::Updating : BramletUpdatingStatus::NotUpdating;
     if (updatingStatus != mUpdatingStatus) {
         mUpdatingStatus = updatingStatus;
         Q_EMIT sigBramletUpdatingStatusChanged(mUpdatingStatus);
     }
 
-    const auto wifi = wifiConnected ? BramletWifiConnectedStatus::Connected : BramletWifiConnectedStatus::NotConnected;
+    const auto wifi =
+        wifiConnected ? BramletWifiConnectedStatus::Connected : BramletWifiConnectedStatus::NotConnected;
     if (wifi != mWifiConnectedStatus) {
         mWifiConnectedStatus = wifi;
         Q_EMIT sigBramletWifiConnectedStatusChanged(mWifiConnectedStatus);

@@ -25,7 +25,10 @@ public:
     // Stores without signalling (the update poller knows better while it runs).
     virtual void setUpdatingStatus(BramletUpdatingStatus status) { mUpdatingStatus = status; }
     virtual BramletWifiConnectedStatus getWifiConnectedStatus() const { return mWifiConnectedStatus; }
-    virtual bool isWifiConnected() const { return mWifiConnectedStatus == BramletWifiConnectedStatus::Connected; }
+    virtual bool isWifiConnected() const
+    {
+        return mWifiConnectedStatus == BramletWifiConnectedStatus::Connected;
+    }
     virtual BridgeCoStatus getBridgeCoStatus() const { return mBridgeCoStatus; }
     virtual void startHeartbeat();
     virtual void setHeartbeatInterval(int ms);
@@ -34,8 +37,8 @@ public:
     int heartbeatInterval() const { return mHeartbeatTimer.interval(); }
     RequestState requestState() const { return mRequestState; }
 
-    void getBramletStatusResponse(BramletResponseStatus status, bool batteryLow, bool updating, bool wifiConnected,
-                                  bool moduleReady) override;
+    void getBramletStatusResponse(BramletResponseStatus status, bool batteryLow, bool updating,
+                                  bool wifiConnected, bool moduleReady) override;
 
 public Q_SLOTS:
     void newActiveBramlet() override;

@@ -36,8 +36,7 @@ VeltoRequestQueueOptions queueOptions()
 ConnectionStatusModel::ConnectionStatusModel(QObject* parent)
     : VeltoModel(parent)
     , mRequests(this, queueOptions())
-{
-}
+{}
 
 void ConnectionStatusModel::clearRequests()
 {
@@ -54,8 +53,8 @@ void ConnectionStatusModel::getWifiConnectionStatus()
 {
     if (mStatusRequestOutstanding) {
         qCWarning(lcConnectionStatus).noquote()
-            << QLatin1String("ConnectionStatusModel::getWifiConnectionStatus")
-                   + QLatin1String(" called before have sent previous connection status. Ignoring request.");
+            << QLatin1String("ConnectionStatusModel::getWifiConnectionStatus") +
+                   QLatin1String(" called before have sent previous connection status. Ignoring request.");
         return;
     }
     mStatusRequestOutstanding = true;
@@ -86,8 +85,9 @@ void ConnectionStatusModel::getWifiConnectionStatusResponse(BramletResponseStatu
             return;
         }
     }
-    qCDebug(lcConnectionStatus).noquote() << QLatin1String("ConnectionStatusModel::")
-                                                     + QLatin1String("ConnectionStatusModel::getWifiConnectionStatusResponse")
-                                                     + QLatin1String(" called with UNKNOWN connection status (")
-                                                 + connectionStatus + QLatin1Char(')');
+    qCDebug(lcConnectionStatus).noquote()
+        << QLatin1String("ConnectionStatusModel::") +
+               QLatin1String("ConnectionStatusModel::getWifiConnectionStatusResponse") +
+               QLatin1String(" called with UNKNOWN connection status (") + connectionStatus +
+               QLatin1Char(')');
 }

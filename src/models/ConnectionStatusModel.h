@@ -12,7 +12,8 @@ class ConnectionStatusModel : public VeltoModel
     Q_OBJECT
 
 public:
-    enum ConnectionStatus {
+    enum ConnectionStatus
+    {
         Reconnecting = 0,
         Connecting = 1,
         Connected = 2,
@@ -34,7 +35,8 @@ public:
     bool isStatusRequestOutstanding() const { return mStatusRequestOutstanding; }
     const VeltoRequestQueue<ConnectionStatusModel>& requestQueue() const { return mRequests; }
 
-    void getWifiConnectionStatusResponse(BramletResponseStatus status, const QString& connectionStatus) override;
+    void getWifiConnectionStatusResponse(BramletResponseStatus status,
+                                         const QString& connectionStatus) override;
 
 public Q_SLOTS:
     void newActiveBramlet() override {}

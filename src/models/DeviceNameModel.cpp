@@ -4,8 +4,7 @@
 
 DeviceNameModel::DeviceNameModel(QObject* parent)
     : VeltoModel(parent)
-{
-}
+{}
 
 void DeviceNameModel::reset()
 {

@@ -8,14 +8,13 @@ Q_LOGGING_CATEGORY(lcEcho, "tavrin.models.echo")
 
 EchoModel::EchoModel(QObject* parent)
     : VeltoModel(parent)
-{
-}
+{}
 
 void EchoModel::sendEcho(const QString& text)
 {
     mEchoText = text;
-    const int result =
-        hasBramletManager("EchoModel::sendEcho") ? activeProxy()->echo(this, mEchoText) : int(BramletProxy::WriteFailed);
+    const int result = hasBramletManager("EchoModel::sendEcho") ? activeProxy()->echo(this, mEchoText)
+                                                                : int(BramletProxy::WriteFailed);
     if (result != BramletProxy::Sent)
         qCWarning(lcEcho) << "EchoModel: Echo request failed";
 }

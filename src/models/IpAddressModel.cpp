@@ -4,8 +4,7 @@
 
 IpAddressModel::IpAddressModel(const QSharedPointer<BramletStatusModel>& statusModel, QObject* parent)
     : VeltoWifiGatedModel(statusModel, Announce::WhenChanged, parent)
-{
-}
+{}
 
 void IpAddressModel::getIpAddressResponse(BramletResponseStatus status, const QString& ipAddress)
 {

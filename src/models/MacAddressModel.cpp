@@ -4,8 +4,7 @@
 
 MacAddressModel::MacAddressModel(QObject* parent)
     : VeltoValueModel(OnNewActiveBramlet::ResetAndAsk, parent)
-{
-}
+{}
 
 void MacAddressModel::getMacAddressResponse(BramletResponseStatus status, const QString& macAddress)
 {

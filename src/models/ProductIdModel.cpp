@@ -4,8 +4,7 @@
 
 ProductIdModel::ProductIdModel(QObject* parent)
     : VeltoValueModel(OnNewActiveBramlet::Reset, parent)
-{
-}
+{}
 
 void ProductIdModel::getProductIdResponse(BramletResponseStatus status, const QString& productId)
 {

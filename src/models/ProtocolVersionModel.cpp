@@ -4,10 +4,10 @@
 
 ProtocolVersionModel::ProtocolVersionModel(QObject* parent)
     : VeltoValueModel(OnNewActiveBramlet::Reset, parent)
-{
-}
+{}
 
-void ProtocolVersionModel::getProtocolVersionResponse(BramletResponseStatus status, const QString& protocolVersion)
+void ProtocolVersionModel::getProtocolVersionResponse(BramletResponseStatus status,
+                                                      const QString& protocolVersion)
 {
     takeAnswer(status, protocolVersion, "ProtocolVersionModel::getProtocolVersionResponse");
 }

@@ -4,8 +4,7 @@
 
 RssiModel::RssiModel(const QSharedPointer<BramletStatusModel>& statusModel, QObject* parent)
     : VeltoWifiGatedModel(statusModel, Announce::OnEveryAnswer, parent)
-{
-}
+{}
 
 void RssiModel::getRssiResponse(BramletResponseStatus status, const QString& rssi)
 {

@@ -4,8 +4,7 @@
 
 SerialNumberModel::SerialNumberModel(QObject* parent)
     : VeltoValueModel(OnNewActiveBramlet::ResetAndAsk, parent)
-{
-}
+{}
 
 void SerialNumberModel::getSerialNumberResponse(BramletResponseStatus status, const QString& serialNumber)
 {

@@ -4,10 +4,10 @@
 
 SoftwareVersionModel::SoftwareVersionModel(QObject* parent)
     : VeltoValueModel(OnNewActiveBramlet::ResetAndAsk, parent)
-{
-}
+{}
 
-void SoftwareVersionModel::getSoftwareVersionResponse(BramletResponseStatus status, const QString& softwareVersion)
+void SoftwareVersionModel::getSoftwareVersionResponse(BramletResponseStatus status,
+                                                      const QString& softwareVersion)
 {
     takeAnswer(status, softwareVersion, "SoftwareVersionModel::getSoftwareVersionResponse");
 }

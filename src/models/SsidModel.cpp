@@ -4,8 +4,7 @@
 
 SsidModel::SsidModel(const QSharedPointer<BramletStatusModel>& statusModel, QObject* parent)
     : VeltoWifiGatedModel(statusModel, Announce::WhenChanged, parent)
-{
-}
+{}
 
 void SsidModel::getWifiSsidResponse(BramletResponseStatus status, const QString& ssid)
 {

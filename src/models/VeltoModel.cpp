@@ -47,7 +47,8 @@ bool VeltoModel::hasBramletManager(const char* caller) const
 {
     if (mBramletManager)
         return true;
-    qCWarning(lcModel).noquote() << QLatin1String(caller) + QLatin1String(" called but bramletManager is null!");
+    qCWarning(lcModel).noquote() << QLatin1String(caller) +
+                                        QLatin1String(" called but bramletManager is null!");
     return false;
 }
 
@@ -85,12 +86,14 @@ VeltoModel::BadStatusVerdict VeltoModel::judgeBadStatus(BramletResponseStatus st
     switch (status) {
     case BramletResponseStatus::BadResponse:
     case BramletResponseStatus::Timeout:
-        qCDebug(lcModel).noquote() << method << "Timeout or bad response. Trying again. BramletResponseStatus ="
+        qCDebug(lcModel).noquote() << method
+                                   << "Timeout or bad response. Trying again. BramletResponseStatus ="
                                    << number;
         return BadStatusVerdict::Retry;
     case BramletResponseStatus::BadMethod:
     case BramletResponseStatus::BadArgument:
-        qCWarning(lcModel).noquote() << method + QLatin1String(" received bad method or bad argument response. ") +
+        qCWarning(lcModel).noquote() << method +
+                                            QLatin1String(" received bad method or bad argument response. ") +
                                             retry + QLatin1String(" BramletResponseStatus =")
                                      << number;
         return BadStatusVerdict::GiveUp;

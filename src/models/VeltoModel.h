@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BramletId.h"
+#include "BramletManager.h"
 #include "BramletResponseStatus.h"
 #include "DefaultBramletResponseHandler.h"
 
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class BramletManager;
 class BramletProxy;
 
 // Base of every device model: an object with signals and slots that is also
@@ -21,7 +21,8 @@ class VeltoModel : public QObject, public DefaultBramletResponseHandler
     Q_OBJECT
 
 public:
-    enum RequestState {
+    enum RequestState
+    {
         Idle = 0,   // nobody wants a fresh value
         Wanted = 1, // a request must go out as soon as the proxy takes it
         Asked = 2,  // a request is out; its answer is awaited
@@ -47,8 +48,16 @@ public Q_SLOTS:
     virtual void tryAskingBramlet();
 
 protected:
-    enum class BadStatusVerdict { Retry, GiveUp };
-    enum class GiveUpWording { WillNotRetry, NoRetry };
+    enum class BadStatusVerdict
+    {
+        Retry,
+        GiveUp
+    };
+    enum class GiveUpWording
+    {
+        WillNotRetry,
+        NoRetry
+    };
 
     BramletManager* bramletManager() const { return mBramletManager.data(); }
     // Never null while the registry is set: the registry falls back to its

@@ -11,7 +11,8 @@ QString VeltoRequestQueueDiagnostics::dataText(const QString& data) const
 
 void VeltoRequestQueueDiagnostics::requestInProcess(const QString& data) const
 {
-    const QString text = QLatin1String(mOptions.owner) + QLatin1String("::sendNextRequest. Request in process");
+    const QString text =
+        QLatin1String(mOptions.owner) + QLatin1String("::sendNextRequest. Request in process");
     if (mOptions.dataInDiagnostics)
         qCDebug(lcRequestQueue).noquote() << text + QLatin1String("! Data = ") + dataText(data);
     else
@@ -20,22 +21,24 @@ void VeltoRequestQueueDiagnostics::requestInProcess(const QString& data) const
 
 void VeltoRequestQueueDiagnostics::nullOperation() const
 {
-    qCWarning(lcRequestQueue).noquote() << QLatin1String(mOptions.owner)
-                                               + QLatin1String("::sendNextRequest. Null function pointer!");
+    qCWarning(lcRequestQueue).noquote()
+        << QLatin1String(mOptions.owner) + QLatin1String("::sendNextRequest. Null function pointer!");
 }
 
 void VeltoRequestQueueDiagnostics::nothingToSend() const
 {
-    qCWarning(lcRequestQueue).noquote() << QLatin1String(mOptions.owner)
-                                               + QLatin1String("::processRequest called, but there is nothing to be sent!");
+    qCWarning(lcRequestQueue).noquote()
+        << QLatin1String(mOptions.owner) +
+               QLatin1String("::processRequest called, but there is nothing to be sent!");
 }
 
 void VeltoRequestQueueDiagnostics::unrecognisedSendResult(const QString& data, int result) const
 {
-    const QString text = QLatin1String(mOptions.owner) + QLatin1String("::processResultOfRequest. Unrecognized status code. ");
+    const QString text =
+        QLatin1String(mOptions.owner) + QLatin1String("::processResultOfRequest. Unrecognized status code. ");
     if (mOptions.dataInDiagnostics)
-        qCWarning(lcRequestQueue).noquote() << text + QLatin1String("Request data = ") + dataText(data)
-                                                   + QLatin1String(", status = ") + QString::number(result);
+        qCWarning(lcRequestQueue).noquote() << text + QLatin1String("Request data = ") + dataText(data) +
+                                                   QLatin1String(", status = ") + QString::number(result);
     else
         qCWarning(lcRequestQueue).noquote() << text + QLatin1String("status = ") + QString::number(result);
 }
@@ -43,12 +46,13 @@ void VeltoRequestQueueDiagnostics::unrecognisedSendResult(const QString& data, i
 void VeltoRequestQueueDiagnostics::answerDoesNotMatch(const QString& data, BramletResponseStatus status) const
 {
     if (mOptions.dataInDiagnostics)
-        qCWarning(lcRequestQueue).noquote() << QLatin1String("Bramlet callback does not match request function! Data = ")
-                                                   + dataText(data) + QLatin1String(", status = ")
-                                                   + QString::number(int(status));
+        qCWarning(lcRequestQueue).noquote()
+            << QLatin1String("Bramlet callback does not match request function! Data = ") + dataText(data) +
+                   QLatin1String(", status = ") + QString::number(int(status));
     else
-        qCWarning(lcRequestQueue).noquote() << QLatin1String("Bramlet callback does not match request function!  status = ")
-                                                   + QString::number(int(status));
+        qCWarning(lcRequestQueue).noquote()
+            << QLatin1String("Bramlet callback does not match request function!  status = ") +
+                   QString::number(int(status));
 }
 
 void VeltoRequestQueueDiagnostics::refused(const QString& data, BramletResponseStatus status) const
@@ -56,20 +60,23 @@ void VeltoRequestQueueDiagnostics::refused(const QString& data, BramletResponseS
     const QString text = QLatin1String(mOptions.owner) + QLatin1String("::processBramletResponse. ");
     if (mOptions.dataInDiagnostics)
         qCWarning(lcRequestQueue).noquote()
-            << text + QLatin1String(mOptions.retryRefusedRequests ? "Retrying failed request." : "Not retrying.")
-                   + QLatin1String(" Request data = ") + data + QLatin1String(", status = ")
-                   + QString::number(int(status));
+            << text +
+                   QLatin1String(mOptions.retryRefusedRequests ? "Retrying failed request."
+                                                               : "Not retrying.") +
+                   QLatin1String(" Request data = ") + data + QLatin1String(", status = ") +
+                   QString::number(int(status));
     else
-        qCWarning(lcRequestQueue).noquote() << text + QLatin1String("Retrying failed request. status = ")
-                                                   + QString::number(int(status));
+        qCWarning(lcRequestQueue).noquote()
+            << text + QLatin1String("Retrying failed request. status = ") + QString::number(int(status));
 }
 
 void VeltoRequestQueueDiagnostics::unrecognisedStatus(const QString& data, BramletResponseStatus status) const
 {
-    const QString text = QLatin1String(mOptions.owner) + QLatin1String("::processBramletResponse. Unrecognized status code. ");
+    const QString text =
+        QLatin1String(mOptions.owner) + QLatin1String("::processBramletResponse. Unrecognized status code. ");
     if (mOptions.dataInDiagnostics)
-        qCDebug(lcRequestQueue).noquote() << text + QLatin1String("Request data = ") + dataText(data)
-                                                 + QLatin1String(", status = ") + QString::number(int(status));
+        qCDebug(lcRequestQueue).noquote() << text + QLatin1String("Request data = ") + dataText(data) +
+                                                 QLatin1String(", status = ") + QString::number(int(status));
     else
         qCDebug(lcRequestQueue).noquote() << text + QLatin1String("status = ") + QString::number(int(status));
 }

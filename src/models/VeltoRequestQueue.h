@@ -28,8 +28,7 @@ class VeltoRequestQueueDiagnostics
 public:
     explicit VeltoRequestQueueDiagnostics(const VeltoRequestQueueOptions& options)
         : mOptions(options)
-    {
-    }
+    {}
 
     const VeltoRequestQueueOptions& options() const { return mOptions; }
     void requestInProcess(const QString& data) const;
@@ -53,8 +52,7 @@ private:
 // processBramletResponse() for its own operation. A request answered with
 // BadResponse or Timeout goes back to the head, so it keeps its place ahead of
 // anything queued after it.
-template <typename Owner>
-class VeltoRequestQueue
+template <typename Owner> class VeltoRequestQueue
 {
 public:
     using AskOperation = int (Owner::*)(const QString& data);
@@ -68,8 +66,7 @@ public:
     VeltoRequestQueue(Owner* owner, const VeltoRequestQueueOptions& options)
         : mOwner(owner)
         , mDiagnostics(options)
-    {
-    }
+    {}
 
     // What the send result "no connection" does; without it, the head stays
     // queued with a warning.

@@ -5,8 +5,7 @@
 VeltoValueModel::VeltoValueModel(OnNewActiveBramlet onNewActiveBramlet, QObject* parent)
     : VeltoModel(parent)
     , mOnNewActiveBramlet(onNewActiveBramlet)
-{
-}
+{}
 
 bool VeltoValueModel::getValue(QString& value)
 {
@@ -42,7 +41,8 @@ void VeltoValueModel::tryAskingBramlet()
 {
     if (!hasBramletManager(callerText("tryAskingBramlet").constData()))
         return;
-    const int result = sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
+    const int result =
+        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
     if (result == BramletProxy::NoConnection)
         reset();
 }

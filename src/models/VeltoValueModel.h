@@ -13,7 +13,11 @@ class VeltoValueModel : public VeltoModel
 
 public:
     // What a change of the active speaker does to the held value.
-    enum class OnNewActiveBramlet { Reset, ResetAndAsk };
+    enum class OnNewActiveBramlet
+    {
+        Reset,
+        ResetAndAsk
+    };
 
     // Copies value() into the argument; true when a value is held.
     virtual bool getValue(QString& value);

@@ -3,13 +3,12 @@
 #include "BramletProxy.h"
 #include "BramletStatusModel.h"
 
-VeltoWifiGatedModel::VeltoWifiGatedModel(const QSharedPointer<BramletStatusModel>& statusModel, Announce announce,
-                                         QObject* parent)
+VeltoWifiGatedModel::VeltoWifiGatedModel(const QSharedPointer<BramletStatusModel>& statusModel,
+                                         Announce announce, QObject* parent)
     : VeltoModel(parent)
     , mStatusModel(statusModel)
     , mAnnounce(announce)
-{
-}
+{}
 
 bool VeltoWifiGatedModel::getValue(QString& value)
 {
@@ -47,8 +46,8 @@ void VeltoWifiGatedModel::clearValue()
 
 bool VeltoWifiGatedModel::mayAsk() const
 {
-    return mStatusModel && mStatusModel->isWifiConnected()
-           && mStatusModel->getUpdatingStatus() == BramletUpdatingStatus::NotUpdating;
+    return mStatusModel && mStatusModel->isWifiConnected() &&
+           mStatusModel->getUpdatingStatus() == BramletUpdatingStatus::NotUpdating;
 }
 
 void VeltoWifiGatedModel::tryAskingBramlet()
@@ -59,7 +58,8 @@ void VeltoWifiGatedModel::tryAskingBramlet()
         reset();
         return;
     }
-    const int result = sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
+    const int result =
+        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
     if (result == BramletProxy::NoConnection)
         reset();
 }
@@ -82,7 +82,8 @@ void VeltoWifiGatedModel::handleBadStatus(BramletResponseStatus status, const ch
     }
 }
 
-void VeltoWifiGatedModel::takeAnswer(BramletResponseStatus status, const QString& answer, const char* methodText)
+void VeltoWifiGatedModel::takeAnswer(BramletResponseStatus status, const QString& answer,
+                                     const char* methodText)
 {
     if (mRequestState != Asked)
         return;

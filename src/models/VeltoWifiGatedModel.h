@@ -18,7 +18,11 @@ class VeltoWifiGatedModel : public VeltoModel
 
 public:
     // When the model's signal follows an answer.
-    enum class Announce { WhenChanged, OnEveryAnswer };
+    enum class Announce
+    {
+        WhenChanged,
+        OnEveryAnswer
+    };
 
     virtual bool getValue(QString& value);
     virtual QString value();

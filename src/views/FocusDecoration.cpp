@@ -56,7 +56,8 @@ bool FocusDecoration::handleEvent(QObject* watched, QEvent* event)
         if (button) {
             setButtonFrameFocused(*button, focused);
         } else if (const auto frame = mFieldFrames.value(watched)) {
-            frame->setStyleSheet(StyleSheets::text(focused ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
+            frame->setStyleSheet(
+                StyleSheets::text(focused ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
         }
         refresh();
         return false;
@@ -102,8 +103,8 @@ void FocusDecoration::showDefaultLook(const QAbstractButton* hovered)
 {
     for (const Button& button : std::as_const(mButtons)) {
         if (button.button) {
-            button.button->setStyleSheet(StyleSheets::text(button.button == hovered ? StyleSheets::SetDefaultButton
-                                                                                     : StyleSheets::ClearDefaultButton));
+            button.button->setStyleSheet(StyleSheets::text(
+                button.button == hovered ? StyleSheets::SetDefaultButton : StyleSheets::ClearDefaultButton));
         }
     }
 }

@@ -68,7 +68,8 @@ void MainWindow::retranslate()
     mQuitAction->setText(UiText::lookup("QObject", "00097", "&Quit"));
     mHelpMenu->setTitle(UiText::lookup("QObject", "00130", "&Help"));
     mSystemInformationAction->setText(UiText::lookup("QObject", "00131", "System Information"));
-    setWindowTitle(QTextDocumentFragment::fromHtml(UiText::lookup("QObject", QStringLiteral("00018"))).toPlainText());
+    setWindowTitle(
+        QTextDocumentFragment::fromHtml(UiText::lookup("QObject", QStringLiteral("00018"))).toPlainText());
 }
 
 void MainWindow::activate()
@@ -77,7 +78,8 @@ void MainWindow::activate()
         mMenusAdded = true;
         menuBar()->addMenu(mFileMenu);
         mFileMenu->addAction(mAdvancedAction);
-        connect(mAdvancedAction, &QAction::triggered, this, &MainWindow::on_action_Advanced_Configuration_triggered);
+        connect(mAdvancedAction, &QAction::triggered, this,
+                &MainWindow::on_action_Advanced_Configuration_triggered);
         mFileMenu->addAction(mQuitAction);
         connect(mQuitAction, &QAction::triggered, this, &MainWindow::on_action_Quit_triggered);
         menuBar()->addMenu(mHelpMenu);
@@ -120,8 +122,8 @@ void MainWindow::on_action_System_Information_triggered()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)) {
+    if (watched == this && (event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::NonClientAreaMouseButtonPress)) {
         Q_EMIT sigRaiseActiveDialog();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -9,7 +9,8 @@ NoDialogState::NoDialogState(const QString& name, QWidget* widget, QState* paren
     , mWidget(widget)
 {
     if (!mWidget) {
-        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"), QStringLiteral("Null widget pointer."));
+        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
+                                            QStringLiteral("Null widget pointer."));
     }
     setObjectName(name);
 }

@@ -12,13 +12,8 @@ bool isStart(QAbstractAnimation::State newState, QAbstractAnimation::State oldSt
     return oldState == QAbstractAnimation::Stopped && newState == QAbstractAnimation::Running;
 }
 
-bool isRunning(const QAbstractAnimation* animation)
-{
-    return animation && animation->state() == QAbstractAnimation::Running;
-}
-
-// Stopping only the two animations would leave their group running to its end, and the group's
-// finished() would then dismiss the dialog that is just being shown (or show a stale flag).
+// Stopping only the two animations could leave their group running to its end, and the group's
+// finished() would then dismiss the dialog that is just being shown.
 void stopInterrupted(QPropertyAnimation* fade, QPropertyAnimation* shade)
 {
     if (QAnimationGroup* group = fade ? fade->group() : nullptr) {
@@ -59,14 +54,17 @@ ScreenAnimationManager::ScreenAnimationManager(
                  &ScreenAnimationManager::dialogActivationAnimationFinished);
     connectGroup(mDialogDeactivation, &ScreenAnimationManager::dialogDeactivationAnimationStateChanged,
                  &ScreenAnimationManager::dialogDeactivationAnimationFinished);
-    connectGroup(mPreSwooshActivation, &ScreenAnimationManager::preSwooshDialogActivationAnimationStateChanged,
+    connectGroup(mPreSwooshActivation,
+                 &ScreenAnimationManager::preSwooshDialogActivationAnimationStateChanged,
                  &ScreenAnimationManager::preSwooshDialogActivationAnimationFinished);
-    connectGroup(mPreSwooshDeactivation, &ScreenAnimationManager::preSwooshDialogDeactivationAnimationStateChanged,
+    connectGroup(mPreSwooshDeactivation,
+                 &ScreenAnimationManager::preSwooshDialogDeactivationAnimationStateChanged,
                  &ScreenAnimationManager::preSwooshDialogDeactivationAnimationFinished);
 }
 
 void ScreenAnimationManager::connectGroup(
-    const Pair& pair, void (ScreenAnimationManager::*stateSlot)(QAbstractAnimation::State, QAbstractAnimation::State),
+    const Pair& pair,
+    void (ScreenAnimationManager::*stateSlot)(QAbstractAnimation::State, QAbstractAnimation::State),
     void (ScreenAnimationManager::*finishedSlot)())
 {
     QAbstractAnimation* group = pair.fade ? pair.fade->group() : nullptr;
@@ -87,20 +85,18 @@ void ScreenAnimationManager::activationStarted(const Pair& activation, const Pai
         mHidden = false;
     } else if (mShown) {
         activation.shade->setStartValue(kShadeOpacity);
-    } else if (isRunning(deactivation.shade) || isRunning(deactivation.fade)) {
-        // A fade-out is playing: turn round from where it is.
-        activation.shade->setStartValue(deactivation.shade->currentValue());
-        stopInterrupted(deactivation.fade, deactivation.shade);
-        mHidden = true;
     } else {
-        // The activation restarted itself (one dialog replaced another mid-way): the shade goes on
-        // from where it is rather than jumping back.
-        if (auto* target = qobject_cast<ShadingWidget*>(activation.shade->targetObject())) {
-            activation.shade->setStartValue(target->shadeOpacity());
+        // A fade was cut short: go on from where it stopped. (Qt has already stopped the other
+        // group, since both animate the same properties.)
+        activation.shade->setStartValue(mShadeWhenStopped);
+        if (!mActivationStartedLast) {
+            stopInterrupted(deactivation.fade, deactivation.shade);
+            mHidden = true;
         }
     }
     activation.fade->setStartValue(0.0);
     mShown = false;
+    mActivationStartedLast = true;
 }
 
 void ScreenAnimationManager::deactivationStarted(const Pair& deactivation, const Pair& activation)
@@ -113,18 +109,31 @@ void ScreenAnimationManager::deactivationStarted(const Pair& deactivation, const
         deactivation.fade->setStartValue(0.0);
         deactivation.shade->setStartValue(0);
     } else {
-        // A fade-in is playing: turn round from where it is.
-        deactivation.fade->setStartValue(activation.fade->currentValue());
-        deactivation.shade->setStartValue(activation.shade->currentValue());
-        stopInterrupted(activation.fade, activation.shade);
-        mShown = true;
+        // A fade was cut short: turn round from where it stopped.
+        deactivation.fade->setStartValue(mFadeWhenStopped);
+        deactivation.shade->setStartValue(mShadeWhenStopped);
+        if (mActivationStartedLast) {
+            stopInterrupted(activation.fade, activation.shade);
+            mShown = true;
+        }
     }
     mHidden = false;
+    mActivationStartedLast = false;
+}
+
+void ScreenAnimationManager::groupStateChanged(const Pair& pair, QAbstractAnimation::State newState,
+                                               QAbstractAnimation::State oldState)
+{
+    if (oldState == QAbstractAnimation::Running && newState == QAbstractAnimation::Stopped) {
+        mFadeWhenStopped = pair.fade->currentValue();
+        mShadeWhenStopped = pair.shade->currentValue();
+    }
 }
 
 void ScreenAnimationManager::dialogActivationAnimationStateChanged(QAbstractAnimation::State newState,
                                                                    QAbstractAnimation::State oldState)
 {
+    groupStateChanged(mDialogActivation, newState, oldState);
     if (!isStart(newState, oldState)) {
         return;
     }
@@ -137,6 +146,7 @@ void ScreenAnimationManager::dialogActivationAnimationStateChanged(QAbstractAnim
 void ScreenAnimationManager::dialogDeactivationAnimationStateChanged(QAbstractAnimation::State newState,
                                                                      QAbstractAnimation::State oldState)
 {
+    groupStateChanged(mDialogDeactivation, newState, oldState);
     if (isStart(newState, oldState)) {
         deactivationStarted(mDialogDeactivation, mDialogActivation);
     }
@@ -155,9 +165,10 @@ void ScreenAnimationManager::dialogDeactivationAnimationFinished()
     }
 }
 
-void ScreenAnimationManager::preSwooshDialogActivationAnimationStateChanged(QAbstractAnimation::State newState,
-                                                                            QAbstractAnimation::State oldState)
+void ScreenAnimationManager::preSwooshDialogActivationAnimationStateChanged(
+    QAbstractAnimation::State newState, QAbstractAnimation::State oldState)
 {
+    groupStateChanged(mPreSwooshActivation, newState, oldState);
     if (!isStart(newState, oldState)) {
         return;
     }
@@ -171,9 +182,10 @@ void ScreenAnimationManager::preSwooshDialogActivationAnimationStateChanged(QAbs
     }
 }
 
-void ScreenAnimationManager::preSwooshDialogDeactivationAnimationStateChanged(QAbstractAnimation::State newState,
-                                                                              QAbstractAnimation::State oldState)
+void ScreenAnimationManager::preSwooshDialogDeactivationAnimationStateChanged(
+    QAbstractAnimation::State newState, QAbstractAnimation::State oldState)
 {
+    groupStateChanged(mPreSwooshDeactivation, newState, oldState);
     if (isStart(newState, oldState)) {
         deactivationStarted(mPreSwooshDeactivation, mPreSwooshActivation);
     }

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 class QPropertyAnimation;
 class QStackedLayout;
@@ -18,13 +19,13 @@ class ScreenAnimationManager : public QObject
     Q_OBJECT
 
 public:
-    ScreenAnimationManager(QStackedLayout* mainStack, QStackedLayout* swooshStack, QWidget* swooshFrame,
-                           ShadingWidget* shade, ShadingWidget* preSwooshShade,
-                           QPropertyAnimation* dialogActivationFade, QPropertyAnimation* dialogActivationShade,
-                           QPropertyAnimation* dialogDeactivationFade, QPropertyAnimation* dialogDeactivationShade,
-                           QPropertyAnimation* preSwooshActivationFade, QPropertyAnimation* preSwooshActivationShade,
-                           QPropertyAnimation* preSwooshDeactivationFade,
-                           QPropertyAnimation* preSwooshDeactivationShade, QObject* parent = nullptr);
+    ScreenAnimationManager(
+        QStackedLayout* mainStack, QStackedLayout* swooshStack, QWidget* swooshFrame, ShadingWidget* shade,
+        ShadingWidget* preSwooshShade, QPropertyAnimation* dialogActivationFade,
+        QPropertyAnimation* dialogActivationShade, QPropertyAnimation* dialogDeactivationFade,
+        QPropertyAnimation* dialogDeactivationShade, QPropertyAnimation* preSwooshActivationFade,
+        QPropertyAnimation* preSwooshActivationShade, QPropertyAnimation* preSwooshDeactivationFade,
+        QPropertyAnimation* preSwooshDeactivationShade, QObject* parent = nullptr);
 
     bool isShown() const { return mShown; }
     bool isHidden() const { return mHidden; }
@@ -52,9 +53,12 @@ private:
         QPropertyAnimation* shade;
     };
 
-    void connectGroup(const Pair& pair, void (ScreenAnimationManager::*stateSlot)(QAbstractAnimation::State,
-                                                                                  QAbstractAnimation::State),
+    void connectGroup(const Pair& pair,
+                      void (ScreenAnimationManager::*stateSlot)(QAbstractAnimation::State,
+                                                                QAbstractAnimation::State),
                       void (ScreenAnimationManager::*finishedSlot)());
+    void groupStateChanged(const Pair& pair, QAbstractAnimation::State newState,
+                           QAbstractAnimation::State oldState);
     void activationStarted(const Pair& activation, const Pair& deactivation);
     void deactivationStarted(const Pair& deactivation, const Pair& activation);
 
@@ -70,4 +74,9 @@ private:
     QPointer<QWidget> mSavedWidget;
     bool mShown = true;
     bool mHidden = true;
+    // Which kind of group started last, to tell an interrupted fade-out from a restarted fade-in.
+    bool mActivationStartedLast = false;
+    // Where the last group to stop left the window and the shade.
+    QVariant mFadeWhenStopped{0.0};
+    QVariant mShadeWhenStopped{0};
 };

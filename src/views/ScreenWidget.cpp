@@ -4,8 +4,7 @@
 
 ScreenWidget::ScreenWidget(QWidget* parent)
     : QFrame(parent)
-{
-}
+{}
 
 void ScreenWidget::stateEntered()
 {
@@ -19,13 +18,9 @@ void ScreenWidget::stateExited()
     mActive = false;
 }
 
-void ScreenWidget::activateWidget()
-{
-}
+void ScreenWidget::activateWidget() {}
 
-void ScreenWidget::deactivateWidget()
-{
-}
+void ScreenWidget::deactivateWidget() {}
 
 void ScreenWidget::disableErrorDialogs()
 {

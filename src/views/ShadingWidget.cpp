@@ -5,8 +5,7 @@
 ShadingWidget::ShadingWidget(const QRect& area, QWidget* parent)
     : QWidget(parent)
     , mArea(area)
-{
-}
+{}
 
 void ShadingWidget::setShadeColor(const QColor& color)
 {

@@ -2,8 +2,7 @@
 
 SizeHintWidget::SizeHintWidget(QWidget* parent)
     : QWidget(parent)
-{
-}
+{}
 
 void SizeHintWidget::setSizeHint(int width, int height)
 {

@@ -8,7 +8,8 @@
 class StyleSheets
 {
 public:
-    enum Sheet {
+    enum Sheet
+    {
         Velto,
         InFocusFrame,
         NoFocusFrame,

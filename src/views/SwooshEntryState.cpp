@@ -2,8 +2,7 @@
 
 SwooshEntryState::SwooshEntryState(QWidget* widget, QState* parent)
     : WidgetState(QStringLiteral("SwooshEntryState"), widget, parent)
-{
-}
+{}
 
 void SwooshEntryState::onEntry(QEvent* event)
 {

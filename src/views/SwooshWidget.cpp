@@ -149,8 +149,8 @@ QString SwooshWidget::troubleshootAddress(const QString& webLanguageCode)
 {
     QString address = QString::fromUtf8(BuildConfig::troubleshootUrl);
     static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z]{2,4})?$"));
-    const bool isDefault = webLanguageCode.compare(QLatin1String(BuildConfig::webDefaultLanguage),
-                                                   Qt::CaseInsensitive) == 0;
+    const bool isDefault =
+        webLanguageCode.compare(QLatin1String(BuildConfig::webDefaultLanguage), Qt::CaseInsensitive) == 0;
     // The code comes from our own language table; anything else is not put into an address.
     if (!isDefault && plainCode.match(webLanguageCode).hasMatch()) {
         address += u'/' + webLanguageCode;

@@ -8,7 +8,8 @@ const QHash<QString, QString>& sharedTexts()
 {
     static const QHash<QString, QString> texts = {
         {QStringLiteral("00017"), QStringLiteral("Add your speaker to the network")},
-        {QStringLiteral("00018"), QString::fromUtf8("Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application")},
+        {QStringLiteral("00018"),
+         QString::fromUtf8("Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application")},
         {QStringLiteral("00026"), QStringLiteral("Add your speaker to the network")},
         {QStringLiteral("00030"), QStringLiteral("None")},
         {QStringLiteral("00036"),
@@ -27,19 +28,22 @@ const QHash<QString, QString>& sharedTexts()
         {QStringLiteral("00095"), QStringLiteral("&File")},
         {QStringLiteral("00096"), QStringLiteral("Advanced Setup")},
         {QStringLiteral("00097"), QStringLiteral("&Quit")},
-        {QStringLiteral("00100"), QStringLiteral("The Tavrin Air system update was unsuccessful. Please check your "
-                                                 "network connection and try again.")},
+        {QStringLiteral("00100"),
+         QStringLiteral("The Tavrin Air system update was unsuccessful. Please check your "
+                        "network connection and try again.")},
         {QStringLiteral("00101"),
-         QStringLiteral("The Tavrin Air system update was unsuccessful. You can continue using your system without "
-                        "updating the software, or you can try running the update again. If the problem persists, "
-                        "contact Halvex Product Support.")},
+         QStringLiteral(
+             "The Tavrin Air system update was unsuccessful. You can continue using your system without "
+             "updating the software, or you can try running the update again. If the problem persists, "
+             "contact Halvex Product Support.")},
         {QStringLiteral("00106"), QStringLiteral("* Caps lock on")},
         {QStringLiteral("00108"), QStringLiteral("Network:")},
         {QStringLiteral("00109"), QStringLiteral("Computer Information")},
         {QStringLiteral("00113"),
-         QStringLiteral("The Tavrin Air system update was unsuccessful. Please check the USB connection between the "
-                        "Tavrin Air system and your computer, and try running the update again. If the problem "
-                        "persists, contact Halvex Product Support.")},
+         QStringLiteral(
+             "The Tavrin Air system update was unsuccessful. Please check the USB connection between the "
+             "Tavrin Air system and your computer, and try running the update again. If the problem "
+             "persists, contact Halvex Product Support.")},
         {QStringLiteral("00130"), QStringLiteral("&Help")},
         {QStringLiteral("00131"), QStringLiteral("System Information")},
         {QStringLiteral("00132"), QStringLiteral("Signal Strength:")},

@@ -5,8 +5,7 @@
 VeltoUiBusyState::VeltoUiBusyState(VeltoUiBusyWidget* widget, QState* parent)
     : DialogState(QStringLiteral("VeltoUiBusyState"), widget, parent)
     , mBusyWidget(widget)
-{
-}
+{}
 
 void VeltoUiBusyState::onEntry(QEvent* event)
 {

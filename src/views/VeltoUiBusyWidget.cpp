@@ -45,7 +45,8 @@ VeltoUiBusyWidget::VeltoUiBusyWidget(QWidget* parent)
     layout->addStretch(1);
 
     // A doubled animation on dense screens, shown at its logical size.
-    const QString moviePath = HiDpiPixmap::pathFor(QStringLiteral(":/images/tween.gif"), qApp->devicePixelRatio());
+    const QString moviePath =
+        HiDpiPixmap::pathFor(QStringLiteral(":/images/tween.gif"), qApp->devicePixelRatio());
     mMovieRatio = moviePath.contains(QLatin1String("@2x")) ? 2.0 : 1.0;
     mMovie = new QMovie(moviePath, QByteArray(), this);
     mMovie->setCacheMode(QMovie::CacheAll);

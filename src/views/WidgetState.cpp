@@ -14,7 +14,8 @@ WidgetState::WidgetState(const QString& name, QWidget* widget, QState* parent)
     , mWidget(widget)
 {
     if (!mWidget) {
-        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"), QStringLiteral("Null widget pointer."));
+        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
+                                            QStringLiteral("Null widget pointer."));
     }
     setObjectName(name);
 }

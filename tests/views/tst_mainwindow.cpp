@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 #include "StyleSheets.h"
 
+#include "QuietPlatformWarnings.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "QuietPlatformWarnings.h"
 
 #include <QTest>
 
@@ -108,7 +108,8 @@ void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()
         QVERIFY2(!StyleSheets::text(sheet).isEmpty(), qPrintable(StyleSheets::resourcePath(sheet)));
         QVERIFY(!StyleSheets::text(sheet).contains(QStringLiteral("%FONT%")));
     }
-    QCOMPARE(StyleSheets::resourcePath(StyleSheets::NsComboBox), QStringLiteral(":/stylesheets/nsComboBox.qss"));
+    QCOMPARE(StyleSheets::resourcePath(StyleSheets::NsComboBox),
+             QStringLiteral(":/stylesheets/nsComboBox.qss"));
 
     // A folder holding only one sheet replaces that one and leaves the rest as they were.
     QTemporaryDir folder;

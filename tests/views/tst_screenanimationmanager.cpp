@@ -5,12 +5,12 @@
 #include "ShadingWidget.h"
 #include "TransitionAnimation.h"
 
+#include "QuietPlatformWarnings.h"
 #include <QFrame>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStackedLayout>
 #include <QStackedWidget>
-#include "QuietPlatformWarnings.h"
 
 #include <QTest>
 #include <QtStateMachine/QSignalTransition>
@@ -74,10 +74,10 @@ public:
         for (QParallelAnimationGroup* group : {deactivation, preDeactivation}) {
             QObject::connect(group, &QAbstractAnimation::finished, dialog, &ModalDialog::dismissDialog);
         }
-        manager = new ScreenAnimationManager(mainStack, swooshStack, swooshFrame, shade, preSwooshShade, fade(activation),
-                                             shadeOf(activation), fade(deactivation), shadeOf(deactivation),
-                                             fade(preActivation), shadeOf(preActivation), fade(preDeactivation),
-                                             shadeOf(preDeactivation), &window);
+        manager = new ScreenAnimationManager(
+            mainStack, swooshStack, swooshFrame, shade, preSwooshShade, fade(activation), shadeOf(activation),
+            fade(deactivation), shadeOf(deactivation), fade(preActivation), shadeOf(preActivation),
+            fade(preDeactivation), shadeOf(preDeactivation), &window);
 
         noDialog = new NoDialogState(QStringLiteral("NoDialog"), dialog, &machine);
         auto* firstState = new DialogState(QStringLiteral("First"), first, &machine);
@@ -86,12 +86,17 @@ public:
         for (DialogState* state : {firstState, secondState}) {
             QObject::connect(state, &DialogState::showWidget, dialogStack, &QStackedWidget::setCurrentWidget);
             QObject::connect(state, &DialogState::activateDialog, dialog, &ModalDialog::activate);
-            TransitionAnimation::attach(state->addTransition(&trigger, &Trigger::hide, noDialog), deactivation);
+            TransitionAnimation::attach(state->addTransition(&trigger, &Trigger::hide, noDialog),
+                                        deactivation);
         }
-        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showFirst, firstState), activation);
-        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showSecond, secondState), activation);
-        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showSecond, secondState), activation);
-        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showFirst, firstState), activation);
+        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showFirst, firstState),
+                                    activation);
+        TransitionAnimation::attach(noDialog->addTransition(&trigger, &Trigger::showSecond, secondState),
+                                    activation);
+        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showSecond, secondState),
+                                    activation);
+        TransitionAnimation::attach(firstState->addTransition(&trigger, &Trigger::showFirst, firstState),
+                                    activation);
         machine.setInitialState(noDialog);
         machine.start();
     }
@@ -160,6 +165,7 @@ private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void showAndHideEndFullyShownThenHidden();
     void dialogChangeKeepsShadeAndFadesNewDialogIn();
+    void dialogChangeDuringFadeInKeepsShadeGoing();
     void hideDuringFadeInTurnsRoundFromCurrentValues();
     void showDuringFadeOutTurnsRoundAndKeepsWindow();
     void preSwooshPairShadesWholeWindowAndRestoresPage();
@@ -207,6 +213,25 @@ void ScreenAnimationManagerTest::dialogChangeKeepsShadeAndFadesNewDialogIn()
     QCOMPARE(f.dialog->windowOpacity(), 1.0);
     QVERIFY(f.dialog->isVisible());
     QVERIFY(f.dialog->isActive());
+}
+
+void ScreenAnimationManagerTest::dialogChangeDuringFadeInKeepsShadeGoing()
+{
+    DialogFixture f;
+    QVERIFY(f.started());
+    Q_EMIT f.trigger.showFirst();
+    QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
+    f.activation->setCurrentTime(kDuration / 2);
+    const int shadeNow = f.shade->shadeOpacity();
+
+    Q_EMIT f.trigger.showSecond();
+    QTRY_COMPARE(f.dialog->findChild<QStackedWidget*>()->currentWidget(), f.second);
+    const int shadeStart = DialogFixture::shadeOf(f.activation)->startValue().toInt();
+    QVERIFY2(shadeStart >= shadeNow && shadeStart < kShade, qPrintable(QString::number(shadeStart)));
+    QTRY_VERIFY(f.settled());
+    QCOMPARE(f.shade->shadeOpacity(), kShade);
+    QCOMPARE(f.dialog->windowOpacity(), 1.0);
+    QVERIFY(f.dialog->isVisible());
 }
 
 void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
@@ -258,7 +283,6 @@ void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     QCOMPARE(f.deactivation->state(), QAbstractAnimation::Stopped);
     const int shadeStart = DialogFixture::shadeOf(f.activation)->startValue().toInt();
-    qDebug() << "shown" << f.manager->isShown() << "hidden" << f.manager->isHidden() << shadeNow << shadeStart;
     QVERIFY2(shadeStart <= shadeNow && shadeStart > 0, qPrintable(QString::number(shadeStart)));
 
     QTRY_VERIFY(f.settled());

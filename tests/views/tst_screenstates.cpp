@@ -5,14 +5,13 @@
 #include "SwooshEntryState.h"
 #include "WidgetState.h"
 
+#include "QuietPlatformWarnings.h"
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include "QuietPlatformWarnings.h"
 
 #include <QTest>
 #include <QtStateMachine/QFinalState>
 #include <QtStateMachine/QStateMachine>
-
 
 // Emits the signals that drive the test machines.
 class Trigger : public QObject

@@ -4,10 +4,10 @@
 #include "VeltoUiBusyState.h"
 #include "VeltoUiBusyWidget.h"
 
+#include "QuietPlatformWarnings.h"
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include "QuietPlatformWarnings.h"
 
 #include <QTest>
 #include <QtStateMachine/QStateMachine>

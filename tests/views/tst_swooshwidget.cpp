@@ -28,8 +28,7 @@ class FixedLanguage : public IWebLanguageSource
 public:
     explicit FixedLanguage(QString code)
         : mCode(std::move(code))
-    {
-    }
+    {}
     QString webLanguageCode() override { return mCode; }
 
 private:

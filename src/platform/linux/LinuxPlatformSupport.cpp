@@ -21,7 +21,8 @@ QUrl allowedLocalFile(const QString& path)
     }
     if (!info.isDir()) {
         // Launchers and executables would be run, not shown.
-        if (!info.isFile() || info.isExecutable() || info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0) {
+        if (!info.isFile() || info.isExecutable() ||
+            info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0) {
             return {};
         }
     }

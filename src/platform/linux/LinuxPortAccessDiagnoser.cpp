@@ -31,7 +31,8 @@ QString groupName(gid_t gid)
     std::vector<char> buffer(4096);
     group entry{};
     group* found = nullptr;
-    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < 1 << 20)
+    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < 1 << 20)
         buffer.resize(buffer.size() * 2);
     return found ? QString::fromLocal8Bit(found->gr_name) : QString::number(gid);
 }
@@ -41,8 +42,7 @@ QString groupName(gid_t gid)
 LinuxPortAccessDiagnoser::LinuxPortAccessDiagnoser(const QStringList& lockFolders, AccessCheck accessCheck)
     : mLockFolders(lockFolders)
     , mAccessCheck(accessCheck ? std::move(accessCheck) : AccessCheck(mayReadAndWrite))
-{
-}
+{}
 
 QStringList LinuxPortAccessDiagnoser::defaultLockFolders()
 {
@@ -68,15 +68,22 @@ IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString
         return {Locked, tr("The serial port %1 is locked by %2 (lock file %3).")
                             .arg(portName, describe(holder), lockFile)};
     }
-    if (findOpener(node, &holder))
-        return {InUse, tr("The serial port %1 is in use by %2.").arg(portName, describe(holder))};
+    // All of them: a pseudo-terminal's own maker may hold it too, beside the process in the way.
+    if (const QList<Holder> openers = findOpeners(node); !openers.isEmpty()) {
+        QStringList names;
+        for (const Holder& opener : openers)
+            names << describe(opener);
+        return {InUse,
+                tr("The serial port %1 is in use by %2.").arg(portName, names.join(QLatin1String(", ")))};
+    }
 
     return {Unknown, tr("The serial port %1 could not be opened for an unknown reason.").arg(portName)};
 }
 
 QString LinuxPortAccessDiagnoser::noAccessText(const QString& path, const QString& portName)
 {
-    struct stat status{};
+    struct stat status
+    {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return tr("This user may not read and write the serial port %1.").arg(portName);
     const QString group = groupName(status.st_gid);
@@ -127,8 +134,9 @@ bool LinuxPortAccessDiagnoser::findLock(const QString& path, const QString& node
     return false;
 }
 
-bool LinuxPortAccessDiagnoser::findOpener(const QString& node, Holder* holder)
+QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(const QString& node)
 {
+    QList<Holder> openers;
     const QByteArray wanted = QFile::encodeName(node);
     const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& process : processes) {
@@ -138,18 +146,19 @@ bool LinuxPortAccessDiagnoser::findOpener(const QString& node, Holder* holder)
             continue;
         // Other users' fd folders are unreadable and processes end while we look: skip them.
         const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
-        const QStringList fds = QDir(fdFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList fds =
+            QDir(fdFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& fd : fds) {
             char target[4096];
             const QByteArray link = QFile::encodeName(fdFolder + QLatin1Char('/') + fd);
             const ssize_t length = ::readlink(link.constData(), target, sizeof target);
             if (length > 0 && QByteArray(target, int(length)) == wanted) {
-                *holder = {pid, processName(pid)};
-                return true;
+                openers.append({pid, processName(pid)});
+                break;
             }
         }
     }
-    return false;
+    return openers;
 }
 
 QString LinuxPortAccessDiagnoser::processName(qint64 pid)

@@ -3,6 +3,7 @@
 #include "IPortAccessDiagnoser.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -37,7 +38,7 @@ private:
 
     static QStringList lockFileNames(const QString& path, const QString& node);
     bool findLock(const QString& path, const QString& node, QString* lockFile, Holder* holder) const;
-    static bool findOpener(const QString& node, Holder* holder);
+    static QList<Holder> findOpeners(const QString& node);
     static QString processName(qint64 pid);
     static QString describe(const Holder& holder);
     static QString noAccessText(const QString& path, const QString& portName);

@@ -63,8 +63,7 @@ void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_device* handle) cons
 UdevSerialPortEnumerator::UdevSerialPortEnumerator(QObject* parent)
     : ISerialPortEnumerator(parent)
     , mUdev(udev_new())
-{
-}
+{}
 
 UdevSerialPortEnumerator::~UdevSerialPortEnumerator()
 {
@@ -117,7 +116,8 @@ SerialPortInfo UdevSerialPortEnumerator::describe(udev_device* device)
             info.vendorId = hexId(udev_device_get_sysattr_value(usbDevice, "idVendor"));
         if (info.productId == 0)
             info.productId = hexId(udev_device_get_sysattr_value(usbDevice, "idProduct"));
-        if (const QString name = text(udev_device_get_sysattr_value(usbDevice, "manufacturer")); !name.isEmpty())
+        if (const QString name = text(udev_device_get_sysattr_value(usbDevice, "manufacturer"));
+            !name.isEmpty())
             manufacturer = name;
         if (const QString name = text(udev_device_get_sysattr_value(usbDevice, "product")); !name.isEmpty())
             product = name;

@@ -1,0 +1,184 @@
+#include "SsidListModel.h"
+
+#include "BramletProxy.h"
+
+#include <algorithm>
+
+SsidListModel::SsidListModel(QObject* parent)
+    : VeltoModel(parent)
+    , mPollTimer(this)
+{
+    mPollTimer.setInterval(defaultPollIntervalMs);
+    connect(&mPollTimer, &QTimer::timeout, this, &SsidListModel::pollBramlet);
+}
+
+void SsidListModel::reset()
+{
+    clearRequestState();
+    clearList();
+}
+
+void SsidListModel::clearList()
+{
+    mEntries.clear();
+}
+
+void SsidListModel::clearRequestState()
+{
+    mRequestState = Idle;
+}
+
+bool SsidListModel::getList(QList<BramletAccessPointInfo>& list) const
+{
+    list.clear();
+    if (mAnswerCount == 0)
+        return false;
+    list = this->list();
+    return true;
+}
+
+QList<BramletAccessPointInfo> SsidListModel::list() const
+{
+    QList<BramletAccessPointInfo> infos;
+    infos.reserve(mEntries.size());
+    for (const Entry& entry : mEntries)
+        infos.append(entry.info);
+    return infos;
+}
+
+void SsidListModel::startPolling()
+{
+    requestList();
+    mPollTimer.start();
+}
+
+void SsidListModel::setPollInterval(int ms)
+{
+    const bool wasPolling = mPollTimer.isActive();
+    mPollTimer.stop();
+    mPollTimer.setInterval(ms);
+    if (wasPolling)
+        startPolling();
+}
+
+void SsidListModel::stopPolling()
+{
+    mPollTimer.stop();
+    // An answer already on its way is then ignored.
+    mRequestState = Idle;
+}
+
+void SsidListModel::pollBramlet()
+{
+    requestList();
+}
+
+void SsidListModel::requestList()
+{
+    if (mRequestState == Idle)
+        mRequestState = Wanted;
+    tryAskingBramlet();
+}
+
+void SsidListModel::newActiveBramlet()
+{
+    // The held list stays: networks of the previous speaker fade out by
+    // ageing unless the new one sees them too.
+    clearRequestState();
+    requestList();
+}
+
+void SsidListModel::tryAskingBramlet()
+{
+    if (!hasBramletManager("SsidListModel::tryAskingBramlet"))
+        return;
+    const int result =
+        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return proxy.getSsidList(this); });
+    if (result == BramletProxy::NoConnection) {
+        mRequestState = Idle;
+        stopPolling();
+    }
+}
+
+void SsidListModel::handleBadStatus(BramletResponseStatus status, const char* methodText)
+{
+    // A request given up on is asked again on the next poll tick.
+    if (judgeBadStatus(status, methodText) == BadStatusVerdict::Retry)
+        requestList();
+}
+
+void SsidListModel::getSsidListResponse(BramletResponseStatus status,
+                                        const QList<BramletAccessPointInfo>& received)
+{
+    if (mRequestState != Asked)
+        return;
+    mRequestState = Idle;
+    if (status != BramletResponseStatus::Ok) {
+        handleBadStatus(status, "SsidListModel::getSsidListResponse");
+        return;
+    }
+    ++mAnswerCount;
+    const QList<Entry> before = mEntries;
+    mergeList(received);
+    if (!sameList(before, mEntries))
+        Q_EMIT sigSsidListChanged();
+}
+
+void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
+{
+    ageList();
+    for (const BramletAccessPointInfo& info : received) {
+        if (info.ssid == QLatin1String(ignoredSsid))
+            continue;
+        const auto found = std::find_if(mEntries.begin(), mEntries.end(),
+                                        [&info](const Entry& entry) { return entry.info.ssid == info.ssid; });
+        if (found != mEntries.end())
+            *found = Entry{info, freshAnswers};
+        else
+            mEntries.append(Entry{info, freshAnswers});
+    }
+    sortList();
+}
+
+void SsidListModel::ageList()
+{
+    for (auto entry = mEntries.begin(); entry != mEntries.end();) {
+        if (--entry->freshness <= 0)
+            entry = mEntries.erase(entry);
+        else
+            ++entry;
+    }
+}
+
+int SsidListModel::signalBars(qint32 quality)
+{
+    // A negative reading is no signal, not a wrapped-around strong one.
+    if (quality <= 0)
+        return 0;
+    return int(std::min<qint64>(qint64(quality) * 4 / 100, 3));
+}
+
+void SsidListModel::sortList()
+{
+    std::sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
+        const int barsA = signalBars(a.info.quality);
+        const int barsB = signalBars(b.info.quality);
+        if (barsA != barsB)
+            return barsA > barsB;
+        return QString::localeAwareCompare(a.info.ssid, b.info.ssid) < 0;
+    });
+}
+
+bool SsidListModel::sameList(const QList<Entry>& before, const QList<Entry>& after) const
+{
+    if (before.size() != after.size())
+        return false;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const BramletAccessPointInfo& a = before.at(i).info;
+        const BramletAccessPointInfo& b = after.at(i).info;
+        if (a.ssid != b.ssid || a.securityType != b.securityType || a.cipher != b.cipher ||
+            a.quality != b.quality)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// The real program, started and ended as a desktop session would.
+class TestApplicationRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Run
+    {
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        QProcess process;
+
+        bool start(const QStringList& arguments)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", home.path());
+            env.insert("XDG_RUNTIME_DIR", runtime.path());
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            process.setProcessEnvironment(env);
+            process.start(qEnvironmentVariable("TAVRIN_APP"), arguments);
+            return process.waitForStarted();
+        }
+        // Waits until the single-instance socket exists: the program is up.
+        bool waitUntilRunning()
+        {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 10000) {
+                if (!QDir(runtime.filePath("halvex")).entryList({"HalvexVeltoUiApp-*"}, QDir::System).isEmpty())
+                    return true;
+                QTest::qWait(20);
+            }
+            return false;
+        }
+        bool terminate(int signalNumber)
+        {
+            ::kill(pid_t(process.processId()), signalNumber);
+            return process.waitForFinished(10000);
+        }
+    };
+
+private Q_SLOTS:
+    void signalEndsTheRunInOrder_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addRow("SIGTERM") << int(SIGTERM);
+        QTest::addRow("SIGINT") << int(SIGINT);
+    }
+    void signalEndsTheRunInOrder()
+    {
+        QFETCH(int, signalNumber);
+        Run run;
+        QVERIFY(run.start({}));
+        QVERIFY(run.waitUntilRunning());
+        QVERIFY(run.terminate(signalNumber));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        // Temporary files and the instance socket are gone; a normal run wrote no log.
+        QCOMPARE(QDir(run.runtime.filePath("halvex")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(!QDir(run.home.filePath("Desktop/veltolog")).exists());
+    }
+
+    void stigRunKeepsItsLog()
+    {
+        Run run;
+        QVERIFY(run.start({"-stig"}));
+        QVERIFY(run.waitUntilRunning());
+        QVERIFY(run.terminate(SIGTERM));
+        const QStringList logs = QDir(run.home.filePath("Desktop/veltolog")).entryList(QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$").match(logs.first()).hasMatch());
+        QFile log(run.home.filePath("Desktop/veltolog/" + logs.first()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Info,       Velto version:1.1.7.5018\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplicationRun)
+#include "tst_applicationrun.moc"

@@ -1,0 +1,104 @@
+#include "ExplicitPortEnumerator.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+// Stands in for the virtual speaker: a link in a folder to a node that comes and goes.
+class ExplicitPortEnumeratorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void linkComingAndGoingIsNoticedAtOnce();
+    void linkWhoseNodeVanishedCountsAsAbsent();
+    void linkMovedToAnotherNodeIsANewPort();
+
+private:
+    QString path(const char* name) const { return mFolder->filePath(QString::fromLatin1(name)); }
+    static bool touch(const QString& file) { return QFile(file).open(QIODevice::WriteOnly); }
+    static QStringList portNames(const QSignalSpy& spy);
+
+    std::unique_ptr<QTemporaryDir> mFolder;
+};
+
+void ExplicitPortEnumeratorTest::init()
+{
+    qRegisterMetaType<SerialPortInfo>();
+    mFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(mFolder->isValid());
+    QVERIFY(touch(path("pts1")));
+    QVERIFY(touch(path("pts2")));
+}
+
+QStringList ExplicitPortEnumeratorTest::portNames(const QSignalSpy& spy)
+{
+    QStringList names;
+    for (const QList<QVariant>& call : spy)
+        names << call.at(0).value<SerialPortInfo>().portName;
+    return names;
+}
+
+void ExplicitPortEnumeratorTest::linkComingAndGoingIsNoticedAtOnce()
+{
+    const QString speaker = path("speaker");
+    HalvexCommon::ExplicitPortEnumerator enumerator({speaker});
+    QSignalSpy discovered(&enumerator, &ISerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
+    enumerator.setNotificationsEnabled(true);
+    QVERIFY(enumerator.ports().isEmpty());
+
+    QVERIFY(QFile::link(path("pts1"), speaker));
+    QTRY_COMPARE(discovered.count(), 1);
+    const auto info = discovered.at(0).at(0).value<SerialPortInfo>();
+    QCOMPARE(info.portName, speaker);
+    QVERIFY(info.explicitPort);
+    QCOMPARE(enumerator.ports(), QList<SerialPortInfo>{info});
+
+    QVERIFY(QFile::remove(speaker));
+    QTRY_COMPARE(removed.count(), 1);
+    QCOMPARE(portNames(removed), QStringList{speaker});
+    QVERIFY(enumerator.ports().isEmpty());
+    QCOMPARE(discovered.count(), 1);
+}
+
+void ExplicitPortEnumeratorTest::linkWhoseNodeVanishedCountsAsAbsent()
+{
+    const QString speaker = path("speaker");
+    QVERIFY(QFile::link(path("pts1"), speaker));
+    HalvexCommon::ExplicitPortEnumerator enumerator({speaker, path("missing")});
+    QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
+    enumerator.setNotificationsEnabled(true);
+    QCOMPARE(enumerator.ports().size(), 1);
+
+    QVERIFY(QFile::remove(path("pts1")));
+    QTRY_COMPARE(portNames(removed), QStringList{speaker});
+    QVERIFY(enumerator.ports().isEmpty());
+}
+
+void ExplicitPortEnumeratorTest::linkMovedToAnotherNodeIsANewPort()
+{
+    // The speaker replaces its link in one step when it comes back on another pseudo-terminal.
+    const QString speaker = path("speaker");
+    QVERIFY(QFile::link(path("pts1"), speaker));
+    HalvexCommon::ExplicitPortEnumerator enumerator({speaker});
+    QSignalSpy discovered(&enumerator, &ISerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
+    enumerator.setNotificationsEnabled(true);
+
+    QVERIFY(QFile::link(path("pts2"), path("speaker.new")));
+    QCOMPARE(std::rename(QFile::encodeName(path("speaker.new")).constData(),
+                         QFile::encodeName(speaker).constData()),
+             0);
+    QTRY_COMPARE(discovered.count(), 1);
+    QCOMPARE(portNames(removed), QStringList{speaker});
+    QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().physicalName,
+             QFileInfo(path("pts2")).canonicalFilePath());
+}
+
+QTEST_GUILESS_MAIN(ExplicitPortEnumeratorTest)
+#include "tst_explicitportenumerator.moc"

@@ -1,0 +1,131 @@
+// GLib uses "signals" as a name, which Qt's keyword macro would break: GLib goes first.
+#include <umockdev.h>
+
+#include "UdevSerialPortEnumerator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <unistd.h>
+
+// Runs against a mock sysfs and uevent source, so it needs umockdev's preload library.
+class UdevSerialPortEnumeratorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void portsCarryTheUsbIdentity();
+    void ueventsBecomeNotifications();
+
+private:
+    // A USB serial adapter as the kernel shows it: device, interface, tty.
+    QByteArray addUsbTty(const char* usbName, const char* tty, const char* vendor, const char* product);
+
+    UMockdevTestbed* mTestbed = nullptr;
+};
+
+void UdevSerialPortEnumeratorTest::initTestCase()
+{
+    qRegisterMetaType<SerialPortInfo>();
+    // umockdev_in_mock_environment() says no even under the preload here, so look for a device
+    // that only exists in a test bed.
+    UMockdevTestbed* probe = umockdev_testbed_new();
+    gchar* path = umockdev_testbed_add_device(probe, "platform", "tavrinprobe", nullptr, nullptr, nullptr);
+    const bool mocked = ::access(path, F_OK) == 0;
+    g_free(path);
+    g_object_unref(probe);
+    if (!mocked)
+        QSKIP("needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0 or umockdev-wrapper)");
+}
+
+void UdevSerialPortEnumeratorTest::init()
+{
+    mTestbed = umockdev_testbed_new();
+}
+
+void UdevSerialPortEnumeratorTest::cleanup()
+{
+    g_clear_object(&mTestbed);
+}
+
+QByteArray UdevSerialPortEnumeratorTest::addUsbTty(const char* usbName, const char* tty, const char* vendor,
+                                                   const char* product)
+{
+    const QByteArray interfaceName = QByteArray(usbName) + ":1.0";
+    const QByteArray devName = QByteArray("/dev/") + tty;
+    gchar* usb = umockdev_testbed_add_device(mTestbed, "usb", usbName, nullptr, "idVendor", vendor,
+                                             "idProduct", product, "manufacturer", "Tavrin", "product",
+                                             "Tavrin Air", nullptr, "DEVTYPE", "usb_device", nullptr);
+    gchar* interface = umockdev_testbed_add_device(mTestbed, "usb", interfaceName.constData(), usb, nullptr,
+                                                   "DEVTYPE", "usb_interface", nullptr);
+    gchar* device = umockdev_testbed_add_device(mTestbed, "tty", tty, interface, nullptr, "DEVNAME",
+                                                devName.constData(), nullptr);
+    const QByteArray result(device);
+    g_free(device);
+    g_free(interface);
+    g_free(usb);
+    return result;
+}
+
+void UdevSerialPortEnumeratorTest::portsCarryTheUsbIdentity()
+{
+    // Without a running udev the identity is only in the USB device's sysfs attributes.
+    addUsbTty("1-1", "ttyACM0", "ffff", "1867");
+    // With udev running, the tty itself carries the identity as properties.
+    gchar* parent = umockdev_testbed_add_device(mTestbed, "usb", "2-1:1.0", nullptr, nullptr, "DEVTYPE",
+                                                "usb_interface", nullptr);
+    g_free(umockdev_testbed_add_device(mTestbed, "tty", "ttyUSB0", parent, nullptr, "DEVNAME", "/dev/ttyUSB0",
+                                       "ID_VENDOR_ID", "067b", "ID_MODEL_ID", "2303", "ID_MODEL",
+                                       "USB-Serial_Controller", nullptr));
+    g_free(parent);
+
+    HalvexCommon::UdevSerialPortEnumerator enumerator;
+    SerialPortInfo speaker;
+    speaker.portName = QStringLiteral("/dev/ttyACM0");
+    speaker.physicalName = QStringLiteral("1-1:1.0");
+    speaker.friendlyName = QStringLiteral("Tavrin Air");
+    speaker.vendorId = 0xFFFF;
+    speaker.productId = 0x1867;
+    SerialPortInfo adapter;
+    adapter.portName = QStringLiteral("/dev/ttyUSB0");
+    adapter.physicalName = QStringLiteral("2-1:1.0");
+    adapter.friendlyName = QStringLiteral("USB-Serial Controller");
+    adapter.vendorId = 0x067B;
+    adapter.productId = 0x2303;
+
+    QList<SerialPortInfo> ports = enumerator.ports();
+    std::sort(ports.begin(), ports.end(),
+              [](const SerialPortInfo& a, const SerialPortInfo& b) { return a.portName < b.portName; });
+    QCOMPARE(ports, QList<SerialPortInfo>({speaker, adapter}));
+}
+
+void UdevSerialPortEnumeratorTest::ueventsBecomeNotifications()
+{
+    HalvexCommon::UdevSerialPortEnumerator enumerator;
+    QSignalSpy discovered(&enumerator, &ISerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
+    enumerator.setNotificationsEnabled(true);
+    QVERIFY(enumerator.notificationsActive());
+
+    // Adding a device sends its "add" uevent; only the tty's reaches us.
+    const QByteArray tty = addUsbTty("3-2", "ttyACM1", "ffff", "1867");
+    QTRY_COMPARE(discovered.count(), 1);
+    const auto info = discovered.at(0).at(0).value<SerialPortInfo>();
+    QCOMPARE(info.portName, QStringLiteral("/dev/ttyACM1"));
+    QCOMPARE(info.vendorId, quint16(0xFFFF));
+    QCOMPARE(info.productId, quint16(0x1867));
+
+    umockdev_testbed_uevent(mTestbed, tty.constData(), "remove");
+    QTRY_COMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM1"));
+    QCOMPARE(discovered.count(), 1);
+
+    enumerator.setNotificationsEnabled(false);
+    QVERIFY(!enumerator.notificationsActive());
+}
+
+QTEST_GUILESS_MAIN(UdevSerialPortEnumeratorTest)
+#include "tst_udevserialportenumerator.moc"
