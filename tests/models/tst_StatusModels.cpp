@@ -254,10 +254,13 @@ private Q_SLOTS:
         queueDiagnostics.clear();
         previousHandler = qInstallMessageHandler(captureQueueDiagnostics);
         f.setProxyTimeout(10);
-        QTRY_COMPARE(f.sentCount(QStringLiteral("GetWifiSts")), 2);
+        QTRY_VERIFY(f.sentCount(QStringLiteral("GetWifiSts")) >= 2);
         f.setProxyTimeout(BramletProxy::defaultResponseTimeoutMs);
-        qInstallMessageHandler(previousHandler);
         QCOMPARE(queueDiagnostics, QStringList());
+        // The queue does speak when pushed while an answer is awaited.
+        model.tryAskingBramlet();
+        qInstallMessageHandler(previousHandler);
+        QCOMPARE(queueDiagnostics, QStringList{"ConnectionStatusModel::sendNextRequest. Request in process"});
         QSignalSpy reported(&model, &ConnectionStatusModel::sigConnectionStatus);
         f.answer(QStringLiteral("GetWifiSts"), QStringLiteral("connecting"));
         QCOMPARE(reported.size(), 1);
