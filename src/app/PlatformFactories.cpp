@@ -1,5 +1,10 @@
 #include "PlatformFactories.h"
 
-PlatformFactories::PlatformFactories() = default;
+#include "LinuxPlatformSupportFactory.h"
+
+PlatformFactories::PlatformFactories()
+    : mPlatformSupportFactory(std::make_unique<HalvexCommon::LinuxPlatformSupportFactory>())
+{
+}
 
 PlatformFactories::~PlatformFactories() = default;

@@ -1,7 +1,13 @@
 #pragma once
 
-// Owns one factory of each platform service and publishes it process-wide for
-// as long as it lives.
+#include <memory>
+
+namespace HalvexCommon {
+class LinuxPlatformSupportFactory;
+}
+
+// Owns one factory of each platform service; each is the process-wide one of
+// its kind for as long as it lives.
 class PlatformFactories
 {
 public:
@@ -9,4 +15,7 @@ public:
     PlatformFactories(const PlatformFactories&) = delete;
     PlatformFactories& operator=(const PlatformFactories&) = delete;
     ~PlatformFactories();
+
+private:
+    std::unique_ptr<HalvexCommon::LinuxPlatformSupportFactory> mPlatformSupportFactory;
 };

@@ -2,10 +2,17 @@
 
 #include "HalvexException.h"
 #include "LoggerFactory.h"
+#include "MainWindow.h"
+#include "SizeHintWidget.h"
+#include "StyleSheets.h"
+#include "SwooshWidget.h"
+#include "UiText.h"
 #include "UsbBramletStateMonitor.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QScreen>
+#include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder")
 
@@ -26,7 +33,9 @@ bool VeltoBuilder::createVelto()
     try {
         if (mAssemblyHook)
             mAssemblyHook();
+        StyleSheets::loadAll();
         mModelBuilder.buildModels();
+        buildScreens();
         mUsbBramletStateMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
         mIoBuilder.buildIoObjects();
         mIoBuilder.connectUsbBramletStateMonitor(mUsbBramletStateMonitor.get());
@@ -47,6 +56,7 @@ bool VeltoBuilder::createVelto()
 
 bool VeltoBuilder::destroyVelto()
 {
+    destroyScreens();
     mIoBuilder.destroyIoObjects();
     mUsbBramletStateMonitor.reset();
     return true;
@@ -54,9 +64,42 @@ bool VeltoBuilder::destroyVelto()
 
 void VeltoBuilder::runVelto()
 {
+    if (!mMainWindow)
+        return;
+    // Shown only now: without a compositor a transparent window would still
+    // hide the splash.
+    const QRect screen = mMainWindow->screen()->availableGeometry();
+    QRect frame(QPoint(), mMainWindow->sizeHint());
+    frame.moveCenter(screen.center());
+    mMainWindow->move(frame.topLeft());
+    mMainWindow->show();
+    mMainWindow->activate();
+}
+
+void VeltoBuilder::buildScreens()
+{
+    mMainWindow = std::make_unique<MainWindow>();
+    auto* mainWidget = new SizeHintWidget(mMainWindow.get());
+    mainWidget->setObjectName(QStringLiteral("MainWidget"));
+    mainWidget->setSizeHint(800, 600);
+    auto* layout = new QVBoxLayout(mainWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* swoosh = new SwooshWidget(mainWidget);
+    swoosh->setTitle(UiText::lookup("QObject", QStringLiteral("00017")));
+    layout->addWidget(swoosh);
+    mMainWindow->setCentralWidget(mainWidget);
+    mMainWindow->setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    connect(mMainWindow.get(), &MainWindow::sigExitVelto, this, &VeltoBuilder::startShutdown);
+    Q_EMIT sigMainWindowCreated(mMainWindow.get());
+}
+
+void VeltoBuilder::destroyScreens()
+{
+    mMainWindow.reset();
 }
 
 void VeltoBuilder::startShutdown()
 {
+    mShutdownRequested = true;
     QCoreApplication::quit();
 }

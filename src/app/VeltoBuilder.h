@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class MainWindow;
 class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
@@ -23,6 +24,8 @@ public:
     void setExplicitPorts(const QStringList& ports);
     IoBuilder& ioBuilder() { return mIoBuilder; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbBramletStateMonitor.get(); }
+    MainWindow* mainWindow() const { return mMainWindow.get(); }
+    bool isShutdownRequested() const { return mShutdownRequested; }
 
     // Runs first inside createVelto(); tests use it to fail assembly.
     void setAssemblyHook(std::function<void()> hook) { mAssemblyHook = std::move(hook); }
@@ -37,11 +40,18 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void sigVeltoInitialized();
+    // The main window exists: the single-instance guard activates it.
+    void sigMainWindowCreated(QWidget* window);
 
 private:
+    void buildScreens();
+    void destroyScreens();
+
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
     // Held here until the screens own it.
     std::unique_ptr<UsbBramletStateMonitor> mUsbBramletStateMonitor;
+    std::unique_ptr<MainWindow> mMainWindow;
     std::function<void()> mAssemblyHook;
+    bool mShutdownRequested = false;
 };

@@ -1,9 +1,11 @@
 #include "AppInfo.h"
+#include "ApplicationStyle.h"
 #include "CommandLineOptions.h"
 #include "LogSetup.h"
 #include "LoggerFactory.h"
 #include "PlatformFactories.h"
 #include "SingleInstanceGuard.h"
+#include "SplashScreen.h"
 #include "StigMode.h"
 #include "TempFileList.h"
 #include "UnixSignalWatcher.h"
@@ -11,8 +13,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStyleFactory>
-#include <QTimer>
 
 #include <memory>
 
@@ -28,13 +28,11 @@ void showWarning(const char* title, const char* text)
 
 int main(int argc, char* argv[])
 {
-    // Qt 6 has no QWindowsStyle; its "Windows" style is the closest built-in one.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
-    else
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(ApplicationStyle::create());
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    // Before anything can be seen from outside, so a logout is never lost.
+    UnixSignalWatcher signalWatcher;
     SingleInstanceGuard guard(QLatin1String(AppInfo::singleInstanceId));
     if (guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs))
         return 0;
@@ -42,11 +40,16 @@ int main(int argc, char* argv[])
 
     const CommandLineOptions options = CommandLineOptions::parse(QCoreApplication::arguments());
     auto builder = std::make_unique<VeltoBuilder>();
-    builder->setExplicitPorts(options.explicitPorts);
-    QTimer::singleShot(0, builder.get(), &VeltoBuilder::createVelto);
-    UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, builder.get(),
                      &VeltoBuilder::startShutdown);
+    builder->setExplicitPorts(options.explicitPorts);
+    QObject::connect(builder.get(), &VeltoBuilder::sigMainWindowCreated, &guard,
+                     &SingleInstanceGuard::setActivationWindow);
+    auto splash = std::make_unique<SplashScreen>();
+    QObject::connect(splash.get(), &SplashScreen::sigInitalizeVelto, builder.get(), &VeltoBuilder::createVelto);
+    QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.get(), &SplashScreen::veltoReady);
+    QObject::connect(splash.get(), &SplashScreen::sigSplashFadeStarted, builder.get(), &VeltoBuilder::runVelto);
+    splash->showAndFadeIn();
 
     StigMode::setOn(options.stigMode);
     HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
@@ -58,13 +61,19 @@ int main(int argc, char* argv[])
 
     auto platformFactories = std::make_unique<PlatformFactories>();
 
-    if (QApplication::exec() == 1)
+    // The splash screen paints by running the event loop briefly, so a
+    // shutdown may already have been asked for.
+    const int result = builder->isShutdownRequested() ? 0 : QApplication::exec();
+    if (result == 1) {
+        splash->close();
         showWarning("ERROR", "Unexpected startup Error.\nCall Halvex for assistance.");
+    }
 
     builder->destroyVelto();
     logger->close();
     HalvexCommon::TempFileList::instance().removeAll();
     platformFactories.reset();
+    splash.reset();
     builder.reset();
     application.reset();
     return 0;

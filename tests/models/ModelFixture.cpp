@@ -71,6 +71,16 @@ QString ModelFixture::lastSentValue() const
     return connection->sent.isEmpty() ? QString() : requestPart(connection->sent.constLast(), "val");
 }
 
+QStringList ModelFixture::sentRequests() const
+{
+    QStringList requests;
+    for (const QByteArray& request : std::as_const(connection->sent)) {
+        const QString value = requestPart(request, "val");
+        requests << requestPart(request, "name") + (value.isEmpty() ? QString() : QLatin1Char(' ') + value);
+    }
+    return requests;
+}
+
 QByteArray ModelFixture::reply(const QString& method, const QString& value, const QString& ret)
 {
     QString text = QStringLiteral("<methodResp>") + element("name", method);
@@ -82,11 +92,13 @@ QByteArray ModelFixture::reply(const QString& method, const QString& value, cons
 QByteArray ModelFixture::statusReply(bool batteryLow, bool updating, bool wifiConnected, bool moduleReady,
                                      const QString& ret)
 {
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    return (QStringLiteral("<methodResp>") + element("name", QStringLiteral("GetStatus"))
-            + element("batt", batteryLow ? QStringLiteral("low") : QStringLiteral("ok"))
-            + element("updating", flag(updating)) + element("wificonn", flag(wifiConnected))
-            + element("bcready", flag(moduleReady)) + element("ret", ret) + QStringLiteral("</methodResp>"))
+    const auto flag = [](bool on) {
+        return on ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    return (QStringLiteral("<methodResp>") + element("name", QStringLiteral("GetStatus")) +
+            element("batt", batteryLow ? QStringLiteral("low") : QStringLiteral("ok")) +
+            element("updating", flag(updating)) + element("wificonn", flag(wifiConnected)) +
+            element("bcready", flag(moduleReady)) + element("ret", ret) + QStringLiteral("</methodResp>"))
         .toUtf8();
 }
 
@@ -94,8 +106,8 @@ QByteArray ModelFixture::scanReply(const QList<ScanLine>& networks, const QStrin
 {
     QString text = QStringLiteral("<methodResp>") + element("name", QStringLiteral("GetAPs"));
     for (const ScanLine& network : networks) {
-        text += element("ssid", network.ssid) + element("s", network.security)
-                + element("q", QString::number(network.quality));
+        text += element("ssid", network.ssid) + element("s", network.security) +
+                element("q", QString::number(network.quality));
         if (!network.c.isEmpty())
             text += element("c", network.c);
     }

@@ -23,8 +23,7 @@ struct ScanLine
         , security(security)
         , quality(quality)
         , c(c)
-    {
-    }
+    {}
 
     QString ssid;
     QString security;
@@ -55,6 +54,8 @@ public:
     QString lastSent() const;
     // The "val" text of the last request.
     QString lastSentValue() const;
+    // "Method" or "Method value" for every request written so far.
+    QStringList sentRequests() const;
 
     static QByteArray reply(const QString& method, const QString& value = QString(),
                             const QString& ret = QStringLiteral("ok"));
@@ -64,7 +65,8 @@ public:
 
     // The speaker answers the request that is out.
     void answer(const QByteArray& line) const { connection->answer(line); }
-    void answer(const QString& method, const QString& value = QString(), const QString& ret = QStringLiteral("ok")) const
+    void answer(const QString& method, const QString& value = QString(),
+                const QString& ret = QStringLiteral("ok")) const
     {
         answer(reply(method, value, ret));
     }
@@ -80,8 +82,7 @@ class TextSpy : public QObject
     Q_OBJECT
 
 public:
-    template <typename Sender>
-    TextSpy(Sender* sender, void (Sender::*signal)(QString&))
+    template <typename Sender> TextSpy(Sender* sender, void (Sender::*signal)(QString&))
     {
         connect(sender, signal, this, &TextSpy::record);
     }

@@ -130,8 +130,9 @@ private Q_SLOTS:
         QSignalSpy set(&model, &DeviceNameModel::sigSetDeviceNameComplete);
         model.setDeviceName(QStringLiteral("Loft"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BramletProxy: Bad response received"));
-        QTest::ignoreMessage(QtWarningMsg, "DeviceNameModel::setDeviceNameResponse received bad method or bad argument "
-                                           "response. No retry. BramletResponseStatus = 2");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "DeviceNameModel::setDeviceNameResponse received bad method or bad argument "
+                             "response. No retry. BramletResponseStatus = 2");
         f.answer(QStringLiteral("SetDevName"), QString(), QStringLiteral("unknownmethod"));
         QCOMPARE(set.size(), 0);
         QVERIFY(model.isIdle());

@@ -37,33 +37,43 @@ std::shared_ptr<Model> coupled(Subject& s, ModelFixture& f, Args&&... args)
 Subject makeSubject(const QString& family, ModelFixture& f)
 {
     Subject s;
-    const auto plain = [&s](const QString& ret) { return ModelFixture::reply(s.method, QStringLiteral("x"), ret); };
+    const auto plain = [&s](const QString& ret) {
+        return ModelFixture::reply(s.method, QStringLiteral("x"), ret);
+    };
     s.reply = plain;
     if (family == QLatin1String("value")) {
         auto model = coupled<MacAddressModel>(s, f);
         s.method = QStringLiteral("GetMacAddr");
-        s.deliver = [model](BramletResponseStatus status) { model->getMacAddressResponse(status, QString()); };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->getMacAddressResponse(status, QString());
+        };
         f.plugIn();
     } else if (family == QLatin1String("Wi-Fi gated")) {
         // Held by the gated model, as the model builder does.
         QSharedPointer<BramletStatusModel> status(new BramletStatusModel);
         f.couple(*status);
         auto model = coupled<IpAddressModel>(s, f, status);
-        QObject::connect(status.data(), &BramletStatusModel::sigBramletWifiConnectedStatusChanged, model.get(),
-                         &IpAddressModel::bramletWifiConnectedStatusChanged);
+        QObject::connect(status.data(), &BramletStatusModel::sigBramletWifiConnectedStatusChanged,
+                         model.get(), &IpAddressModel::bramletWifiConnectedStatusChanged);
         s.method = QStringLiteral("GetIPAddr");
-        s.deliver = [model](BramletResponseStatus status) { model->getIpAddressResponse(status, QString()); };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->getIpAddressResponse(status, QString());
+        };
         f.plugIn();
         f.answer(ModelFixture::statusReply(false, false, true));
     } else if (family == QLatin1String("device name")) {
         auto model = coupled<DeviceNameModel>(s, f);
         s.method = QStringLiteral("GetDevName");
-        s.deliver = [model](BramletResponseStatus status) { model->getDeviceNameResponse(status, QString()); };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->getDeviceNameResponse(status, QString());
+        };
         f.plugIn();
     } else if (family == QLatin1String("status")) {
         auto model = coupled<BramletStatusModel>(s, f);
         s.method = QStringLiteral("GetStatus");
-        s.reply = [](const QString& ret) { return ModelFixture::statusReply(false, false, false, true, ret); };
+        s.reply = [](const QString& ret) {
+            return ModelFixture::statusReply(false, false, false, true, ret);
+        };
         s.deliver = [model](BramletResponseStatus status) {
             model->getBramletStatusResponse(status, false, false, false, true);
         };
@@ -71,20 +81,30 @@ Subject makeSubject(const QString& family, ModelFixture& f)
     } else if (family == QLatin1String("scan list")) {
         auto model = coupled<SsidListModel>(s, f);
         s.method = QStringLiteral("GetAPs");
-        s.reply = [](const QString& ret) { return ModelFixture::scanReply({{QStringLiteral("Home")}}, ret); };
-        s.deliver = [model](BramletResponseStatus status) { model->getSsidListResponse(status, {}); };
+        s.reply = [](const QString& ret) {
+            return ModelFixture::scanReply({{QStringLiteral("Home")}}, ret);
+        };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->getSsidListResponse(status, {});
+        };
         f.plugIn();
     } else if (family == QLatin1String("net setup")) {
         auto model = coupled<NetSetupModel>(s, f);
         s.method = QStringLiteral("NetSetup");
-        s.reply = [](const QString& ret) { return ModelFixture::reply(QStringLiteral("NetSetup"), QString(), ret); };
-        s.deliver = [model](BramletResponseStatus status) { model->netSetupResponse(status); };
+        s.reply = [](const QString& ret) {
+            return ModelFixture::reply(QStringLiteral("NetSetup"), QString(), ret);
+        };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->netSetupResponse(status);
+        };
         f.plugIn();
         model->sendNetSetup();
     } else {
         auto model = coupled<ConnectionStatusModel>(s, f);
         s.method = QStringLiteral("GetWifiSts");
-        s.deliver = [model](BramletResponseStatus status) { model->getWifiConnectionStatusResponse(status, QString()); };
+        s.deliver = [model](BramletResponseStatus status) {
+            model->getWifiConnectionStatusResponse(status, QString());
+        };
         f.plugIn();
         model->getWifiConnectionStatus();
     }
@@ -113,9 +133,9 @@ private Q_SLOTS:
         const QStringList answers{QStringLiteral("bad response"), QStringLiteral("timeout"),
                                   QStringLiteral("bad method"),   QStringLiteral("bad argument"),
                                   QStringLiteral("busy"),         QStringLiteral("error")};
-        const QStringList families{QStringLiteral("value"),     QStringLiteral("Wi-Fi gated"),
+        const QStringList families{QStringLiteral("value"),       QStringLiteral("Wi-Fi gated"),
                                    QStringLiteral("device name"), QStringLiteral("status"),
-                                   QStringLiteral("scan list"), QStringLiteral("net setup"),
+                                   QStringLiteral("scan list"),   QStringLiteral("net setup"),
                                    QStringLiteral("queue")};
         for (const QString& family : families) {
             for (const QString& answer : answers) {

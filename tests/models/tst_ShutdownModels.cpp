@@ -1,4 +1,199 @@
+#include "ByeModel.h"
+#include "ModelFixture.h"
+#include "NetSetupModel.h"
+#include "ProductIdModel.h"
+#include "ProtocolVersionModel.h"
+#include "ProtocolVersionMonitor.h"
+
+#include <QSignalSpy>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+class TestShutdownModels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void protocolVerdicts_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("veltoObsolete");
+        QTest::addColumn<int>("bramletObsolete");
+        const QString compatible = QStringLiteral("Velto and Bramlet protocol versions are compatable");
+        const QString speakerOld = QStringLiteral("Bramlet is out-of-date. Please update Bramlet software");
+        const QString appOld =
+            QStringLiteral("Velto is out-of-date. Please download a newer version of Velto");
+        const QString bad = QStringLiteral("Bad version number from Bramlet. Needs a software update.");
+        QTest::newRow("1.0 compatible") << "1.0" << compatible << 0 << 0;
+        QTest::newRow("1.9 still protocol 1") << "1.9" << compatible << 0 << 0;
+        QTest::newRow("0.6 speaker out of date") << "0.6" << speakerOld << 0 << 1;
+        QTest::newRow("-1.5 speaker out of date") << "-1.5" << speakerOld << 0 << 1;
+        QTest::newRow("2.0 application out of date") << "2.0" << appOld << 1 << 0;
+        QTest::newRow("letters") << "one" << bad << 0 << 0;
+        QTest::newRow("empty") << "" << bad << 0 << 0;
+        QTest::newRow("not a number") << "nan" << bad << 0 << 0;
+    }
+    void protocolVerdicts()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, verdict);
+        QFETCH(int, veltoObsolete);
+        QFETCH(int, bramletObsolete);
+        ProtocolVersionMonitor monitor;
+        QSignalSpy velto(&monitor, &ProtocolVersionMonitor::sigVeltoObsolete);
+        QSignalSpy bramlet(&monitor, &ProtocolVersionMonitor::sigBramletObsolete);
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(verdict));
+        monitor.testProtocolVersion(version);
+        QCOMPARE(velto.size(), veltoObsolete);
+        QCOMPARE(bramlet.size(), bramletObsolete);
+    }
+
+    void versionIsAskedForWhenUnknown()
+    {
+        ModelFixture f;
+        QSharedPointer<ProtocolVersionModel> model(new ProtocolVersionModel);
+        f.couple(*model);
+        ProtocolVersionMonitor monitor;
+        monitor.checkProtocolVersion(); // no model yet: nothing
+        monitor.setProtocolVersionModel(model);
+        f.plugIn();
+        QVERIFY(f.sentMethods().isEmpty());
+
+        monitor.checkProtocolVersion();
+        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("GetProtVer")});
+        QSignalSpy bramlet(&monitor, &ProtocolVersionMonitor::sigBramletObsolete);
+        QTest::ignoreMessage(QtDebugMsg, "Bramlet is out-of-date. Please update Bramlet software");
+        f.answer(QStringLiteral("GetProtVer"), QStringLiteral("0.9"));
+        QCOMPARE(bramlet.size(), 1);
+
+        // Known now: tested at once, nothing asked.
+        QTest::ignoreMessage(QtDebugMsg, "Bramlet is out-of-date. Please update Bramlet software");
+        monitor.checkProtocolVersion();
+        QCOMPARE(bramlet.size(), 2);
+        QCOMPARE(f.connection->sent.size(), 1);
+    }
+
+    void netSetupPressedTwiceSendsOnce()
+    {
+        ModelFixture f;
+        NetSetupModel model;
+        f.couple(model);
+        f.plugIn();
+        model.sendNetSetup();
+        model.sendNetSetup();
+        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("NetSetup")});
+        f.answer(QStringLiteral("NetSetup"));
+        QCOMPARE(model.requestState(), VeltoModel::Idle);
+        model.sendNetSetup();
+        QCOMPARE(f.sentCount(QStringLiteral("NetSetup")), 2);
+    }
+
+    void netSetupWithoutSpeakerIsDropped()
+    {
+        ModelFixture f;
+        NetSetupModel model;
+        f.couple(model);
+        model.sendNetSetup();
+        QCOMPARE(model.requestState(), VeltoModel::Idle);
+        f.plugIn();
+        QVERIFY(f.sentMethods().isEmpty());
+    }
+
+    void byeEndsWithoutAnAnswer_data()
+    {
+        QTest::addColumn<QString>("speaker");
+        QTest::addColumn<int>("byesWritten");
+        QTest::newRow("silent speaker") << "silent" << 1;
+        QTest::newRow("speaker busy with another request: no Bye written") << "busy" << 0;
+        QTest::newRow("no speaker") << "none" << 0;
+    }
+    void byeEndsWithoutAnAnswer()
+    {
+        QFETCH(QString, speaker);
+        QFETCH(int, byesWritten);
+        ModelFixture f;
+        ByeModel model;
+        QCOMPARE(model.byeTimeout(), ByeModel::defaultByeTimeoutMs);
+        model.setByeTimeout(20);
+        ProductIdModel other;
+        f.couple(model);
+        f.couple(other);
+        if (speaker != QLatin1String("none"))
+            f.plugIn();
+        if (speaker == QLatin1String("busy"))
+            other.value();
+        QSignalSpy done(&model, &ByeModel::byeDone);
+
+        model.sendBye();
+        QCOMPARE(model.byeState(), ByeModel::ByeSent);
+        QVERIFY(f.proxy()->isInShutdownMode());
+        QCOMPARE(f.sentCount(QStringLiteral("Bye")), byesWritten);
+        QTest::ignoreMessage(QtDebugMsg,
+                             "Velto shutting down even though Bramlet has not acknowledged the bye message.");
+        QVERIFY(done.wait());
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(model.byeState(), ByeModel::ByeFinished);
+        QCOMPARE(f.sentCount(QStringLiteral("Bye")), byesWritten);
+    }
+
+    void byeAnsweredIsDone_data()
+    {
+        QTest::addColumn<QString>("ret");
+        QTest::newRow("ok") << "ok";
+        QTest::newRow("error") << "error";
+        QTest::newRow("unknownmethod") << "unknownmethod";
+    }
+    void byeAnsweredIsDone()
+    {
+        QFETCH(QString, ret);
+        ModelFixture f;
+        ByeModel model;
+        ProductIdModel other;
+        f.couple(model);
+        f.couple(other);
+        f.plugIn();
+        QSignalSpy done(&model, &ByeModel::byeDone);
+        model.sendBye();
+        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("Bye")});
+        // Wanted by another model while the goodbye is out.
+        other.value();
+        if (ret != QLatin1String("ok"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BramletProxy: Bad response received"));
+        f.answer(QStringLiteral("Bye"), QString(), ret);
+        QCOMPARE(done.size(), 1);
+        // A proxy in shutdown mode no longer prompts the other models.
+        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("Bye")});
+
+        // Done is done.
+        model.sendBye();
+        model.byeTimerTicked();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(f.sentCount(QStringLiteral("Bye")), 1);
+    }
+
+    void speakerLeavingEndsTheGoodbye()
+    {
+        ModelFixture f;
+        ByeModel model;
+        f.couple(model);
+        f.plugIn();
+        QSignalSpy done(&model, &ByeModel::byeDone);
+        model.sendBye();
+        f.unplug();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(model.byeState(), ByeModel::ByeFinished);
+    }
+
+    void withoutRegistryByeIsDoneAtOnce()
+    {
+        ByeModel model;
+        QSignalSpy done(&model, &ByeModel::byeDone);
+        QTest::ignoreMessage(QtWarningMsg, "ByeModel::sendBye called but bramletManager is null!");
+        QTest::ignoreMessage(QtDebugMsg, "ByeModel::sendBye has no BramletManager!");
+        model.sendBye();
+        QCOMPARE(done.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShutdownModels)
 #include "tst_ShutdownModels.moc"

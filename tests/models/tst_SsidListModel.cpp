@@ -44,7 +44,8 @@ class TestSsidListModel : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // Locale-aware order differs from code-point order here ("apple" before "Banana", "Äpfel" before "apple").
+        // Locale-aware order differs from code-point order here ("apple" before "Banana", "Äpfel" before
+        // "apple").
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -75,18 +76,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<ScanLine>>("networks");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("more bars first, then by name")
-            << QList<ScanLine>{{"b", 80}, {"a", 80}, {"c", 30}, {"d", 100}} << QStringList{"a", "b", "d", "c"};
+            << QList<ScanLine>{{"b", 80}, {"a", 80}, {"c", 30}, {"d", 100}}
+            << QStringList{"a", "b", "d", "c"};
         QTest::newRow("74 below 75 whatever the names")
             << QList<ScanLine>{{"a74", 74}, {"z75", 75}} << QStringList{"z75", "a74"};
-        QTest::newRow("200 ranks like 75") << QList<ScanLine>{{"z200", 200}, {"a75", 75}}
-                                           << QStringList{"a75", "z200"};
+        QTest::newRow("200 ranks like 75")
+            << QList<ScanLine>{{"z200", 200}, {"a75", 75}} << QStringList{"a75", "z200"};
         QTest::newRow("names compared locale-aware")
             << QList<ScanLine>{{"Zebra"}, {"Banana"}, {"apple"}, {"Äpfel"}}
             << QStringList{"Äpfel", "apple", "Banana", "Zebra"};
         QTest::newRow("the empty-slot marker is never listed")
             << QList<ScanLine>{{"0x00000", 90}, {"Home"}} << QStringList{"Home"};
-        QTest::newRow("names are case-sensitive") << QList<ScanLine>{{"home", 50}, {"Home", 90}}
-                                                  << QStringList{"Home", "home"};
+        QTest::newRow("names are case-sensitive")
+            << QList<ScanLine>{{"home", 50}, {"Home", 90}} << QStringList{"Home", "home"};
         QTest::newRow("same name twice: the later one counts")
             << QList<ScanLine>{{"Home", 90}, {"Guest", 50}, {"Home", 10}} << QStringList{"Guest", "Home"};
         QTest::newRow("names with markup characters")
@@ -134,12 +136,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<ScanLine>>("second");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("same content and order") << QList<ScanLine>{{"A", 90, "wpa2aes", "1"}, {"B", 40}} << false;
-        QTest::newRow("only the c text differs") << QList<ScanLine>{{"A", 90, "wpa2aes", "11"}, {"B", 40}} << false;
+        QTest::newRow("same content and order")
+            << QList<ScanLine>{{"A", 90, "wpa2aes", "1"}, {"B", 40}} << false;
+        QTest::newRow("only the c text differs")
+            << QList<ScanLine>{{"A", 90, "wpa2aes", "11"}, {"B", 40}} << false;
         QTest::newRow("quality differs") << QList<ScanLine>{{"A", 91, "wpa2aes", "1"}, {"B", 40}} << true;
         QTest::newRow("security differs") << QList<ScanLine>{{"A", 90, "wep", "1"}, {"B", 40}} << true;
         QTest::newRow("order changes") << QList<ScanLine>{{"A", 20, "wpa2aes", "1"}, {"B", 40}} << true;
-        QTest::newRow("a network is added") << QList<ScanLine>{{"A", 90, "wpa2aes", "1"}, {"B", 40}, {"C"}} << true;
+        QTest::newRow("a network is added")
+            << QList<ScanLine>{{"A", 90, "wpa2aes", "1"}, {"B", 40}, {"C"}} << true;
         QTest::newRow("missing once: still listed") << QList<ScanLine>{{"A", 90, "wpa2aes", "1"}} << false;
     }
     void changeDetection()

@@ -13,21 +13,31 @@ struct StatusRecorder
 {
     explicit StatusRecorder(BramletStatusModel& model)
     {
-        QObject::connect(&model, &BramletStatusModel::sigBramletBatteryStatusChanged, &context,
-                         [this](BramletBatteryStatus s) { seen << QStringLiteral("battery %1").arg(int(s)); });
+        QObject::connect(
+            &model, &BramletStatusModel::sigBramletBatteryStatusChanged, &context,
+            [this](BramletBatteryStatus s) { seen << QStringLiteral("battery %1").arg(int(s)); });
         QObject::connect(&model, &BramletStatusModel::sigBramletOkBattery, &context,
                          [this] { seen << QStringLiteral("ok battery"); });
         QObject::connect(&model, &BramletStatusModel::sigBramletLowBattery, &context,
                          [this] { seen << QStringLiteral("low battery"); });
-        QObject::connect(&model, &BramletStatusModel::sigBramletUpdatingStatusChanged, &context,
-                         [this](BramletUpdatingStatus s) { seen << QStringLiteral("updating %1").arg(int(s)); });
-        QObject::connect(&model, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, &context,
-                         [this](BramletWifiConnectedStatus s) { seen << QStringLiteral("wifi %1").arg(int(s)); });
+        QObject::connect(
+            &model, &BramletStatusModel::sigBramletUpdatingStatusChanged, &context,
+            [this](BramletUpdatingStatus s) { seen << QStringLiteral("updating %1").arg(int(s)); });
+        QObject::connect(
+            &model, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, &context,
+            [this](BramletWifiConnectedStatus s) { seen << QStringLiteral("wifi %1").arg(int(s)); });
         QObject::connect(&model, &BramletStatusModel::sigBridgeCoStatusChanged, &context,
                          [this](BridgeCoStatus s) { seen << QStringLiteral("module %1").arg(int(s)); });
     }
     QObject context;
     QStringList seen;
+};
+
+// The diagnostics of every refused answer are expected while it lives.
+struct QuietModels
+{
+    QuietModels() { QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false")); }
+    ~QuietModels() { QLoggingCategory::setFilterRules(QString()); }
 };
 
 QStringList queueDiagnostics;
@@ -47,8 +57,7 @@ class QueueOwner : public VeltoModel
 public:
     explicit QueueOwner(const VeltoRequestQueueOptions& options)
         : queue(this, options)
-    {
-    }
+    {}
 
     int askEcho(const QString& data)
     {
@@ -119,7 +128,8 @@ private Q_SLOTS:
             << QStringList{"battery 1", "ok battery", "updating 1", "wifi 0", "module 0"};
         QTest::newRow("same answer again: only the battery signal")
             << QList<QByteArray>{plain, plain} << QStringList{"ok battery"};
-        QTest::newRow("battery low") << QList<QByteArray>{plain, ModelFixture::statusReply(true, false, true, true)}
+        QTest::newRow("battery low") << QList<QByteArray>{plain,
+                                                          ModelFixture::statusReply(true, false, true, true)}
                                      << QStringList{"battery 0", "low battery"};
         QTest::newRow("updating, Wi-Fi lost, module not ready")
             << QList<QByteArray>{plain, ModelFixture::statusReply(false, true, false, false)}
@@ -234,8 +244,9 @@ private Q_SLOTS:
         f.couple(model);
         f.plugIn();
         model.getWifiConnectionStatus();
-        QTest::ignoreMessage(QtWarningMsg, "ConnectionStatusModel::getWifiConnectionStatus called before have sent "
-                                           "previous connection status. Ignoring request.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ConnectionStatusModel::getWifiConnectionStatus called before have sent "
+                             "previous connection status. Ignoring request.");
         model.getWifiConnectionStatus();
         QCOMPARE(f.sentCount(QStringLiteral("GetWifiSts")), 1);
         // clearRequests is the way out of an answer that never came.
@@ -284,7 +295,7 @@ private Q_SLOTS:
         QFETCH(QString, ret);
         QFETCH(bool, retryRefused);
         QFETCH(QStringList, sent);
-        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false"));
+        const QuietModels quiet;
         ModelFixture f;
         VeltoRequestQueueOptions options;
         options.owner = "QueueOwner";
@@ -301,21 +312,12 @@ private Q_SLOTS:
         QCOMPARE(f.connection->sent.size(), 1);
 
         f.answer(QStringLiteral("Echo"), QString(), ret);
-        while (owner.queue.hasCurrentRequest()) {
+        for (int answers = 0; answers < 10 && owner.queue.hasCurrentRequest(); ++answers) {
             const QString method = f.lastSent();
             f.answer(method, method == QLatin1String("Echo") ? f.lastSentValue() : QStringLiteral("n"));
         }
-        QStringList described;
-        for (const QString& method : f.sentMethods())
-            described << method;
-        for (qsizetype i = 0; i < f.connection->sent.size(); ++i) {
-            const QString value = QString::fromUtf8(f.connection->sent.at(i));
-            if (described[i] == QLatin1String("Echo"))
-                described[i] += value.contains(QLatin1String("<val>1</val>")) ? QStringLiteral(" 1") : QStringLiteral(" 2");
-        }
-        QCOMPARE(described, sent);
+        QCOMPARE(f.sentRequests(), sent);
         QVERIFY(owner.queue.isEmpty());
-        QLoggingCategory::setFilterRules(QString());
     }
 
     void queueWithoutConnection()
