@@ -1,18 +1,97 @@
 #include "ModelBuilder.h"
 
-#include <QtGlobal>
+#include "BramletStatusModel.h"
+#include "ByeModel.h"
+#include "ConnectionStatusModel.h"
+#include "DeviceNameModel.h"
+#include "EchoModel.h"
+#include "IpAddressModel.h"
+#include "MacAddressModel.h"
+#include "NetSetupModel.h"
+#include "ProductIdModel.h"
+#include "ProtocolVersionModel.h"
+#include "RssiModel.h"
+#include "SerialNumberModel.h"
+#include "SoftwareVersionModel.h"
+#include "SsidListModel.h"
+#include "SsidModel.h"
 
 #include <atomic>
+#include <exception>
 
 namespace {
 std::atomic_bool modelsBuilt{false};
 }
 
-ModelBuilder::~ModelBuilder() = default;
+ModelBuilder::ModelBuilder() = default;
+
+ModelBuilder::~ModelBuilder()
+{
+    // Released in the reverse of their creation order.
+    mNetSetupModel.reset();
+    mByeModel.reset();
+    mRssiModel.reset();
+    mIpAddressModel.reset();
+    mSsidModel.reset();
+    mSsidListModel.reset();
+    mConnectionStatusModel.reset();
+    mBramletStatusModel.reset();
+    mProtocolVersionModel.reset();
+    mSoftwareVersionModel.reset();
+    mMacAddressModel.reset();
+    mSerialNumberModel.reset();
+    mProductIdModel.reset();
+    mDeviceNameModel.reset();
+    mEchoModel.reset();
+}
 
 bool ModelBuilder::buildModels()
 {
     if (modelsBuilt.exchange(true))
         qFatal("ModelBuilder::buildModels called more than once.");
-    return true;
+    try {
+        mEchoModel.reset(new EchoModel);
+        mDeviceNameModel.reset(new DeviceNameModel);
+        mProductIdModel.reset(new ProductIdModel);
+        mSerialNumberModel.reset(new SerialNumberModel);
+        mMacAddressModel.reset(new MacAddressModel);
+        mSoftwareVersionModel.reset(new SoftwareVersionModel);
+        mProtocolVersionModel.reset(new ProtocolVersionModel);
+        mBramletStatusModel.reset(new BramletStatusModel);
+        mConnectionStatusModel.reset(new ConnectionStatusModel);
+        mSsidListModel.reset(new SsidListModel);
+        mSsidModel.reset(new SsidModel(mBramletStatusModel));
+        mIpAddressModel.reset(new IpAddressModel(mBramletStatusModel));
+        mRssiModel.reset(new RssiModel(mBramletStatusModel));
+        mByeModel.reset(new ByeModel);
+        mNetSetupModel.reset(new NetSetupModel);
+
+        BramletStatusModel* status = mBramletStatusModel.data();
+        QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, mSsidModel.data(),
+                         &SsidModel::bramletWifiConnectedStatusChanged);
+        QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, mRssiModel.data(),
+                         &RssiModel::bramletWifiConnectedStatusChanged);
+        QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, mIpAddressModel.data(),
+                         &IpAddressModel::bramletWifiConnectedStatusChanged);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QList<VeltoModel*> ModelBuilder::modelsInOrder() const
+{
+    return {mEchoModel.data(),           mDeviceNameModel.data(),       mProductIdModel.data(),
+            mSerialNumberModel.data(),   mMacAddressModel.data(),       mSoftwareVersionModel.data(),
+            mProtocolVersionModel.data(), mBramletStatusModel.data(),   mConnectionStatusModel.data(),
+            mSsidListModel.data(),       mSsidModel.data(),             mIpAddressModel.data(),
+            mRssiModel.data(),           mByeModel.data(),              mNetSetupModel.data()};
+}
+
+void ModelBuilder::setBramletManager(BramletManager* manager)
+{
+    for (VeltoModel* model : modelsInOrder()) {
+        if (model)
+            model->setBramletManager(manager);
+    }
 }

@@ -1,14 +1,71 @@
 #pragma once
 
+#include <QSharedPointer>
+
+class BramletManager;
+class BramletStatusModel;
+class ByeModel;
+class ConnectionStatusModel;
+class DeviceNameModel;
+class EchoModel;
+class IpAddressModel;
+class MacAddressModel;
+class NetSetupModel;
+class ProductIdModel;
+class ProtocolVersionModel;
+class RssiModel;
+class SerialNumberModel;
+class SoftwareVersionModel;
+class SsidListModel;
+class SsidModel;
+class VeltoModel;
+
 // Creates the device models and hands out shared references to them.
 class ModelBuilder
 {
 public:
-    ModelBuilder() = default;
+    ModelBuilder();
     ModelBuilder(const ModelBuilder&) = delete;
     ModelBuilder& operator=(const ModelBuilder&) = delete;
     ~ModelBuilder();
 
     // Runs once per process; a second call is a programming error.
     bool buildModels();
+    // Every model, in creation order, gets the registry.
+    void setBramletManager(BramletManager* manager);
+
+    QSharedPointer<EchoModel> getEchoModel() const { return mEchoModel; }
+    QSharedPointer<DeviceNameModel> getDeviceNameModel() const { return mDeviceNameModel; }
+    QSharedPointer<ProductIdModel> getProductIdModel() const { return mProductIdModel; }
+    QSharedPointer<SerialNumberModel> getSerialNumberModel() const { return mSerialNumberModel; }
+    QSharedPointer<MacAddressModel> getMacAddressModel() const { return mMacAddressModel; }
+    QSharedPointer<SoftwareVersionModel> getSoftwareVersionModel() const { return mSoftwareVersionModel; }
+    QSharedPointer<ProtocolVersionModel> getProtocolVersionModel() const { return mProtocolVersionModel; }
+    QSharedPointer<BramletStatusModel> getBramletStatusModel() const { return mBramletStatusModel; }
+    QSharedPointer<ConnectionStatusModel> getConnectionStatusModel() const { return mConnectionStatusModel; }
+    QSharedPointer<SsidListModel> getSsidListModel() const { return mSsidListModel; }
+    QSharedPointer<SsidModel> getSsidModel() const { return mSsidModel; }
+    QSharedPointer<IpAddressModel> getIpAddressModel() const { return mIpAddressModel; }
+    QSharedPointer<RssiModel> getRssiModel() const { return mRssiModel; }
+    QSharedPointer<ByeModel> getByeModel() const { return mByeModel; }
+    QSharedPointer<NetSetupModel> getNetSetupModel() const { return mNetSetupModel; }
+
+private:
+    QList<VeltoModel*> modelsInOrder() const;
+
+    QSharedPointer<EchoModel> mEchoModel;
+    QSharedPointer<DeviceNameModel> mDeviceNameModel;
+    QSharedPointer<ProductIdModel> mProductIdModel;
+    QSharedPointer<SerialNumberModel> mSerialNumberModel;
+    QSharedPointer<MacAddressModel> mMacAddressModel;
+    QSharedPointer<SoftwareVersionModel> mSoftwareVersionModel;
+    QSharedPointer<ProtocolVersionModel> mProtocolVersionModel;
+    QSharedPointer<BramletStatusModel> mBramletStatusModel;
+    QSharedPointer<ConnectionStatusModel> mConnectionStatusModel;
+    QSharedPointer<SsidListModel> mSsidListModel;
+    QSharedPointer<SsidModel> mSsidModel;
+    QSharedPointer<IpAddressModel> mIpAddressModel;
+    QSharedPointer<RssiModel> mRssiModel;
+    QSharedPointer<ByeModel> mByeModel;
+    QSharedPointer<NetSetupModel> mNetSetupModel;
 };

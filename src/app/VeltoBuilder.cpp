@@ -2,7 +2,10 @@
 
 #include "HalvexException.h"
 #include "LoggerFactory.h"
+#include "BramletManager.h"
+#include "ByeModel.h"
 #include "MainWindow.h"
+#include "ProtocolVersionMonitor.h"
 #include "SizeHintWidget.h"
 #include "StyleSheets.h"
 #include "SwooshWidget.h"
@@ -38,7 +41,15 @@ bool VeltoBuilder::createVelto()
         buildScreens();
         mUsbBramletStateMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
         mIoBuilder.buildIoObjects();
+        BramletManager* manager = mIoBuilder.getBramletManager();
+        mModelBuilder.setBramletManager(manager);
+        mProtocolVersionMonitor = std::make_unique<ProtocolVersionMonitor>();
+        mProtocolVersionMonitor->setProtocolVersionModel(mModelBuilder.getProtocolVersionModel());
+        connect(manager, &BramletManager::sigNewActiveBramlet, mProtocolVersionMonitor.get(),
+                &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mUsbBramletStateMonitor.get());
+        if (const QSharedPointer<ByeModel> bye = mModelBuilder.getByeModel())
+            connect(bye.data(), &ByeModel::byeDone, this, &VeltoBuilder::endEventLoop);
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
         return true;
@@ -59,6 +70,7 @@ bool VeltoBuilder::destroyVelto()
     destroyScreens();
     mIoBuilder.destroyIoObjects();
     mUsbBramletStateMonitor.reset();
+    mProtocolVersionMonitor.reset();
     return true;
 }
 
@@ -98,8 +110,20 @@ void VeltoBuilder::destroyScreens()
     mMainWindow.reset();
 }
 
+void VeltoBuilder::endEventLoop()
+{
+    // Not quit(): a main window that refuses to close would veto it.
+    QCoreApplication::exit(0);
+}
+
 void VeltoBuilder::startShutdown()
 {
+    if (mShutdownRequested)
+        return;
     mShutdownRequested = true;
-    QCoreApplication::quit();
+    // Goodbye to the speaker first; its answer or 100 ms end the event loop.
+    if (const QSharedPointer<ByeModel> bye = mModelBuilder.getByeModel())
+        bye->sendBye();
+    else
+        endEventLoop();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MainWindow;
+class ProtocolVersionMonitor;
 class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
@@ -23,6 +24,7 @@ public:
 
     void setExplicitPorts(const QStringList& ports);
     IoBuilder& ioBuilder() { return mIoBuilder; }
+    const ModelBuilder& modelBuilder() const { return mModelBuilder; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbBramletStateMonitor.get(); }
     MainWindow* mainWindow() const { return mMainWindow.get(); }
     bool isShutdownRequested() const { return mShutdownRequested; }
@@ -45,6 +47,7 @@ Q_SIGNALS:
 
 private:
     void buildScreens();
+    void endEventLoop();
     void destroyScreens();
 
     ModelBuilder mModelBuilder;
@@ -52,6 +55,7 @@ private:
     // Held here until the screens own it.
     std::unique_ptr<UsbBramletStateMonitor> mUsbBramletStateMonitor;
     std::unique_ptr<MainWindow> mMainWindow;
+    std::unique_ptr<ProtocolVersionMonitor> mProtocolVersionMonitor;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;
 };

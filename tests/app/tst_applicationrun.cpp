@@ -1,3 +1,5 @@
+#include "VirtualSpeakerProcess.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -66,6 +68,22 @@ private Q_SLOTS:
         QCOMPARE(QDir(run.runtime.filePath("halvex")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(!QDir(run.home.filePath("Desktop/veltolog")).exists());
+    }
+
+    void speakerIsFoundAndToldGoodbye()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setArguments({"--mode", "shell"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        Run run;
+        QVERIFY(run.start({"--port", speaker.linkPath()}));
+        QVERIFY(run.waitUntilRunning());
+        const QByteArray nameRequest = "<methodCall><name>GetDevName</name></methodCall>\r";
+        QTRY_VERIFY_WITH_TIMEOUT(speaker.requests().contains(nameRequest), 15000);
+        QVERIFY(speaker.requests().contains("usbs x\r"));
+        QVERIFY(run.terminate(SIGTERM));
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(speaker.requests().last(), QByteArray("<methodCall><name>Bye</name></methodCall>\r"));
     }
 
     void stigRunKeepsItsLog()
