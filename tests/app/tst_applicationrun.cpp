@@ -16,7 +16,8 @@ private:
     struct Run
     {
         QTemporaryDir home;
-        QTemporaryDir runtime;
+        // Short, so the instance socket fits a socket path wherever the build lives.
+        QTemporaryDir runtime{QStringLiteral("/tmp/tavrin-run-XXXXXX")};
         QProcess process;
 
         bool start(const QStringList& arguments)
