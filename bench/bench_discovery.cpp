@@ -27,8 +27,7 @@ class PollOnlyEnumerator : public ISerialPortEnumerator
 public:
     explicit PollOnlyEnumerator(ISerialPortEnumerator* inner)
         : mInner(inner)
-    {
-    }
+    {}
     QList<SerialPortInfo> ports() override { return mInner->ports(); }
     void setNotificationsEnabled(bool) override {}
 
@@ -96,9 +95,9 @@ int main(int argc, char* argv[])
         QList<qint64> times;
         for (int i = 0; i < runs; ++i)
             times << measureOnce(notifications);
-        out << "| " << (notifications ? "notifications" : "poll alone (5000 ms)") << " | " << median(times) << " | "
-            << *std::min_element(times.begin(), times.end()) << " | " << *std::max_element(times.begin(), times.end())
-            << " |\n";
+        out << "| " << (notifications ? "notifications" : "poll alone (5000 ms)") << " | " << median(times)
+            << " | " << *std::min_element(times.begin(), times.end()) << " | "
+            << *std::max_element(times.begin(), times.end()) << " |\n";
         out.flush();
     }
     return 0;

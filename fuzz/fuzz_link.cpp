@@ -52,8 +52,7 @@ public:
 };
 
 class Handler : public QObject, public DefaultBramletResponseHandler
-{
-};
+{};
 
 QCoreApplication* application = nullptr;
 

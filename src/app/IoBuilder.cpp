@@ -49,7 +49,8 @@ void IoBuilder::buildIoObjects()
     mConnectionManager->setPortAccessDiagnoser(mPortAccessDiagnoser.get());
     mEnumerators.emplace_back(HalvexCommon::LinuxPortServices::createSystemEnumerator(nullptr));
     if (!mExplicitPorts.isEmpty())
-        mEnumerators.emplace_back(HalvexCommon::LinuxPortServices::createExplicitEnumerator(mExplicitPorts, nullptr));
+        mEnumerators.emplace_back(
+            HalvexCommon::LinuxPortServices::createExplicitEnumerator(mExplicitPorts, nullptr));
     for (const std::unique_ptr<ISerialPortEnumerator>& enumerator : mEnumerators)
         mUsbSerialMonitor->addEnumerator(enumerator.get());
 }

@@ -11,10 +11,11 @@ class ILogger;
 class LogSetup
 {
 public:
-    enum Result {
-        LoggingOff,       // normal run: nothing is written
-        StigLogFile,      // a new log file in the desktop's "veltolog" folder
-        LogFolderFailed,  // Stig mode, but the folder could not be made
+    enum Result
+    {
+        LoggingOff,      // normal run: nothing is written
+        StigLogFile,     // a new log file in the desktop's "veltolog" folder
+        LogFolderFailed, // Stig mode, but the folder could not be made
     };
 
     static Result configure(HalvexCommon::ILogger& logger, bool stigMode, const QString& desktopFolder,

@@ -71,8 +71,8 @@ bool ModelBuilder::buildModels()
                          &SsidModel::bramletWifiConnectedStatusChanged);
         QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, mRssiModel.data(),
                          &RssiModel::bramletWifiConnectedStatusChanged);
-        QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged, mIpAddressModel.data(),
-                         &IpAddressModel::bramletWifiConnectedStatusChanged);
+        QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged,
+                         mIpAddressModel.data(), &IpAddressModel::bramletWifiConnectedStatusChanged);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -81,11 +81,21 @@ bool ModelBuilder::buildModels()
 
 QList<VeltoModel*> ModelBuilder::modelsInOrder() const
 {
-    return {mEchoModel.data(),           mDeviceNameModel.data(),       mProductIdModel.data(),
-            mSerialNumberModel.data(),   mMacAddressModel.data(),       mSoftwareVersionModel.data(),
-            mProtocolVersionModel.data(), mBramletStatusModel.data(),   mConnectionStatusModel.data(),
-            mSsidListModel.data(),       mSsidModel.data(),             mIpAddressModel.data(),
-            mRssiModel.data(),           mByeModel.data(),              mNetSetupModel.data()};
+    return {mEchoModel.data(),
+            mDeviceNameModel.data(),
+            mProductIdModel.data(),
+            mSerialNumberModel.data(),
+            mMacAddressModel.data(),
+            mSoftwareVersionModel.data(),
+            mProtocolVersionModel.data(),
+            mBramletStatusModel.data(),
+            mConnectionStatusModel.data(),
+            mSsidListModel.data(),
+            mSsidModel.data(),
+            mIpAddressModel.data(),
+            mRssiModel.data(),
+            mByeModel.data(),
+            mNetSetupModel.data()};
 }
 
 void ModelBuilder::setBramletManager(BramletManager* manager)

@@ -4,7 +4,6 @@
 
 PlatformFactories::PlatformFactories()
     : mPlatformSupportFactory(std::make_unique<HalvexCommon::LinuxPlatformSupportFactory>())
-{
-}
+{}
 
 PlatformFactories::~PlatformFactories() = default;

@@ -26,7 +26,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& identity, QObject* paren
 {
     const QString name = identity + QLatin1Char('-') + QString::number(::getuid());
     const QString path = HalvexCommon::PrivateFolder::filePath(name);
-    mServerName = (!HalvexCommon::PrivateFolder::path().isEmpty() && path.size() <= maxSocketPath) ? path : name;
+    mServerName =
+        (!HalvexCommon::PrivateFolder::path().isEmpty() && path.size() <= maxSocketPath) ? path : name;
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;

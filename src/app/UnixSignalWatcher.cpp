@@ -34,7 +34,8 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
     mNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &UnixSignalWatcher::readPipe);
 
-    struct sigaction action {};
+    struct sigaction action
+    {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -46,7 +47,8 @@ UnixSignalWatcher::~UnixSignalWatcher()
 {
     if (!mNotifier)
         return;
-    struct sigaction action {};
+    struct sigaction action
+    {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGTERM, &action, nullptr);

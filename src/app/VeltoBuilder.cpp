@@ -1,9 +1,9 @@
 #include "VeltoBuilder.h"
 
-#include "HalvexException.h"
-#include "LoggerFactory.h"
 #include "BramletManager.h"
 #include "ByeModel.h"
+#include "HalvexException.h"
+#include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "ProtocolVersionMonitor.h"
 #include "SizeHintWidget.h"
@@ -21,8 +21,7 @@ Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder")
 
 VeltoBuilder::VeltoBuilder(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 VeltoBuilder::~VeltoBuilder() = default;
 

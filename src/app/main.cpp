@@ -46,15 +46,18 @@ int main(int argc, char* argv[])
     QObject::connect(builder.get(), &VeltoBuilder::sigMainWindowCreated, &guard,
                      &SingleInstanceGuard::setActivationWindow);
     auto splash = std::make_unique<SplashScreen>();
-    QObject::connect(splash.get(), &SplashScreen::sigInitalizeVelto, builder.get(), &VeltoBuilder::createVelto);
-    QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.get(), &SplashScreen::veltoReady);
-    QObject::connect(splash.get(), &SplashScreen::sigSplashFadeStarted, builder.get(), &VeltoBuilder::runVelto);
+    QObject::connect(splash.get(), &SplashScreen::sigInitalizeVelto, builder.get(),
+                     &VeltoBuilder::createVelto);
+    QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.get(),
+                     &SplashScreen::veltoReady);
+    QObject::connect(splash.get(), &SplashScreen::sigSplashFadeStarted, builder.get(),
+                     &VeltoBuilder::runVelto);
     splash->showAndFadeIn();
 
     StigMode::setOn(options.stigMode);
     HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
-    if (LogSetup::configure(*logger, StigMode::isOn(), LogSetup::desktopFolder(), QDateTime::currentDateTime()) ==
-        LogSetup::LogFolderFailed) {
+    if (LogSetup::configure(*logger, StigMode::isOn(), LogSetup::desktopFolder(),
+                            QDateTime::currentDateTime()) == LogSetup::LogFolderFailed) {
         showWarning("WARNING", "Could not create log directory on desktop.\nPC App logs will not be saved.");
     }
     logger->logInfo(QStringLiteral("Velto version:") + QLatin1String(AppInfo::buildVersion));

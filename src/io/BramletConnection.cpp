@@ -28,9 +28,7 @@ bool BramletConnection::isOpen() const
     return false;
 }
 
-void BramletConnection::closePort()
-{
-}
+void BramletConnection::closePort() {}
 
 qint64 BramletConnection::read(char*, qint64)
 {
@@ -42,18 +40,14 @@ qint64 BramletConnection::bytesAvailable() const
     return 0;
 }
 
-void BramletConnection::clearInputBuffer()
-{
-}
+void BramletConnection::clearInputBuffer() {}
 
 int BramletConnection::sendBytes(const QByteArray&)
 {
     return 1;
 }
 
-void BramletConnection::returnToEntryState()
-{
-}
+void BramletConnection::returnToEntryState() {}
 
 QString BramletConnection::portName() const
 {
@@ -79,7 +73,8 @@ QSharedPointer<BramletProxy> BramletConnection::getBramletProxy() const
 {
     QSharedPointer<BramletProxy> proxy = mProxy.toStrongRef();
     if (!proxy)
-        qCWarning(lcConnection) << "BramletConnection::getBramletProxy: Fetching a null pointer to BramletProxy.";
+        qCWarning(lcConnection)
+            << "BramletConnection::getBramletProxy: Fetching a null pointer to BramletProxy.";
     return proxy;
 }
 

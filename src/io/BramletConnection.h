@@ -14,7 +14,8 @@ class BramletConnection : public QObject
     Q_OBJECT
 
 public:
-    enum BramletConnectionState {
+    enum BramletConnectionState
+    {
         StateVelto = 0,
         StateTap = 1,
         StateNoPower = 2,

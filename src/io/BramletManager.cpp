@@ -15,8 +15,7 @@ std::atomic<BramletId> nextBramletId{0};
 
 BramletManager::BramletManager(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 BramletManager::~BramletManager()
 {
@@ -72,7 +71,8 @@ void BramletManager::connectionAdded(const QSharedPointer<BramletConnection>& co
     }
     for (const QSharedPointer<BramletProxy>& proxy : std::as_const(mBramlets)) {
         if (proxy && proxy->hasConnection() && proxy->getConnection()->portName() == connection->portName()) {
-            qCWarning(lcRegistry) << "BramletManager::" << "BramletManager::connectionAdded"
+            qCWarning(lcRegistry) << "BramletManager::"
+                                  << "BramletManager::connectionAdded"
                                   << "New connection is not new!";
             return;
         }

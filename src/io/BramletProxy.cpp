@@ -290,9 +290,10 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
     if (mConnection->bytesAvailable() > 0) {
         char stray[20];
         const qint64 count = mConnection->read(stray, sizeof stray);
-        qCWarning(lcProxy).noquote()
-            << "BramletProxy: About to send new message but connection's input buffer is not empty! Input buffer = \"" +
-                   QString::fromUtf8(stray, qMax<qint64>(count, 0)) + QLatin1Char('"');
+        qCWarning(lcProxy).noquote() << "BramletProxy: About to send new message but connection's input "
+                                        "buffer is not empty! Input buffer = \"" +
+                                            QString::fromUtf8(stray, qMax<qint64>(count, 0)) +
+                                            QLatin1Char('"');
         mConnection->clearInputBuffer();
     }
     if (mConnection->sendBytes(bytes) != 0) {
@@ -318,7 +319,8 @@ void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
     } else {
         mResponse.setFromBytes(bytes);
         const QString name = mResponse.methodName();
-        if (name == QLatin1String(Wire::Method::GetMode) && mExpectedName != QLatin1String(Wire::Method::GetMode)) {
+        if (name == QLatin1String(Wire::Method::GetMode) &&
+            mExpectedName != QLatin1String(Wire::Method::GetMode)) {
             // A late answer to one of the link's own mode requests.
             mResponse.clear();
         } else if (name == mExpectedName) {
@@ -467,10 +469,10 @@ void BramletProxy::dispatch()
     case VeltoMethodId::GetProtVer:
         handler->getProtocolVersionResponse(r.status, std::get<QString>(r.value));
         break;
-    case VeltoMethodId::GetStatus:
-    {
+    case VeltoMethodId::GetStatus: {
         const auto& flags = std::get<BramletStatusFlags>(r.value);
-        handler->getBramletStatusResponse(r.status, flags.batteryLow, flags.updating, flags.wifiConnected, flags.moduleReady);
+        handler->getBramletStatusResponse(r.status, flags.batteryLow, flags.updating, flags.wifiConnected,
+                                          flags.moduleReady);
         break;
     }
     case VeltoMethodId::GetWifiSts:
@@ -499,7 +501,8 @@ void BramletProxy::dispatch()
         break;
     case VeltoMethodId::Reboot:
         handler->rebootDeviceResponse(r.status);
-        break;    }
+        break;
+    }
 }
 
 void BramletProxy::responseTimerTimedOut()

@@ -18,7 +18,13 @@ class BramletProxy : public QObject
     Q_OBJECT
 
 public:
-    enum SendResult { Sent = 0, WriteFailed = 1, NoConnection = 2, ProxyBusy = 3 };
+    enum SendResult
+    {
+        Sent = 0,
+        WriteFailed = 1,
+        NoConnection = 2,
+        ProxyBusy = 3
+    };
 
     static constexpr int defaultResponseTimeoutMs = 10000;
     static constexpr BramletId standbyId = -2;

@@ -13,8 +13,7 @@ ConnectionManager::ConnectionManager(QObject* parent)
     , mFactory([](const QString& portName) {
         return QSharedPointer<BramletConnection>(new SerialPortConnection(portName));
     })
-{
-}
+{}
 
 ConnectionManager::~ConnectionManager() = default;
 
@@ -32,8 +31,8 @@ bool ConnectionManager::checkBramletManager(const QString& caller) const
 {
     if (mBramletManager)
         return true;
-    qCCritical(lcConnections).noquote() << QStringLiteral("ConnectionManager::") + caller +
-                                               QStringLiteral(" - mBramletManager is null!");
+    qCCritical(lcConnections).noquote()
+        << QStringLiteral("ConnectionManager::") + caller + QStringLiteral(" - mBramletManager is null!");
     return false;
 }
 
@@ -51,8 +50,8 @@ bool ConnectionManager::addSerialConnection(const QString& portName)
         return false;
     }
     if (!connection->openPort()) {
-        qCDebug(lcConnections).noquote() << QStringLiteral("Failed to open the serial port named ") + portName +
-                                                QLatin1Char('!');
+        qCDebug(lcConnections).noquote()
+            << QStringLiteral("Failed to open the serial port named ") + portName + QLatin1Char('!');
         recordOpenFailure(portName);
         return false;
     }
@@ -60,8 +59,9 @@ bool ConnectionManager::addSerialConnection(const QString& portName)
     connectToStateMonitor(connection);
     // A port that vanished under its connection is dropped at once, after the
     // connection has finished announcing it.
-    connect(connection.data(), &BramletConnection::portGone, this,
-            [this, portName] { deleteSerialConnection(portName); }, Qt::QueuedConnection);
+    connect(
+        connection.data(), &BramletConnection::portGone, this,
+        [this, portName] { deleteSerialConnection(portName); }, Qt::QueuedConnection);
     mBramletManager->connectionAdded(connection);
     if (auto* serial = qobject_cast<SerialPortConnection*>(connection.data())) {
         connect(serial, &SerialPortConnection::sigBramletHasBadBCOVersion, mBramletManager.data(),
@@ -109,5 +109,6 @@ void ConnectionManager::connectToStateMonitor(const QSharedPointer<BramletConnec
             &UsbBramletStateMonitor::updateConnectionState);
     connect(connection.data(), &BramletConnection::bramletNeedsReboot, mUsbBramletStateMonitor.data(),
             &UsbBramletStateMonitor::updateConnectionState);
-    connect(connection.data(), &BramletConnection::requestMessageSent, this, &ConnectionManager::requestMessageSent);
+    connect(connection.data(), &BramletConnection::requestMessageSent, this,
+            &ConnectionManager::requestMessageSent);
 }

@@ -7,8 +7,9 @@ Q_LOGGING_CATEGORY(lcResponseHandler, "tavrin.io.handler")
 namespace {
 void notImplemented(const char* callback)
 {
-    qCWarning(lcResponseHandler).noquote() << QLatin1String("DefaultBramletResponseHandler::") + QLatin1String(callback)
-                                                  + QLatin1String(" interface called but not implemented");
+    qCWarning(lcResponseHandler).noquote() << QLatin1String("DefaultBramletResponseHandler::") +
+                                                  QLatin1String(callback) +
+                                                  QLatin1String(" interface called but not implemented");
 }
 } // namespace
 
@@ -27,7 +28,8 @@ void DefaultBramletResponseHandler::getModeResponse(BramletResponseStatus, const
     notImplemented("getModeResponse");
 }
 
-void DefaultBramletResponseHandler::getWifiProfileResponse(BramletResponseStatus, const BramletNetworkConfiguration&)
+void DefaultBramletResponseHandler::getWifiProfileResponse(BramletResponseStatus,
+                                                           const BramletNetworkConfiguration&)
 {
     notImplemented("getWifiProfileResponse");
 }
@@ -202,7 +204,8 @@ void DefaultBramletResponseHandler::getWifiConnectionStatusResponse(BramletRespo
     notImplemented("getWifiConnectionStatusResponse");
 }
 
-void DefaultBramletResponseHandler::getSsidListResponse(BramletResponseStatus, const QList<BramletAccessPointInfo>&)
+void DefaultBramletResponseHandler::getSsidListResponse(BramletResponseStatus,
+                                                        const QList<BramletAccessPointInfo>&)
 {
     notImplemented("getSsidListResponse");
 }
@@ -217,7 +220,8 @@ void DefaultBramletResponseHandler::softwareUpdateDeviceResponse(BramletResponse
     notImplemented("softwareUpdateDeviceResponse");
 }
 
-void DefaultBramletResponseHandler::getUpdateStatusResponse(BramletResponseStatus, const BramletUpdateProgress&)
+void DefaultBramletResponseHandler::getUpdateStatusResponse(BramletResponseStatus,
+                                                            const BramletUpdateProgress&)
 {
     notImplemented("getUpdateStatusResponse");
 }

@@ -7,12 +7,13 @@
 class IPortAccessDiagnoser
 {
 public:
-    enum Cause {
+    enum Cause
+    {
         Unknown,
-        Gone,         // the device node is not there (any more)
-        NoAccess,     // no read/write permission on the device node
-        Locked,       // a lock file names another process
-        InUse,        // another process has the device open
+        Gone,     // the device node is not there (any more)
+        NoAccess, // no read/write permission on the device node
+        Locked,   // a lock file names another process
+        InUse,    // another process has the device open
     };
 
     struct Diagnosis

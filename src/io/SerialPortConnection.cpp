@@ -17,8 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 SerialPortConnection::SerialPortConnection(const QString& portName, QObject* parent)
     : SerialPortConnection(std::make_unique<QtSerialPortDevice>(portName), parent)
-{
-}
+{}
 
 SerialPortConnection::SerialPortConnection(std::unique_ptr<ISerialPortDevice> device, QObject* parent)
     : BramletConnection(parent)
@@ -39,7 +38,8 @@ void SerialPortConnection::build()
 
     connect(mPort, &ISerialPortDevice::readyRead, this, &SerialPortConnection::serialPortHasBytesToRead);
     connect(mPort, &ISerialPortDevice::deviceLost, this, &SerialPortConnection::deviceLost);
-    connect(&mEmitter, &SpcSignalEmitter::spcRequestMessageSent, this, &BramletConnection::requestMessageSent);
+    connect(&mEmitter, &SpcSignalEmitter::spcRequestMessageSent, this,
+            &BramletConnection::requestMessageSent);
     connect(&mResponseTimer, &QTimer::timeout, this, &SerialPortConnection::responseTimerFired);
 
     const SpcBase::Shared shared{mPort, &mInputBuffer, &mResponseTimer, &mEmitter};
@@ -74,9 +74,10 @@ void SerialPortConnection::build()
         state->addTransition(&mEmitter, &SpcSignalEmitter::spcLpmNoPowerReceived, mNoPower);
         state->addTransition(&mEmitter, &SpcSignalEmitter::spcNoResponseReceived, mNoResponse);
     }
-    for (QState* state : std::initializer_list<QState*>{mEntry, mNoPower, mNoResponse, mSpecialTapMode, mTapMode,
-                                                        mVeltoMode}) {
-        connect(state, &QState::entered, this, [state] { qCDebug(lcLink) << "entered" << state->objectName(); });
+    for (QState* state : std::initializer_list<QState*>{mEntry, mNoPower, mNoResponse, mSpecialTapMode,
+                                                        mTapMode, mVeltoMode}) {
+        connect(state, &QState::entered, this,
+                [state] { qCDebug(lcLink) << "entered" << state->objectName(); });
     }
 
     mMachine.setInitialState(mEntry);

@@ -36,9 +36,9 @@ const QRegularExpression& keyPattern()
 // pattern; everything after its opening "val" is hidden then.
 const QRegularExpression& unclosedSecretPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("(<name>(SetPassphrase|SetKey)</name><val>)(?!\\*{6}</val>).*"),
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("(<name>(SetPassphrase|SetKey)</name><val>)(?!\\*{6}</val>).*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern;
 }
 
@@ -171,7 +171,8 @@ void SpcBase::stopResponseTimer()
 
 int SpcBase::sendGetMode()
 {
-    return reallySendBytesToBramlet(VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMode))->requestBytes());
+    return reallySendBytesToBramlet(
+        VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMode))->requestBytes());
 }
 
 void SpcBase::goToEntry()
@@ -255,7 +256,8 @@ QString SpcBase::maskSecrets(const QString& printableText)
     QString text = printableText;
     text.replace(passphrasePattern(),
                  QStringLiteral("<methodCall><name>SetPassphrase</name><val>******</val></methodCall>"));
-    text.replace(keyPattern(), QStringLiteral("<methodCall><name>SetKey</name><val>******</val></methodCall>"));
+    text.replace(keyPattern(),
+                 QStringLiteral("<methodCall><name>SetKey</name><val>******</val></methodCall>"));
     text.replace(unclosedSecretPattern(), QStringLiteral("\\1******"));
     return text;
 }

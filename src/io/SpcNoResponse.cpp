@@ -16,8 +16,9 @@ void SpcNoResponse::onEntry(QEvent* event)
         const qsizetype before = inputBuffer().size();
         readIntoBuffer();
         if (inputBuffer().size() > before) {
-            logger->logInfo(QStringLiteral("SpcNoResponse::onEntry One last read brought in another %1 characters")
-                                .arg(inputBuffer().size() - before));
+            logger->logInfo(
+                QStringLiteral("SpcNoResponse::onEntry One last read brought in another %1 characters")
+                    .arg(inputBuffer().size() - before));
         }
     }
     logger->logInfo(QStringLiteral("SpcNoResponse::onEntry About to call clearInputBuffer."));

@@ -46,7 +46,8 @@ bool SpcSpecialTapMode::processIncoming()
                     clearInputBuffer();
                     BcoModuleVersion::setText(QStringLiteral("XXXX"));
                     sendCommand(QByteArray(Wire::moduleRepairPrefix) + BuildConfig::updateServerBaseUrl);
-                    qCDebug(lcLink) << "SpcSpecialTapMode::processIncoming() emit sigReportBramletHasBadBCOVersion( true )";
+                    qCDebug(lcLink) << "SpcSpecialTapMode::processIncoming() emit "
+                                       "sigReportBramletHasBadBCOVersion( true )";
                     Q_EMIT sigReportBramletHasBadBCOVersion(true);
                 } else {
                     // "BCO image " alone has no identifier: blanks do not make words.

@@ -10,8 +10,7 @@ Q_LOGGING_CATEGORY(lcUsbState, "tavrin.io.usbstate")
 UsbBramletStateMonitor::UsbBramletStateMonitor(BramletManager* manager, QObject* parent)
     : QObject(parent)
     , mBramletManager(manager)
-{
-}
+{}
 
 BramletManager* UsbBramletStateMonitor::getBramletManager() const
 {
@@ -60,7 +59,8 @@ void UsbBramletStateMonitor::updateBadBCOVersionState()
 {
     if (!mBadBCOVersion)
         return;
-    qCDebug(lcUsbState) << "UsbBramletStateMonitor::updateBadBCOVersionState() emit sigBramletHasBadBCOVersion";
+    qCDebug(lcUsbState)
+        << "UsbBramletStateMonitor::updateBadBCOVersionState() emit sigBramletHasBadBCOVersion";
     Q_EMIT sigBramletHasBadBCOVersion();
 }
 

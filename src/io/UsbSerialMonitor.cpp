@@ -21,7 +21,8 @@ UsbSerialMonitor::~UsbSerialMonitor() = default;
 void UsbSerialMonitor::addEnumerator(ISerialPortEnumerator* enumerator)
 {
     mEnumerators << enumerator;
-    connect(enumerator, &ISerialPortEnumerator::deviceDiscovered, this, &UsbSerialMonitor::onDeviceDiscovered);
+    connect(enumerator, &ISerialPortEnumerator::deviceDiscovered, this,
+            &UsbSerialMonitor::onDeviceDiscovered);
     connect(enumerator, &ISerialPortEnumerator::deviceRemoved, this, &UsbSerialMonitor::onDeviceRemoved);
     if (mStarted)
         enumerator->setNotificationsEnabled(true);
@@ -75,8 +76,8 @@ bool UsbSerialMonitor::checkConnectionManager(const QString& caller) const
 {
     if (mConnectionManager)
         return true;
-    qCCritical(lcPortMonitor).noquote() << QStringLiteral("UsbSerialMonitor::") + caller +
-                                               QStringLiteral(" - mConnectionManager is null!");
+    qCCritical(lcPortMonitor).noquote()
+        << QStringLiteral("UsbSerialMonitor::") + caller + QStringLiteral(" - mConnectionManager is null!");
     return false;
 }
 
@@ -110,7 +111,8 @@ void UsbSerialMonitor::onDeviceRemoved(const SerialPortInfo& info)
 
 void UsbSerialMonitor::checkForNewAndRemovedDevices()
 {
-    if (!mStarted || !checkConnectionManager(QStringLiteral("UsbSerialMonitor::checkForNewAndRemovedDevices")))
+    if (!mStarted ||
+        !checkConnectionManager(QStringLiteral("UsbSerialMonitor::checkForNewAndRemovedDevices")))
         return;
     QStringList present;
     for (const QPointer<ISerialPortEnumerator>& enumerator : std::as_const(mEnumerators)) {

@@ -6,7 +6,8 @@ namespace Wire {
 // Link framing and command-shell ("tap") strings.
 inline constexpr char requestTerminator[] = "\r";
 inline constexpr char lineTerminator[] = "\r\n";
-inline constexpr char setupModeAnswer[] = "<methodResp><name>GetMode</name><val>velto</val><ret>ok</ret></methodResp>";
+inline constexpr char setupModeAnswer[] =
+    "<methodResp><name>GetMode</name><val>velto</val><ret>ok</ret></methodResp>";
 inline constexpr char tapModeAnswer[] = "?";
 inline constexpr char noPowerAnswer1[] = "ERR:1";
 inline constexpr char noPowerAnswer2[] = "ERR:2";

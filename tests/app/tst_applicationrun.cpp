@@ -36,7 +36,9 @@ private:
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < 10000) {
-                if (!QDir(runtime.filePath("halvex")).entryList({"HalvexVeltoUiApp-*"}, QDir::System).isEmpty())
+                if (!QDir(runtime.filePath("halvex"))
+                         .entryList({"HalvexVeltoUiApp-*"}, QDir::System)
+                         .isEmpty())
                     return true;
                 QTest::qWait(20);
             }
@@ -66,7 +68,8 @@ private Q_SLOTS:
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
         // Temporary files and the instance socket are gone; a normal run wrote no log.
-        QCOMPARE(QDir(run.runtime.filePath("halvex")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(run.runtime.filePath("halvex"))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(!QDir(run.home.filePath("Desktop/veltolog")).exists());
     }
@@ -95,7 +98,8 @@ private Q_SLOTS:
         QVERIFY(run.terminate(SIGTERM));
         const QStringList logs = QDir(run.home.filePath("Desktop/veltolog")).entryList(QDir::Files);
         QCOMPARE(logs.size(), 1);
-        QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$").match(logs.first()).hasMatch());
+        QVERIFY(
+            QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$").match(logs.first()).hasMatch());
         QFile log(run.home.filePath("Desktop/veltolog/" + logs.first()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("Info,       Velto version:1.1.7.5018\r\n"));

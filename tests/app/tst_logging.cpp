@@ -162,7 +162,8 @@ private Q_SLOTS:
     {
         const QString folder = PrivateFolder::path();
         QVERIFY(!folder.isEmpty());
-        struct stat info {};
+        struct stat info
+        {};
         QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
         QVERIFY(S_ISDIR(info.st_mode));
         QCOMPARE(info.st_mode & 077, 0u);

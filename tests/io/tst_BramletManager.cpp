@@ -14,8 +14,7 @@ class NamedConnection : public ScriptedConnection
 public:
     explicit NamedConnection(QString name)
         : mName(std::move(name))
-    {
-    }
+    {}
     QString portName() const override { return mName; }
 
 private:
@@ -31,8 +30,9 @@ struct SignalLog
                          [this](BramletId id) { names << QStringLiteral("added %1").arg(id); });
         QObject::connect(manager, &BramletManager::bramletDeleted, &context,
                          [this](BramletId id) { names << QStringLiteral("deleted %1").arg(id); });
-        QObject::connect(manager, &BramletManager::sigNewActiveBramlet, &context,
-                         [this, manager] { names << QStringLiteral("active %1").arg(manager->getActiveBramletId()); });
+        QObject::connect(manager, &BramletManager::sigNewActiveBramlet, &context, [this, manager] {
+            names << QStringLiteral("active %1").arg(manager->getActiveBramletId());
+        });
     }
     void watch(UsbBramletStateMonitor* monitor)
     {
@@ -96,8 +96,9 @@ private Q_SLOTS:
         QCOMPARE(r.manager.getActiveBramletId(), -2);
         r.plug("/dev/ttyA");
         const BramletId id = r.manager.getActiveBramletId();
-        QCOMPARE(r.log.take(), (QStringList{QStringLiteral("active %1").arg(id), QStringLiteral("added %1").arg(id),
-                                            "one", "no reboot", "has power"}));
+        QCOMPARE(r.log.take(),
+                 (QStringList{QStringLiteral("active %1").arg(id), QStringLiteral("added %1").arg(id), "one",
+                              "no reboot", "has power"}));
         QCOMPARE(r.manager.getConnectionNames(), QStringList{"/dev/ttyA"});
         r.manager.connectionDeleted("/dev/ttyA");
         QCOMPARE(r.log.take(), (QStringList{"active -2", QStringLiteral("deleted %1").arg(id), "none"}));
@@ -119,13 +120,15 @@ private Q_SLOTS:
 
         // Unplugging the second leaves the first active without a word.
         r.manager.connectionDeleted("/dev/ttyB");
-        QCOMPARE(r.log.take(), (QStringList{QStringLiteral("deleted %1").arg(a + 1), "one", "no reboot", "has power"}));
+        QCOMPARE(r.log.take(),
+                 (QStringList{QStringLiteral("deleted %1").arg(a + 1), "one", "no reboot", "has power"}));
         r.plug("/dev/ttyB");
         r.log.take();
         // Unplugging the first makes the other active.
         r.manager.connectionDeleted("/dev/ttyA");
-        QCOMPARE(r.log.take(), (QStringList{QStringLiteral("active %1").arg(a + 2), QStringLiteral("deleted %1").arg(a),
-                                            "one", "no reboot", "has power"}));
+        QCOMPARE(r.log.take(),
+                 (QStringList{QStringLiteral("active %1").arg(a + 2), QStringLiteral("deleted %1").arg(a),
+                              "one", "no reboot", "has power"}));
     }
 
     void threeSpeakersLoseTheActiveOne()
@@ -139,7 +142,8 @@ private Q_SLOTS:
         r.manager.connectionDeleted("/dev/ttyA");
         QCOMPARE(r.log.take(), (QStringList{QStringLiteral("deleted %1").arg(a), "many"}));
         QCOMPARE(r.manager.getActiveBramletId(), a);
-        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("BramletId %1 does not exist!").arg(a)));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             qPrintable(QStringLiteral("BramletId %1 does not exist!").arg(a)));
         QCOMPARE(r.manager.getActiveBramletProxy()->getId(), -2);
         r.manager.connectionDeleted("/dev/ttyC");
         QCOMPARE(r.manager.getActiveBramletId(), a + 1);
@@ -194,7 +198,8 @@ private Q_SLOTS:
         r.monitor.setBadBCOVersionState(true);
         QCOMPARE(r.log.take(), QStringList{"bad version"});
         r.manager.connectionDeleted("/dev/ttyA");
-        QCOMPARE(r.log.take(), (QStringList{"active -2", QStringLiteral("deleted %1").arg(id), "none", "bad version"}));
+        QCOMPARE(r.log.take(),
+                 (QStringList{"active -2", QStringLiteral("deleted %1").arg(id), "none", "bad version"}));
         // A new module check clears it.
         r.monitor.setBadBCOVersionState(false);
         r.monitor.updateConnectionState();

@@ -121,9 +121,10 @@ private Q_SLOTS:
         QTest::addRow("ok") << reply("GetDevName", "A") << BramletResponseStatus::Ok;
         QTest::addRow("busy") << reply("GetDevName", nullptr, "busy") << BramletResponseStatus::Busy;
         QTest::addRow("error") << reply("GetDevName", nullptr, "error") << BramletResponseStatus::Error;
-        QTest::addRow("unknownmethod") << reply("GetDevName", nullptr, "unknownmethod")
-                                       << BramletResponseStatus::BadMethod;
-        QTest::addRow("odd word") << reply("GetDevName", nullptr, "maybe") << BramletResponseStatus::BadResponse;
+        QTest::addRow("unknownmethod")
+            << reply("GetDevName", nullptr, "unknownmethod") << BramletResponseStatus::BadMethod;
+        QTest::addRow("odd word") << reply("GetDevName", nullptr, "maybe")
+                                  << BramletResponseStatus::BadResponse;
     }
     void returnWordsReachTheHandler()
     {
@@ -204,10 +205,12 @@ private Q_SLOTS:
     {
         ProxyFixture f;
         RecordingHandler handler;
-        f.connection->addStray("<methodResp><name>GetDevName</name><val>stale</val><ret>ok</ret></methodResp>");
-        QTest::ignoreMessage(QtWarningMsg,
-                             "BramletProxy: About to send new message but connection's input buffer is not empty! "
-                             "Input buffer = \"<methodResp><name>Ge\"");
+        f.connection->addStray(
+            "<methodResp><name>GetDevName</name><val>stale</val><ret>ok</ret></methodResp>");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "BramletProxy: About to send new message but connection's input buffer is not empty! "
+            "Input buffer = \"<methodResp><name>Ge\"");
         QCOMPARE(f.proxy->getDeviceName(&handler), 0);
         QCOMPARE(f.connection->bytesAvailable(), 0);
         QVERIFY(handler.calls.isEmpty());
@@ -241,8 +244,9 @@ private Q_SLOTS:
         ProxyFixture f;
         RecordingHandler handler;
         QCOMPARE(f.proxy->getSerialNumber(&handler), 0);
-        QTest::ignoreMessage(QtWarningMsg,
-                             "DefaultBramletResponseHandler::getSerialNumberResponse interface called but not implemented");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "DefaultBramletResponseHandler::getSerialNumberResponse interface called but not implemented");
         f.connection->answer(reply("GetSerNum", "SN1"));
         QVERIFY(handler.calls.isEmpty());
         QVERIFY(!f.proxy->isBusy());

@@ -66,7 +66,8 @@ private Q_SLOTS:
         QTest::addRow("shell") << QStringList{"--mode", "shell"} << "SpcTapMode" << QString();
         QTest::addRow("no power") << QStringList{"--mode", "nopower", "--no-power-code", "2"} << "SpcNoPower"
                                   << "mode setup";
-        QTest::addRow("silent") << QStringList{"--mode", "silent"} << "SpcNoResponse" << "mode setup";
+        QTest::addRow("silent") << QStringList{"--mode", "silent"} << "SpcNoResponse"
+                                << "mode setup";
     }
     void everyModeEndsInAFullExchange()
     {
@@ -84,7 +85,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(visited.contains(stateOnTheWay), 5000);
         if (!thenCommand.isEmpty())
             QVERIFY(speaker.command(thenCommand));
-        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto,
+                                  5000);
 
         NameHandler handler;
         QCOMPARE(link.proxy->getDeviceName(&handler), 0);
@@ -101,7 +103,8 @@ private Q_SLOTS:
         speaker.setArguments({"--mode", "shell", "--boot-replies", "0"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         Link link(speaker.portPath());
-        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto,
+                                  5000);
         QCOMPARE(speaker.requests(),
                  (QList<QByteArray>{getModeRequest, "vr 16\r", "usbs x\r", getModeRequest}));
     }
@@ -113,7 +116,8 @@ private Q_SLOTS:
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         Link link(speaker.portPath());
         QSignalSpy bad(link.connection.data(), &SerialPortConnection::sigBramletHasBadBCOVersion);
-        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto,
+                                  5000);
         QVERIFY(bad.size() >= 2);
         QCOMPARE(bad.last().at(0).toBool(), true);
         bool repairSent = false;
@@ -147,7 +151,8 @@ private Q_SLOTS:
         VirtualSpeakerProcess speaker;
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         Link link(speaker.portPath());
-        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link.connection->currentConnectionState(), BramletConnection::StateVelto,
+                                  5000);
         QSignalSpy gone(link.connection.data(), &BramletConnection::portGone);
         QVERIFY(speaker.command("fault GetDevName drop"));
         NameHandler handler;

@@ -73,7 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("stateName");
         QTest::addColumn<QByteArray>("firstSent");
-        QTest::addRow("setup mode") << setupAnswer + "\r\n" << "SpcVeltoMode" << QByteArray();
+        QTest::addRow("setup mode") << setupAnswer + "\r\n"
+                                    << "SpcVeltoMode" << QByteArray();
         QTest::addRow("tap mode, rest of read discarded")
             << QByteArray("?\r\nleft over\r\n") << "SpcSpecialTapMode" << QByteArray("vr 16");
         QTest::addRow("no power 1") << QByteArray("ERR:1\r\n") << "SpcNoPower" << QByteArray();
@@ -230,16 +231,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("secret");
         QTest::addColumn<QString>("logged");
         const QString maskedPass = "<methodCall><name>SetPassphrase</name><val>******</val></methodCall>";
-        QTest::addRow("passphrase") << QByteArray("<methodCall><name>SetPassphrase</name><val>hunter22</val></methodCall>")
-                                    << QByteArray("hunter22") << maskedPass;
+        QTest::addRow("passphrase")
+            << QByteArray("<methodCall><name>SetPassphrase</name><val>hunter22</val></methodCall>")
+            << QByteArray("hunter22") << maskedPass;
         QTest::addRow("escaped passphrase")
-            << QByteArray("<methodCall><name>SetPassphrase</name><val>a&amp;b&lt;/val&gt;c</val></methodCall>")
+            << QByteArray(
+                   "<methodCall><name>SetPassphrase</name><val>a&amp;b&lt;/val&gt;c</val></methodCall>")
             << QByteArray("&amp;b") << maskedPass;
-        QTest::addRow("wep key") << QByteArray("<methodCall><name>SetKey</name><val>0123456789</val></methodCall>")
+        QTest::addRow("wep key") << QByteArray(
+                                        "<methodCall><name>SetKey</name><val>0123456789</val></methodCall>")
                                  << QByteArray("0123456789")
                                  << "<methodCall><name>SetKey</name><val>******</val></methodCall>";
         QTest::addRow("cut short") << QByteArray("<methodCall><name>SetPassphrase</name><val>topsecret")
-                                   << QByteArray("topsecret") << "<methodCall><name>SetPassphrase</name><val>******";
+                                   << QByteArray("topsecret")
+                                   << "<methodCall><name>SetPassphrase</name><val>******";
     }
     void secretsAreMaskedInLogAndView()
     {
@@ -276,7 +281,8 @@ private Q_SLOTS:
 
     void printableForm()
     {
-        QCOMPARE(SpcBase::printable(QByteArray("a\r\n\x01~\x7f\xff", 7)), QStringLiteral("a\\0d\\0a\\01~\\7f\\ff"));
+        QCOMPARE(SpcBase::printable(QByteArray("a\r\n\x01~\x7f\xff", 7)),
+                 QStringLiteral("a\\0d\\0a\\01~\\7f\\ff"));
     }
 };
 

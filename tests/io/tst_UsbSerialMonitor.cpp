@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::addRow("modem") << port("/dev/ttyACM1", 0x1199, 0x68A3, "Sierra modem") << false << false;
         QTest::addRow("keyspan outside stig") << keyspan << false << false;
         QTest::addRow("keyspan in stig, mixed case") << keyspan << true << true;
-        QTest::addRow("keyspan without 19H") << port("/dev/ttyUSB2", 0x06CD, 0x0999, "Keyspan", "usb-28") << true
-                                             << false;
+        QTest::addRow("keyspan without 19H")
+            << port("/dev/ttyUSB2", 0x06CD, 0x0999, "Keyspan", "usb-28") << true << false;
         SerialPortInfo explicitPort = port("/tmp/tavrin-air", 0, 0);
         explicitPort.explicitPort = true;
         QTest::addRow("explicit port") << explicitPort << false << true;
@@ -149,7 +149,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "/dev/ttyACM0 is locked by minicom (pid 42).");
         d.enumerator.plug(port("/dev/ttyACM0", speakerVendor, speakerProduct));
         QVERIFY(d.connected().isEmpty());
-        QCOMPARE(d.connections.openFailure("/dev/ttyACM0"), QStringLiteral("/dev/ttyACM0 is locked by minicom (pid 42)."));
+        QCOMPARE(d.connections.openFailure("/dev/ttyACM0"),
+                 QStringLiteral("/dev/ttyACM0 is locked by minicom (pid 42)."));
         QTRY_VERIFY(d.diagnoser.calls >= 3);
         // Said once while the cause stays the same.
         QCOMPARE(failed.size(), 1);

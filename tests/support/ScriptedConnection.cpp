@@ -4,8 +4,7 @@
 
 ScriptedConnection::ScriptedConnection(QObject* parent)
     : BramletConnection(parent)
-{
-}
+{}
 
 qint64 ScriptedConnection::read(char* data, qint64 maxSize)
 {

@@ -3,8 +3,7 @@
 ScriptedSerialPort::ScriptedSerialPort(const QString& name, QObject* parent)
     : ISerialPortDevice(parent)
     , mName(name)
-{
-}
+{}
 
 bool ScriptedSerialPort::open()
 {

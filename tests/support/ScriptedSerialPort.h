@@ -12,7 +12,8 @@ class ScriptedSerialPort : public ISerialPortDevice
     Q_OBJECT
 
 public:
-    explicit ScriptedSerialPort(const QString& name = QStringLiteral("/dev/ttyFAKE0"), QObject* parent = nullptr);
+    explicit ScriptedSerialPort(const QString& name = QStringLiteral("/dev/ttyFAKE0"),
+                                QObject* parent = nullptr);
 
     QString portName() const override { return mName; }
     bool open() override;

@@ -17,7 +17,12 @@ class TempFileList;
 class Logger : public ILogger
 {
 public:
-    enum LevelBit { ErrorBit = 1, WarningBit = 2, InfoBit = 4 };
+    enum LevelBit
+    {
+        ErrorBit = 1,
+        WarningBit = 2,
+        InfoBit = 4
+    };
 
     // list: where temporary log files are registered (the process-wide list
     // when null).

@@ -53,7 +53,8 @@ QString choosePath()
 
 bool PrivateFolder::isPrivateFolder(const QString& folder)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())

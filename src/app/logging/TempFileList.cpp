@@ -13,14 +13,20 @@ namespace HalvexCommon {
 
 namespace {
 
-enum class Removal { Absent, Removed, Failed };
+enum class Removal
+{
+    Absent,
+    Removed,
+    Failed
+};
 
 // Removes the named entry itself: a symlink is unlinked, never followed, and a
 // folder is never touched.
 Removal removeEntry(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(native.constData(), &info) != 0)
         return errno == ENOENT ? Removal::Absent : Removal::Failed;
     if (S_ISDIR(info.st_mode))
@@ -38,8 +44,7 @@ TempFileList& TempFileList::instance()
 
 TempFileList::TempFileList(QString listPath)
     : mListPath(std::move(listPath))
-{
-}
+{}
 
 QString TempFileList::listPath() const
 {
