@@ -61,6 +61,10 @@ public:
     {
         AskOperation ask = nullptr;
         QString data;
+        // A passphrase or key: never named in a diagnostic.
+        bool secret = false;
+
+        QString shownData() const { return secret ? QStringLiteral("******") : data; }
     };
 
     VeltoRequestQueue(Owner* owner, const VeltoRequestQueueOptions& options)
@@ -72,7 +76,10 @@ public:
     // queued with a warning.
     void setNoConnectionAction(std::function<void()> action) { mNoConnectionAction = std::move(action); }
 
-    void append(AskOperation ask, const QString& data = QString()) { mQueue.append(Request{ask, data}); }
+    void append(AskOperation ask, const QString& data = QString(), bool secret = false)
+    {
+        mQueue.append(Request{ask, data, secret});
+    }
     // The queue and the request in process are forgotten; an answer still on
     // its way then finds no current request.
     void clear()
@@ -90,7 +97,7 @@ public:
     {
         if (mCurrent) {
             if (mDiagnostics.options().reportRequestInProcess)
-                mDiagnostics.requestInProcess(mCurrent->data);
+                mDiagnostics.requestInProcess(mCurrent->shownData());
             return;
         }
         while (!mQueue.isEmpty() && !mQueue.constFirst().ask) {
@@ -125,7 +132,7 @@ public:
             }
             [[fallthrough]];
         default:
-            mDiagnostics.unrecognisedSendResult(mQueue.constFirst().data, sendResult);
+            mDiagnostics.unrecognisedSendResult(mQueue.constFirst().shownData(), sendResult);
             break;
         }
     }
@@ -143,7 +150,7 @@ public:
         if (mCurrent) {
             const Request current = *mCurrent;
             if (current.ask != answered) {
-                mDiagnostics.answerDoesNotMatch(current.data, status);
+                mDiagnostics.answerDoesNotMatch(current.shownData(), status);
             } else {
                 switch (status) {
                 case BramletResponseStatus::Ok:
@@ -154,12 +161,12 @@ public:
                     break;
                 case BramletResponseStatus::BadMethod:
                 case BramletResponseStatus::BadArgument:
-                    mDiagnostics.refused(current.data, status);
+                    mDiagnostics.refused(current.shownData(), status);
                     if (mDiagnostics.options().retryRefusedRequests)
                         mQueue.prepend(current);
                     break;
                 default:
-                    mDiagnostics.unrecognisedStatus(current.data, status);
+                    mDiagnostics.unrecognisedStatus(current.shownData(), status);
                     break;
                 }
             }

@@ -320,6 +320,24 @@ private Q_SLOTS:
         QVERIFY(owner.queue.isEmpty());
     }
 
+    void secretDataIsNeverNamed()
+    {
+        ModelFixture f;
+        VeltoRequestQueueOptions options;
+        options.owner = "QueueOwner";
+        options.retryRefusedRequests = false;
+        options.dataInDiagnostics = true;
+        QueueOwner owner(options);
+        f.couple(owner);
+        f.plugIn();
+        owner.queue.append(&QueueOwner::askEcho, QStringLiteral("hunter22"), true);
+        owner.queue.sendNextRequest();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("hunter22")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Request data = \"\\*{6}\"")));
+        f.answer(QStringLiteral("Echo"), QString(), QStringLiteral("error"));
+        QVERIFY(owner.queue.isEmpty());
+    }
+
     void queueWithoutConnection()
     {
         ModelFixture f;
