@@ -1,7 +1,5 @@
 #include "DialogState.h"
 
-#include "HalvexException.h"
-
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -10,22 +8,15 @@ Q_LOGGING_CATEGORY(lcDialogState, "tavrin.views.dialogstate")
 }
 
 DialogState::DialogState(const QString& name, QWidget* widget, QState* parent)
-    : QState(parent)
-    , mWidget(widget)
-{
-    if (!mWidget) {
-        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
-                                            QStringLiteral("Null widget pointer."));
-    }
-    setObjectName(name);
-}
+    : ScreenState(name, widget, parent)
+{}
 
 void DialogState::onEntry(QEvent* event)
 {
     QState::onEntry(event);
     qCDebug(lcDialogState) << "Entering DialogState" << objectName();
-    qCDebug(lcDialogState) << "showing dialog widget" << mWidget->objectName();
-    Q_EMIT showWidget(mWidget);
+    qCDebug(lcDialogState) << "showing dialog widget" << widget()->objectName();
+    Q_EMIT showWidget(widget());
     Q_EMIT activateDialog();
 }
 

@@ -1,19 +1,10 @@
 #include "NoDialogState.h"
 
-#include "HalvexException.h"
-
 #include <QWidget>
 
 NoDialogState::NoDialogState(const QString& name, QWidget* widget, QState* parent)
-    : QState(parent)
-    , mWidget(widget)
-{
-    if (!mWidget) {
-        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
-                                            QStringLiteral("Null widget pointer."));
-    }
-    setObjectName(name);
-}
+    : ScreenState(name, widget, parent)
+{}
 
 void NoDialogState::onEntry(QEvent* event)
 {

@@ -1,7 +1,5 @@
 #include "WidgetState.h"
 
-#include "HalvexException.h"
-
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -10,20 +8,13 @@ Q_LOGGING_CATEGORY(lcWidgetState, "tavrin.views.widgetstate")
 }
 
 WidgetState::WidgetState(const QString& name, QWidget* widget, QState* parent)
-    : QState(parent)
-    , mWidget(widget)
-{
-    if (!mWidget) {
-        throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
-                                            QStringLiteral("Null widget pointer."));
-    }
-    setObjectName(name);
-}
+    : ScreenState(name, widget, parent)
+{}
 
 void WidgetState::showStateWidget()
 {
     if (mActive) {
-        Q_EMIT showWidget(mWidget);
+        Q_EMIT showWidget(widget());
     }
 }
 
@@ -32,7 +23,7 @@ void WidgetState::onEntry(QEvent* event)
     QState::onEntry(event);
     mActive = true;
     qCDebug(lcWidgetState) << "Entering WidgetState" << objectName();
-    Q_EMIT showWidget(mWidget);
+    Q_EMIT showWidget(widget());
 }
 
 void WidgetState::onExit(QEvent* event)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QtStateMachine/QState>
+#include "ScreenState.h"
 
 class QWidget;
 
 // A full-window screen of the screen machine: entering it brings its widget to the front.
-class WidgetState : public QState
+class WidgetState : public ScreenState
 {
     Q_OBJECT
 
@@ -13,7 +13,6 @@ public:
     // Throws HalvexCommon::HalvexException when widget is null.
     WidgetState(const QString& name, QWidget* widget, QState* parent = nullptr);
 
-    QWidget* widget() const { return mWidget; }
     bool isActive() const { return mActive; }
 
 public Q_SLOTS:
@@ -29,6 +28,5 @@ protected:
     void onExit(QEvent* event) override;
 
 private:
-    QWidget* mWidget;
     bool mActive = false;
 };
