@@ -29,7 +29,7 @@ fi
 echo "No Tavrin Air found on USB: starting a virtual speaker."
 runtime=$(mktemp -d)
 link="$runtime/tavrin-air"
-"$root/build/bin/virtual-speaker" --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &
+"$root/build/bin/virtual-speaker" --no-stdin --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &
 speaker=$!
 trap 'kill $speaker 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
