@@ -3,8 +3,11 @@
 #include "PrivateFolder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
@@ -19,21 +22,44 @@ constexpr qsizetype maxMessageBytes = 1024;
 // Unix socket paths are limited to 107 bytes.
 constexpr qsizetype maxSocketPath = 100;
 constexpr int pendingReadTimeoutMs = 5000;
+constexpr int takeOverLockTimeoutMs = 5000;
+constexpr int probeTimeoutMs = 1000;
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& identity, QObject* parent)
+    : SingleInstanceGuard(identity, HalvexCommon::PrivateFolder::path(), parent)
+{}
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& identity, const QString& privateFolder,
+                                         QObject* parent)
     : QObject(parent)
 {
+    // A bare name would resolve under the shared temporary folder, where anyone may bind it:
+    // only a full path in a private folder of ours is ever used.
     const QString name = identity + QLatin1Char('-') + QString::number(::getuid());
-    const QString path = HalvexCommon::PrivateFolder::filePath(name);
-    mServerName =
-        (!HalvexCommon::PrivateFolder::path().isEmpty() && path.size() <= maxSocketPath) ? path : name;
+    const auto fits = [&name](const QString& folder) {
+        return !folder.isEmpty() && HalvexCommon::PrivateFolder::isPrivateFolder(folder) &&
+               QFile::encodeName(folder + QLatin1Char('/') + name).size() <= maxSocketPath;
+    };
+    if (fits(privateFolder)) {
+        mServerName = privateFolder + QLatin1Char('/') + name;
+        return;
+    }
+    if (const QString shorter = HalvexCommon::PrivateFolder::choose(QString(), QDir::tempPath());
+        fits(shorter)) {
+        mServerName = shorter + QLatin1Char('/') + name;
+        return;
+    }
+    qCWarning(lcSingleInstance) << "No private folder with a path short enough for the instance socket;"
+                                << "running without the single-instance guard.";
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 bool SingleInstanceGuard::sendMessage(const QString& message, int timeoutMs)
 {
+    if (mServerName.isEmpty())
+        return false;
     QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(mServerName);
@@ -49,21 +75,39 @@ bool SingleInstanceGuard::sendMessage(const QString& message, int timeoutMs)
     return socket.readLine() == ack;
 }
 
+bool SingleInstanceGuard::isAnswering() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(mServerName);
+    return socket.waitForConnected(probeTimeoutMs);
+}
+
 bool SingleInstanceGuard::listen()
 {
+    if (mServerName.isEmpty())
+        return false;
     if (!mServer) {
         mServer = new QLocalServer(this);
         mServer->setSocketOptions(QLocalServer::UserAccessOption);
         connect(mServer, &QLocalServer::newConnection, this, &SingleInstanceGuard::acceptConnection);
     }
-    if (mServer->listen(mServerName))
-        return true;
-    if (mServer->serverError() == QAbstractSocket::AddressInUseError) {
+    // Two starts at once must not both judge the socket stale, nor replace a live one (Qt
+    // renames its new socket over whatever is there).
+    QLockFile takeOver(mServerName + QStringLiteral(".lock"));
+    if (!takeOver.tryLock(takeOverLockTimeoutMs)) {
+        qCWarning(lcSingleInstance) << "Cannot take the instance lock:" << takeOver.error();
+        return false;
+    }
+    if (QFileInfo(mServerName).exists() || QFileInfo(mServerName).isSymLink()) {
+        if (isAnswering()) {
+            qCInfo(lcSingleInstance) << "Another instance is listening on" << mServerName;
+            return false;
+        }
         qCInfo(lcSingleInstance) << "Replacing a stale instance socket" << mServerName;
         QLocalServer::removeServer(mServerName);
-        if (mServer->listen(mServerName))
-            return true;
     }
+    if (mServer->listen(mServerName))
+        return true;
     qCWarning(lcSingleInstance) << "Cannot listen for other instances:" << mServer->errorString();
     return false;
 }

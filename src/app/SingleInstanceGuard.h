@@ -17,6 +17,9 @@ class SingleInstanceGuard : public QObject
 
 public:
     explicit SingleInstanceGuard(const QString& identity, QObject* parent = nullptr);
+    // The socket goes into privateFolder, or a shorter private folder when the path would not
+    // fit a unix socket; without one the guard is off (serverName() empty).
+    SingleInstanceGuard(const QString& identity, const QString& privateFolder, QObject* parent = nullptr);
     ~SingleInstanceGuard() override;
 
     QString serverName() const { return mServerName; }
@@ -24,8 +27,8 @@ public:
     // True when a running instance took the message within the time-out.
     bool sendMessage(const QString& message, int timeoutMs);
 
-    // Becomes the running instance. A socket left by a crashed or hung run is
-    // replaced.
+    // Becomes the running instance. A socket left by a crashed run is
+    // replaced; one that still takes connections is left alone (false).
     bool listen();
 
     // Restored, raised and activated on every message.
@@ -35,6 +38,7 @@ Q_SIGNALS:
     void messageReceived(const QString& message);
 
 private:
+    bool isAnswering() const;
     void acceptConnection();
     void readMessage(QLocalSocket* socket);
     void activateWindow();

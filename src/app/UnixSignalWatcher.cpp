@@ -13,9 +13,14 @@ Q_LOGGING_CATEGORY(lcSignals, "tavrin.app.signals")
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t terminationPending = 0;
 
 extern "C" void onTerminationSignal(int number)
 {
+    // The first one asks the event loop; a second means the loop is stuck or the user insists.
+    if (terminationPending)
+        ::_exit(128 + number);
+    terminationPending = 1;
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -31,6 +36,7 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
         qCWarning(lcSignals) << "No pipe for termination signals; they will end the program at once.";
         return;
     }
+    terminationPending = 0;
     mNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &UnixSignalWatcher::readPipe);
 
@@ -38,6 +44,9 @@ UnixSignalWatcher::UnixSignalWatcher(QObject* parent)
     {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
+    // Never two handlers at once: the second waits and then sees the first pending.
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);

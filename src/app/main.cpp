@@ -36,7 +36,9 @@ int main(int argc, char* argv[])
     SingleInstanceGuard guard(QLatin1String(AppInfo::singleInstanceId));
     if (guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs))
         return 0;
-    guard.listen();
+    // Another start may have come up in between.
+    if (!guard.listen() && guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs))
+        return 0;
 
     const CommandLineOptions options = CommandLineOptions::parse(QCoreApplication::arguments());
     auto builder = std::make_unique<VeltoBuilder>();

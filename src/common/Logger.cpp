@@ -6,6 +6,10 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace HalvexCommon {
 
 Logger::Logger(TempFileList* list)
@@ -36,9 +40,14 @@ bool Logger::isEnabled() const
 
 void Logger::setLogFileName(const QString& name, bool registerAsTemporary)
 {
-    const QString folder = QFileInfo(mList->listPath()).path();
-    setLogFilePath(folder.isEmpty() ? PrivateFolder::filePath(name) : folder + QLatin1Char('/') + name,
-                   registerAsTemporary);
+    // No private folder, no list: no default log either, rather than a file somewhere shared.
+    const QString list = mList->listPath();
+    if (list.isEmpty()) {
+        QMutexLocker locker(&mLock);
+        mPath.clear();
+        return;
+    }
+    setLogFilePath(QFileInfo(list).path() + QLatin1Char('/') + name, registerAsTemporary);
 }
 
 void Logger::setLogFilePath(const QString& path, bool registerAsTemporary)
@@ -55,6 +64,18 @@ QString Logger::logFilePath() const
 {
     QMutexLocker locker(&mLock);
     return mPath;
+}
+
+void Logger::setMaxFileSize(qint64 bytes)
+{
+    QMutexLocker locker(&mLock);
+    mMaxFileSize = bytes;
+}
+
+void Logger::setKeptOldFiles(int count)
+{
+    QMutexLocker locker(&mLock);
+    mKeptOldFiles = qMax(0, count);
 }
 
 void Logger::setLevelMask(int mask)
@@ -89,10 +110,64 @@ QByteArray Logger::formatLine(const QDateTime& when, const char* levelPrefix, co
     line += ",  ";
     line += levelPrefix;
     line += "  ";
-    line += text.toUtf8();
+    line += cutText(text);
     // The file format keeps the carriage return of its first home.
     line += "\r\n";
     return line;
+}
+
+QByteArray Logger::cutText(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxTextBytes)
+        return bytes;
+    const qsizetype length = bytes.size();
+    qsizetype end = maxTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    bytes += " [cut, " + QByteArray::number(length) + " bytes in all]";
+    return bytes;
+}
+
+bool Logger::openFile(const QString& path)
+{
+    // Private from the moment it exists, and never through a planted link.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    mFile = std::move(file);
+    mOpenPath = path;
+    return true;
+}
+
+void Logger::rotate()
+{
+    mFile.reset();
+    const QByteArray base = QFile::encodeName(mOpenPath);
+    const auto numbered = [&base](int n) {
+        return base + '.' + QByteArray::number(n);
+    };
+    if (mKeptOldFiles == 0) {
+        ::unlink(base.constData());
+        return;
+    }
+    ::unlink(numbered(mKeptOldFiles).constData());
+    for (int n = mKeptOldFiles - 1; n >= 1; --n)
+        ::rename(numbered(n).constData(), numbered(n + 1).constData());
+    ::rename(base.constData(), numbered(1).constData());
 }
 
 void Logger::write(int levelBit, const char* prefix, const QString& text)
@@ -100,13 +175,15 @@ void Logger::write(int levelBit, const char* prefix, const QString& text)
     QMutexLocker locker(&mLock);
     if ((mLevelMask & levelBit) == 0 || !mEnabled || mPath.isEmpty())
         return;
-    if (!mFile) {
-        auto file = std::make_unique<QFile>(mPath);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!mFile && !openFile(mPath))
+        return;
+    const QByteArray line = formatLine(QDateTime::currentDateTime(), prefix, text);
+    if (mFile->size() > 0 && mFile->size() + line.size() > mMaxFileSize) {
+        rotate();
+        if (!openFile(mOpenPath))
             return;
-        mFile = std::move(file);
     }
-    mFile->write(formatLine(QDateTime::currentDateTime(), prefix, text));
+    mFile->write(line);
     mFile->flush();
 }
 

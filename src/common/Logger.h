@@ -44,8 +44,19 @@ public:
     QString logFilePath() const;
     bool isEnabled() const;
 
+    // A file that reaches the cap is moved aside as "<name>.1" (older ones to ".2", ...); only the
+    // newest kept files stay. The defaults bound a chatty speaker's log at about 50 MB.
+    void setMaxFileSize(qint64 bytes);
+    void setKeptOldFiles(int count);
+    static constexpr qint64 defaultMaxFileSize = 10 * 1024 * 1024;
+    static constexpr int defaultKeptOldFiles = 4;
+    // Longer texts are cut, with their full length noted.
+    static constexpr qsizetype maxTextBytes = 1024;
+
     // One log line with its line end, as written to the file.
     static QByteArray formatLine(const QDateTime& when, const char* levelPrefix, const QString& text);
+    // The text as logged: at most maxTextBytes of it, cut on a character boundary.
+    static QByteArray cutText(const QString& text);
 
     static constexpr char errorPrefix[] = "Error,    ";
     static constexpr char exceptionPrefix[] = "Exception,";
@@ -54,13 +65,18 @@ public:
 
 private:
     void write(int levelBit, const char* prefix, const QString& text);
+    bool openFile(const QString& path);
+    void rotate();
 
     TempFileList* mList;
     mutable QMutex mLock;
     int mLevelMask = 7;
     QString mPath;
+    QString mOpenPath;
     std::unique_ptr<QFile> mFile;
     bool mEnabled = true;
+    qint64 mMaxFileSize = defaultMaxFileSize;
+    int mKeptOldFiles = defaultKeptOldFiles;
 };
 
 } // namespace HalvexCommon

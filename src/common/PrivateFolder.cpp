@@ -1,6 +1,7 @@
 #include "PrivateFolder.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -12,6 +13,8 @@ namespace HalvexCommon {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPrivateFolder, "tavrin.common.privatefolder")
+
 QString normalised(QString folder)
 {
     folder = QDir::fromNativeSeparators(folder);
@@ -20,33 +23,38 @@ QString normalised(QString folder)
     return folder;
 }
 
+bool isOurFolder(const QString& folder, struct stat* info)
+{
+    return ::lstat(QFile::encodeName(folder).constData(), info) == 0 && S_ISDIR(info->st_mode) &&
+           info->st_uid == ::getuid();
+}
+
+// Makes the folder, or takes over one of ours left by an earlier run.
 bool makePrivate(const QString& folder)
 {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    return PrivateFolder::isPrivateFolder(folder);
+    struct stat info
+    {};
+    if (!isOurFolder(folder, &info))
+        return false;
+    return (info.st_mode & 077) == 0 || ::chmod(native.constData(), 0700) == 0;
 }
 
-QString choosePath()
+// A runtime folder is the session's own: it is used as it stands, never narrowed.
+bool isUsableRuntimeFolder(const QString& folder)
 {
-    const QString runtime = normalised(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty() && PrivateFolder::isPrivateFolder(runtime)) {
-        const QString folder = runtime + QStringLiteral("/halvex");
-        if (makePrivate(folder))
-            return folder;
-    }
-    const QString temp = normalised(QDir::tempPath());
-    const QString folder = temp + QStringLiteral("/halvex-") + QString::number(::getuid());
-    if (makePrivate(folder))
-        return folder;
-    // Someone else holds our usual name: use a fresh unpredictable folder for this run.
-    QTemporaryDir fresh(temp + QStringLiteral("/halvex-XXXXXX"));
-    if (fresh.isValid()) {
-        fresh.setAutoRemove(false);
-        return normalised(fresh.path());
-    }
-    return QString();
+    struct stat info
+    {};
+    return isOurFolder(folder, &info) && (info.st_mode & 022) == 0;
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return QString();
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -55,29 +63,59 @@ bool PrivateFolder::isPrivateFolder(const QString& folder)
 {
     struct stat info
     {};
-    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
-        return false;
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    if ((info.st_mode & 077) != 0)
-        return ::chmod(QFile::encodeName(folder).constData(), 0700) == 0;
-    return true;
+    return isOurFolder(folder, &info) && (info.st_mode & 077) == 0;
+}
+
+QString PrivateFolder::choose(const QString& runtimeFolder, const QString& tempFolder)
+{
+    const QString runtime = normalised(runtimeFolder);
+    if (!runtime.isEmpty() && isUsableRuntimeFolder(runtime)) {
+        const QString folder = joined(runtime, QStringLiteral("halvex"));
+        if (makePrivate(folder))
+            return folder;
+    }
+    const QString temp = normalised(tempFolder);
+    if (temp.isEmpty())
+        return QString();
+    const QString stem = QStringLiteral("halvex-") + QString::number(::getuid());
+    const QString folder = joined(temp, stem);
+    if (makePrivate(folder))
+        return folder;
+    // Someone else holds our usual name: reuse a folder of ours from an earlier run, so they do
+    // not pile up, or make one with an unpredictable name.
+    const QStringList earlier = QDir(temp).entryList(
+        {stem + QStringLiteral("-*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : earlier) {
+        if (isPrivateFolder(joined(temp, name)))
+            return joined(temp, name);
+    }
+    QTemporaryDir fresh(joined(temp, stem + QStringLiteral("-XXXXXX")));
+    if (fresh.isValid()) {
+        fresh.setAutoRemove(false);
+        return normalised(fresh.path());
+    }
+    return QString();
 }
 
 QString PrivateFolder::path()
 {
     static QMutex lock;
     static QString folder;
+    static bool chosen = false;
     QMutexLocker locker(&lock);
-    if (folder.isEmpty())
-        folder = choosePath();
+    if (!chosen) {
+        chosen = true;
+        folder = choose(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+        if (folder.isEmpty())
+            qCWarning(lcPrivateFolder) << "No private folder can be had: the error log and the "
+                                          "temporary-files list are off for this run.";
+    }
     return folder;
 }
 
 QString PrivateFolder::filePath(const QString& name)
 {
-    const QString folder = path();
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    return joined(path(), name);
 }
 
 } // namespace HalvexCommon

@@ -14,6 +14,8 @@ public:
         NoAccess, // no read/write permission on the device node
         Locked,   // a lock file names another process
         InUse,    // another process has the device open
+        BadLock,  // something that is not a lock file sits under the port's lock name
+        Foreign,  // a link on the way or the node belongs to another user
     };
 
     struct Diagnosis

@@ -1,5 +1,8 @@
 #include "QtSerialPortDevice.h"
 
+#include "PortOwnership.h"
+#include "SerialPortLockFile.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSerialPort, "tavrin.io.serialport")
@@ -8,6 +11,7 @@ QtSerialPortDevice::QtSerialPortDevice(const QString& portName, QObject* parent)
     : ISerialPortDevice(parent)
     , mPortName(portName)
     , mPort(this)
+    , mLockFolders(SerialPortLockFile::qtLockFolders())
 {
     mPort.setPortName(portName);
     connect(&mPort, &QSerialPort::readyRead, this, &ISerialPortDevice::readyRead);
@@ -19,8 +23,25 @@ QString QtSerialPortDevice::portName() const
     return mPortName;
 }
 
+void QtSerialPortDevice::setLockFolders(const QStringList& folders)
+{
+    mLockFolders = folders;
+}
+
 bool QtSerialPortDevice::open()
 {
+    // Checked here too: a link can be swapped after the port was found.
+    if (const QString refusal = PortOwnership::refusal(mPortName); !refusal.isEmpty()) {
+        qCWarning(lcSerialPort).noquote() << "Refusing to open" << mPortName << ":" << refusal;
+        return false;
+    }
+    // QSerialPort would open whatever sits under its lock name, and a FIFO there never answers.
+    if (const QString lock = SerialPortLockFile::path(mPortName, mLockFolders);
+        !lock.isEmpty() && !SerialPortLockFile::isSafe(lock)) {
+        qCWarning(lcSerialPort).noquote()
+            << "Refusing to open" << mPortName << ": its lock file" << lock << "is not a regular file";
+        return false;
+    }
     if (!mPort.open(QIODevice::ReadWrite)) {
         qCWarning(lcSerialPort) << "Cannot open" << mPortName << ":" << mPort.errorString();
         return false;

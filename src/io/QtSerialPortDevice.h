@@ -3,6 +3,7 @@
 #include "ISerialPortDevice.h"
 
 #include <QSerialPort>
+#include <QStringList>
 
 // A speaker port on QSerialPort: 115200 baud, 8N1, no flow control, DTR on.
 class QtSerialPortDevice : public ISerialPortDevice
@@ -20,9 +21,13 @@ public:
     qint64 bytesAvailable() const override;
     qint64 write(const char* data, qint64 size) override;
 
+    // Where QSerialPort's lock file is looked for; Qt's own folders by default.
+    void setLockFolders(const QStringList& folders);
+
 private:
     void handleError(QSerialPort::SerialPortError error);
 
     QString mPortName;
     QSerialPort mPort;
+    QStringList mLockFolders;
 };

@@ -1,12 +1,16 @@
 #include "AppInfo.h"
 #include "SingleInstanceGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <unistd.h>
 
 class TestSingleInstance : public QObject
@@ -23,6 +27,55 @@ private Q_SLOTS:
         leftover.close();
         QVERIFY(!guard.sendMessage(QStringLiteral("Wake up!"), 200));
         QVERIFY(guard.listen());
+    }
+
+    void liveInstanceIsNeverTakenOver()
+    {
+        SingleInstanceGuard first(QStringLiteral("RaceTest"));
+        QVERIFY(first.listen());
+        QSignalSpy woken(&first, &SingleInstanceGuard::messageReceived);
+        // A second start that missed the first one's answer by a moment.
+        SingleInstanceGuard second(QStringLiteral("RaceTest"));
+        QVERIFY(!second.listen());
+        QLocalSocket peer;
+        peer.connectToServer(first.serverName());
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write("Wake up!\n");
+        QTRY_COMPARE_WITH_TIMEOUT(woken.size(), 1, 10000);
+    }
+
+    void socketNeverGoesToTheSharedTemporaryFolder()
+    {
+        // A runtime folder too deep for a unix socket path.
+        QTemporaryDir runtimeRoot(QStringLiteral("/tmp/tavrin-long-XXXXXX"));
+        QVERIFY(runtimeRoot.isValid());
+        const QString runtime = runtimeRoot.filePath(QString(60, 'r') + QLatin1Char('/') + QString(60, 'r'));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile(runtime).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QTemporaryDir home;
+        QTemporaryDir sharedTemp;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("TMPDIR", sharedTemp.path());
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("TAVRIN_APP"), {});
+        QVERIFY(app.waitForStarted());
+
+        const QString name = QStringLiteral("HalvexVeltoUiApp-%1").arg(::getuid());
+        const QString privateSocket =
+            sharedTemp.filePath(QStringLiteral("halvex-%1/").arg(::getuid()) + name);
+        const QString sharedSocket = sharedTemp.filePath(name);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(privateSocket) || QFileInfo::exists(sharedSocket) ||
+                                     app.state() == QProcess::NotRunning,
+                                 15000);
+        const bool inShared = QFileInfo::exists(sharedSocket);
+        const bool inPrivate = QFileInfo::exists(privateSocket);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QVERIFY(!inShared);
+        QVERIFY(inPrivate);
     }
 
     void serverNameIsPerUser()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace HalvexCommon;
 
 class TestStartup : public QObject
@@ -73,6 +75,27 @@ private Q_SLOTS:
         // The Stig log is kept at exit.
         list.removeAll();
         QVERIFY(QFile::exists(first));
+    }
+
+    void stigLogIsPrivateToTheUser()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        const mode_t previousMask = ::umask(022);
+        QCOMPARE(LogSetup::configure(logger, true, dir.filePath("Desktop"), QDateTime::currentDateTime()),
+                 LogSetup::StigLogFile);
+        logger.logInfo("Serial number and MAC address");
+        logger.close();
+        ::umask(previousMask);
+        struct stat folder
+        {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath("Desktop/veltolog")).constData(), &folder), 0);
+        QCOMPARE(folder.st_mode & 07777, mode_t(0700));
+        struct stat file
+        {};
+        QCOMPARE(::stat(QFile::encodeName(logger.logFilePath()).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 07777, mode_t(0600));
     }
 
     void stigRunWithoutLogFolder()

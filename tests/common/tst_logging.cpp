@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace HalvexCommon;
 
@@ -168,6 +169,122 @@ private Q_SLOTS:
         QVERIFY(S_ISDIR(info.st_mode));
         QCOMPARE(info.st_mode & 077, 0u);
         QCOMPARE(TempFileList::instance().listPath(), PrivateFolder::filePath("HalvexTempFiles.txt"));
+    }
+
+    void logFileIsPrivateAndNeverFollowsALink()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        // Private from creation, whatever the umask.
+        const mode_t previousMask = ::umask(0);
+        logger.setLogFilePath(dir.filePath("log"), false);
+        logger.logInfo("serial number");
+        logger.close();
+        ::umask(previousMask);
+        QCOMPARE(QFileInfo(dir.filePath("log")).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("precious");
+        QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(victim, dir.filePath("planted")));
+        logger.setLogFilePath(dir.filePath("planted"), false);
+        logger.logInfo("not through a link");
+        logger.close();
+        QCOMPARE(QFileInfo(victim).size(), 0);
+    }
+
+    void logFilesAreCappedAndRotated()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        logger.setLogFilePath(dir.filePath("log"), false);
+        logger.setMaxFileSize(1000);
+        logger.setKeptOldFiles(2);
+        for (int i = 0; i < 60; ++i)
+            logger.logInfo(QStringLiteral("line %1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(50, 'x'));
+        logger.close();
+        QCOMPARE(QDir(dir.path()).entryList({"log*"}, QDir::Files, QDir::Name),
+                 (QStringList{"log", "log.1", "log.2"}));
+        for (const char* name : {"log", "log.1", "log.2"})
+            QVERIFY(QFileInfo(dir.filePath(name)).size() <= 1000);
+        const QByteArray newest = readAll(dir.filePath("log"));
+        QVERIFY(newest.contains("line 059 "));
+        // Older parts hold older lines, in order.
+        QVERIFY(readAll(dir.filePath("log.1")).contains("line 0"));
+        QVERIFY(!readAll(dir.filePath("log.2")).contains("line 059 "));
+    }
+
+    void defaultCapsBoundTheLog()
+    {
+        QCOMPARE(Logger::defaultMaxFileSize, 10 * 1024 * 1024);
+        QVERIFY(Logger::defaultKeptOldFiles > 0 && Logger::defaultKeptOldFiles < 10);
+    }
+
+    void longLineIsCutWithItsLengthNoted()
+    {
+        QTemporaryDir dir;
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        logger.setLogFilePath(dir.filePath("log"), false);
+        // A padded reply: 20 KB in one line, with a two-byte character across the cut.
+        QString padded = QString(1023, 'p') + QStringLiteral("\u00e9") + QString(20480 - 1025, 'p');
+        logger.logInfo(padded);
+        logger.close();
+        const QByteArray line = readAll(dir.filePath("log"));
+        QVERIFY(line.size() < 1200);
+        QVERIFY(line.contains(QString(1023, 'p').toUtf8() + " [cut, 20480 bytes in all]\r\n"));
+        QVERIFY(QString::fromUtf8(line).toUtf8() == line);
+    }
+
+    void noListMeansNoDefaultLogAnywhere()
+    {
+        // What a run without a private folder has: no list path. The log must not land in a
+        // shared or relative place.
+        TempFileList list{QString()};
+        Logger logger(&list);
+        QCOMPARE(logger.logFilePath(), QString());
+        logger.logError("nowhere");
+        QVERIFY(logger.readErrorLines().isEmpty());
+    }
+
+    void noPrivateFolderGivesNoPaths()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
+        QCOMPARE(PrivateFolder::choose(QString(), dir.filePath("file")), QString());
+        QCOMPARE(PrivateFolder::choose(dir.filePath("missing"), dir.filePath("missing")), QString());
+    }
+
+    void runtimeFolderModeIsNeverChanged()
+    {
+        QTemporaryDir runtime;
+        QFile folder(runtime.path());
+        const QFile::Permissions loose = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                         QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(folder.setPermissions(loose));
+        // Readable by the group: not private, and left as the session made it.
+        QVERIFY(!PrivateFolder::isPrivateFolder(runtime.path()));
+        QCOMPARE(QFileInfo(runtime.path()).permissions(), loose);
+        QTemporaryDir temp;
+        QCOMPARE(PrivateFolder::choose(runtime.path(), temp.path()), runtime.filePath("halvex"));
+        QCOMPARE(QFileInfo(runtime.path()).permissions(), loose);
+        QVERIFY(PrivateFolder::isPrivateFolder(runtime.filePath("halvex")));
+    }
+
+    void fallbackFolderIsReusedWhenOurNameIsTaken()
+    {
+        QTemporaryDir temp;
+        // Someone else's file under our usual name.
+        QVERIFY(QFile(temp.filePath(QStringLiteral("halvex-%1").arg(::getuid()))).open(QIODevice::WriteOnly));
+        const QString first = PrivateFolder::choose(QString(), temp.path());
+        QVERIFY(!first.isEmpty());
+        QVERIFY(PrivateFolder::isPrivateFolder(first));
+        QCOMPARE(PrivateFolder::choose(QString(), temp.path()), first);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     }
 
     void privateFolderRefusesALinkOrAForeignFolder()

@@ -1,11 +1,13 @@
 #include "ExplicitPortEnumerator.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <unistd.h>
 
 // Stands in for the virtual speaker: a link in a folder to a node that comes and goes.
 class ExplicitPortEnumeratorTest : public QObject
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void linkComingAndGoingIsNoticedAtOnce();
     void linkWhoseNodeVanishedCountsAsAbsent();
     void linkMovedToAnotherNodeIsANewPort();
+    void portOfAnotherUserIsRefused_data();
+    void portOfAnotherUserIsRefused();
 
 private:
     QString path(const char* name) const { return mFolder->filePath(QString::fromLatin1(name)); }
@@ -98,6 +102,38 @@ void ExplicitPortEnumeratorTest::linkMovedToAnotherNodeIsANewPort()
     QCOMPARE(portNames(removed), QStringList{speaker});
     QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().physicalName,
              QFileInfo(path("pts2")).canonicalFilePath());
+}
+
+void ExplicitPortEnumeratorTest::portOfAnotherUserIsRefused_data()
+{
+    QTest::addColumn<bool>("foreignLink");
+    QTest::addColumn<bool>("foreignNode");
+    QTest::addColumn<bool>("listed");
+    QTest::addRow("link and node ours") << false << false << true;
+    QTest::addRow("link of another user") << true << false << false;
+    QTest::addRow("node of another user") << false << true << false;
+}
+
+void ExplicitPortEnumeratorTest::portOfAnotherUserIsRefused()
+{
+    QFETCH(bool, foreignLink);
+    QFETCH(bool, foreignNode);
+    QFETCH(bool, listed);
+    if ((foreignLink || foreignNode) && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    const QString speaker = path("speaker");
+    QVERIFY(QFile::link(path("pts1"), speaker));
+    // 65534: the unprivileged "nobody".
+    if (foreignLink)
+        QCOMPARE(::lchown(QFile::encodeName(speaker).constData(), 65534, 65534), 0);
+    if (foreignNode)
+        QCOMPARE(::chown(QFile::encodeName(path("pts1")).constData(), 65534, 65534), 0);
+    HalvexCommon::ExplicitPortEnumerator enumerator({speaker});
+    if (!listed)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("Refusing the port .* user id 65534, not (by|to) this user or root"));
+    QCOMPARE(enumerator.ports().size(), listed ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(ExplicitPortEnumeratorTest)

@@ -1,12 +1,56 @@
 #include "LinuxPortAccessDiagnoser.h"
+#include "QtSerialPortDevice.h"
+#include "SerialPortLockFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+namespace {
+
+// Frees a reader stuck in a blocking open of the FIFO once the test has waited long enough, so a
+// hang shows as a failed test rather than a test that never ends.
+class FifoRescuer
+{
+public:
+    explicit FifoRescuer(const QString& fifo)
+        : mThread([this, path = QFile::encodeName(fifo)] {
+            for (int tick = 0; !mDone; ++tick) {
+                if (tick >= 50) {
+                    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        })
+    {}
+    ~FifoRescuer()
+    {
+        mDone = true;
+        mThread.join();
+    }
+
+private:
+    std::atomic<bool> mDone{false};
+    std::thread mThread;
+};
+
+} // namespace
 
 class LinuxPortAccessDiagnoserTest : public QObject
 {
@@ -21,6 +65,10 @@ public:
         LockedByUs,
         StaleLock,
         HeldOpenByUs,
+        HeldOpenByOther,
+        LockIsFifo,
+        LockIsLink,
+        ForeignLink,
         Free
     };
     Q_ENUM(Situation)
@@ -30,6 +78,8 @@ private Q_SLOTS:
     void namesTheCause_data();
     void namesTheCause();
     void realPermissionCheck();
+    void plantedFileInTheRealLockFolder_data();
+    void plantedFileInTheRealLockFolder();
 
 private:
     QString path(const char* name) const { return mFolder.filePath(QString::fromLatin1(name)); }
@@ -72,9 +122,21 @@ void LinuxPortAccessDiagnoserTest::namesTheCause_data()
     QTest::addRow("lock file of an ended process is stale")
         << Situation::StaleLock << path("port") << int(IPortAccessDiagnoser::Unknown)
         << QStringList{path("port")};
-    QTest::addRow("held open by a process")
-        << Situation::HeldOpenByUs << path("port") << int(IPortAccessDiagnoser::InUse)
-        << QStringList{path("port"), pid, thisProcess()};
+    QTest::addRow("held open by another process")
+        << Situation::HeldOpenByOther << path("port") << int(IPortAccessDiagnoser::InUse)
+        << QStringList{path("port"), QStringLiteral("\"sleep\"")};
+    QTest::addRow("held open only by the wizard itself")
+        << Situation::HeldOpenByUs << path("port") << int(IPortAccessDiagnoser::Unknown)
+        << QStringList{path("port")};
+    QTest::addRow("FIFO under the lock name")
+        << Situation::LockIsFifo << path("port") << int(IPortAccessDiagnoser::BadLock)
+        << QStringList{path("port"), QStringLiteral("not a lock file"), QStringLiteral("LCK..port")};
+    QTest::addRow("link under the lock name")
+        << Situation::LockIsLink << path("port") << int(IPortAccessDiagnoser::BadLock)
+        << QStringList{path("port"), QStringLiteral("not a lock file"), QStringLiteral("LCK..port")};
+    QTest::addRow("link of another user")
+        << Situation::ForeignLink << path("foreign") << int(IPortAccessDiagnoser::Foreign)
+        << QStringList{path("foreign"), QStringLiteral("user id 65534")};
     QTest::addRow("free") << Situation::Free << path("port") << int(IPortAccessDiagnoser::Unknown)
                           << QStringList{path("port")};
 }
@@ -88,6 +150,13 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
 
     QTemporaryDir locks;
     QVERIFY(locks.isValid());
+    if (situation == Situation::ForeignLink) {
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        QFile::remove(port);
+        QVERIFY(QFile::link(path("port"), port));
+        QCOMPARE(::lchown(QFile::encodeName(port).constData(), 65534, 65534), 0);
+    }
     if (situation == Situation::LockedByUs || situation == Situation::StaleLock) {
         // Far above any pid_max, so no process has it.
         const qint64 pid =
@@ -96,14 +165,40 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(pid).rightJustified(10) + '\n');
     }
+    const QString lockName = locks.filePath(QStringLiteral("LCK..port"));
+    std::unique_ptr<FifoRescuer> rescuer;
+    if (situation == Situation::LockIsFifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockName).constData(), 0666), 0);
+        rescuer = std::make_unique<FifoRescuer>(lockName);
+    }
+    QTemporaryDir elsewhere;
+    if (situation == Situation::LockIsLink) {
+        // A lock naming a live process, reached only through the link.
+        QFile target(elsewhere.filePath(QStringLiteral("lock")));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("1\n");
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), lockName));
+    }
     QFile held(port);
     if (situation == Situation::HeldOpenByUs)
         QVERIFY(held.open(QIODevice::ReadWrite));
+    QProcess holder;
+    if (situation == Situation::HeldOpenByOther) {
+        holder.setStandardInputFile(port);
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+    }
 
     const bool permitted = situation != Situation::NoAccess;
     HalvexCommon::LinuxPortAccessDiagnoser diagnoser({locks.path()},
                                                      [&](const QString&) { return permitted; });
+    QElapsedTimer clock;
+    clock.start();
     const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(port);
+    QVERIFY2(clock.elapsed() < 4000, "the diagnosis waited on a planted file");
+    holder.kill();
+    holder.waitForFinished();
     QCOMPARE(int(diagnosis.cause), cause);
     for (const QString& mention : mentions)
         QVERIFY2(diagnosis.text.contains(mention), qPrintable(diagnosis.text));
@@ -119,6 +214,77 @@ void LinuxPortAccessDiagnoserTest::realPermissionCheck()
     const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(path("port"));
     QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(diagnosis.cause, IPortAccessDiagnoser::NoAccess);
+}
+
+void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addRow("FIFO") << true;
+    QTest::addRow("link") << false;
+}
+
+// Qt's own lock folder, made private to a child process by a mount namespace: what another user
+// plants there must neither freeze QSerialPort::open nor be followed.
+void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder()
+{
+    QFETCH(bool, fifo);
+    if (::geteuid() != 0)
+        QSKIP("a private mount namespace needs root");
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0);
+    QCOMPARE(::grantpt(master), 0);
+    QCOMPARE(::unlockpt(master), 0);
+    const QString port = QString::fromLocal8Bit(::ptsname(master));
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
+
+    // Exit codes of the child.
+    enum
+    {
+        Refused = 0,
+        Opened = 1,
+        WrongCause = 2,
+        NoNamespace = 3
+    };
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(NoNamespace);
+        for (const char* folder : {"/run/lock", "/var/lock"}) {
+            if (::mount("tmpfs", folder, "tmpfs", 0, "mode=1777") != 0)
+                ::_exit(NoNamespace);
+        }
+        const QString lock = SerialPortLockFile::path(port);
+        const QByteArray native = QFile::encodeName(lock);
+        if (!lock.startsWith(QLatin1String("/var/lock/")) ||
+            (fifo ? ::mkfifo(native.constData(), 0666)
+                  : ::symlink(QFile::encodeName(victim).constData(), native.constData())) != 0)
+            ::_exit(NoNamespace);
+        QtSerialPortDevice device(port);
+        if (device.open())
+            ::_exit(Opened);
+        HalvexCommon::LinuxPortAccessDiagnoser diagnoser;
+        ::_exit(diagnoser.diagnose(port).cause == IPortAccessDiagnoser::BadLock ? Refused : WrongCause);
+    }
+    int status = 0;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < 20000)
+        QTest::qWait(50);
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ::close(master);
+    QVERIFY2(ended == child, "opening the port hung on the planted file");
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoNamespace)
+        QSKIP("no private mount namespace here");
+    QCOMPARE(WEXITSTATUS(status), int(Refused));
+    QCOMPARE(QFileInfo(victim).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(LinuxPortAccessDiagnoserTest)

@@ -54,14 +54,16 @@ bool ControlChannel::listenOnSocket(const QString& path, QString* error)
         ::unlink(name.constData());
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 8) != 0) {
+    // Private from the moment it exists: a chmod after bind leaves a window, and follows links.
+    const mode_t previousMask = ::umask(0077);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::umask(previousMask);
+    if (!bound || ::listen(fd, 8) != 0) {
         *error = QStringLiteral("cannot listen on %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
         if (fd >= 0)
             ::close(fd);
         return false;
     }
-    ::chmod(name.constData(), 0600);
     mListenFd = fd;
     mSocketPath = path;
     mListenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);

@@ -19,19 +19,35 @@ Transcript::Transcript()
 
 bool Transcript::open(const QString& path, QString* error)
 {
-    // Created private from the start, not narrowed afterwards.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        *error = QStringLiteral("cannot write the transcript %1: %2")
-                     .arg(path, QString::fromLocal8Bit(strerror(errno)));
+    const auto fail = [&](const QString& why) {
+        *error = QStringLiteral("cannot write the transcript %1: %2").arg(path, why);
         return false;
+    };
+    // Created private from the start; never through a link, never into a FIFO or someone else's
+    // file, which would then receive every passphrase.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(strerror(errno)));
+    struct stat info
+    {};
+    QString refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = QString::fromLocal8Bit(strerror(errno));
+    else if (!S_ISREG(info.st_mode))
+        refusal = QStringLiteral("not a regular file");
+    else if (info.st_uid != ::geteuid())
+        refusal = QStringLiteral("owned by another user");
+    else if (::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0 ||
+             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = QString::fromLocal8Bit(strerror(errno));
+    if (!refusal.isEmpty()) {
+        ::close(fd);
+        return fail(refusal);
     }
-    ::fchmod(fd, 0600);
     if (!mFile.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = QStringLiteral("cannot write the transcript %1: %2").arg(path, mFile.errorString());
-        return false;
+        return fail(mFile.errorString());
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ExplicitPortEnumerator.h"
 
+#include "PortOwnership.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -27,7 +29,16 @@ QStringList ExplicitPortEnumerator::paths() const
 QString ExplicitPortEnumerator::target(const QString& path)
 {
     const QFileInfo info(path);
-    return info.exists() ? info.canonicalFilePath() : QString();
+    if (!info.exists())
+        return QString();
+    // A port another user could read through counts as absent; said once per change.
+    const QString refusal = PortOwnership::refusal(path);
+    if (refusal != mRefusals.value(path)) {
+        mRefusals.insert(path, refusal);
+        if (!refusal.isEmpty())
+            qCWarning(lcPorts).noquote() << "Refusing the port" << path << ":" << refusal;
+    }
+    return refusal.isEmpty() ? info.canonicalFilePath() : QString();
 }
 
 SerialPortInfo ExplicitPortEnumerator::describe(const QString& path, const QString& target)

@@ -10,7 +10,7 @@ namespace HalvexCommon {
 
 // The ports named on the command line, whatever they are (a USB port, a pseudo-terminal or a
 // link to one). A path counts as present while it leads to something; a link whose target has
-// gone counts as absent.
+// gone counts as absent, and so does a path through a link or to a node of another user.
 class ExplicitPortEnumerator : public ISerialPortEnumerator
 {
     Q_OBJECT
@@ -25,13 +25,14 @@ public:
 
 private:
     // Where each path leads now; empty when absent.
-    static QString target(const QString& path);
+    QString target(const QString& path);
     static SerialPortInfo describe(const QString& path, const QString& target);
     void recheck();
 
     QStringList mPaths;
     QFileSystemWatcher mWatcher;
     QHash<QString, QString> mKnownTargets;
+    QHash<QString, QString> mRefusals;
 };
 
 } // namespace HalvexCommon

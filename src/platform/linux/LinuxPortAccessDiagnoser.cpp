@@ -1,5 +1,8 @@
 #include "LinuxPortAccessDiagnoser.h"
 
+#include "PortOwnership.h"
+#include "SerialPortLockFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,12 +62,18 @@ IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString
         return {Gone, tr("The serial port %1 is gone: its device node no longer exists.").arg(portName)};
     const QString node = info.canonicalFilePath();
 
+    if (const QString refusal = PortOwnership::refusal(path); !refusal.isEmpty())
+        return {Foreign, tr("The serial port %1 is refused: %2.").arg(portName, refusal)};
+
     if (!mAccessCheck(path))
         return {NoAccess, noAccessText(path, portName)};
 
     QString lockFile;
     Holder holder;
-    if (findLock(path, node, &lockFile, &holder)) {
+    if (const LockState lock = findLock(path, node, &lockFile, &holder); lock == NotALockFile) {
+        return {BadLock, tr("The serial port %1 is locked by a file that is not a lock file (%2).")
+                             .arg(portName, lockFile)};
+    } else if (lock == LockedByHolder) {
         return {Locked, tr("The serial port %1 is locked by %2 (lock file %3).")
                             .arg(portName, describe(holder), lockFile)};
     }
@@ -111,27 +120,34 @@ QStringList LinuxPortAccessDiagnoser::lockFileNames(const QString& path, const Q
     return names;
 }
 
-bool LinuxPortAccessDiagnoser::findLock(const QString& path, const QString& node, QString* lockFile,
-                                        Holder* holder) const
+LinuxPortAccessDiagnoser::LockState LinuxPortAccessDiagnoser::findLock(const QString& path,
+                                                                       const QString& node, QString* lockFile,
+                                                                       Holder* holder) const
 {
     const QStringList names = lockFileNames(path, node);
     for (const QString& folder : mLockFolders) {
         for (const QString& name : names) {
-            QFile file(QDir(folder).filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
+            const QString file = QDir(folder).filePath(name);
+            // Anyone may write the lock folders: a FIFO or link there is never opened.
+            if (!SerialPortLockFile::isSafe(file)) {
+                *lockFile = file;
+                return NotALockFile;
+            }
+            QByteArray contents;
+            if (!SerialPortLockFile::read(file, &contents))
                 continue;
             // The first line holds the PID (ASCII, often padded with blanks).
             bool ok = false;
-            const qint64 pid = file.readLine(64).trimmed().toLongLong(&ok);
+            const qint64 pid = contents.left(contents.indexOf('\n')).trimmed().toLongLong(&ok);
             // A lock left by a process that ended is stale: the serial library takes it over.
             if (ok && !isAlive(pid))
                 continue;
-            *lockFile = file.fileName();
+            *lockFile = file;
             *holder = {ok ? pid : 0, ok ? processName(pid) : QString()};
-            return true;
+            return LockedByHolder;
         }
     }
-    return false;
+    return NoLock;
 }
 
 QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(const QString& node)
@@ -139,10 +155,12 @@ QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(co
     QList<Holder> openers;
     const QByteArray wanted = QFile::encodeName(node);
     const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const qint64 self = QCoreApplication::applicationPid();
     for (const QString& process : processes) {
         bool isPid = false;
         const qint64 pid = process.toLongLong(&isPid);
-        if (!isPid)
+        // The wizard itself is never the program in the way.
+        if (!isPid || pid == self)
             continue;
         // Other users' fd folders are unreadable and processes end while we look: skip them.
         const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);

@@ -36,8 +36,15 @@ private:
         QString name; // empty when unknown
     };
 
+    enum LockState
+    {
+        NoLock,
+        LockedByHolder,
+        NotALockFile
+    };
+
     static QStringList lockFileNames(const QString& path, const QString& node);
-    bool findLock(const QString& path, const QString& node, QString* lockFile, Holder* holder) const;
+    LockState findLock(const QString& path, const QString& node, QString* lockFile, Holder* holder) const;
     static QList<Holder> findOpeners(const QString& node);
     static QString processName(qint64 pid);
     static QString describe(const Holder& holder);

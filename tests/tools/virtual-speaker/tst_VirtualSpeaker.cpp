@@ -17,6 +17,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <termios.h>
 #include <unistd.h>
@@ -210,6 +211,8 @@ private slots:
     void unplugAndPlugThroughLink();
     void transcriptHoldsExactBytes();
     void controlSocket();
+    void transcriptRefusesWhatIsNotOurs_data();
+    void transcriptRefusesWhatIsNotOurs();
     void badCommandsAreRefused_data();
     void badCommandsAreRefused();
 
@@ -658,6 +661,10 @@ void tst_VirtualSpeaker::controlSocket()
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    struct stat info
+    {};
+    QCOMPARE(::lstat(name.constData(), &info), 0);
+    QCOMPARE(info.st_mode & 077, mode_t(0));
     QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const QByteArray command = "set name Living Room\n";
     QCOMPARE(::write(fd, command.constData(), size_t(command.size())), ssize_t(command.size()));
@@ -669,6 +676,34 @@ void tst_VirtualSpeaker::controlSocket()
     QCOMPARE(QByteArray(buffer, int(qMax<ssize_t>(n, 0))), QByteArray("ok set name Living Room\n"));
 
     QCOMPARE(mPort.ask(call("GetDevName")), reply("GetDevName", val("Living Room")));
+}
+
+void tst_VirtualSpeaker::transcriptRefusesWhatIsNotOurs_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addRow("link planted at the transcript path") << true;
+    QTest::addRow("file of another user at the transcript path") << false;
+}
+
+void tst_VirtualSpeaker::transcriptRefusesWhatIsNotOurs()
+{
+    QFETCH(bool, link);
+    if (!link && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QTemporaryDir elsewhere;
+    const QString victim = link ? elsewhere.filePath(QStringLiteral("victim")) : mSpeaker->transcriptPath();
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    if (link)
+        QVERIFY(QFile::link(victim, mSpeaker->transcriptPath()));
+    else
+        QCOMPARE(::chown(QFile::encodeName(victim).constData(), 65534, 65534), 0);
+
+    QVERIFY(!mSpeaker->start());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
 }
 
 void tst_VirtualSpeaker::badCommandsAreRefused_data()

@@ -1,0 +1,48 @@
+#include "PortOwnership.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int maxLinks = 40;
+
+bool isTrusted(uid_t owner)
+{
+    return owner == 0 || owner == ::getuid();
+}
+
+} // namespace
+
+QString PortOwnership::refusal(const QString& portPath)
+{
+    QString current = portPath;
+    for (int hop = 0; hop <= maxLinks; ++hop) {
+        struct stat info
+        {};
+        if (::lstat(QFile::encodeName(current).constData(), &info) != 0)
+            return QString(); // nothing there: reported as gone elsewhere
+        if (!S_ISLNK(info.st_mode)) {
+            if (isTrusted(info.st_uid))
+                return QString();
+            const QString node = current == portPath
+                                     ? portPath
+                                     : QStringLiteral("%1 (reached from %2)").arg(current, portPath);
+            return QStringLiteral("%1 belongs to user id %2, not to this user or root")
+                .arg(node)
+                .arg(info.st_uid);
+        }
+        if (!isTrusted(info.st_uid)) {
+            return QStringLiteral("%1 is a link owned by user id %2, not by this user or root")
+                .arg(current)
+                .arg(info.st_uid);
+        }
+        current = QFileInfo(current).symLinkTarget();
+        if (current.isEmpty())
+            return QString();
+    }
+    return QStringLiteral("%1 is a chain of too many links").arg(portPath);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Whether a port path may be trusted with what the wizard sends (the Wi-Fi
+// passphrase included). Another user could put a link in a shared folder, or
+// hand over a pseudo-terminal of theirs, and read every request.
+class PortOwnership
+{
+public:
+    // Empty when every link on the way and the final node belong to this user
+    // or root; else why the path is refused, for the diagnostics.
+    static QString refusal(const QString& portPath);
+};
