@@ -17,8 +17,12 @@ bool isTrusted(uid_t owner)
 
 } // namespace
 
-QString PortOwnership::refusal(const QString& portPath)
+QString PortOwnership::refusal(const QString& portName)
 {
+    // As QSerialPort reads it: a bare name is a node under /dev.
+    const bool isPath = portName.startsWith(QLatin1Char('/')) || portName.startsWith(QLatin1String("./")) ||
+                        portName.startsWith(QLatin1String("../"));
+    const QString portPath = isPath ? portName : QStringLiteral("/dev/") + portName;
     QString current = portPath;
     for (int hop = 0; hop <= maxLinks; ++hop) {
         struct stat info

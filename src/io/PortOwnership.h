@@ -10,5 +10,5 @@ class PortOwnership
 public:
     // Empty when every link on the way and the final node belong to this user
     // or root; else why the path is refused, for the diagnostics.
-    static QString refusal(const QString& portPath);
+    static QString refusal(const QString& portName);
 };

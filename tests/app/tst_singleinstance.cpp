@@ -53,7 +53,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(runtime));
         QVERIFY(QFile(runtime).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QTemporaryDir home;
-        QTemporaryDir sharedTemp;
+        // Short enough for a socket path under it.
+        QTemporaryDir sharedTemp(QStringLiteral("/tmp/tavrin-tmp-XXXXXX"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime);
@@ -67,13 +68,17 @@ private Q_SLOTS:
         const QString privateSocket =
             sharedTemp.filePath(QStringLiteral("halvex-%1/").arg(::getuid()) + name);
         const QString sharedSocket = sharedTemp.filePath(name);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(privateSocket) || QFileInfo::exists(sharedSocket) ||
-                                     app.state() == QProcess::NotRunning,
-                                 15000);
+        const bool appeared = QTest::qWaitFor(
+            [&] {
+                return QFileInfo::exists(privateSocket) || QFileInfo::exists(sharedSocket) ||
+                       app.state() == QProcess::NotRunning;
+            },
+            15000);
         const bool inShared = QFileInfo::exists(sharedSocket);
         const bool inPrivate = QFileInfo::exists(privateSocket);
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));
+        QVERIFY(appeared);
         QVERIFY(!inShared);
         QVERIFY(inPrivate);
     }
