@@ -61,11 +61,11 @@ QString CommandLineOptions::helpText()
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     describeOptions(parser);
     QString text = parser.helpText();
-    text += QCoreApplication::translate(
-        "CommandLineOptions", "\nDeveloper option:\n"
-                              "  -stig              Log the serial traffic (passwords masked) to\n"
-                              "                     ~/Desktop/veltolog and accept two USB-to-serial\n"
-                              "                     adapters as speakers.\n");
+    text += QCoreApplication::translate("CommandLineOptions",
+                                        "\nDeveloper option:\n"
+                                        "  -stig          Log the serial traffic (passwords masked) to\n"
+                                        "                 ~/Desktop/veltolog and accept two USB-to-serial\n"
+                                        "                 adapters as speakers.\n");
     return text;
 }
 
