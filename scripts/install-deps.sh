@@ -11,6 +11,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
     libgl-dev libudev-dev umockdev libumockdev-dev
     fonts-dejavu-core xvfb xauth socat
+    desktop-file-utils appstream dpkg-dev man-db file ccache
 )
 
 missing=()

@@ -7,11 +7,13 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$root/build" -j "$(nproc)" --target tavrin-air-setup virtual-speaker
+# A release build of its own; the test command keeps the debug and sanitizer builds.
+build="$root/build-release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target tavrin-air-setup virtual-speaker
 
-wizard=("$root/build/bin/tavrin-air-setup")
-vendor=$(grep -oP 'speakerVendorId = \K0x[0-9A-Fa-f]+' "$root/build/generated/BuildConfig.h")
+wizard=("$build/bin/tavrin-air-setup")
+vendor=$(grep -oP 'speakerVendorId = \K0x[0-9A-Fa-f]+' "$build/generated/BuildConfig.h")
 vendor=$(printf '%04x' "$vendor")
 real_speaker=""
 for tty in /sys/class/tty/*; do
@@ -29,7 +31,7 @@ fi
 echo "No Tavrin Air found on USB: starting a virtual speaker."
 runtime=$(mktemp -d)
 link="$runtime/tavrin-air"
-"$root/build/bin/virtual-speaker" --no-stdin --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &
+"$build/bin/virtual-speaker" --no-stdin --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &
 speaker=$!
 trap 'kill $speaker 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done

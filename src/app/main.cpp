@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextStream>
 
 #include <memory>
 
@@ -24,13 +25,33 @@ void showWarning(const char* title, const char* text)
                          QCoreApplication::translate("VeltoMain", text), QMessageBox::Ok);
 }
 
+// --help and --version answer without a display, before any window exists.
+bool answeredOnTerminal(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineOptions options = CommandLineOptions::parse(arguments);
+    if (!options.helpRequested && !options.versionRequested)
+        return false;
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-setup"));
+    QTextStream out(stdout);
+    out << (options.helpRequested ? CommandLineOptions::helpText() : CommandLineOptions::versionText());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (answeredOnTerminal(argc, argv))
+        return 0;
     QApplication::setStyle(ApplicationStyle::create());
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.halvex.tavrin_air_setup"));
     // Before anything can be seen from outside, so a logout is never lost.
     UnixSignalWatcher signalWatcher;
     SingleInstanceGuard guard(QLatin1String(AppInfo::singleInstanceId));

@@ -42,6 +42,34 @@ private Q_SLOTS:
         QCOMPARE(options.explicitPorts, (QStringList{"/a", "/b"}));
     }
 
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::addRow("nothing") << QStringList{"app", "-stig"} << false << false;
+        QTest::addRow("--help") << QStringList{"app", "--help"} << true << false;
+        QTest::addRow("-h") << QStringList{"app", "-h"} << true << false;
+        QTest::addRow("--version") << QStringList{"app", "--version"} << false << true;
+        QTest::addRow("-v") << QStringList{"app", "-v"} << false << true;
+        QTest::addRow("qt option holding a v") << QStringList{"app", "-reverse"} << false << false;
+        QTest::addRow("port named --help") << QStringList{"app", "--port", "--help"} << false << false;
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLineOptions options = CommandLineOptions::parse(arguments);
+        QTEST(options.helpRequested, "help");
+        QTEST(options.versionRequested, "version");
+    }
+
+    void helpNamesEveryOption()
+    {
+        const QString help = CommandLineOptions::helpText();
+        for (const char* option : {"--port", "-stig", "--help", "--version"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+    }
+
     void normalRunLogsNothing()
     {
         QTemporaryDir dir;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a release build folder, validates its desktop
+# entry and AppStream metadata, unpacks it into a throwaway root and checks the
+# file list and that the installed program answers --version.
+set -euo pipefail
+build=${1:?usage: check-package.sh BUILD_DIR}
+cd "$build"
+rm -f ./*.deb
+cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+deb=$(ls ./*.deb)
+echo "Package: $deb"
+dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+id=com.halvex.tavrin_air_setup
+expected=(
+    usr/bin/tavrin-air-setup
+    usr/share/applications/$id.desktop
+    usr/share/metainfo/$id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$id.svg
+    usr/share/icons/hicolor/48x48/apps/$id.png
+    usr/share/icons/hicolor/256x256/apps/$id.png
+    usr/share/man/man1/tavrin-air-setup.1.gz
+    usr/lib/udev/rules.d/70-tavrin-air.rules
+    usr/libexec/tavrin-air-setup/install-udev-rule
+    usr/share/polkit-1/actions/com.halvex.tavrin_air_setup.policy
+)
+missing=0
+for file in "${expected[@]}"; do
+    [ -e "$root/$file" ] || { echo "Missing from the package: /$file"; missing=1; }
+done
+[ "$missing" -eq 0 ]
+if dpkg -c "$deb" | grep -E 'bin/(virtual-speaker|tst_|bench_)'; then
+    echo "Test programs must not be packaged"
+    exit 1
+fi
+for script in postinst postrm; do
+    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -q "$script" || { echo "No $script"; exit 1; }
+done
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends not computed"; exit 1; }
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
+man -l "$root/usr/share/man/man1/tavrin-air-setup.1.gz" >/dev/null
+
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tavrin-air-setup" --version)
+echo "Installed program: $version"
+[[ "$version" == "tavrin-air-setup 1."* ]]
+echo "Package check passed"
