@@ -121,7 +121,6 @@ bool WifiProfileModel::sendSettingsToBramlet()
                "security type. Ignoring send.";
         return false;
     }
-    mRequests.clear();
     if (mSendNetConfig) {
         mRequests.append(&WifiProfileModel::SetDHCP,
                          QLatin1String(mNetConfig.dhcp ? dhcpOnData : dhcpOffData));
@@ -161,7 +160,6 @@ void WifiProfileModel::getNetworkConfiguration()
         return;
     }
     clearNetworkConfiguration();
-    mRequests.clear();
     mRequests.append(&WifiProfileModel::GetDHCP);
     mRequests.append(&WifiProfileModel::GetIPAddr);
     mRequests.append(&WifiProfileModel::GetIPMask);
