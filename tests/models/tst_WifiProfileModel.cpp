@@ -187,6 +187,22 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(QString());
     }
 
+    void readingTheConfigurationWaitsForTheLastAnswer()
+    {
+        ModelFixture f;
+        WifiProfileModel model;
+        f.couple(model);
+        f.plugIn();
+        TextSpy added(&model, &WifiProfileModel::sigWifiProfileAdded);
+        model.addWifiProfile(wpa());
+        model.sendSettingsToBramlet();
+        answerOk(f, 4); // NetCfgFin is out
+        model.getNetworkConfiguration();
+        answerOk(f);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(f.lastSent(), QStringLiteral("GetDHCP"));
+    }
+
     void aProfileWithoutNetworkIsNotSent()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false"));
