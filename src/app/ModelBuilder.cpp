@@ -15,6 +15,7 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "WifiProfileModel.h"
 
 #include <atomic>
 #include <exception>
@@ -42,6 +43,7 @@ ModelBuilder::~ModelBuilder()
     mSerialNumberModel.reset();
     mProductIdModel.reset();
     mDeviceNameModel.reset();
+    mWifiProfileModel.reset();
     mEchoModel.reset();
 }
 
@@ -51,6 +53,7 @@ bool ModelBuilder::buildModels()
         qFatal("ModelBuilder::buildModels called more than once.");
     try {
         mEchoModel.reset(new EchoModel);
+        mWifiProfileModel.reset(new WifiProfileModel);
         mDeviceNameModel.reset(new DeviceNameModel);
         mProductIdModel.reset(new ProductIdModel);
         mSerialNumberModel.reset(new SerialNumberModel);
@@ -82,6 +85,7 @@ bool ModelBuilder::buildModels()
 QList<VeltoModel*> ModelBuilder::modelsInOrder() const
 {
     return {mEchoModel.data(),
+            mWifiProfileModel.data(),
             mDeviceNameModel.data(),
             mProductIdModel.data(),
             mSerialNumberModel.data(),

@@ -19,6 +19,7 @@ class SoftwareVersionModel;
 class SsidListModel;
 class SsidModel;
 class VeltoModel;
+class WifiProfileModel;
 
 // Creates the device models and hands out shared references to them.
 class ModelBuilder
@@ -35,6 +36,7 @@ public:
     void setBramletManager(BramletManager* manager);
 
     QSharedPointer<EchoModel> getEchoModel() const { return mEchoModel; }
+    QSharedPointer<WifiProfileModel> getWifiProfileModel() const { return mWifiProfileModel; }
     QSharedPointer<DeviceNameModel> getDeviceNameModel() const { return mDeviceNameModel; }
     QSharedPointer<ProductIdModel> getProductIdModel() const { return mProductIdModel; }
     QSharedPointer<SerialNumberModel> getSerialNumberModel() const { return mSerialNumberModel; }
@@ -54,6 +56,7 @@ private:
     QList<VeltoModel*> modelsInOrder() const;
 
     QSharedPointer<EchoModel> mEchoModel;
+    QSharedPointer<WifiProfileModel> mWifiProfileModel;
     QSharedPointer<DeviceNameModel> mDeviceNameModel;
     QSharedPointer<ProductIdModel> mProductIdModel;
     QSharedPointer<SerialNumberModel> mSerialNumberModel;

@@ -520,8 +520,6 @@ SpeakerFirmware::Answer SpeakerFirmware::answerMethod(const QString& method, con
                 mStaged.security = val;
             else if (is(Method::kSetCipher))
                 mStaged.cipher = val;
-            else if (is(Method::kSetKey))
-                mStaged.key = val;
             else
                 mStaged.key = unescaped;
             a.line = ok();
@@ -547,6 +545,12 @@ SpeakerFirmware::Answer SpeakerFirmware::answerMethod(const QString& method, con
     } else if (is(Method::kNetCfgStop)) {
         a.line = ok();
         cancelJoin();
+    } else if (is(Method::kGetWifiSts) && mJoinPollsLeft > 0) {
+        a.line = replyFor(method, val);
+        if (--mJoinPollsLeft == 0) {
+            if (auto outcome = std::exchange(mJoinOutcome, nullptr))
+                outcome();
+        }
     } else if (is(Method::kDoWifiUp)) {
         const bool running = mUpdatePhase != UpdatePhase::Idle && mUpdatePhase != UpdatePhase::Done;
         a.line = running ? response(method, QString(), Ret::kBusy) : ok();
@@ -700,18 +704,32 @@ bool SpeakerFirmware::joinSucceeds(const Profile& profile) const
 
 void SpeakerFirmware::startJoin(const Profile& profile)
 {
+    mJoinPollsLeft = 0;
+    mJoinOutcome = nullptr;
+    const bool never = mSettings.text(QStringLiteral("join-result")) == QLatin1String("never");
     const bool succeeds = joinSucceeds(profile);
-    afterWifi(mSettings.number(QStringLiteral("connecting-ms")), [this, profile, succeeds] {
+    afterWifi(mSettings.number(QStringLiteral("connecting-ms")), [this, profile, succeeds, never] {
         setWifi(QLatin1String(Word::kWifiConnecting));
-        afterWifi(mSettings.number(QStringLiteral("join-ms")), [this, profile, succeeds] {
+        if (never)
+            return;
+        auto outcome = [this, profile, succeeds] {
             mSettings.force(QStringLiteral("ssid"), succeeds ? profile.ssid : QString());
             setWifi(QLatin1String(succeeds ? Word::kWifiConnected : Word::kWifiDisconnected));
-        });
+        };
+        const int polls = mSettings.number(QStringLiteral("join-polls"));
+        if (polls > 0) {
+            mJoinPollsLeft = polls;
+            mJoinOutcome = outcome;
+            return;
+        }
+        afterWifi(mSettings.number(QStringLiteral("join-ms")), outcome);
     });
 }
 
 void SpeakerFirmware::cancelJoin()
 {
+    mJoinPollsLeft = 0;
+    mJoinOutcome = nullptr;
     afterWifi(mSettings.number(QStringLiteral("cancelling-ms")), [this] {
         setWifi(QLatin1String(Word::kWifiCancelling));
         afterWifi(mSettings.number(QStringLiteral("cancel-ms")), [this] {

@@ -137,6 +137,9 @@ private:
 
     QTimer* mWifiTimer;
     std::function<void()> mWifiNext;
+    // A join that ends after a number of status questions (join-polls).
+    int mJoinPollsLeft = 0;
+    std::function<void()> mJoinOutcome;
 
     QTimer* mUpdateTimer;
     std::function<void()> mUpdateNext;

@@ -49,10 +49,12 @@ QList<SpeakerSettings::Descriptor> buildTable()
         {"boot-replies", "1", Kind::Number, {}, "how many \"vr 16\" get the booting answer after each power-up"},
         {"repaired-version", "I2014092215382740", Kind::Text, {}, "module image id after the \"mfg 15,\" repair"},
 
-        {"join-result", "auto", Kind::Choice, {"auto", "connected", "failed"},
-         "outcome of NetCfgFin: auto fails when the scan entry has a key and it differs"},
+        {"join-result", "auto", Kind::Choice, {"auto", "connected", "failed", "never"},
+         "outcome of NetCfgFin: auto fails when the scan entry has a key and it differs; never stays connecting"},
         {"connecting-ms", "200", Kind::Number, {}, "NetCfgFin to \"connecting\""},
         {"join-ms", "3000", Kind::Number, {}, "\"connecting\" to \"connected\" (or to \"disconnected\" on failure)"},
+        {"join-polls", "0", Kind::Number, {},
+         "when > 0, the outcome comes after this many GetWifiSts answered \"connecting\" instead of after join-ms"},
         {"cancelling-ms", "200", Kind::Number, {}, "NetCfgStop to \"cancelling\""},
         {"cancel-ms", "1000", Kind::Number, {}, "\"cancelling\" to \"disconnected\""},
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// The network the user chose, as handed from a setup screen to the models.
+// The key is the user's secret: a WEP key ("0x" in front of a hex key) or a
+// WPA passphrase, exactly as it must reach the speaker.
+struct WifiProfile
+{
+    QString ssid;
+    QString securityType; // a security word: "NONE", "WEP", "WPAPSK", "WPA2WPA"
+    QString cipher;       // "TKIP", "AES" or empty
+    QString key;
+
+    bool operator==(const WifiProfile&) const = default;
+};
+
+Q_DECLARE_METATYPE(WifiProfile)

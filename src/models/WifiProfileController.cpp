@@ -1,0 +1,80 @@
+#include "WifiProfileController.h"
+
+#include "LoggerFactory.h"
+#include "WifiProfileModel.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWifiProfileController, "tavrin.models.wifiprofilecontroller")
+
+namespace {
+void warnNullModel(const char* operation)
+{
+    qCWarning(lcWifiProfileController).noquote()
+        << QLatin1String(operation) + QLatin1String(" called with null model!");
+}
+} // namespace
+
+WifiProfileController::WifiProfileController(QObject* parent)
+    : QObject(parent)
+    , mFailSafeTimer(this)
+{
+    mFailSafeTimer.setSingleShot(true);
+    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
+    connect(&mFailSafeTimer, &QTimer::timeout, this, &WifiProfileController::failSafeTimeout);
+}
+
+void WifiProfileController::setModel(const QSharedPointer<WifiProfileModel>& model)
+{
+    if (mModel)
+        disconnect(mModel.data(), nullptr, this, nullptr);
+    mModel = model;
+    if (mModel)
+        connect(mModel.data(), &WifiProfileModel::sigWifiProfileAdded, this,
+                &WifiProfileController::addWifiProfileComplete);
+}
+
+void WifiProfileController::saveNetworkConfiguration(const BramletNetworkConfiguration& netConfig)
+{
+    if (!mModel) {
+        warnNullModel("WifiProfileController::saveNetworkConfiguration");
+        return;
+    }
+    mModel->saveNetworkConfiguration(netConfig);
+}
+
+void WifiProfileController::addWifiProfile(const WifiProfile& profile)
+{
+    if (!mModel) {
+        warnNullModel("WifiProfileController::addWifiProfile");
+        return;
+    }
+    mModel->addWifiProfile(profile);
+    mModel->sendSettingsToBramlet();
+    mFailSafeTimer.start();
+}
+
+void WifiProfileController::addWifiProfileComplete(QString& ssid)
+{
+    Q_EMIT sigAddWifiProfileComplete(ssid);
+    mFailSafeTimer.stop();
+}
+
+void WifiProfileController::resetController()
+{
+    mFailSafeTimer.stop();
+    if (!mModel) {
+        warnNullModel("WifiProfileController::resetController");
+        return;
+    }
+    mModel->clearRequests();
+}
+
+void WifiProfileController::failSafeTimeout()
+{
+    resetController();
+    HalvexCommon::LoggerFactory::instance().getLogger()->logError(
+        QStringLiteral("WifiProfileController fail-safe timer expired. lost contact with device while adding "
+                       "profile."));
+    Q_EMIT sigFailSafeTimerExpired();
+}

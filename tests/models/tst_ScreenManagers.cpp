@@ -1,0 +1,216 @@
+#include "AboutScreenManager.h"
+#include "BramletStatusModel.h"
+#include "DeviceNameModel.h"
+#include "IpAddressModel.h"
+#include "MacAddressModel.h"
+#include "ModelFixture.h"
+#include "NetworkSetupScreenManager.h"
+#include "ProductIdModel.h"
+#include "RssiModel.h"
+#include "SerialNumberModel.h"
+#include "SoftwareVersionModel.h"
+#include "SsidListModel.h"
+#include "SsidModel.h"
+#include "WifiProfileModel.h"
+
+#include <QtTest>
+
+namespace {
+
+const WifiProfile homeProfile{QStringLiteral("Home"), QStringLiteral("WPAPSK"), QStringLiteral("AES"),
+                              QStringLiteral("correct horse")};
+
+// Answers whatever the models ask, from the table ("ok" otherwise), until
+// nothing more is asked.
+void serve(ModelFixture& f, const QHash<QString, QByteArray>& replies)
+{
+    for (int i = 0; i < 50 && f.proxy()->isBusy(); ++i) {
+        const QString method = f.lastSent();
+        f.answer(replies.contains(method) ? replies.value(method) : ModelFixture::reply(method));
+        QCoreApplication::processEvents();
+    }
+}
+
+// The network setup screen's manager over its three models and a scripted
+// speaker that has told its name and shown its networks.
+struct NetworkRig
+{
+    explicit NetworkRig(const QList<ScanLine>& networks = {ScanLine(QStringLiteral("Home"))})
+    {
+        f.couple(*names);
+        f.couple(*scan);
+        f.couple(*profiles);
+        manager.setModels(names, scan, profiles);
+        manager.setNagInterval(10);
+        f.plugIn(); // asks the name and the networks
+        serve(f, {{QStringLiteral("GetDevName"),
+                   ModelFixture::reply(QStringLiteral("GetDevName"), QStringLiteral("Tavrin Air"))},
+                  {QStringLiteral("GetAPs"), ModelFixture::scanReply(networks)}});
+        manager.getDeviceName();
+    }
+
+    // Answers "ok" to every request of the series until the speaker is idle.
+    void answerSeries() { serve(f, {}); }
+
+    ModelFixture f;
+    QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
+    QSharedPointer<SsidListModel> scan{new SsidListModel};
+    QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
+    NetworkSetupScreenManager manager;
+};
+
+} // namespace
+
+class TestScreenManagers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false")); }
+
+    void nameGoesBeforeTheProfile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("name unchanged: the profile goes at once")
+            << "Tavrin Air"
+            << QStringList{"SetSSID", "SetSecurity", "SetCipher", "SetPassphrase", "NetCfgFin"};
+        QTest::newRow("new name: the profile waits for its acknowledgement")
+            << "Kitchen"
+            << QStringList{"SetDevName", "SetSSID", "SetSecurity", "SetCipher", "SetPassphrase", "NetCfgFin"};
+    }
+
+    void nameGoesBeforeTheProfile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, requests);
+        NetworkRig rig;
+        const int before = int(rig.f.connection->sent.size());
+        QSignalSpy nameAck(&rig.manager, &NetworkSetupScreenManager::sigSetNameAck);
+        QSignalSpy profileAck(&rig.manager,
+                              &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck);
+
+        rig.manager.setDeviceName(name);
+        rig.manager.setWifiProfile(homeProfile);
+        QCOMPARE(rig.f.lastSent(), requests.constFirst());
+        QCOMPARE(nameAck.size(), name == QLatin1String("Tavrin Air") ? 1 : 0);
+        rig.answerSeries();
+
+        QCOMPARE(rig.f.sentMethods().mid(before), requests);
+        QCOMPARE(nameAck.size(), 1);
+        QCOMPARE(profileAck.size(), 1);
+        QCOMPARE(rig.manager.setState(), NetworkSetupScreenManager::IDLE);
+        QCOMPARE(rig.manager.getDeviceName(), name);
+    }
+
+    // When the 60 s limit for the set expires, the manager starts afresh, so
+    // the user's next Connect is sent instead of being ignored.
+    void setExpiryLetsTheUserConnectAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("silent while setting the name") << "Kitchen";
+        QTest::newRow("silent while sending the profile") << "Tavrin Air";
+    }
+
+    void setExpiryLetsTheUserConnectAgain()
+    {
+        QFETCH(QString, name);
+        NetworkRig rig;
+        rig.manager.setSetFailSafeInterval(100);
+        QSignalSpy failSafe(&rig.manager, &NetworkSetupScreenManager::sigFailSafeTimeout);
+        QSignalSpy profileAck(&rig.manager,
+                              &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck);
+
+        rig.manager.setDeviceName(name);
+        rig.manager.setWifiProfile(homeProfile);
+        const QString stuck = rig.f.lastSent();
+        QTRY_COMPARE(failSafe.size(), 1);
+        QCOMPARE(rig.manager.setState(), NetworkSetupScreenManager::IDLE);
+        QVERIFY(!rig.manager.isWaitingToSendWifiProfile());
+        QVERIFY(rig.profiles->isIdle());
+        QVERIFY(rig.names->isIdle());
+
+        // The stuck request's answer comes late; nothing follows from it.
+        const int before = int(rig.f.connection->sent.size());
+        rig.f.answer(stuck);
+        QCOMPARE(rig.f.connection->sent.size(), before);
+
+        rig.manager.setDeviceName(name);
+        rig.manager.setWifiProfile(homeProfile);
+        rig.answerSeries();
+        QCOMPARE(profileAck.size(), 1);
+        QCOMPARE(rig.f.sentCount(QStringLiteral("NetCfgFin")), 1);
+        QCOMPARE(failSafe.size(), 1);
+    }
+
+    void anEmptyNeighbourhoodIsBelievedOnTheSecondScan()
+    {
+        NetworkRig rig(QList<ScanLine>{}); // the first scan saw nothing
+        QSignalSpy redraw(&rig.manager, &NetworkSetupScreenManager::sigNewInformation);
+        QTest::qWait(100);
+        QCOMPARE(redraw.size(), 0);
+        QVERIFY(!rig.manager.haveNetworkData());
+        rig.manager.startFetching();
+        QCOMPARE(rig.f.lastSent(), QStringLiteral("GetAPs"));
+        rig.f.answer(ModelFixture::scanReply({}));
+        QTRY_COMPARE(redraw.size(), 1);
+        QVERIFY(rig.manager.haveNetworkData());
+        rig.manager.stopFetching();
+    }
+
+    void aboutFindsTheCurrentNetwork_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("on a network: its entry in the scan list") << true << "70"
+                                                                  << "11";
+        QTest::newRow("not on a network") << false << ""
+                                          << "";
+    }
+
+    void aboutFindsTheCurrentNetwork()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, quality);
+        QFETCH(QString, channel);
+        ModelFixture f;
+        QSharedPointer<BramletStatusModel> status(new BramletStatusModel);
+        QSharedPointer<SsidModel> ssid(new SsidModel(status));
+        QSharedPointer<SsidListModel> scan(new SsidListModel);
+        connect(status.data(), &BramletStatusModel::sigBramletWifiConnectedStatusChanged, ssid.data(),
+                &SsidModel::bramletWifiConnectedStatusChanged);
+        for (VeltoModel* model : std::initializer_list<VeltoModel*>{status.data(), ssid.data(), scan.data()})
+            f.couple(*model);
+        AboutScreenManager about;
+        about.setModels(QSharedPointer<DeviceNameModel>(new DeviceNameModel),
+                        QSharedPointer<ProductIdModel>(new ProductIdModel),
+                        QSharedPointer<SerialNumberModel>(new SerialNumberModel),
+                        QSharedPointer<MacAddressModel>(new MacAddressModel),
+                        QSharedPointer<SoftwareVersionModel>(new SoftwareVersionModel), status, scan, ssid,
+                        QSharedPointer<IpAddressModel>(new IpAddressModel(status)),
+                        QSharedPointer<RssiModel>(new RssiModel(status)));
+        QVERIFY(about.haveModels());
+        QSignalSpy newInformation(&about, &AboutScreenManager::newInformation);
+        f.plugIn();
+        status->heartbeat();
+        serve(f, {{QStringLiteral("GetStatus"), ModelFixture::statusReply(false, false, connected)},
+                  {QStringLiteral("GetSSID"),
+                   ModelFixture::reply(QStringLiteral("GetSSID"), QStringLiteral("Home"))},
+                  {QStringLiteral("GetAPs"),
+                   ModelFixture::scanReply(
+                       {{QStringLiteral("Home"), 70, QStringLiteral("wpa2aes"), QStringLiteral("11")},
+                        {QStringLiteral("Zed"), 90}})}});
+        QVERIFY(newInformation.size() > 0);
+
+        QString value = QStringLiteral("stale");
+        QCOMPARE(about.getSignalQuality(value), connected);
+        QCOMPARE(value, quality);
+        value = QStringLiteral("stale");
+        QCOMPARE(about.getChannel(value), connected);
+        QCOMPARE(value, channel);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenManagers)
+#include "tst_ScreenManagers.moc"
