@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Finds out why a speaker port that exists could not be opened: the serial
@@ -14,6 +15,9 @@ public:
         NoAccess, // no read/write permission on the device node
         Locked,   // a lock file names another process
         InUse,    // another process has the device open
+        // For speakers whose port never appeared:
+        NoSerialDriver, // no driver took on the speaker's serial function
+        ForeignDriver,  // another driver (or a program through it) holds the speaker
     };
 
     struct Diagnosis
@@ -26,4 +30,6 @@ public:
 
     virtual ~IPortAccessDiagnoser() = default;
     virtual Diagnosis diagnose(const QString& portName) = 0;
+    // Speakers plugged in whose serial port never appeared, one diagnosis each; none by default.
+    virtual QList<Diagnosis> diagnoseSpeakersWithoutPort() { return {}; }
 };
