@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace HalvexCommon {
 
@@ -20,6 +21,8 @@ public:
     using QObject::QObject;
     ~IUsbDriverInstaller() override = default;
 
+    // What isDriverInstalled is asked about, in order.
+    virtual QStringList driverFiles() const { return {}; }
     // 1 installed, 0 not installed, -1 could not tell.
     virtual int isDriverInstalled(const QString& driverFile) = 0;
     // 1 on every system this program runs on; kept for the flow's sake.

@@ -5,6 +5,8 @@
 #include "LinuxCsrUsbInterface.h"
 #include "LinuxPortAccessDiagnoser.h"
 #include "RecordingLogger.h"
+#include "UdevEventSource.h"
+#include "UdevSerialPortEnumerator.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void followsArrivalAndRemoval();
     void reportsAMissingSerialDriver_data();
     void reportsAMissingSerialDriver();
+    void sharesTheMonitorWithThePortWatch();
 
 private:
     // A USB device as the kernel shows it: descriptors, a communications and a data interface
@@ -55,6 +58,7 @@ private:
 void LinuxCsrUsbInterfaceTest::initTestCase()
 {
     qRegisterMetaType<ICsrDevice*>();
+    qRegisterMetaType<SerialPortInfo>();
     UMockdevTestbed* probe = umockdev_testbed_new();
     gchar* path = umockdev_testbed_add_device(probe, "platform", "tavrinprobe", nullptr, nullptr, nullptr);
     const bool mocked = ::access(path, F_OK) == 0;
@@ -273,6 +277,36 @@ void LinuxCsrUsbInterfaceTest::reportsAMissingSerialDriver()
     QTRY_VERIFY(usb.failedInstalls().isEmpty());
     addSpeaker("5-2", "1867", binding);
     QTRY_COMPARE(failed.count(), 2);
+}
+
+void LinuxCsrUsbInterfaceTest::sharesTheMonitorWithThePortWatch()
+{
+    HalvexCommon::UdevSerialPortEnumerator ports;
+    LinuxCsrUsbInterface usb(&mLogger);
+    QSignalSpy discovered(&ports, &ISerialPortEnumerator::deviceDiscovered);
+    QSignalSpy connected(&usb, &ICsrUsbInterface::DeviceConnected);
+    ports.setNotificationsEnabled(true);
+    usb.startWatching(0xFFFF, {0x1867});
+    QVERIFY(ports.notificationsActive());
+    // One monitor for both: the port watch holds the one the USB watch uses.
+    QCOMPARE(HalvexCommon::UdevEventSource::shared().use_count(), 3);
+
+    // A USB device has a node too, but only the tty beneath it is a port.
+    gchar* usbPath = umockdev_testbed_add_device(mTestbed, "usb", "6-1", nullptr, "idVendor", "ffff",
+                                                 "idProduct", "1867", nullptr, "DEVTYPE", "usb_device",
+                                                 "DEVNAME", "/dev/bus/usb/006/002", nullptr);
+    const QByteArray bytes = descriptors(0x1867);
+    umockdev_testbed_set_attribute_binary(mTestbed, usbPath, "descriptors",
+                                          reinterpret_cast<guint8*>(const_cast<char*>(bytes.constData())),
+                                          bytes.size());
+    g_free(umockdev_testbed_add_device(mTestbed, "tty", "ttyACM9", usbPath, nullptr, "DEVNAME",
+                                       "/dev/ttyACM9", nullptr));
+    g_free(usbPath);
+    QTRY_COMPARE(connected.count(), 1);
+    QTRY_COMPARE(discovered.count(), 1);
+    QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM9"));
+    QTest::qWait(200);
+    QCOMPARE(discovered.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(LinuxCsrUsbInterfaceTest)

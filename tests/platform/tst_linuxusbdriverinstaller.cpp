@@ -166,6 +166,7 @@ void LinuxUsbDriverInstallerTest::installedCheck()
 
     LinuxUsbDriverInstaller installer(environment, &mLogger);
     QCOMPARE(installer.isDriverInstalled(QString()), installed);
+    QCOMPARE(installer.isDriverInstalled(installer.driverFiles().value(0)), installed);
 }
 
 void LinuxUsbDriverInstallerTest::administrator_data()

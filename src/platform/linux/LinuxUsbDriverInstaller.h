@@ -70,6 +70,8 @@ public:
     // one udev uses, or when this user can already read and write the speaker's serial devices
     // (root, or a member of the group owning them).
     int isDriverInstalled(const QString& ruleFile) override;
+    // The compiled-in rule.
+    QStringList driverFiles() const override { return {ruleResource()}; }
     int isNewerWindows() override;
     // 1 for root, or when pkexec, our polkit action and the helper are installed.
     int isUserAdmin() override;
