@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Finds out why a speaker port that exists could not be opened: the serial
@@ -16,6 +17,9 @@ public:
         InUse,    // another process has the device open
         BadLock,  // something that is not a lock file sits under the port's lock name
         Foreign,  // a link on the way or the node belongs to another user
+        // For speakers whose port never appeared:
+        NoSerialDriver, // no driver took on the speaker's serial function
+        ForeignDriver,  // another driver (or a program through it) holds the speaker
     };
 
     struct Diagnosis
@@ -28,4 +32,6 @@ public:
 
     virtual ~IPortAccessDiagnoser() = default;
     virtual Diagnosis diagnose(const QString& portName) = 0;
+    // Speakers plugged in whose serial port never appeared, one diagnosis each; none by default.
+    virtual QList<Diagnosis> diagnoseSpeakersWithoutPort() { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "PortOwnership.h"
 #include "SerialPortLockFile.h"
+#include "LinuxCsrDeviceInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,36 @@ QString LinuxPortAccessDiagnoser::describe(const Holder& holder)
     if (holder.name.isEmpty())
         return tr("the process with PID %1").arg(holder.pid);
     return tr("\"%1\" (PID %2)").arg(holder.name).arg(holder.pid);
+}
+
+void LinuxPortAccessDiagnoser::setFailedInstallQuery(FailedInstallQuery query)
+{
+    mFailedInstallQuery = std::move(query);
+}
+
+QList<IPortAccessDiagnoser::Diagnosis> LinuxPortAccessDiagnoser::diagnoseSpeakersWithoutPort()
+{
+    QList<ICsrUsbInterface::FailedInstallInfo> failed;
+    if (mFailedInstallQuery)
+        failed = mFailedInstallQuery();
+    else if (!LinuxCsrDeviceInfo::productIds().isEmpty())
+        failed = LinuxCsrDeviceInfo().getFailedInstalls(true);
+
+    QList<Diagnosis> diagnoses;
+    for (const ICsrUsbInterface::FailedInstallInfo& device : std::as_const(failed)) {
+        if (device.reason == ICsrUsbInterface::DifferentDriver) {
+            diagnoses.append(
+                {ForeignDriver, tr("The speaker is plugged in (%1), but the driver \"%2\" holds it "
+                                   "instead of a serial driver.")
+                                    .arg(device.instance, device.driver)});
+        } else {
+            diagnoses.append(
+                {NoSerialDriver, tr("The speaker is plugged in (%1), but no serial driver has taken "
+                                    "it on.")
+                                     .arg(device.instance)});
+        }
+    }
+    return diagnoses;
 }
 
 } // namespace HalvexCommon

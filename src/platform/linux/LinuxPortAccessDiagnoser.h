@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ICsrUsbInterface.h"
 #include "IPortAccessDiagnoser.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,12 @@ public:
                                       AccessCheck accessCheck = {});
 
     Diagnosis diagnose(const QString& portName) override;
+
+    // The speaker's USB devices without a working serial driver (LinuxCsrDeviceInfo once the USB
+    // watch has set the speaker's identity, by default).
+    using FailedInstallQuery = std::function<QList<ICsrUsbInterface::FailedInstallInfo>()>;
+    void setFailedInstallQuery(FailedInstallQuery query);
+    QList<Diagnosis> diagnoseSpeakersWithoutPort() override;
 
     // Where serial lock files ("LCK..<name>") are kept.
     static QStringList defaultLockFolders();
@@ -52,6 +59,7 @@ private:
 
     QStringList mLockFolders;
     AccessCheck mAccessCheck;
+    FailedInstallQuery mFailedInstallQuery;
 };
 
 } // namespace HalvexCommon

@@ -1,13 +1,11 @@
 #include "UdevSerialPortEnumerator.h"
 
-#include <QFileInfo>
+#include "UdevEventSource.h"
+
 #include <QLoggingCategory>
 #include <QSerialPortInfo>
-#include <QSocketNotifier>
 
 #include <libudev.h>
-
-#include <utility>
 
 namespace HalvexCommon {
 
@@ -48,11 +46,6 @@ QString readableName(const QString& manufacturer, const QString& product)
 void UdevSerialPortEnumerator::UdevDeleter::operator()(udev* handle) const
 {
     udev_unref(handle);
-}
-
-void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_monitor* handle) const
-{
-    udev_monitor_unref(handle);
 }
 
 void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_device* handle) const
@@ -141,64 +134,42 @@ void UdevSerialPortEnumerator::setNotificationsEnabled(bool enabled)
 
 bool UdevSerialPortEnumerator::notificationsActive() const
 {
-    return mNotifier != nullptr;
+    return mEvents != nullptr;
 }
 
 void UdevSerialPortEnumerator::startMonitor()
 {
-    if (mMonitor)
+    if (mEvents)
         return;
-    if (!mUdev) {
-        reportNoHotPlug("libudev could not be initialised");
+    // The source says once why hot-plug is unavailable; the caller's poll still finds the changes.
+    std::shared_ptr<UdevEventSource> events = UdevEventSource::shared();
+    if (!events->isActive())
         return;
-    }
-    UdevMonitor monitor(udev_monitor_new_from_netlink(mUdev.get(), "udev"));
-    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "tty", nullptr) < 0 ||
-        udev_monitor_enable_receiving(monitor.get()) < 0) {
-        reportNoHotPlug("the udev monitor could not be created");
-        return;
-    }
-    // The monitor is kept even so: should udev start later, its events arrive.
-    if (!QFileInfo::exists(QStringLiteral("/run/udev/control")))
-        reportNoHotPlug("udev is not running");
-
-    mMonitor = std::move(monitor);
-    mNotifier = new QSocketNotifier(udev_monitor_get_fd(mMonitor.get()), QSocketNotifier::Read, this);
-    connect(mNotifier, &QSocketNotifier::activated, this, &UdevSerialPortEnumerator::readMonitor);
+    mEvents = std::move(events);
+    connect(mEvents.get(), &UdevEventSource::deviceEvent, this, &UdevSerialPortEnumerator::handleEvent);
 }
 
 void UdevSerialPortEnumerator::stopMonitor()
 {
-    delete mNotifier;
-    mNotifier = nullptr;
-    mMonitor.reset();
+    if (mEvents)
+        disconnect(mEvents.get(), nullptr, this, nullptr);
+    mEvents.reset();
 }
 
-void UdevSerialPortEnumerator::readMonitor()
+void UdevSerialPortEnumerator::handleEvent(udev_device* device)
 {
-    // The socket is non-blocking: drain it, a notifier fires once for several events.
-    while (mMonitor) {
-        const UdevDevice device(udev_monitor_receive_device(mMonitor.get()));
-        if (!device)
-            break;
-        const QByteArray action = udev_device_get_action(device.get());
-        const SerialPortInfo info = describe(device.get());
-        if (info.portName.isEmpty())
-            continue;
-        qCDebug(lcPorts) << "udev" << action << info.portName;
-        if (action == "add")
-            Q_EMIT deviceDiscovered(info);
-        else if (action == "remove")
-            Q_EMIT deviceRemoved(info);
-    }
-}
-
-void UdevSerialPortEnumerator::reportNoHotPlug(const char* reason)
-{
-    if (std::exchange(mNoHotPlugReported, true))
+    // USB devices have device nodes too (/dev/bus/usb/...): only ttys are ports.
+    if (qstrcmp(udev_device_get_subsystem(device), "tty") != 0)
         return;
-    qCInfo(lcPorts).nospace() << "Serial port hot-plug notifications are unavailable (" << reason
-                              << "); ports are found by polling.";
+    const QByteArray action = udev_device_get_action(device);
+    const SerialPortInfo info = describe(device);
+    if (info.portName.isEmpty())
+        return;
+    qCDebug(lcPorts) << "udev" << action << info.portName;
+    if (action == "add")
+        Q_EMIT deviceDiscovered(info);
+    else if (action == "remove")
+        Q_EMIT deviceRemoved(info);
 }
 
 } // namespace HalvexCommon

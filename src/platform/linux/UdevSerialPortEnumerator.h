@@ -4,12 +4,12 @@
 
 #include <memory>
 
-class QSocketNotifier;
 struct udev;
 struct udev_device;
-struct udev_monitor;
 
 namespace HalvexCommon {
+
+class UdevEventSource;
 
 // The system's serial ports, with hot-plug notifications from udev. Where udev is not
 // running (containers, CI) the list still works and the caller's poll finds the changes.
@@ -31,23 +31,19 @@ private:
     struct UdevDeleter
     {
         void operator()(udev* handle) const;
-        void operator()(udev_monitor* handle) const;
         void operator()(udev_device* handle) const;
     };
     using Udev = std::unique_ptr<udev, UdevDeleter>;
-    using UdevMonitor = std::unique_ptr<udev_monitor, UdevDeleter>;
     using UdevDevice = std::unique_ptr<udev_device, UdevDeleter>;
 
     static SerialPortInfo describe(udev_device* device);
     void startMonitor();
     void stopMonitor();
-    void readMonitor();
-    void reportNoHotPlug(const char* reason);
+    void handleEvent(udev_device* device);
 
     Udev mUdev;
-    UdevMonitor mMonitor;
-    QSocketNotifier* mNotifier = nullptr;
-    bool mNoHotPlugReported = false;
+    // Shared with the speaker's USB watch: one udev monitor per process.
+    std::shared_ptr<UdevEventSource> mEvents;
 };
 
 } // namespace HalvexCommon
