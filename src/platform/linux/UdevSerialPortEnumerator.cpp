@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSerialPortInfo>
 #include <QSocketNotifier>
 
 #include <libudev.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace HalvexCommon {
@@ -43,6 +45,8 @@ QString readableName(const QString& manufacturer, const QString& product)
     return manufacturer + QLatin1Char(' ') + product;
 }
 
+constexpr char ttyClassFolder[] = "/sys/class/tty";
+
 } // namespace
 
 void UdevSerialPortEnumerator::UdevDeleter::operator()(udev* handle) const
@@ -70,28 +74,43 @@ UdevSerialPortEnumerator::~UdevSerialPortEnumerator()
     stopMonitor();
 }
 
+bool UdevSerialPortEnumerator::isCandidateName(const QByteArray& ttyName)
+{
+    for (const char* prefix : {"ttyACM", "ttyUSB"}) {
+        const QByteArray rest = ttyName.mid(qsizetype(qstrlen(prefix)));
+        if (ttyName.startsWith(prefix) && !rest.isEmpty() &&
+            std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
 QList<SerialPortInfo> UdevSerialPortEnumerator::ports()
 {
+    // Every poll lands here: read one folder listing and describe only USB serial interfaces,
+    // instead of walking every virtual console and pseudo-terminal of the machine.
+    QList<QByteArray> names;
+    if (DIR* folder = ::opendir(ttyClassFolder)) {
+        while (const dirent* entry = ::readdir(folder)) {
+            const QByteArray name(entry->d_name);
+            if (isCandidateName(name))
+                names << name;
+        }
+        ::closedir(folder);
+    }
+    std::sort(names.begin(), names.end());
+
     QList<SerialPortInfo> result;
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& port : available) {
-        // udev's view comes first so a port reads the same here as in a hot-plug notification.
+    for (const QByteArray& name : std::as_const(names)) {
         SerialPortInfo info;
         if (mUdev) {
-            const UdevDevice device(udev_device_new_from_subsystem_sysname(
-                mUdev.get(), "tty", port.portName().toLocal8Bit().constData()));
+            const UdevDevice device(
+                udev_device_new_from_subsystem_sysname(mUdev.get(), "tty", name.constData()));
             if (device)
                 info = describe(device.get());
         }
-        info.portName = port.systemLocation();
-        if (info.vendorId == 0 && port.hasVendorIdentifier())
-            info.vendorId = port.vendorIdentifier();
-        if (info.productId == 0 && port.hasProductIdentifier())
-            info.productId = port.productIdentifier();
-        if (info.friendlyName.isEmpty())
-            info.friendlyName = readableName(port.manufacturer(), port.description());
-        if (info.physicalName.isEmpty())
-            info.physicalName = port.serialNumber();
+        if (info.portName.isEmpty())
+            info.portName = QStringLiteral("/dev/") + QString::fromLatin1(name);
         result.append(info);
     }
     return result;
@@ -181,6 +200,9 @@ void UdevSerialPortEnumerator::readMonitor()
         const UdevDevice device(udev_monitor_receive_device(mMonitor.get()));
         if (!device)
             break;
+        // The same ports as the list: one the poll does not see would be dropped again at once.
+        if (!isCandidateName(QByteArray(udev_device_get_sysname(device.get()))))
+            continue;
         const QByteArray action = udev_device_get_action(device.get());
         const SerialPortInfo info = describe(device.get());
         if (info.portName.isEmpty())

@@ -11,8 +11,9 @@ struct udev_monitor;
 
 namespace HalvexCommon {
 
-// The system's serial ports, with hot-plug notifications from udev. Where udev is not
-// running (containers, CI) the list still works and the caller's poll finds the changes.
+// The system's USB serial ports ("ttyACM*", "ttyUSB*"), with hot-plug notifications from udev.
+// Where udev is not running (containers, CI) the list still works and the caller's poll finds
+// the changes. Ports named on the command line come from ExplicitPortEnumerator instead.
 class UdevSerialPortEnumerator : public ISerialPortEnumerator
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
     // True while the udev monitor is being read.
     bool notificationsActive() const;
+
+    // A kernel tty name the list considers: a USB serial interface.
+    static bool isCandidateName(const QByteArray& ttyName);
 
 private:
     struct UdevDeleter
