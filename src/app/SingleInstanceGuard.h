@@ -28,7 +28,7 @@ public:
     // replaced.
     bool listen();
 
-    // Restored, raised and activated on every message.
+    // Restored, raised and activated on every message, once it has been shown.
     void setActivationWindow(QWidget* window);
 
 Q_SIGNALS:
