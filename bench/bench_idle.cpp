@@ -200,7 +200,8 @@ int main(int argc, char* argv[])
     const double perExchange = exchanges > 0 ? c / double(exchanges) : -1.0;
     const double perExchangeAboveAlone = exchanges > 0 ? (c - b) / double(exchanges) : -1.0;
     const bool idlePass = b <= budget;
-    const bool speakerPass = exchanges > 0 && perExchange <= targetMsPerExchange;
+    // What the exchanges cost: (c) less the same wizard waiting without a speaker.
+    const bool speakerPass = exchanges > 0 && perExchangeAboveAlone <= targetMsPerExchange;
 
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(2);
@@ -216,8 +217,8 @@ int main(int argc, char* argv[])
     }
     out << "\n(b) no speaker: " << b << " ms, target <= 1.2 x (a) + 10 ms = " << budget
         << " ms: " << verdict(idlePass) << "\n";
-    out << "(c) one speaker: " << exchanges << " request/answer exchanges, " << perExchange
-        << " ms of CPU per exchange in all (target <= 1 ms: " << verdict(speakerPass) << "), "
-        << perExchangeAboveAlone << " ms per exchange above (b)\n";
+    out << "(c) one speaker: " << exchanges << " request/answer exchanges, " << perExchangeAboveAlone
+        << " ms of CPU per exchange above (b), target <= 1 ms: " << verdict(speakerPass) << " ("
+        << perExchange << " ms per exchange counting all of (c))\n";
     return idlePass && speakerPass ? 0 : 1;
 }

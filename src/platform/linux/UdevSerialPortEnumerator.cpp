@@ -64,6 +64,11 @@ void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_device* handle) cons
     udev_device_unref(handle);
 }
 
+void UdevSerialPortEnumerator::UdevDeleter::operator()(DIR* handle) const
+{
+    ::closedir(handle);
+}
+
 UdevSerialPortEnumerator::UdevSerialPortEnumerator(QObject* parent)
     : ISerialPortEnumerator(parent)
     , mUdev(udev_new())
@@ -89,14 +94,18 @@ QList<SerialPortInfo> UdevSerialPortEnumerator::ports()
 {
     // Every poll lands here: read one folder listing and describe only USB serial interfaces,
     // instead of walking every virtual console and pseudo-terminal of the machine.
+    // The folder stays open between polls: a rewind costs fewer system calls than a reopen.
+    if (!mTtyFolder)
+        mTtyFolder.reset(::opendir(ttyClassFolder));
+    else
+        ::rewinddir(mTtyFolder.get());
     QList<QByteArray> names;
-    if (DIR* folder = ::opendir(ttyClassFolder)) {
-        while (const dirent* entry = ::readdir(folder)) {
+    if (mTtyFolder) {
+        while (const dirent* entry = ::readdir(mTtyFolder.get())) {
             const QByteArray name(entry->d_name);
             if (isCandidateName(name))
                 names << name;
         }
-        ::closedir(folder);
     }
     std::sort(names.begin(), names.end());
 

@@ -2,6 +2,8 @@
 
 #include "ISerialPortEnumerator.h"
 
+#include <dirent.h>
+
 #include <memory>
 
 class QSocketNotifier;
@@ -37,10 +39,12 @@ private:
         void operator()(udev* handle) const;
         void operator()(udev_monitor* handle) const;
         void operator()(udev_device* handle) const;
+        void operator()(DIR* handle) const;
     };
     using Udev = std::unique_ptr<udev, UdevDeleter>;
     using UdevMonitor = std::unique_ptr<udev_monitor, UdevDeleter>;
     using UdevDevice = std::unique_ptr<udev_device, UdevDeleter>;
+    using Folder = std::unique_ptr<DIR, UdevDeleter>;
 
     static SerialPortInfo describe(udev_device* device);
     void startMonitor();
@@ -50,6 +54,7 @@ private:
 
     Udev mUdev;
     UdevMonitor mMonitor;
+    Folder mTtyFolder;
     QSocketNotifier* mNotifier = nullptr;
     bool mNoHotPlugReported = false;
 };
