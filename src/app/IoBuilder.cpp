@@ -47,7 +47,10 @@ void IoBuilder::buildIoObjects()
 
     mPortAccessDiagnoser = HalvexCommon::LinuxPortServices::createAccessDiagnoser();
     mConnectionManager->setPortAccessDiagnoser(mPortAccessDiagnoser.get());
-    mEnumerators.emplace_back(HalvexCommon::LinuxPortServices::createSystemEnumerator(nullptr));
+    if (mSystemEnumeratorFactory)
+        mEnumerators.push_back(mSystemEnumeratorFactory());
+    else
+        mEnumerators.emplace_back(HalvexCommon::LinuxPortServices::createSystemEnumerator(nullptr));
     if (!mExplicitPorts.isEmpty())
         mEnumerators.emplace_back(
             HalvexCommon::LinuxPortServices::createExplicitEnumerator(mExplicitPorts, nullptr));
@@ -67,6 +70,10 @@ void IoBuilder::connectUsbBramletStateMonitor(UsbBramletStateMonitor* usbBramlet
                      &UsbBramletStateMonitor::updateConnectionState);
     QObject::connect(mBramletManager.get(), &BramletManager::bramletDeleted, usbBramletStateMonitor,
                      &UsbBramletStateMonitor::updateConnectionState);
+    // A link that finds the known bad audio module tells the screens through the monitor.
+    QObject::connect(mBramletManager.get(), &BramletManager::sigDisableBramletSoftwareUpdateFromVelto,
+                     usbBramletStateMonitor, &UsbBramletStateMonitor::setBadBCOVersionState,
+                     Qt::UniqueConnection);
 }
 
 void IoBuilder::startMonitoring()

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
 
     // Ports named on the command line, taken as speakers whatever their identity.
     void setExplicitPorts(const QStringList& ports) { mExplicitPorts = ports; }
+    // Where the machine's own serial ports come from; the platform's list when not set.
+    using EnumeratorFactory = std::function<std::unique_ptr<ISerialPortEnumerator>()>;
+    void setSystemEnumeratorFactory(EnumeratorFactory factory)
+    {
+        mSystemEnumeratorFactory = std::move(factory);
+    }
 
     void buildIoObjects();
     BramletManager* getBramletManager() const { return mBramletManager.get(); }
@@ -35,6 +42,7 @@ public:
 
 private:
     QStringList mExplicitPorts;
+    EnumeratorFactory mSystemEnumeratorFactory;
     std::unique_ptr<BramletManager> mBramletManager;
     std::unique_ptr<ConnectionManager> mConnectionManager;
     std::unique_ptr<UsbSerialMonitor> mUsbSerialMonitor;

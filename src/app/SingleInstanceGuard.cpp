@@ -146,10 +146,11 @@ void SingleInstanceGuard::readMessage(QLocalSocket* socket)
 
 void SingleInstanceGuard::activateWindow()
 {
-    if (!mActivationWindow)
+    // During the splash the window exists but is not shown yet: showing it then would put it
+    // up early and off-centre.
+    if (!mActivationWindow || !mActivationWindow->isVisible())
         return;
     mActivationWindow->setWindowState(mActivationWindow->windowState() & ~Qt::WindowMinimized);
-    mActivationWindow->show();
     mActivationWindow->raise();
     mActivationWindow->activateWindow();
 }

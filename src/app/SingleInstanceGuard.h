@@ -31,7 +31,7 @@ public:
     // replaced; one that still takes connections is left alone (false).
     bool listen();
 
-    // Restored, raised and activated on every message.
+    // Restored, raised and activated on every message, once it has been shown.
     void setActivationWindow(QWidget* window);
 
 Q_SIGNALS:

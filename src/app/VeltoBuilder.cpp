@@ -5,6 +5,7 @@
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
+#include "PlatformSupportFactory.h"
 #include "ProtocolVersionMonitor.h"
 #include "SizeHintWidget.h"
 #include "StyleSheets.h"
@@ -36,7 +37,9 @@ bool VeltoBuilder::createVelto()
         if (mAssemblyHook)
             mAssemblyHook();
         StyleSheets::loadAll();
-        mModelBuilder.buildModels();
+        if (!mModelBuilder.buildModels())
+            throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
+                                                QStringLiteral("The device models could not be built."));
         buildScreens();
         mUsbBramletStateMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
         mIoBuilder.buildIoObjects();
@@ -95,7 +98,9 @@ void VeltoBuilder::buildScreens()
     mainWidget->setSizeHint(800, 600);
     auto* layout = new QVBoxLayout(mainWidget);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* swoosh = new SwooshWidget(mainWidget);
+    HalvexCommon::PlatformSupportFactory* platform = HalvexCommon::PlatformSupportFactory::instance();
+    // No language screen yet: the troubleshooting page is the default language's.
+    auto* swoosh = new SwooshWidget(platform ? platform->create() : nullptr, nullptr, mainWidget);
     swoosh->setTitle(UiText::lookup("QObject", QStringLiteral("00017")));
     layout->addWidget(swoosh);
     mMainWindow->setCentralWidget(mainWidget);

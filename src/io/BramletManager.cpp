@@ -113,9 +113,15 @@ void BramletManager::deleteBramlet(BramletId bramletId)
 
 void BramletManager::setProxyTimeout(uint timeout)
 {
+    // 0 is what an unreadable entry in the developer window becomes: not a time-out to use.
+    if (timeout == 0)
+        return;
+    // The developer window's number box goes no higher.
+    constexpr uint maxSeconds = 99;
+    const uint seconds = qMin(timeout, maxSeconds);
     for (const QSharedPointer<BramletProxy>& proxy : std::as_const(mBramlets)) {
         if (proxy)
-            proxy->updateProxyTimeout(timeout * 1000);
+            proxy->updateProxyTimeout(seconds * 1000);
     }
 }
 

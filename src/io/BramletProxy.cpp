@@ -6,9 +6,35 @@
 
 #include <QLoggingCategory>
 
+#include <type_traits>
+
 Q_LOGGING_CATEGORY(lcProxy, "tavrin.io.proxy")
 
 namespace {
+
+// The decoded value, or the type's default with BadResponse when the decoder
+// produced another type than the callback takes (a method table fault).
+template <typename T>
+T valueOf(const VeltoDecodedResponse& r, const QString& method, BramletResponseStatus& status)
+{
+    if (const T* value = std::get_if<T>(&r.value))
+        return *value;
+    qCCritical(lcProxy).noquote() << "BramletProxy: the answer to" << method
+                                  << "was not decoded as the value its handler takes";
+    status = BramletResponseStatus::BadResponse;
+    return T{};
+}
+
+template <typename Arg>
+void deliver(IBramletResponseHandler* handler,
+             void (IBramletResponseHandler::*callback)(BramletResponseStatus, Arg),
+             const VeltoDecodedResponse& r, const QString& method)
+{
+    BramletResponseStatus status = r.status;
+    const auto value = valueOf<std::remove_cvref_t<Arg>>(r, method, status);
+    (handler->*callback)(status, value);
+}
+
 QSharedPointer<BramletProxy>& standby()
 {
     static QSharedPointer<BramletProxy> proxy;
@@ -365,37 +391,37 @@ void BramletProxy::dispatch()
     const VeltoDecodedResponse r = VeltoResponseDecoder::decode(*method, response, status);
     switch (method->id) {
     case VeltoMethodId::Echo:
-        handler->echoResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::echoResponse, r, expectedName);
         break;
     case VeltoMethodId::GetMacAddr:
-        handler->getMacAddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getMacAddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetMode:
-        handler->getModeResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getModeResponse, r, expectedName);
         break;
     case VeltoMethodId::GetDHCP:
-        handler->getDhcpSettingResponse(r.status, std::get<bool>(r.value));
+        deliver(handler, &IBramletResponseHandler::getDhcpSettingResponse, r, expectedName);
         break;
     case VeltoMethodId::GetIPAddr:
-        handler->getIpAddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getIpAddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetIPMask:
-        handler->getIpNetMaskResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getIpNetMaskResponse, r, expectedName);
         break;
     case VeltoMethodId::GetGateway:
-        handler->getGatewayAddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getGatewayAddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetDNS1:
-        handler->getDns1AddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getDns1AddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetDNS2:
-        handler->getDns2AddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getDns2AddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetProxy:
-        handler->getProxyServerAddressResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getProxyServerAddressResponse, r, expectedName);
         break;
     case VeltoMethodId::GetProxyPort:
-        handler->getProxyServerPortResponse(r.status, std::get<int>(r.value));
+        deliver(handler, &IBramletResponseHandler::getProxyServerPortResponse, r, expectedName);
         break;
     case VeltoMethodId::SetDHCP:
         handler->setDhcpSettingResponse(r.status);
@@ -425,7 +451,7 @@ void BramletProxy::dispatch()
         handler->setWifiSsidResponse(r.status);
         break;
     case VeltoMethodId::GetSSID:
-        handler->getWifiSsidResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getWifiSsidResponse, r, expectedName);
         break;
     case VeltoMethodId::SetSecurity:
         handler->setWifiSecurityTypeResponse(r.status);
@@ -449,49 +475,50 @@ void BramletProxy::dispatch()
         handler->cancelWifiProfileResponse(r.status);
         break;
     case VeltoMethodId::GetDevName:
-        handler->getDeviceNameResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getDeviceNameResponse, r, expectedName);
         break;
     case VeltoMethodId::SetDevName:
         handler->setDeviceNameResponse(r.status);
         break;
     case VeltoMethodId::GetProdId:
-        handler->getProductIdResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getProductIdResponse, r, expectedName);
         break;
     case VeltoMethodId::GetSwVer:
-        handler->getSoftwareVersionResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getSoftwareVersionResponse, r, expectedName);
         break;
     case VeltoMethodId::GetSerNum:
-        handler->getSerialNumberResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getSerialNumberResponse, r, expectedName);
         break;
     case VeltoMethodId::GetRSSI:
-        handler->getRssiResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getRssiResponse, r, expectedName);
         break;
     case VeltoMethodId::GetProtVer:
-        handler->getProtocolVersionResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getProtocolVersionResponse, r, expectedName);
         break;
     case VeltoMethodId::GetStatus: {
-        const auto& flags = std::get<BramletStatusFlags>(r.value);
-        handler->getBramletStatusResponse(r.status, flags.batteryLow, flags.updating, flags.wifiConnected,
+        BramletResponseStatus flagsStatus = r.status;
+        const BramletStatusFlags flags = valueOf<BramletStatusFlags>(r, expectedName, flagsStatus);
+        handler->getBramletStatusResponse(flagsStatus, flags.batteryLow, flags.updating, flags.wifiConnected,
                                           flags.moduleReady);
         break;
     }
     case VeltoMethodId::GetWifiSts:
-        handler->getWifiConnectionStatusResponse(r.status, std::get<QString>(r.value));
+        deliver(handler, &IBramletResponseHandler::getWifiConnectionStatusResponse, r, expectedName);
         break;
     case VeltoMethodId::GetAPs:
-        handler->getSsidListResponse(r.status, std::get<QList<BramletAccessPointInfo>>(r.value));
+        deliver(handler, &IBramletResponseHandler::getSsidListResponse, r, expectedName);
         break;
     case VeltoMethodId::GetAP:
-        handler->getSsidInfoResponse(r.status, std::get<BramletAccessPointInfo>(r.value));
+        deliver(handler, &IBramletResponseHandler::getSsidInfoResponse, r, expectedName);
         break;
     case VeltoMethodId::DoWifiUp:
         handler->softwareUpdateDeviceResponse(r.status);
         break;
     case VeltoMethodId::GetUpSts:
-        handler->getUpdateStatusResponse(r.status, std::get<BramletUpdateProgress>(r.value));
+        deliver(handler, &IBramletResponseHandler::getUpdateStatusResponse, r, expectedName);
         break;
     case VeltoMethodId::GetRbtTm:
-        handler->getRebootTimeResponse(r.status, std::get<int>(r.value));
+        deliver(handler, &IBramletResponseHandler::getRebootTimeResponse, r, expectedName);
         break;
     case VeltoMethodId::Bye:
         handler->byeResponse(r.status);

@@ -4,6 +4,7 @@
 #include "LoggerFactory.h"
 #include "SpcSignalEmitter.h"
 #include "StigMessageEmitter.h"
+#include "StigMode.h"
 #include "VeltoRequestMessage.h"
 #include "WireProtocol.h"
 
@@ -215,9 +216,15 @@ bool SpcBase::extractLine(QByteArray& line)
     return true;
 }
 
+bool SpcBase::trafficIsWatched()
+{
+    return StigMode::isOn() || StigMessageEmitter::instance()->hasListeners();
+}
+
 void SpcBase::logIncoming(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    // Idle heartbeats should not pay for text nobody reads.
+    if (bytes.isEmpty() || !trafficIsWatched())
         return;
     const QString text = printable(bytes);
     StigMessageEmitter::instance()->emitLogVeltoMessage(text);
@@ -226,7 +233,7 @@ void SpcBase::logIncoming(const QByteArray& bytes)
 
 void SpcBase::logOutgoing(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !trafficIsWatched())
         return;
     const QString text = maskSecrets(printable(bytes));
     StigMessageEmitter::instance()->emitLogVeltoMessage(text);

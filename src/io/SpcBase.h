@@ -60,6 +60,9 @@ public:
     // The logged form of outgoing traffic: the passphrase and WEP key become
     // "******".
     static QString maskSecrets(const QString& printableText);
+    // True while the traffic lines are written somewhere: the Stig log is on
+    // or the developer message view listens.
+    static bool trafficIsWatched();
 
 protected:
     ISerialPortDevice* port() const { return mShared.port; }

@@ -1,5 +1,7 @@
 #include "StigMessageEmitter.h"
 
+#include <QMetaMethod>
+
 StigMessageEmitter* StigMessageEmitter::instance()
 {
     static StigMessageEmitter emitter;
@@ -10,4 +12,10 @@ void StigMessageEmitter::emitLogVeltoMessage(const QString& line)
 {
     QString copy = line;
     Q_EMIT signalLogVeltoMessage(copy);
+}
+
+bool StigMessageEmitter::hasListeners() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&StigMessageEmitter::signalLogVeltoMessage);
+    return isSignalConnected(signal);
 }

@@ -13,6 +13,8 @@ public:
     static StigMessageEmitter* instance();
 
     void emitLogVeltoMessage(const QString& line);
+    // True while something is connected to signalLogVeltoMessage().
+    bool hasListeners() const;
 
 Q_SIGNALS:
     void signalLogVeltoMessage(QString& message);

@@ -1,5 +1,6 @@
 #include "BramletStatusModel.h"
 
+#include "BramletManager.h"
 #include "BramletProxy.h"
 
 BramletStatusModel::BramletStatusModel(QObject* parent)
@@ -20,27 +21,50 @@ void BramletStatusModel::reset()
     mRequestState = Idle;
 }
 
+void BramletStatusModel::setBramletManager(BramletManager* bramletManager)
+{
+    VeltoModel::setBramletManager(bramletManager);
+    updateHeartbeatTimer();
+}
+
 void BramletStatusModel::startHeartbeat()
 {
-    mHeartbeatTimer.start();
+    mHeartbeatOn = true;
+    updateHeartbeatTimer();
 }
 
 void BramletStatusModel::setHeartbeatInterval(int ms)
 {
     mHeartbeatTimer.stop();
     mHeartbeatTimer.setInterval(ms);
-    mHeartbeatTimer.start();
+    startHeartbeat();
 }
 
 void BramletStatusModel::stopHeartbeat()
 {
+    mHeartbeatOn = false;
     mHeartbeatTimer.stop();
+}
+
+bool BramletStatusModel::speakerPresent() const
+{
+    // Without a registry nobody can tell: keep ticking.
+    return !bramletManager() || bramletManager()->getActiveBramletId() != BramletProxy::standbyId;
+}
+
+void BramletStatusModel::updateHeartbeatTimer()
+{
+    if (!mHeartbeatOn || !speakerPresent())
+        mHeartbeatTimer.stop();
+    else if (!mHeartbeatTimer.isActive())
+        mHeartbeatTimer.start();
 }
 
 void BramletStatusModel::newActiveBramlet()
 {
     // Unknown values make the first answer of the new speaker announce all four.
     reset();
+    updateHeartbeatTimer();
     if (mHeartbeatTimer.isActive())
         requestStatus();
 }

@@ -17,6 +17,8 @@ public:
 
     explicit BramletStatusModel(QObject* parent = nullptr);
 
+    void setBramletManager(BramletManager* bramletManager) override;
+
     // All four back to unknown, silently.
     void reset() override;
 
@@ -33,7 +35,10 @@ public:
     virtual void startHeartbeat();
     virtual void setHeartbeatInterval(int ms);
     virtual void stopHeartbeat();
-    bool isHeartbeatRunning() const { return mHeartbeatTimer.isActive(); }
+    // On from creation until stopHeartbeat(). With no speaker connected the timer itself
+    // rests: a tick could reach nobody and would only wake the machine.
+    bool isHeartbeatRunning() const { return mHeartbeatOn; }
+    bool isHeartbeatTicking() const { return mHeartbeatTimer.isActive(); }
     int heartbeatInterval() const { return mHeartbeatTimer.interval(); }
     RequestState requestState() const { return mRequestState; }
 
@@ -60,6 +65,10 @@ protected:
     virtual void handleBadStatus(BramletResponseStatus status, const char* methodText);
 
 private:
+    bool speakerPresent() const;
+    void updateHeartbeatTimer();
+
+    bool mHeartbeatOn = true;
     RequestState mRequestState = Idle;
     BramletBatteryStatus mBatteryStatus = BramletBatteryStatus::Unknown;
     BramletUpdatingStatus mUpdatingStatus = BramletUpdatingStatus::Unknown;

@@ -3,7 +3,6 @@
 #include "BuildConfig.h"
 #include "IPlatformSupport.h"
 #include "IWebLanguageSource.h"
-#include "PlatformSupportFactory.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -50,8 +49,11 @@ QFrame* makeDivider(const char* name, QWidget* parent)
 }
 } // namespace
 
-SwooshWidget::SwooshWidget(QWidget* parent)
+SwooshWidget::SwooshWidget(HalvexCommon::IPlatformSupport* platformSupport,
+                           IWebLanguageSource* languageSource, QWidget* parent)
     : QFrame(parent)
+    , mPlatformSupport(platformSupport)
+    , mLanguageSource(languageSource)
 {
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("SwooshWidget"));
@@ -160,13 +162,11 @@ QString SwooshWidget::troubleshootAddress(const QString& webLanguageCode)
 
 void SwooshWidget::openLink(const QString& address)
 {
-    HalvexCommon::PlatformSupportFactory* factory = HalvexCommon::PlatformSupportFactory::instance();
-    HalvexCommon::IPlatformSupport* support = factory ? factory->create() : nullptr;
-    if (!support) {
+    if (!mPlatformSupport) {
         qCWarning(lcSwoosh) << "No platform support to open" << address;
         return;
     }
-    support->openWithDefaultHandler(address);
+    mPlatformSupport->openWithDefaultHandler(address);
 }
 
 void SwooshWidget::on_SW_PushButton_1_clicked()
@@ -176,10 +176,10 @@ void SwooshWidget::on_SW_PushButton_1_clicked()
 
 void SwooshWidget::on_SW_PushButton_2_clicked()
 {
-    if (!mLanguageSource) {
-        return;
-    }
-    openLink(troubleshootAddress(mLanguageSource->webLanguageCode()));
+    // Until a language has been chosen the page is the default language's.
+    const QString code = mLanguageSource ? mLanguageSource->webLanguageCode()
+                                         : QString::fromLatin1(BuildConfig::webDefaultLanguage);
+    openLink(troubleshootAddress(code));
 }
 
 void SwooshWidget::on_SW_PushButton_3_clicked()

@@ -4,6 +4,10 @@
 
 class IWebLanguageSource;
 class QLabel;
+
+namespace HalvexCommon {
+class IPlatformSupport;
+}
 class QPushButton;
 
 // The common page frame of the setup screens: logo and application title, the current screen's
@@ -13,9 +17,11 @@ class SwooshWidget : public QFrame
     Q_OBJECT
 
 public:
-    explicit SwooshWidget(QWidget* parent = nullptr);
+    // Neither is owned. platformSupport opens the footer links (none open without it);
+    // languageSource gives the troubleshooting page's language (the default language while null).
+    SwooshWidget(HalvexCommon::IPlatformSupport* platformSupport, IWebLanguageSource* languageSource,
+                 QWidget* parent = nullptr);
 
-    // Not owned; the troubleshooting link asks it for the web language code.
     void setLanguageSource(IWebLanguageSource* source) { mLanguageSource = source; }
 
     QPushButton* websiteButton() const { return mWebsiteButton; }
@@ -50,7 +56,7 @@ private Q_SLOTS:
 
 private:
     void retranslate();
-    static void openLink(const QString& address);
+    void openLink(const QString& address);
 
     QLabel* mAppTitle;
     QLabel* mScreenTitle;
@@ -59,5 +65,6 @@ private:
     QPushButton* mTroubleshootButton;
     QPushButton* mSupportButton;
     QString mTitleId;
-    IWebLanguageSource* mLanguageSource = nullptr;
+    HalvexCommon::IPlatformSupport* mPlatformSupport;
+    IWebLanguageSource* mLanguageSource;
 };

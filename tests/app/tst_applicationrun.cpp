@@ -51,6 +51,27 @@ private:
         }
     };
 
+    // The last request is a status heartbeat, its answer is the last line, and the request before
+    // it is at least a second older (so it is not part of the start-up burst).
+    static bool heartbeatJustAnswered(const QList<VirtualSpeakerTranscriptEntry>& transcript)
+    {
+        QList<VirtualSpeakerTranscriptEntry> lines;
+        for (const VirtualSpeakerTranscriptEntry& entry : transcript) {
+            if (entry.direction != QLatin1String("event"))
+                lines << entry;
+        }
+        qsizetype last = lines.size() - 1;
+        if (last < 1 || lines[last].direction != QLatin1String("tx") ||
+            lines[last - 1].direction != QLatin1String("rx") ||
+            !lines[last - 1].bytes.contains("<name>GetStatus</name>"))
+            return false;
+        for (qsizetype i = last - 2; i >= 0; --i) {
+            if (lines[i].direction == QLatin1String("rx"))
+                return lines[last - 1].ms - lines[i].ms >= 1000;
+        }
+        return false;
+    }
+
 private Q_SLOTS:
     void signalEndsTheRunInOrder_data()
     {
@@ -85,8 +106,12 @@ private Q_SLOTS:
         const QByteArray nameRequest = "<methodCall><name>GetDevName</name></methodCall>\r";
         QTRY_VERIFY_WITH_TIMEOUT(speaker.requests().contains(nameRequest), 15000);
         QVERIFY(speaker.requests().contains("usbs x\r"));
+        // A goodbye finds the link free only between requests: end the run once the start-up
+        // requests are over and a lone status heartbeat has just been answered.
+        QVERIFY(QTest::qWaitFor([&speaker] { return heartbeatJustAnswered(speaker.transcript()); }, 30000));
         QVERIFY(run.terminate(SIGTERM));
         QCOMPARE(run.process.exitCode(), 0);
+        QVERIFY(speaker.waitForEvent(QStringLiteral("bye"), 10000));
         QCOMPARE(speaker.requests().last(), QByteArray("<methodCall><name>Bye</name></methodCall>\r"));
     }
 

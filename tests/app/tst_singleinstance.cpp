@@ -90,10 +90,18 @@ private Q_SLOTS:
         QVERIFY(guard.serverName().endsWith(QString::number(::getuid())));
     }
 
+    void secondStartExitsAndWakesTheFirst_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("window minimised") << true;
+        QTest::addRow("window not shown yet (splash)") << false;
+    }
     void secondStartExitsAndWakesTheFirst()
     {
+        QFETCH(bool, shown);
         QWidget window;
-        window.showMinimized();
+        if (shown)
+            window.showMinimized();
         SingleInstanceGuard first(QLatin1String(AppInfo::singleInstanceId));
         QVERIFY(first.listen());
         first.setActivationWindow(&window);
@@ -108,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QCOMPARE(window.isVisible(), shown);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "FakeSerialPortEnumerator.h"
 #include "HalvexException.h"
 #include "MainWindow.h"
 #include "VeltoBuilder.h"
@@ -13,11 +14,21 @@ class TestVeltoBuilder : public QObject
 {
     Q_OBJECT
 
+private:
+    // The machine's own serial ports are none of the test's business.
+    static void withoutHostPorts(VeltoBuilder& builder)
+    {
+        builder.ioBuilder().setSystemEnumeratorFactory(
+            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
+    }
+
 private Q_SLOTS:
-    // Runs first: a failing assembly never reaches the once-per-process model build.
+    // The assembly hook throws before the once-per-process model build, so the order of the two
+    // tests does not matter.
     void assemblyFailureEndsTheLoopWithOne()
     {
         VeltoBuilder builder;
+        withoutHostPorts(builder);
         builder.setAssemblyHook([] { throw HalvexCommon::HalvexException("internal-error", "no memory"); });
         QSignalSpy initialized(&builder, &VeltoBuilder::sigVeltoInitialized);
         bool result = true;
@@ -31,6 +42,7 @@ private Q_SLOTS:
     void quitFromTheMenuEndsTheLoop()
     {
         VeltoBuilder builder;
+        withoutHostPorts(builder);
         QSignalSpy initialized(&builder, &VeltoBuilder::sigVeltoInitialized);
         QTimer::singleShot(0, &builder, [&] {
             QVERIFY(builder.createVelto());

@@ -172,6 +172,26 @@ private Q_SLOTS:
         QCOMPARE(proxies.at(1)->responseTimeout(), 10000);
     }
 
+    void proxyTimeoutIsBounded_data()
+    {
+        QTest::addColumn<uint>("seconds");
+        QTest::addColumn<int>("expectedMs");
+        QTest::addRow("zero is ignored") << 0u << 10000;
+        QTest::addRow("one second") << 1u << 1000;
+        QTest::addRow("largest") << 99u << 99000;
+        QTest::addRow("above the largest") << 100u << 99000;
+        QTest::addRow("would overflow") << 4294967295u << 99000;
+    }
+    void proxyTimeoutIsBounded()
+    {
+        QFETCH(uint, seconds);
+        QFETCH(int, expectedMs);
+        Registry r;
+        r.plug("/dev/ttyA");
+        r.manager.setProxyTimeout(seconds);
+        QCOMPARE(r.manager.getBramletProxies().at(0)->responseTimeout(), expectedMs);
+    }
+
     void linkStateShapesTheSignals()
     {
         Registry r;

@@ -7,6 +7,7 @@
 #include "SerialPortConnection.h"
 #include "SpcBase.h"
 #include "StigMessageEmitter.h"
+#include "StigMode.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -277,6 +278,55 @@ private Q_SLOTS:
         for (const QString& line : view)
             QVERIFY(!line.contains(QString::fromUtf8(secret)));
         logger->disable();
+    }
+
+    void trafficIsTextOnlyWhenWatched_data()
+    {
+        QTest::addColumn<bool>("stig");
+        QTest::addColumn<bool>("viewOpen");
+        QTest::addRow("nobody listens") << false << false;
+        QTest::addRow("Stig log") << true << false;
+        QTest::addRow("message view") << false << true;
+    }
+    void trafficIsTextOnlyWhenWatched()
+    {
+        QFETCH(bool, stig);
+        QFETCH(bool, viewOpen);
+        QTemporaryDir dir;
+        HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
+        logger->close();
+        logger->enable();
+        logger->setLogFilePath(dir.filePath("log"), false);
+        StigMode::setOn(stig);
+        QStringList view;
+        QObject context;
+        if (viewOpen)
+            connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
+                    [&view](QString& line) { view << line; });
+        QCOMPARE(SpcBase::trafficIsWatched(), stig || viewOpen);
+
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(QByteArray("\x01") + "\r\n" + setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QCOMPARE(link.connection->sendBytes("<methodCall><name>SetKey</name><val>k1</val></methodCall>"), 0);
+        logger->close();
+        StigMode::setOn(false);
+        logger->disable();
+
+        QFile file(dir.filePath("log"));
+        const QByteArray log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray sentLine =
+            "Velto: <methodCall><name>SetKey</name><val>******</val></methodCall>\r\n";
+        const QByteArray oddLine = "Bramlet: \\01\r\n";
+        QCOMPARE(log.contains(sentLine), stig || viewOpen);
+        QCOMPARE(log.contains(oddLine), stig || viewOpen);
+        QVERIFY(!log.contains("k1"));
+        if (viewOpen) {
+            QVERIFY(view.contains(QStringLiteral("\\01")));
+            QCOMPARE(view.last(),
+                     QStringLiteral("<methodCall><name>SetKey</name><val>******</val></methodCall>"));
+        }
     }
 
     void printableForm()

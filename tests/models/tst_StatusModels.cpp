@@ -117,6 +117,32 @@ private Q_SLOTS:
         QCOMPARE(f.sentCount(QStringLiteral("GetStatus")), 2);
     }
 
+    void heartbeatRestsWithoutSpeaker()
+    {
+        ModelFixture f;
+        BramletStatusModel model;
+        f.couple(model);
+        QVERIFY(model.isHeartbeatRunning());
+        QVERIFY(!model.isHeartbeatTicking());
+
+        f.plugIn();
+        QVERIFY(model.isHeartbeatTicking());
+        QCOMPARE(f.sentCount(QStringLiteral("GetStatus")), 1);
+        f.answer(ModelFixture::statusReply(false, false, true));
+
+        f.unplug();
+        QVERIFY(model.isHeartbeatRunning());
+        QVERIFY(!model.isHeartbeatTicking());
+
+        // Stopped meanwhile by the update poller: a returning speaker is not asked.
+        model.stopHeartbeat();
+        f.plugIn();
+        QVERIFY(!model.isHeartbeatTicking());
+        QCOMPARE(f.sentCount(QStringLiteral("GetStatus")), 1);
+        model.startHeartbeat();
+        QVERIFY(model.isHeartbeatTicking());
+    }
+
     void signalOrder_data()
     {
         QTest::addColumn<QList<QByteArray>>("answers");

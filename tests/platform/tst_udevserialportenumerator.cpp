@@ -18,6 +18,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void portsCarryTheUsbIdentity();
+    void onlyUsbSerialNamesAreCandidates_data();
+    void onlyUsbSerialNamesAreCandidates();
     void ueventsBecomeNotifications();
 
 private:
@@ -81,6 +83,11 @@ void UdevSerialPortEnumeratorTest::portsCarryTheUsbIdentity()
                                        "ID_VENDOR_ID", "067b", "ID_MODEL_ID", "2303", "ID_MODEL",
                                        "USB-Serial_Controller", nullptr));
     g_free(parent);
+    // A built-in port and a console: never a speaker, never described.
+    g_free(umockdev_testbed_add_device(mTestbed, "tty", "ttyS0", nullptr, nullptr, "DEVNAME", "/dev/ttyS0",
+                                       nullptr));
+    g_free(umockdev_testbed_add_device(mTestbed, "tty", "tty7", nullptr, nullptr, "DEVNAME", "/dev/tty7",
+                                       nullptr));
 
     HalvexCommon::UdevSerialPortEnumerator enumerator;
     SerialPortInfo speaker;
@@ -100,6 +107,27 @@ void UdevSerialPortEnumeratorTest::portsCarryTheUsbIdentity()
     std::sort(ports.begin(), ports.end(),
               [](const SerialPortInfo& a, const SerialPortInfo& b) { return a.portName < b.portName; });
     QCOMPARE(ports, QList<SerialPortInfo>({speaker, adapter}));
+}
+
+void UdevSerialPortEnumeratorTest::onlyUsbSerialNamesAreCandidates_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("candidate");
+    QTest::addRow("CDC ACM") << QByteArray("ttyACM0") << true;
+    QTest::addRow("USB serial adapter") << QByteArray("ttyUSB12") << true;
+    QTest::addRow("built-in port") << QByteArray("ttyS0") << false;
+    QTest::addRow("virtual console") << QByteArray("tty1") << false;
+    QTest::addRow("pty master") << QByteArray("ptmx") << false;
+    QTest::addRow("prefix only") << QByteArray("ttyACM") << false;
+    QTest::addRow("trailing letters") << QByteArray("ttyUSB0x") << false;
+    QTest::addRow("dot entry") << QByteArray("..") << false;
+}
+
+void UdevSerialPortEnumeratorTest::onlyUsbSerialNamesAreCandidates()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, candidate);
+    QCOMPARE(HalvexCommon::UdevSerialPortEnumerator::isCandidateName(name), candidate);
 }
 
 void UdevSerialPortEnumeratorTest::ueventsBecomeNotifications()

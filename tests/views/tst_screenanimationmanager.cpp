@@ -18,6 +18,9 @@
 
 namespace {
 constexpr int kDuration = 300;
+// For the fades a test interrupts half-way: long enough that no delay of a loaded machine lets
+// them end before the interruption; the test then jumps them to their end.
+constexpr int kLongDuration = 600000;
 constexpr int kShade = ScreenAnimationManager::kShadeOpacity;
 } // namespace
 
@@ -35,7 +38,8 @@ Q_SIGNALS:
 class DialogFixture
 {
 public:
-    DialogFixture()
+    explicit DialogFixture(int duration = kDuration)
+        : mDuration(duration)
     {
         window.resize(800, 600);
         auto* mainHost = new QWidget(&window);
@@ -115,11 +119,11 @@ public:
     {
         auto* group = new QParallelAnimationGroup(&window);
         auto* fadeAnimation = new QPropertyAnimation(dialog, "windowOpacity", group);
-        fadeAnimation->setDuration(kDuration);
+        fadeAnimation->setDuration(mDuration);
         fadeAnimation->setStartValue(fadeFrom);
         fadeAnimation->setEndValue(fadeTo);
         auto* shadeAnimation = new QPropertyAnimation(target, "shadeOpacity", group);
-        shadeAnimation->setDuration(kDuration);
+        shadeAnimation->setDuration(mDuration);
         shadeAnimation->setStartValue(shadeFrom);
         shadeAnimation->setEndValue(shadeTo);
         group->addAnimation(fadeAnimation);
@@ -132,12 +136,16 @@ public:
         return QTest::qWaitFor([this] { return machine.configuration().contains(noDialog); });
     }
 
+    // Runs a fade to its end at once, as its timer would.
+    static void finish(QParallelAnimationGroup* group) { group->setCurrentTime(group->totalDuration()); }
+
     bool settled() const
     {
         return activation->state() == QAbstractAnimation::Stopped &&
                deactivation->state() == QAbstractAnimation::Stopped;
     }
 
+    int mDuration;
     QWidget window;
     QStackedLayout* mainStack;
     QStackedLayout* swooshStack;
@@ -217,17 +225,19 @@ void ScreenAnimationManagerTest::dialogChangeKeepsShadeAndFadesNewDialogIn()
 
 void ScreenAnimationManagerTest::dialogChangeDuringFadeInKeepsShadeGoing()
 {
-    DialogFixture f;
+    DialogFixture f(kLongDuration);
     QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
-    f.activation->setCurrentTime(kDuration / 2);
+    f.activation->setCurrentTime(kLongDuration / 2);
     const int shadeNow = f.shade->shadeOpacity();
 
     Q_EMIT f.trigger.showSecond();
     QTRY_COMPARE(f.dialog->findChild<QStackedWidget*>()->currentWidget(), f.second);
     const int shadeStart = DialogFixture::shadeOf(f.activation)->startValue().toInt();
     QVERIFY2(shadeStart >= shadeNow && shadeStart < kShade, qPrintable(QString::number(shadeStart)));
+    QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
+    DialogFixture::finish(f.activation);
     QTRY_VERIFY(f.settled());
     QCOMPARE(f.shade->shadeOpacity(), kShade);
     QCOMPARE(f.dialog->windowOpacity(), 1.0);
@@ -236,11 +246,11 @@ void ScreenAnimationManagerTest::dialogChangeDuringFadeInKeepsShadeGoing()
 
 void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
 {
-    DialogFixture f;
+    DialogFixture f(kLongDuration);
     QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
-    f.activation->setCurrentTime(kDuration / 2);
+    f.activation->setCurrentTime(kLongDuration / 2);
     const double fadeNow = f.dialog->windowOpacity();
     const int shadeNow = f.shade->shadeOpacity();
     QVERIFY(fadeNow > 0.2 && fadeNow < 0.9);
@@ -254,6 +264,7 @@ void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
     QVERIFY2(fadeStart >= fadeNow && fadeStart < 1.0, qPrintable(QString::number(fadeStart)));
     QVERIFY2(shadeStart >= shadeNow && shadeStart < kShade, qPrintable(QString::number(shadeStart)));
 
+    DialogFixture::finish(f.deactivation);
     QTRY_VERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->windowOpacity(), 0.0);
     QCOMPARE(f.shade->shadeOpacity(), 0);
@@ -263,19 +274,22 @@ void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     QCOMPARE(DialogFixture::shadeOf(f.activation)->startValue().toInt(), 0);
+    DialogFixture::finish(f.activation);
     QTRY_VERIFY(f.settled());
     QCOMPARE(f.shade->shadeOpacity(), kShade);
 }
 
 void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
 {
-    DialogFixture f;
+    DialogFixture f(kLongDuration);
     QVERIFY(f.started());
     Q_EMIT f.trigger.showFirst();
+    QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
+    DialogFixture::finish(f.activation);
     QTRY_VERIFY(f.manager->isShown());
     Q_EMIT f.trigger.hide();
     QTRY_VERIFY(f.deactivation->state() == QAbstractAnimation::Running);
-    f.deactivation->setCurrentTime(kDuration / 2);
+    f.deactivation->setCurrentTime(kLongDuration / 2);
     const int shadeNow = f.shade->shadeOpacity();
     QVERIFY(shadeNow > 20 && shadeNow < 150);
 
@@ -285,8 +299,9 @@ void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
     const int shadeStart = DialogFixture::shadeOf(f.activation)->startValue().toInt();
     QVERIFY2(shadeStart <= shadeNow && shadeStart > 0, qPrintable(QString::number(shadeStart)));
 
+    DialogFixture::finish(f.activation);
     QTRY_VERIFY(f.settled());
-    // Wait past the end the interrupted fade-out would have had: it must not dismiss the window.
+    // The interrupted fade-out is stopped for good: nothing left of it may dismiss the window.
     QTest::qWait(kDuration);
     QVERIFY(f.dialog->isVisible());
     QCOMPARE(f.dialog->windowOpacity(), 1.0);

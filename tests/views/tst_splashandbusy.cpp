@@ -47,7 +47,8 @@ void SplashAndBusyTest::splashFadesOutOnlyAfterTimerAndReady()
 {
     QFETCH(bool, readyDuringBuild);
     SplashScreen splash;
-    splash.setMinimumDisplayTime(150);
+    // Far longer than any stall of a loaded machine; the test ends the wait itself below.
+    splash.setMinimumDisplayTime(600000);
     splash.setFadeDuration(20);
     QSignalSpy initialise(&splash, &SplashScreen::sigInitalizeVelto);
     QSignalSpy fadeStarted(&splash, &SplashScreen::sigSplashFadeStarted);
@@ -62,8 +63,9 @@ void SplashAndBusyTest::splashFadesOutOnlyAfterTimerAndReady()
     QVERIFY(splash.isDisplayTimerRunning());
     QCOMPARE(fadeStarted.count(), 0);
 
+    // The display time runs out now: a new interval restarts the running timer.
+    splash.setMinimumDisplayTime(1);
     if (readyDuringBuild) {
-        QCOMPARE(fadeStarted.count(), 0);
         QTRY_COMPARE(fadeStarted.count(), 1);
         QVERIFY(!splash.isDisplayTimerRunning());
     } else {

@@ -1,11 +1,11 @@
 #include "BuildConfig.h"
 #include "IPlatformSupport.h"
 #include "IWebLanguageSource.h"
-#include "PlatformSupportFactory.h"
 #include "StyleSheets.h"
 #include "SwooshWidget.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -14,13 +14,6 @@ class RecordingSupport : public HalvexCommon::IPlatformSupport
 public:
     void openWithDefaultHandler(const QString& target) override { opened.append(target); }
     QStringList opened;
-};
-
-class FakeFactory : public HalvexCommon::PlatformSupportFactory
-{
-public:
-    HalvexCommon::IPlatformSupport* create() override { return &support; }
-    RecordingSupport support;
 };
 
 class FixedLanguage : public IWebLanguageSource
@@ -45,7 +38,8 @@ private Q_SLOTS:
     void troubleshootAddressCarriesLanguage_data();
     void troubleshootAddressCarriesLanguage();
     void linksOpenThroughPlatformSupport();
-    void troubleshootWithoutLanguageSourceOpensNothing();
+    void troubleshootWithoutLanguageSourceOpensDefaultPage();
+    void linksWithoutPlatformSupportOpenNothing();
     void firstFooterFocusKeepsPlainLook();
     void titleIdIsKeptAndShown();
 };
@@ -77,32 +71,44 @@ void SwooshWidgetTest::troubleshootAddressCarriesLanguage()
 
 void SwooshWidgetTest::linksOpenThroughPlatformSupport()
 {
-    FakeFactory factory;
+    RecordingSupport support;
     FixedLanguage german(QStringLiteral("de"));
-    SwooshWidget swoosh;
-    swoosh.setLanguageSource(&german);
+    SwooshWidget swoosh(&support, &german);
 
     swoosh.websiteButton()->click();
     swoosh.troubleshootButton()->click();
     swoosh.supportButton()->click();
-    QCOMPARE(factory.support.opened,
+    QCOMPARE(support.opened,
              QStringList({QString::fromUtf8(BuildConfig::websiteUrl),
                           QString::fromUtf8(BuildConfig::troubleshootUrl) + QStringLiteral("/de"),
                           QString::fromUtf8(BuildConfig::supportUrl)}));
 }
 
-void SwooshWidgetTest::troubleshootWithoutLanguageSourceOpensNothing()
+void SwooshWidgetTest::troubleshootWithoutLanguageSourceOpensDefaultPage()
 {
-    FakeFactory factory;
-    SwooshWidget swoosh;
+    RecordingSupport support;
+    SwooshWidget swoosh(&support, nullptr);
     swoosh.troubleshootButton()->click();
-    QVERIFY(factory.support.opened.isEmpty());
+    QCOMPARE(support.opened, QStringList{QString::fromUtf8(BuildConfig::troubleshootUrl)});
+
+    // A language chosen later is used from then on.
+    FixedLanguage german(QStringLiteral("de"));
+    swoosh.setLanguageSource(&german);
+    swoosh.troubleshootButton()->click();
+    QCOMPARE(support.opened.last(), QString::fromUtf8(BuildConfig::troubleshootUrl) + QStringLiteral("/de"));
+}
+
+void SwooshWidgetTest::linksWithoutPlatformSupportOpenNothing()
+{
+    SwooshWidget swoosh(nullptr, nullptr);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No platform support to open"));
+    swoosh.websiteButton()->click();
 }
 
 void SwooshWidgetTest::firstFooterFocusKeepsPlainLook()
 {
     SwooshWidget::resetFirstFocus();
-    SwooshWidget swoosh;
+    SwooshWidget swoosh(nullptr, nullptr);
     swoosh.show();
     swoosh.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&swoosh));
@@ -126,7 +132,7 @@ void SwooshWidgetTest::firstFooterFocusKeepsPlainLook()
 
 void SwooshWidgetTest::titleIdIsKeptAndShown()
 {
-    SwooshWidget swoosh;
+    SwooshWidget swoosh(nullptr, nullptr);
     swoosh.setTitle(QStringLiteral("00017"));
     QCOMPARE(swoosh.titleId(), QStringLiteral("00017"));
     auto* title = swoosh.findChild<QWidget*>(QStringLiteral("SW_Label_ScreenTitle"));

@@ -3,9 +3,12 @@
 #include "UdevEventSource.h"
 
 #include <QLoggingCategory>
-#include <QSerialPortInfo>
 
 #include <libudev.h>
+
+#include <dirent.h>
+
+#include <algorithm>
 
 namespace HalvexCommon {
 
@@ -41,6 +44,8 @@ QString readableName(const QString& manufacturer, const QString& product)
     return manufacturer + QLatin1Char(' ') + product;
 }
 
+constexpr char ttyClassFolder[] = "/sys/class/tty";
+
 } // namespace
 
 void UdevSerialPortEnumerator::UdevDeleter::operator()(udev* handle) const
@@ -53,6 +58,11 @@ void UdevSerialPortEnumerator::UdevDeleter::operator()(udev_device* handle) cons
     udev_device_unref(handle);
 }
 
+void UdevSerialPortEnumerator::UdevDeleter::operator()(DIR* handle) const
+{
+    ::closedir(handle);
+}
+
 UdevSerialPortEnumerator::UdevSerialPortEnumerator(QObject* parent)
     : ISerialPortEnumerator(parent)
     , mUdev(udev_new())
@@ -63,28 +73,47 @@ UdevSerialPortEnumerator::~UdevSerialPortEnumerator()
     stopMonitor();
 }
 
+bool UdevSerialPortEnumerator::isCandidateName(const QByteArray& ttyName)
+{
+    for (const char* prefix : {"ttyACM", "ttyUSB"}) {
+        const QByteArray rest = ttyName.mid(qsizetype(qstrlen(prefix)));
+        if (ttyName.startsWith(prefix) && !rest.isEmpty() &&
+            std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
 QList<SerialPortInfo> UdevSerialPortEnumerator::ports()
 {
+    // Every poll lands here: read one folder listing and describe only USB serial interfaces,
+    // instead of walking every virtual console and pseudo-terminal of the machine.
+    // The folder stays open between polls: a rewind costs fewer system calls than a reopen.
+    if (!mTtyFolder)
+        mTtyFolder.reset(::opendir(ttyClassFolder));
+    else
+        ::rewinddir(mTtyFolder.get());
+    QList<QByteArray> names;
+    if (mTtyFolder) {
+        while (const dirent* entry = ::readdir(mTtyFolder.get())) {
+            const QByteArray name(entry->d_name);
+            if (isCandidateName(name))
+                names << name;
+        }
+    }
+    std::sort(names.begin(), names.end());
+
     QList<SerialPortInfo> result;
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& port : available) {
-        // udev's view comes first so a port reads the same here as in a hot-plug notification.
+    for (const QByteArray& name : std::as_const(names)) {
         SerialPortInfo info;
         if (mUdev) {
-            const UdevDevice device(udev_device_new_from_subsystem_sysname(
-                mUdev.get(), "tty", port.portName().toLocal8Bit().constData()));
+            const UdevDevice device(
+                udev_device_new_from_subsystem_sysname(mUdev.get(), "tty", name.constData()));
             if (device)
                 info = describe(device.get());
         }
-        info.portName = port.systemLocation();
-        if (info.vendorId == 0 && port.hasVendorIdentifier())
-            info.vendorId = port.vendorIdentifier();
-        if (info.productId == 0 && port.hasProductIdentifier())
-            info.productId = port.productIdentifier();
-        if (info.friendlyName.isEmpty())
-            info.friendlyName = readableName(port.manufacturer(), port.description());
-        if (info.physicalName.isEmpty())
-            info.physicalName = port.serialNumber();
+        if (info.portName.isEmpty())
+            info.portName = QStringLiteral("/dev/") + QString::fromLatin1(name);
         result.append(info);
     }
     return result;
@@ -160,6 +189,9 @@ void UdevSerialPortEnumerator::handleEvent(udev_device* device)
 {
     // USB devices have device nodes too (/dev/bus/usb/...): only ttys are ports.
     if (qstrcmp(udev_device_get_subsystem(device), "tty") != 0)
+        return;
+    // The same ports as the list: one the poll does not see would be dropped again at once.
+    if (!isCandidateName(QByteArray(udev_device_get_sysname(device))))
         return;
     const QByteArray action = udev_device_get_action(device);
     const SerialPortInfo info = describe(device);

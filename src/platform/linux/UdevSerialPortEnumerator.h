@@ -2,6 +2,8 @@
 
 #include "ISerialPortEnumerator.h"
 
+#include <dirent.h>
+
 #include <memory>
 
 struct udev;
@@ -11,8 +13,9 @@ namespace HalvexCommon {
 
 class UdevEventSource;
 
-// The system's serial ports, with hot-plug notifications from udev. Where udev is not
-// running (containers, CI) the list still works and the caller's poll finds the changes.
+// The system's USB serial ports ("ttyACM*", "ttyUSB*"), with hot-plug notifications from udev.
+// Where udev is not running (containers, CI) the list still works and the caller's poll finds
+// the changes. Ports named on the command line come from ExplicitPortEnumerator instead.
 class UdevSerialPortEnumerator : public ISerialPortEnumerator
 {
     Q_OBJECT
@@ -27,14 +30,19 @@ public:
     // True while the udev monitor is being read.
     bool notificationsActive() const;
 
+    // A kernel tty name the list considers: a USB serial interface.
+    static bool isCandidateName(const QByteArray& ttyName);
+
 private:
     struct UdevDeleter
     {
         void operator()(udev* handle) const;
         void operator()(udev_device* handle) const;
+        void operator()(DIR* handle) const;
     };
     using Udev = std::unique_ptr<udev, UdevDeleter>;
     using UdevDevice = std::unique_ptr<udev_device, UdevDeleter>;
+    using Folder = std::unique_ptr<DIR, UdevDeleter>;
 
     static SerialPortInfo describe(udev_device* device);
     void startMonitor();
@@ -44,6 +52,7 @@ private:
     Udev mUdev;
     // Shared with the speaker's USB watch: one udev monitor per process.
     std::shared_ptr<UdevEventSource> mEvents;
+    Folder mTtyFolder;
 };
 
 } // namespace HalvexCommon
