@@ -274,7 +274,7 @@ void SelectLanguage::applySelectedLanguage()
         return;
     }
     qCWarning(lcSelectLanguage) << "SelectLanguage: Failed to load language translation file";
-    qCDebug(lcSelectLanguage).noquote() << "FILE: " << '"' + path + '"';
+    qCDebug(lcSelectLanguage).noquote() << QStringLiteral("FILE: \"%1\"").arg(path);
     // Only the English catalogue answers now; nothing of ours is loaded any more.
     mLoadedPath.clear();
     if (removed) {
