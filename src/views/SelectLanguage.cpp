@@ -101,7 +101,8 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     for (const LanguageRow& row : std::as_const(mLanguages)) {
         auto* item = new QListWidgetItem(row.displayName, list);
         item->setTextAlignment(Qt::AlignCenter);
-        item->setSizeHint(QSize(-1, kItemHeight));
+        // Width 0: the list gives every row its full width; every row is equally high.
+        item->setSizeHint(QSize(0, kItemHeight));
     }
 
     retranslate();
@@ -364,6 +365,15 @@ void SelectLanguage::activateWidget()
 }
 
 void SelectLanguage::deactivateWidget() {}
+
+void SelectLanguage::showEvent(QShowEvent* event)
+{
+    ScreenWidget::showEvent(event);
+    // The preselected row may lie below the fold (the list scrolls on small screens).
+    if (QListWidgetItem* current = mUi->SL_ListWidget_Language->currentItem()) {
+        mUi->SL_ListWidget_Language->scrollToItem(current);
+    }
+}
 
 void SelectLanguage::focusOkButton()
 {
