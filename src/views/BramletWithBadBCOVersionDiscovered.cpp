@@ -7,6 +7,7 @@ BramletWithBadBCOVersionDiscovered::BramletWithBadBCOVersionDiscovered(QWidget* 
     , mUi(std::make_unique<Ui::BramletWithBadBCOVersionDiscovered>())
 {
     mUi->setupUi(this);
+    setButtonDescriptionId("Ends this program after saying goodbye to the speaker.");
     focusDecoration().addButton(mUi->WB_PushButton_Quit, mUi->WB_Frame_PushButton_Quit);
     captureTexts(mUi->WB_Label_Summary, mUi->WB_Label_Message, mUi->WB_PushButton_Quit);
 }

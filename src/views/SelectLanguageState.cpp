@@ -2,6 +2,16 @@
 
 #include "SelectLanguage.h"
 
-SelectLanguageState::SelectLanguageState(const QString& name, SelectLanguage* widget, QState* parent)
-    : WidgetState(name, widget, parent)
+SelectLanguageState::SelectLanguageState(const QString& name, SelectLanguage* screen, QState* parent)
+    : WidgetState(name, screen, parent)
+    , mScreen(screen)
 {}
+
+void SelectLanguageState::onEntry(QEvent* event)
+{
+    if (mFirstEntry) {
+        mFirstEntry = false;
+        mScreen->applySelectedLanguage();
+    }
+    WidgetState::onEntry(event);
+}

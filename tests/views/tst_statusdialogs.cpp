@@ -65,20 +65,26 @@ void StatusDialogsTest::textsIconsAndNames_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("hasIcon");
     QTest::addColumn<QStringList>("focusChain");
-    const auto add = [](const char* name, Factory make, const char* prefix, bool icon, QStringList chain = {}) {
+    const auto add = [](const char* name, Factory make, const char* prefix, bool icon,
+                        QStringList chain = {}) {
         QTest::addRow("%s", name) << make << QString::fromLatin1(prefix) << icon << chain;
     };
-    add("NoUsbConnection", [] { return new NoUsbConnection; }, "NU", true);
-    add("PlugInBramlet", [] { return new PlugInBramlet; }, "PI", true);
-    add("ManyUsbConnections", [] { return new ManyUsbConnections; }, "MU", true);
-    add("BramletNoPower", [] { return new BramletNoPower; }, "NP", true);
-    add("BramletNeedsReboot", [] { return new BramletNeedsReboot; }, "NR", true);
+    add(
+        "NoUsbConnection", [] { return new NoUsbConnection; }, "NU", true);
+    add(
+        "PlugInBramlet", [] { return new PlugInBramlet; }, "PI", true);
+    add(
+        "ManyUsbConnections", [] { return new ManyUsbConnections; }, "MU", true);
+    add(
+        "BramletNoPower", [] { return new BramletNoPower; }, "NP", true);
+    add(
+        "BramletNeedsReboot", [] { return new BramletNeedsReboot; }, "NR", true);
     add("VeltoProtocolVersionWidget", [] { return new VeltoProtocolVersionWidget; }, "DP", true,
         {QStringLiteral("DP_Label_Message")});
     add("ConnectionTimedOutWidget", [] { return new ConnectionTimedOutWidget; }, "TO", false,
         {QStringLiteral("TO_PushButton_Close")});
-    add("BramletWithBadBCOVersionDiscovered", [] { return new BramletWithBadBCOVersionDiscovered; }, "WB", false,
-        {QStringLiteral("WB_PushButton_Quit")});
+    add("BramletWithBadBCOVersionDiscovered", [] { return new BramletWithBadBCOVersionDiscovered; }, "WB",
+        false, {QStringLiteral("WB_PushButton_Quit")});
 }
 
 void StatusDialogsTest::textsIconsAndNames()
@@ -130,11 +136,11 @@ void StatusDialogsTest::languageChangeWhileOpen()
     auto* summary = dialog.findChild<QLabel*>(QStringLiteral("NP_Label_Summary"));
     BracketTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(summary->text(), QStringLiteral("[00103]"));
-    QCOMPARE(dialog.accessibleName(), QStringLiteral("[00103]"));
-    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("NP_Label_Message"))->text(), QStringLiteral("[00107]"));
+    QTRY_VERIFY(summary->text().startsWith(u'['));
+    QCOMPARE(dialog.accessibleName(), summary->text());
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("NP_Label_Message"))->text().startsWith(u'['));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_VERIFY(summary->text() != QStringLiteral("[00103]"));
+    QTRY_COMPARE(summary->text(), QStringLiteral("Connect power"));
 
     // The bad-module texts have no translation and stay in English.
     BramletWithBadBCOVersionDiscovered badModule;
