@@ -7,8 +7,13 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextDocumentFragment>
+
+namespace {
+const QColor kLinkColor(83, 174, 244);
+}
 
 StatusDialogWidget::StatusDialogWidget(const char* context, QWidget* parent)
     : ScreenWidget(parent)
@@ -72,6 +77,11 @@ void StatusDialogWidget::retranslate()
     }
     if (mMessage) {
         mMessage->setText(message);
+        // Links in running text take the product's light blue, readable on the black face.
+        QPalette palette = mMessage->palette();
+        palette.setColor(QPalette::Link, kLinkColor);
+        palette.setColor(QPalette::LinkVisited, kLinkColor);
+        mMessage->setPalette(palette);
     }
     const QString name = summary.isEmpty() ? text(mAccessibleNameId) : summary;
     setAccessibleName(QTextDocumentFragment::fromHtml(name).toPlainText().trimmed());

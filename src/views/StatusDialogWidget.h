@@ -8,10 +8,10 @@
 class QAbstractButton;
 class QLabel;
 
-// Base of the speaker status dialogs. The form leaves message ids in its labels and button; the
-// dialog keeps them and sets the texts again from the catalogue on every language change, in the
-// context that names the dialog's class. The dialog's accessible name and description follow the
-// summary and the message.
+// Base of the speaker status dialogs. The form leaves message ids in its labels and button (as
+// untranslated texts, so they read back as ids whatever is installed already); the dialog keeps them and sets
+// the texts again from the catalogue on every language change, in the context that names the dialog's class.
+// The dialog's accessible name and description follow the summary and the message.
 class StatusDialogWidget : public ScreenWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "ModalDialog.h"
 #include "NoUsbConnection.h"
 #include "PlugInBramlet.h"
+#include "UiText.h"
 #include "VeltoProtocolVersionWidget.h"
 
 #include "QuietPlatformWarnings.h"
@@ -22,21 +23,6 @@
 
 #include <functional>
 #include <memory>
-
-// A language in which every text is the source in brackets, to see a language change arrive.
-class BracketTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
-                      int /*n*/) const override
-    {
-        if (qstrcmp(context, "BramletWithBadBCOVersionDiscovered") == 0) {
-            return {};
-        }
-        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
-    }
-};
 
 using Factory = std::function<StatusDialogWidget*()>;
 Q_DECLARE_METATYPE(Factory)
@@ -131,23 +117,29 @@ void StatusDialogsTest::textsIconsAndNames()
 
 void StatusDialogsTest::languageChangeWhileOpen()
 {
-    BramletNoPower dialog;
+    NoUsbConnection dialog;
     dialog.show();
-    auto* summary = dialog.findChild<QLabel*>(QStringLiteral("NP_Label_Summary"));
-    BracketTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    QTRY_VERIFY(summary->text().startsWith(u'['));
+    auto* summary = dialog.findChild<QLabel*>(QStringLiteral("NU_Label_Summary"));
+    QCOMPARE(summary->text(), QStringLiteral("Lost USB connection"));
+    QTranslator german;
+    QVERIFY(german.load(UiText::cataloguePath(QStringLiteral("de_DE"))));
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(summary->text(), QStringLiteral("USB-Verbindung unterbrochen"));
     QCOMPARE(dialog.accessibleName(), summary->text());
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("NP_Label_Message"))->text().startsWith(u'['));
-    QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(summary->text(), QStringLiteral("Connect power"));
+    QVERIFY(
+        dialog.findChild<QLabel*>(QStringLiteral("NU_Label_Message"))->text().startsWith(u"Um fortzufahren"));
+
+    // A dialog built while a language is installed still knows its ids.
+    PlugInBramlet builtInGerman;
+    QCOMPARE(builtInGerman.messageId(builtInGerman.findChild<QLabel*>(QStringLiteral("PI_Label_Summary"))),
+             QStringLiteral("00057"));
+    QCOMPARE(builtInGerman.findChild<QLabel*>(QStringLiteral("PI_Label_Summary"))->text(), u"USB-Verbindung");
 
     // The bad-module texts have no translation and stay in English.
     BramletWithBadBCOVersionDiscovered badModule;
-    QCoreApplication::installTranslator(&translator);
-    QTest::qWait(20);
-    QVERIFY(badModule.findChild<QPushButton*>(QStringLiteral("WB_PushButton_Quit"))->text() == u"Continue");
-    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(badModule.findChild<QPushButton*>(QStringLiteral("WB_PushButton_Quit"))->text(), u"Continue");
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(summary->text(), QStringLiteral("Lost USB connection"));
 }
 
 void StatusDialogsTest::returnClosesButEscapeDoesNot_data()
