@@ -147,6 +147,34 @@ private Q_SLOTS:
             QStringLiteral("No matching signal|no such signal|no such slot|has no slot|entered:")));
     }
 
+    void mainWindowPlacement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<bool>("scroller");
+        QTest::addRow("room to spare: centred")
+            << QRect(0, 30, 1024, 738) << QSize(10, 30) << QRect(107, 74, 810, 650) << false;
+        QTest::addRow("exactly enough")
+            << QRect(0, 0, 810, 650) << QSize(10, 30) << QRect(0, 0, 810, 650) << false;
+        QTest::addRow("too low: vertical bar")
+            << QRect(0, 24, 1024, 576) << QSize(0, 0) << QRect(0, 24, 811, 576) << true;
+        QTest::addRow("too narrow and low: both bars")
+            << QRect(5, 0, 800, 600) << QSize(0, 0) << QRect(5, 0, 800, 600) << true;
+        QTest::addRow("too narrow only: horizontal bar")
+            << QRect(0, 0, 700, 900) << QSize(0, 0) << QRect(0, 0, 700, 631) << true;
+    }
+    void mainWindowPlacement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, outer);
+        QFETCH(bool, scroller);
+        const ScreenBuilder::WindowPlacement placement = ScreenBuilder::placeMainWindow(available, frame);
+        QCOMPARE(QRect(placement.position, placement.outerSize), outer);
+        QCOMPARE(placement.scroller, scroller);
+    }
+
     void transitionTablesReachEveryStateOnce()
     {
         GraphFixture graph;
