@@ -432,7 +432,7 @@ void SelectLanguageTest::preview()
     screen.stateEntered();
     for (const char* locale : {"en_US", "de_DE", "es_ES", "ja_JP", "th_TH", "ko_KR", "zh_TW"}) {
         list(screen)->setCurrentRow(rowOf(screen, QString::fromLatin1(locale)));
-        screen.setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+        screen.applySelectedLanguage();
         QTest::qWait(100);
         QVERIFY(screen.grab().save(folder + QStringLiteral("/language_%1.png").arg(QLatin1String(locale))));
     }
