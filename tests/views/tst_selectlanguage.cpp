@@ -84,6 +84,7 @@ private Q_SLOTS:
     void confirmingOtherLanguageAnswersAfterLanguageChange_data();
     void confirmingOtherLanguageAnswersAfterLanguageChange();
     void missingTranslationShowsEnglishAndStillGoesOn();
+    void compiledCatalogueOfTheDefaultLanguageLoads();
     void webLanguageCodeFollowsCurrentRow();
     void fontChoice_data();
     void fontChoice();
@@ -266,6 +267,17 @@ void SelectLanguageTest::missingTranslationShowsEnglishAndStillGoesOn()
     list(screen)->setCurrentRow(rowOf(screen, QStringLiteral("nl_NL")));
     okButton(screen)->click();
     QTRY_COMPARE(selected.count(), 2);
+}
+
+void SelectLanguageTest::compiledCatalogueOfTheDefaultLanguageLoads()
+{
+    SelectLanguage screen(environment(QStringLiteral("ja_JP")), nullptr);
+    screen.applySelectedLanguage();
+    QCOMPARE(screen.loadedPath(), QStringLiteral(":/lang/veltoUiApp_ja_JP"));
+    const QString listName = UiText::lookup("SelectLanguage", QStringLiteral("00180"));
+    QVERIFY(listName != QStringLiteral("Language"));
+    QTRY_COMPARE(list(screen)->accessibleName(), listName);
+    QCOMPARE(instruction(screen), UiText::lookup("SelectLanguage", QStringLiteral("00093")));
 }
 
 void SelectLanguageTest::webLanguageCodeFollowsCurrentRow()
