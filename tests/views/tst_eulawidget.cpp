@@ -1,5 +1,6 @@
 #include "EulaWidget.h"
 #include "StyleSheets.h"
+#include "UiText.h"
 
 #include "QuietPlatformWarnings.h"
 
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 // Records the screen's signals in the order they come.
@@ -196,8 +198,14 @@ void EulaWidgetTest::preview()
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     screen.stateEntered();
-    QTest::qWait(100);
-    QVERIFY(screen.grab().save(folder + QStringLiteral("/licence.png")));
+    for (const char* locale : {"en_US", "de_DE", "ja_JP", "th_TH"}) {
+        UiText::ensureEnglishInstalled();
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+        QCoreApplication::installTranslator(&translator);
+        QTest::qWait(100);
+        QVERIFY(screen.grab().save(folder + QStringLiteral("/licence_%1.png").arg(QLatin1String(locale))));
+    }
 }
 
 QTEST_MAIN(EulaWidgetTest)

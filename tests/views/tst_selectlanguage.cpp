@@ -84,6 +84,7 @@ private Q_SLOTS:
     void confirmingOtherLanguageAnswersAfterLanguageChange_data();
     void confirmingOtherLanguageAnswersAfterLanguageChange();
     void missingTranslationShowsEnglishAndStillGoesOn();
+    void compiledCatalogueOfTheDefaultLanguageLoads();
     void webLanguageCodeFollowsCurrentRow();
     void fontChoice_data();
     void fontChoice();
@@ -268,6 +269,17 @@ void SelectLanguageTest::missingTranslationShowsEnglishAndStillGoesOn()
     QTRY_COMPARE(selected.count(), 2);
 }
 
+void SelectLanguageTest::compiledCatalogueOfTheDefaultLanguageLoads()
+{
+    SelectLanguage screen(environment(QStringLiteral("ja_JP")), nullptr);
+    screen.applySelectedLanguage();
+    QCOMPARE(screen.loadedPath(), QStringLiteral(":/lang/veltoUiApp_ja_JP"));
+    const QString listName = UiText::lookup("SelectLanguage", QStringLiteral("00180"));
+    QVERIFY(listName != QStringLiteral("Language"));
+    QTRY_COMPARE(list(screen)->accessibleName(), listName);
+    QCOMPARE(instruction(screen), UiText::lookup("SelectLanguage", QStringLiteral("00093")));
+}
+
 void SelectLanguageTest::webLanguageCodeFollowsCurrentRow()
 {
     SelectLanguage screen(environment(QStringLiteral("en_US")), nullptr);
@@ -432,7 +444,7 @@ void SelectLanguageTest::preview()
     screen.stateEntered();
     for (const char* locale : {"en_US", "de_DE", "es_ES", "ja_JP", "th_TH", "ko_KR", "zh_TW"}) {
         list(screen)->setCurrentRow(rowOf(screen, QString::fromLatin1(locale)));
-        screen.setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+        screen.applySelectedLanguage();
         QTest::qWait(100);
         QVERIFY(screen.grab().save(folder + QStringLiteral("/language_%1.png").arg(QLatin1String(locale))));
     }
