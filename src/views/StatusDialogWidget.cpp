@@ -7,12 +7,11 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 
 namespace {
-const QColor kLinkColor(83, 174, 244);
+const QLatin1String kLinkColor("#53aef4");
 }
 
 StatusDialogWidget::StatusDialogWidget(const char* context, QWidget* parent)
@@ -76,12 +75,11 @@ void StatusDialogWidget::retranslate()
         mSummary->setVisible(!summary.isEmpty());
     }
     if (mMessage) {
-        mMessage->setText(message);
-        // Links in running text take the product's light blue, readable on the black face.
-        QPalette palette = mMessage->palette();
-        palette.setColor(QPalette::Link, kLinkColor);
-        palette.setColor(QPalette::LinkVisited, kLinkColor);
-        mMessage->setPalette(palette);
+        // Links in running text take the product's light blue, readable on the black face (the
+        // style sheet cannot colour them, and it resets the label's palette).
+        QString shown = message;
+        shown.replace(QLatin1String("<a "), QLatin1String("<a style=\"color: %1;\" ").arg(kLinkColor));
+        mMessage->setText(shown);
     }
     const QString name = summary.isEmpty() ? text(mAccessibleNameId) : summary;
     setAccessibleName(QTextDocumentFragment::fromHtml(name).toPlainText().trimmed());

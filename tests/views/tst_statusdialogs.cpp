@@ -6,6 +6,7 @@
 #include "ModalDialog.h"
 #include "NoUsbConnection.h"
 #include "PlugInBramlet.h"
+#include "StyleSheets.h"
 #include "UiText.h"
 #include "VeltoProtocolVersionWidget.h"
 
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void languageChangeWhileOpen();
     void returnClosesButEscapeDoesNot_data();
     void returnClosesButEscapeDoesNot();
+    // Pictures of every dialog in four languages, for a person to look at (TAVRIN_PREVIEW_DIR).
+    void preview();
 };
 
 void StatusDialogsTest::textsIconsAndNames_data()
@@ -177,6 +180,41 @@ void StatusDialogsTest::returnClosesButEscapeDoesNot()
     QTest::keyClick(button, Qt::Key_Return);
     QTRY_COMPARE(timedOut ? closed.size() : quit.size(), 1);
     QCOMPARE(timedOut ? quit.size() : closed.size(), 0);
+}
+
+void StatusDialogsTest::preview()
+{
+    const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
+    if (folder.isEmpty()) {
+        QSKIP("TAVRIN_PREVIEW_DIR is not set");
+    }
+    StyleSheets::loadAll();
+    for (const char* locale : {"en_US", "de_DE", "ja_JP", "th_TH"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+        QCoreApplication::installTranslator(&translator);
+        ModalDialog window(QStringLiteral("DialogWidget"));
+        auto* stack = new QStackedWidget;
+        window.setBodyWidget(stack);
+        window.resize(window.sizeHint());
+        const QList<StatusDialogWidget*> dialogs = {
+            new NoUsbConnection,          new PlugInBramlet,
+            new ManyUsbConnections,       new BramletNoPower,
+            new BramletNeedsReboot,       new VeltoProtocolVersionWidget,
+            new ConnectionTimedOutWidget, new BramletWithBadBCOVersionDiscovered};
+        for (StatusDialogWidget* dialog : dialogs) {
+            stack->addWidget(dialog);
+        }
+        window.show();
+        for (StatusDialogWidget* dialog : dialogs) {
+            stack->setCurrentWidget(dialog);
+            QTest::qWait(20);
+            const QString name =
+                folder + QStringLiteral("/dialog-%1-%2.png").arg(QLatin1String(locale), dialog->objectName());
+            QVERIFY(window.grab().save(name));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QTEST_MAIN(StatusDialogsTest)
