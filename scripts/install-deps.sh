@@ -10,7 +10,7 @@ packages=(
     qt6-serialport-dev qt6-scxml-dev qt6-svg-dev libqt6svg6
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
     libgl-dev libudev-dev umockdev libumockdev-dev
-    fonts-dejavu-core xvfb xauth socat
+    fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-thai-tlwg xvfb xauth socat
     desktop-file-utils appstream dpkg-dev man-db file ccache
 )
 

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 src=resources/images/src
 out=resources/images
 
-for name in splash_full_id header_id background_id; do
+for name in splash_full_id header_id background_id \
+    error_connectusb_id error_removeusb_id error_acpower_id error_unplug_id info_icon_1_id; do
     rsvg-convert --zoom=1 "$src/$name.svg" -o "$out/$name.png"
     rsvg-convert --zoom=2 "$src/$name.svg" -o "$out/$name@2x.png"
 done

@@ -1,22 +1,20 @@
 #include "VeltoBuilder.h"
 
 #include "BramletManager.h"
+#include "BramletNoPower.h"
+#include "BramletStatusModel.h"
 #include "ByeModel.h"
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "PlatformSupportFactory.h"
 #include "ProtocolVersionMonitor.h"
-#include "SizeHintWidget.h"
+#include "ScreenBuilder.h"
 #include "StyleSheets.h"
-#include "SwooshWidget.h"
-#include "UiText.h"
 #include "UsbBramletStateMonitor.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QScreen>
-#include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder")
 
@@ -41,17 +39,16 @@ bool VeltoBuilder::createVelto()
             throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
                                                 QStringLiteral("The device models could not be built."));
         buildScreens();
-        mUsbBramletStateMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
         mIoBuilder.buildIoObjects();
         BramletManager* manager = mIoBuilder.getBramletManager();
         mModelBuilder.setBramletManager(manager);
-        mProtocolVersionMonitor = std::make_unique<ProtocolVersionMonitor>();
-        mProtocolVersionMonitor->setProtocolVersionModel(mModelBuilder.getProtocolVersionModel());
-        connect(manager, &BramletManager::sigNewActiveBramlet, mProtocolVersionMonitor.get(),
+        ProtocolVersionMonitor* protocolMonitor = mScreenBuilder->protocolVersionMonitor();
+        protocolMonitor->setProtocolVersionModel(mModelBuilder.getProtocolVersionModel());
+        connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
                 &ProtocolVersionMonitor::checkProtocolVersion);
-        mIoBuilder.connectUsbBramletStateMonitor(mUsbBramletStateMonitor.get());
-        if (const QSharedPointer<ByeModel> bye = mModelBuilder.getByeModel())
-            connect(bye.data(), &ByeModel::byeDone, this, &VeltoBuilder::endEventLoop);
+        mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
+        mScreenBuilder->connectBramletManager(manager);
+        connectModelsToScreens();
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
         return true;
@@ -69,49 +66,52 @@ bool VeltoBuilder::createVelto()
 
 bool VeltoBuilder::destroyVelto()
 {
-    destroyScreens();
+    // The screens first: the monitors they own hold pointers into the I/O objects.
+    if (mScreenBuilder)
+        mScreenBuilder->destroyScreens();
+    mScreenBuilder.reset();
     mIoBuilder.destroyIoObjects();
-    mUsbBramletStateMonitor.reset();
-    mProtocolVersionMonitor.reset();
     return true;
+}
+
+UsbBramletStateMonitor* VeltoBuilder::usbBramletStateMonitor() const
+{
+    return mScreenBuilder ? mScreenBuilder->usbBramletStateMonitor() : nullptr;
+}
+
+MainWindow* VeltoBuilder::mainWindow() const
+{
+    return mScreenBuilder ? mScreenBuilder->mainWindow() : nullptr;
 }
 
 void VeltoBuilder::runVelto()
 {
-    if (!mMainWindow)
-        return;
     // Shown only now: without a compositor a transparent window would still
     // hide the splash.
-    const QRect screen = mMainWindow->screen()->availableGeometry();
-    QRect frame(QPoint(), mMainWindow->sizeHint());
-    frame.moveCenter(screen.center());
-    mMainWindow->move(frame.topLeft());
-    mMainWindow->show();
-    mMainWindow->activate();
+    if (mScreenBuilder)
+        mScreenBuilder->startScreens();
 }
 
 void VeltoBuilder::buildScreens()
 {
-    mMainWindow = std::make_unique<MainWindow>();
-    auto* mainWidget = new SizeHintWidget(mMainWindow.get());
-    mainWidget->setObjectName(QStringLiteral("MainWidget"));
-    mainWidget->setSizeHint(800, 600);
-    auto* layout = new QVBoxLayout(mainWidget);
-    layout->setContentsMargins(0, 0, 0, 0);
+    mScreenBuilder = std::make_unique<ScreenBuilder>();
     HalvexCommon::PlatformSupportFactory* platform = HalvexCommon::PlatformSupportFactory::instance();
-    // No language screen yet: the troubleshooting page is the default language's.
-    auto* swoosh = new SwooshWidget(platform ? platform->create() : nullptr, nullptr, mainWidget);
-    swoosh->setTitle(UiText::lookup("QObject", QStringLiteral("00017")));
-    layout->addWidget(swoosh);
-    mMainWindow->setCentralWidget(mainWidget);
-    mMainWindow->setStyleSheet(StyleSheets::text(StyleSheets::Velto));
-    connect(mMainWindow.get(), &MainWindow::sigExitVelto, this, &VeltoBuilder::startShutdown);
-    Q_EMIT sigMainWindowCreated(mMainWindow.get());
+    mScreenBuilder->setPlatformSupport(platform ? platform->create() : nullptr);
+    if (!mScreenBuilder->buildScreens())
+        throw HalvexCommon::HalvexException("internal-error", "The screens could not be built.");
+    mScreenBuilder->buildShutdownSequence(mModelBuilder.getByeModel().data());
+    Q_EMIT sigMainWindowCreated(mScreenBuilder->mainWindow());
 }
 
-void VeltoBuilder::destroyScreens()
+void VeltoBuilder::connectModelsToScreens()
 {
-    mMainWindow.reset();
+    if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
+        BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
+        connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,
+                &BramletNoPower::bramletLowBattery);
+        connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
+                &BramletNoPower::bramletOkBattery);
+    }
 }
 
 void VeltoBuilder::endEventLoop()
@@ -125,8 +125,10 @@ void VeltoBuilder::startShutdown()
     if (mShutdownRequested)
         return;
     mShutdownRequested = true;
-    // Goodbye to the speaker first; its answer or 100 ms end the event loop.
-    if (const QSharedPointer<ByeModel> bye = mModelBuilder.getByeModel())
+    // The screen machine's end says goodbye to the speaker; its answer or 100 ms end the event loop.
+    if (MainWindow* window = mainWindow())
+        Q_EMIT window->sigExitVelto();
+    else if (const QSharedPointer<ByeModel> bye = mModelBuilder.getByeModel())
         bye->sendBye();
     else
         endEventLoop();

@@ -9,7 +9,7 @@
 #include <memory>
 
 class MainWindow;
-class ProtocolVersionMonitor;
+class ScreenBuilder;
 class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
@@ -25,8 +25,9 @@ public:
     void setExplicitPorts(const QStringList& ports);
     IoBuilder& ioBuilder() { return mIoBuilder; }
     const ModelBuilder& modelBuilder() const { return mModelBuilder; }
-    UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbBramletStateMonitor.get(); }
-    MainWindow* mainWindow() const { return mMainWindow.get(); }
+    UsbBramletStateMonitor* usbBramletStateMonitor() const;
+    MainWindow* mainWindow() const;
+    ScreenBuilder* screenBuilder() const { return mScreenBuilder.get(); }
     bool isShutdownRequested() const { return mShutdownRequested; }
 
     // Runs first inside createVelto(); tests use it to fail assembly.
@@ -47,15 +48,12 @@ Q_SIGNALS:
 
 private:
     void buildScreens();
+    void connectModelsToScreens();
     void endEventLoop();
-    void destroyScreens();
 
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
-    // Held here until the screens own it.
-    std::unique_ptr<UsbBramletStateMonitor> mUsbBramletStateMonitor;
-    std::unique_ptr<MainWindow> mMainWindow;
-    std::unique_ptr<ProtocolVersionMonitor> mProtocolVersionMonitor;
+    std::unique_ptr<ScreenBuilder> mScreenBuilder;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;
 };

@@ -1,87 +1,63 @@
 #include "UiText.h"
 
+#include "ViewResources.h"
+
 #include <QCoreApplication>
-#include <QHash>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTranslator>
 
 namespace {
-const QHash<QString, QString>& sharedTexts()
+Q_LOGGING_CATEGORY(lcUiText, "tavrin.views.uitext")
+
+const QLatin1String kEnglishLocale("en_US");
+
+// Parented to the application object: it dies (and uninstalls itself) with it.
+QPointer<QTranslator>& englishTranslator()
 {
-    static const QHash<QString, QString> texts = {
-        {QStringLiteral("00017"), QStringLiteral("Add your speaker to the network")},
-        {QStringLiteral("00018"),
-         QString::fromUtf8("Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application")},
-        {QStringLiteral("00026"), QStringLiteral("Add your speaker to the network")},
-        {QStringLiteral("00030"), QStringLiteral("None")},
-        {QStringLiteral("00036"),
-         QString::fromUtf8("Connecting to your network. This could take up to 2 minutes. Please wait…")},
-        {QStringLiteral("00040"), QStringLiteral("Cancelling connection...")},
-        {QStringLiteral("00041"), QStringLiteral("Setup Complete")},
-        {QStringLiteral("00047"), QString::fromUtf8("Checking for update…")},
-        {QStringLiteral("00048"), QString::fromUtf8("Downloading update…")},
-        {QStringLiteral("00049"), QString::fromUtf8("Installing update…")},
-        {QStringLiteral("00070"), QStringLiteral("IP Address:")},
-        {QStringLiteral("00074"), QStringLiteral("*Required")},
-        {QStringLiteral("00081"), QStringLiteral("Product ID:")},
-        {QStringLiteral("00082"), QStringLiteral("Serial Number:")},
-        {QStringLiteral("00084"), QStringLiteral("Software Version:")},
-        {QStringLiteral("00092"), QStringLiteral("Other...")},
-        {QStringLiteral("00095"), QStringLiteral("&File")},
-        {QStringLiteral("00096"), QStringLiteral("Advanced Setup")},
-        {QStringLiteral("00097"), QStringLiteral("&Quit")},
-        {QStringLiteral("00100"),
-         QStringLiteral("The Tavrin Air system update was unsuccessful. Please check your "
-                        "network connection and try again.")},
-        {QStringLiteral("00101"),
-         QStringLiteral(
-             "The Tavrin Air system update was unsuccessful. You can continue using your system without "
-             "updating the software, or you can try running the update again. If the problem persists, "
-             "contact Halvex Product Support.")},
-        {QStringLiteral("00106"), QStringLiteral("* Caps lock on")},
-        {QStringLiteral("00108"), QStringLiteral("Network:")},
-        {QStringLiteral("00109"), QStringLiteral("Computer Information")},
-        {QStringLiteral("00113"),
-         QStringLiteral(
-             "The Tavrin Air system update was unsuccessful. Please check the USB connection between the "
-             "Tavrin Air system and your computer, and try running the update again. If the problem "
-             "persists, contact Halvex Product Support.")},
-        {QStringLiteral("00130"), QStringLiteral("&Help")},
-        {QStringLiteral("00131"), QStringLiteral("System Information")},
-        {QStringLiteral("00132"), QStringLiteral("Signal Strength:")},
-        {QStringLiteral("00135"), QStringLiteral("Channel:")},
-        {QStringLiteral("00136"), QStringLiteral("OS:")},
-        {QStringLiteral("00137"), QStringLiteral("Total Memory (MB):")},
-        {QStringLiteral("00138"), QStringLiteral("Available Memory (MB):")},
-        {QStringLiteral("00143"), QStringLiteral("Networks")},
-        {QStringLiteral("00144"), QStringLiteral("Name, Channel Number, Strength")},
-        {QStringLiteral("00145"), QStringLiteral("Not connected to Wi-Fi")},
-        {QStringLiteral("00146"), QStringLiteral("Not available")},
-        {QStringLiteral("00156"), QStringLiteral("MAC Address:")},
-    };
-    return texts;
+    static QPointer<QTranslator> translator;
+    return translator;
 }
 } // namespace
 
-QString UiText::lookup(const char* context, const char* messageId, const char* english)
+QString UiText::cataloguePath(const QString& locale)
 {
-    const QString translated = QCoreApplication::translate(context, messageId);
-    if (translated == QLatin1String(messageId)) {
-        return QString::fromUtf8(english);
+    return QStringLiteral(":/lang/veltoUiApp_") + locale;
+}
+
+bool UiText::ensureEnglishInstalled()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        return false;
     }
-    return translated;
+    QPointer<QTranslator>& translator = englishTranslator();
+    if (translator) {
+        return !translator->isEmpty();
+    }
+    ViewResources::ensureLoaded();
+    translator = new QTranslator(application);
+    if (!translator->load(cataloguePath(kEnglishLocale))) {
+        qCCritical(lcUiText) << "The English message catalogue does not load:"
+                             << cataloguePath(kEnglishLocale);
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QString UiText::lookup(const char* context, const QString& messageId)
 {
+    ensureEnglishInstalled();
     const QByteArray id = messageId.toUtf8();
-    const QString translated = QCoreApplication::translate(context, id.constData());
-    if (translated != messageId || qstrcmp(context, "QObject") != 0) {
-        return translated;
-    }
-    const QString english = sharedEnglish(messageId);
-    return english.isEmpty() ? translated : english;
+    return QCoreApplication::translate(context, id.constData());
 }
 
-QString UiText::sharedEnglish(const QString& messageId)
+QString UiText::lookup(const char* context, const char* messageId, const char* english)
 {
-    return sharedTexts().value(messageId);
+    const QString text = lookup(context, QString::fromLatin1(messageId));
+    if (text == QLatin1String(messageId)) {
+        return QString::fromUtf8(english);
+    }
+    return text;
 }

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Ein Administratorpasswort ist erforderlich</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>Die Zugriffsregel für den seriellen Anschluss des Lautsprechers ist noch nicht installiert. Für die Installation ist ein Administratorpasswort erforderlich. Bitte starten Sie dieses Programm erneut und geben Sie ein Administratorpasswort ein, wenn das System danach fragt, oder wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Um manuell eine Verbindung herzustellen, geben Sie unten Ihre IP-Netzwerkeinstellungen ein.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatische IP-Zuweisung</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Statische IP-Zuweisung</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Subnetzmaske:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Gateway-IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Ungültiges Format</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxyport:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Um dieses Problem zu beheben, trennen Sie den Halvex Tavrin Air von Ihrem Computer und anschließend von der Stromversorgung. Wenn ein Akku eingesetzt ist, nehmen Sie ihn heraus und setzen Sie ihn wieder ein.
+Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den Anweisungen, um Ihren Lautsprecher einzurichten. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Strom anschließen</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Um fortzufahren, schließen Sie den Lautsprecher mit dem mitgelieferten Netzteil an die Stromversorgung an.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Ihr Lautsprecher ist jetzt eingerichtet</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Sie können das USB-Kabel jetzt trennen.&lt;/p&gt;
+&lt;p&gt;So verwenden Sie AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi-Fi-Netzwerk.&lt;/li&gt;
+&lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
+&lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
+&lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin Air System aus.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Weiteren einrichten</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Ihr Lautsprecher ist jetzt eingerichtet</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Sie können das USB-Kabel jetzt trennen.&lt;/p&gt;
+&lt;p&gt;So verwenden Sie AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi-Fi-Netzwerk.&lt;/li&gt;
+&lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
+&lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
+&lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin Air System aus.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Updates suchen</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Weiteren einrichten</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Verbindung nicht möglich</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Es konnte keine Verbindung mit Ihrem Netzwerk hergestellt werden. Möglicherweise ist Ihr Passwort falsch. Bitte geben Sie es erneut ein und versuchen Sie es noch einmal, oder wählen Sie ein anderes Netzwerk.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Schließt diese Meldung. Der Einrichtungsbildschirm wird erneut geöffnet, damit Sie das Kennwort erneut eingeben oder ein anderes Netzwerk wählen können.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Die Zugriffsregel konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Bei der Installation der Zugriffsregel für den seriellen Anschluss des Lautsprechers ist ein Problem aufgetreten. Bitte wenden Sie sich an den Halvex Produktsupport.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Lautsprecher trennen und wieder anschließen</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>Die Zugriffsregel für den seriellen Anschluss des Lautsprechers wurde erfolgreich installiert. Trennen Sie den Lautsprecher, schließen Sie ihn wieder an und starten Sie dieses Programm anschließend erneut, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Später einstecken</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Jetzt einstecken</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Zustimmen</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>Die Lizenzvereinbarung dieses Programms. Lesen Sie sie mit den Pfeiltasten und den Bildlauftasten.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Kehrt zur Sprachauswahl zurück.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Stimmt der Lizenzvereinbarung zu und setzt die Einrichtung fort.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>Die Zugriffsregel für den seriellen Anschluss des Lautsprechers wird installiert. Bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Lautsprechername</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Netzwerkpasswort eingeben</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Geben Sie unten die Daten Ihres Wi-Fi-Netzwerks ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Sicherheitstyp</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Wi-Fi-Netzwerknamen eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Mehrere USB-Verbindungen</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Es wurden mehrere USB-Verbindungen erkannt. Sie können jeweils nur ein Tavrin Air System einrichten. Bitte trennen Sie die zusätzlichen Halvex Systeme.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Wählen Sie unten Ihr Netzwerk aus und geben Sie Ihr Netzwerkpasswort ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Lautsprechername</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Wi-Fi-Netzwerk auswählen</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Netzwerkpasswort eingeben</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Um fortzufahren, schließen Sie das Tavrin Air System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin Air System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB-Verbindung unterbrochen</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB-Verbindung</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Um fortzufahren, schließen Sie das Tavrin Air System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin Air System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Lautsprecher zum Netzwerk hinzufügen</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Einrichtungsprogramm</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Lautsprecher zum Netzwerk hinzufügen</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Verbindung mit Ihrem Netzwerk wird hergestellt. Dies kann bis zu 2 Minuten dauern. Bitte warten…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Verbindung wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Einrichtung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Suche nach Update…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Update wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Update wird installiert…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Erforderlich</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Produkt-ID:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Anderes...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Erweiterte Einrichtung</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Feststelltaste an</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Netzwerk:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Computerinformationen</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Bitte überprüfen Sie die USB-Verbindung zwischen dem Tavrin Air System und Ihrem Computer und führen Sie das Update erneut aus. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Signalstärke:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Gesamtspeicher (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Verfügbarer Speicher (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Netzwerke</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Name, Kanalnummer, Stärke</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Nicht mit Wi-Fi verbunden</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Bitte wählen Sie Ihre Sprache aus.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>Die Sprachen, in denen dieses Programm angezeigt werden kann. Wählen Sie mit den Pfeiltasten eine aus und drücken Sie dann OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Zeigt das Einrichtungsprogramm in der gewählten Sprache an und fährt fort.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Support</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Kein Softwareupdate erforderlich</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Ihr Tavrin Air System ist bereits auf dem neuesten Stand. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher zum Netzwerk hinzufügen.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Software Ihres Tavrin Air Systems wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Dies kann bis zu 5 Minuten dauern. Trennen Sie das Tavrin Air System nicht von Ihrem Computer oder von der Stromversorgung.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Softwareupdate erfolgreich</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Das Tavrin Air System wurde erfolgreich aktualisiert. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher einrichten.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Softwareupdate fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>Sie müssen das Einrichtungsprogramm aktualisieren, um fortzufahren. Bitte laden Sie die neueste Version unter &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; herunter.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Softwareaktualisierung erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Suche nach drahtlosen Netzwerken…</translation>
+    </message>
+</context>
+</TS>

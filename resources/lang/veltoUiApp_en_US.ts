@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>An administrator password is required</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>The speaker's serial-port access rule is not installed yet, and installing it requires an administrator password. Please run this program again and enter an administrator password when the system asks for it, or ask your administrator for help.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>To connect manually, enter your IP network settings below.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatic IP assignment</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Static IP assignment</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Gateway IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Invalid format</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxy Server:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxy Port:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>To resolve this issue, disconnect the Halvex Tavrin Air from your computer, and then unplug the Tavrin Air from power. If a battery is attached, remove the battery and then reinstall it.
+Next, quit this application and then relaunch it. Follow instructions to set up your speaker. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>An error has occurred</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Connect power</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>To continue, connect AC power to the speaker using the included power adapter.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Your speaker is now set up</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;You may now disconnect the USB cable.&lt;/p&gt;
+&lt;p&gt;To use AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi-Fi network.&lt;/li&gt;
+&lt;li&gt;Start a music app on your device.&lt;/li&gt;
+&lt;li&gt;Move the volume slider in the music app to within the lower third of the scale.&lt;/li&gt;
+&lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
+&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Add another speaker</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Your speaker is now set up</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;You may now disconnect the USB cable.&lt;/p&gt;
+&lt;p&gt;To use AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi-Fi network.&lt;/li&gt;
+&lt;li&gt;Start a music app on your device.&lt;/li&gt;
+&lt;li&gt;Move the volume slider in the music app to within the lower third of the scale.&lt;/li&gt;
+&lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
+&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Add another speaker</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Unable to connect</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Unable to connect to your network. Your password may be incorrect. Please reenter it and try again, or try another network.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Closes this message. The setup screen opens again so you can re-enter the password or choose another network.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>The serial-port access rule installation failed.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>There was a problem installing the speaker's serial-port access rule. Please contact Halvex Product Support.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Unplug the speaker and plug it in again</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>The speaker's serial-port access rule was successfully installed. Unplug the speaker, plug it in again, and then run this program again to continue.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Reconnect later</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Reconnect now</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>License Agreement</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>License agreement</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>The license agreement of this program. Use the arrow and page keys to read it.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Returns to the language selection.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Accepts the license agreement and continues with the setup.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>The speaker's serial-port access rule is being installed. Please wait…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Speaker name</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Enter your network password</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Enter your Wi-Fi network information below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Security type</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Enter your Wi-Fi network name</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Multiple USB connections</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Multiple USB connections have been detected. You can only set up one Tavrin Air system at a time. Please unplug the extra Halvex systems.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Select your network and enter your network password below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Speaker name</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Select your Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Enter your network password</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Show password</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>Lost USB connection</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB connection</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Add your speaker to the network</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Setup Application</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Add your speaker to the network</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Connecting to your network. This could take up to 2 minutes. Please wait…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Cancelling connection...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Setup Complete</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Checking for update…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Downloading update…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Installing update…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Required</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Product ID:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Serial Number:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Other...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Advanced Setup</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>The Tavrin Air system update was unsuccessful. Please check your network connection and try again.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps lock on</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Computer Information</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>The Tavrin Air system update was unsuccessful. Please check the USB connection between the Tavrin Air system and your computer, and try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>System Information</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Signal Strength:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Total Memory (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Available Memory (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Networks</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Name, Channel Number, Strength</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Not connected to Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Not available</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC Address:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Please select your language.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>The languages this program can show. Use the arrow keys to choose one, then press OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Shows the setup program in the selected language and continues.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Troubleshoot</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Support</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>No software update necessary</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Your Tavrin Air system is already up to date. You can start using your system or add another speaker to the network.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Updating your Tavrin Air system software</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>This could take up to 5 minutes. Please do not disconnect the Tavrin Air system from your computer or from power.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Software update successful</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>The Tavrin Air system was successfully updated. You can start using your system or set up another speaker.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Software update unsuccessful</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>You must update the Setup Application software to continue. Please go to &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; to download the latest version.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Software update required</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Searching for wireless networks…</translation>
+    </message>
+</context>
+</TS>

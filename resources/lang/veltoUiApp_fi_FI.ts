@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Järjestelmänvalvojan salasana vaaditaan</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>Kaiuttimen sarjaportin käyttöoikeussääntöä ei ole vielä asennettu, ja sen asentaminen edellyttää järjestelmänvalvojan salasanaa. Käynnistä tämä ohjelma uudelleen ja anna järjestelmänvalvojan salasana, kun järjestelmä pyytää sitä, tai pyydä apua järjestelmänvalvojalta.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Jos haluat muodostaa yhteyden manuaalisesti, anna IP-verkkoasetukset alla.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automaattinen IP-määritys</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Kiinteä IP-määritys</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-osoite:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Aliverkon peite:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Yhdyskäytävän IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Virheellinen muoto</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Välityspalvelin:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Välitysportti:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Ratkaise ongelma irrottamalla Halvex Tavrin Air tietokoneesta ja irrottamalla sitten Tavrin Air virtalähteestä. Jos laitteessa on akku, irrota akku ja asenna se takaisin.
+Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeiden mukaisesti. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Tapahtui virhe</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Kytke virta</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Jatka kytkemällä kaiutin verkkovirtaan mukana toimitetulla verkkolaitteella.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Kaiutin on nyt asennettu</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Voit nyt irrottaa USB-kaapelin.&lt;/p&gt;
+&lt;p&gt;AirPlayn käyttäminen:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi-Fi-verkkoon.&lt;/li&gt;
+&lt;li&gt;Käynnistä laitteessa musiikkisovellus.&lt;/li&gt;
+&lt;li&gt;Siirrä musiikkisovelluksen äänenvoimakkuuden liukusäädin asteikon alimpaan kolmannekseen.&lt;/li&gt;
+&lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
+&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Lisää kaiutin</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Valmis</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Kaiutin on nyt asennettu</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Voit nyt irrottaa USB-kaapelin.&lt;/p&gt;
+&lt;p&gt;AirPlayn käyttäminen:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi-Fi-verkkoon.&lt;/li&gt;
+&lt;li&gt;Käynnistä laitteessa musiikkisovellus.&lt;/li&gt;
+&lt;li&gt;Siirrä musiikkisovelluksen äänenvoimakkuuden liukusäädin asteikon alimpaan kolmannekseen.&lt;/li&gt;
+&lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
+&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Hae päivitykset</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Lisää kaiutin</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Valmis</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Yhteyden muodostaminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Verkkoon ei voitu muodostaa yhteyttä. Salasana saattaa olla väärä. Anna salasana uudelleen ja yritä uudelleen tai kokeile toista verkkoa.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Sulkee tämän viestin. Asennusnäkymä avautuu uudelleen, jotta voit kirjoittaa salasanan uudelleen tai valita toisen verkon.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Sarjaportin käyttöoikeussäännön asennus epäonnistui.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Kaiuttimen sarjaportin käyttöoikeussäännön asennuksessa ilmeni ongelma. Ota yhteyttä Halvexin tuotetukeen.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Irrota kaiutin ja liitä se uudelleen</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>Kaiuttimen sarjaportin käyttöoikeussääntö on asennettu. Irrota kaiutin, liitä se uudelleen ja jatka käynnistämällä tämä ohjelma uudelleen.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Liitä myöhemmin</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Liitä nyt</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Käyttöoikeussopimus</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Hyväksy</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Käyttöoikeussopimus</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>Tämän ohjelman käyttöoikeussopimus. Lue se nuolinäppäimillä ja sivunvaihtonäppäimillä.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Palaa kielen valintaan.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Hyväksyy käyttöoikeussopimuksen ja jatkaa asennusta.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>Kaiuttimen sarjaportin käyttöoikeussääntöä asennetaan. Odota…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Yhdistä</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Kaiuttimen nimi</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Anna verkon salasana</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Näytä salasana</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Anna Wi-Fi-verkon tiedot alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Suojaustyyppi</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Anna Wi-Fi-verkon nimi</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Useita USB-yhteyksiä</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Havaittiin useita USB-yhteyksiä. Voit asentaa vain yhden Tavrin Air -järjestelmän kerrallaan. Irrota ylimääräiset Halvex-järjestelmät.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Valitse verkko ja anna verkon salasana alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Yhdistä</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Kaiuttimen nimi</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Valitse Wi-Fi-verkko</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Anna verkon salasana</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Näytä salasana</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB-yhteys katkesi</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB-yhteys</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Lisää kaiutin verkkoon</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; -asennusohjelma</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Lisää kaiutin verkkoon</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Muodostetaan yhteyttä verkkoon. Tämä voi kestää jopa 2 minuuttia. Odota…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Peruutetaan yhteyttä...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Asennus valmis</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Etsitään päivitystä…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Ladataan päivitystä…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Asennetaan päivitystä…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-osoite:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Pakollinen</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Tuotetunnus:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Sarjanumero:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Ohjelmistoversio:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Muu...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Lisäasetukset</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock päällä</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Verkko:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Tietokoneen tiedot</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista Tavrin Air -järjestelmän ja tietokoneen välinen USB-yhteys ja yritä päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Järjestelmän tiedot</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Signaalin voimakkuus:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Kanava:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Muisti yhteensä (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Vapaa muisti (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Verkot</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Nimi, Kanavan numero, Voimakkuus</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Ei yhteyttä Wi-Fi-verkkoon</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Ei käytettävissä</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC-osoite:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Valitse kieli.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>Kielet, joilla tämä ohjelma voidaan näyttää. Valitse kieli nuolinäppäimillä ja paina sitten OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Näyttää asennusohjelman valitulla kielellä ja jatkaa.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Vianmääritys</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Tuki</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Ohjelmistopäivitystä ei tarvita</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Tavrin Air -järjestelmäsi on jo ajan tasalla. Voit alkaa käyttää järjestelmää tai lisätä verkkoon toisen kaiuttimen.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Tavrin Air -järjestelmän ohjelmistoa päivitetään</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Tämä voi kestää jopa 5 minuuttia. Älä irrota Tavrin Air -järjestelmää tietokoneesta tai virtalähteestä.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Ohjelmistopäivitys onnistui</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air -järjestelmä on päivitetty. Voit alkaa käyttää järjestelmää tai asentaa toisen kaiuttimen.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Ohjelmistopäivitys epäonnistui</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>Asennusohjelma on päivitettävä, jotta voit jatkaa. Lataa uusin versio osoitteesta &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Ohjelmistopäivitys tarvitaan</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Etsitään langattomia verkkoja…</translation>
+    </message>
+</context>
+</TS>

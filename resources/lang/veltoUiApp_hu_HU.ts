@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Rendszergazdai jelszó szükséges</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>A hangszóró soros porthoz való hozzáférési szabálya még nincs telepítve, és a telepítéséhez rendszergazdai jelszó szükséges. Futtassa újra ezt a programot, és adja meg a rendszergazdai jelszót, amikor a rendszer kéri, vagy kérjen segítséget a rendszergazdától.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>A kézi csatlakozáshoz adja meg alább az IP-hálózati beállításokat.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatikus IP-cím</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Statikus IP-cím</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-cím:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Alhálózati maszk:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Átjáró IP-címe:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Érvénytelen formátum</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxykiszolgáló:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxyport:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>A probléma megoldásához válassza le a Halvex Tavrin Air készüléket a számítógépről, majd húzza ki a Tavrin Air tápkábelét. Ha akkumulátor is csatlakozik hozzá, vegye ki, majd helyezze vissza.
+Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszóró beállításához kövesse az utasításokat. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Hiba történt</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Csatlakoztassa a tápellátást</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>A folytatáshoz csatlakoztassa a hangszórót az elektromos hálózathoz a mellékelt hálózati adapterrel.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>A hangszóró beállítása kész</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Most már kihúzhatja az USB-kábelt.&lt;/p&gt;
+&lt;p&gt;Az AirPlay használata:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi-Fi-hálózathoz.&lt;/li&gt;
+&lt;li&gt;Indítson el egy zenei alkalmazást a készülékén.&lt;/li&gt;
+&lt;li&gt;A zenei alkalmazásban állítsa a hangerő-csúszkát a skála alsó harmadába.&lt;/li&gt;
+&lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
+&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Újabb hangszóró</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Befejezés</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>A hangszóró beállítása kész</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Most már kihúzhatja az USB-kábelt.&lt;/p&gt;
+&lt;p&gt;Az AirPlay használata:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi-Fi-hálózathoz.&lt;/li&gt;
+&lt;li&gt;Indítson el egy zenei alkalmazást a készülékén.&lt;/li&gt;
+&lt;li&gt;A zenei alkalmazásban állítsa a hangerő-csúszkát a skála alsó harmadába.&lt;/li&gt;
+&lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
+&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Frissítéskeresés</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Újabb hangszóró</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Befejezés</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Nem sikerült csatlakozni</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Nem sikerült csatlakozni a hálózathoz. Lehet, hogy helytelen a jelszó. Írja be újra, és próbálkozzon ismét, vagy válasszon másik hálózatot.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Bezárja ezt az üzenetet. A beállítási képernyő újra megnyílik, így újra megadhatja a jelszót, vagy másik hálózatot választhat.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Nem sikerült telepíteni a soros porthoz való hozzáférési szabályt.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Hiba történt a hangszóró soros porthoz való hozzáférési szabályának telepítése közben. Forduljon a Halvex terméktámogatási szolgálatához.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Húzza ki a hangszórót, majd csatlakoztassa újra</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>A hangszóró soros porthoz való hozzáférési szabálya sikeresen települt. A folytatáshoz húzza ki a hangszórót, csatlakoztassa újra, majd futtassa újra ezt a programot.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Később</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Most</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Licencszerződés</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Elfogadom</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Licencszerződés</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>A program licencszerződése. Az olvasáshoz használja a nyíl- és lapozóbillentyűket.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Visszatér a nyelvválasztáshoz.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Elfogadja a licencszerződést, és folytatja a telepítést.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>A hangszóró soros porthoz való hozzáférési szabályának telepítése folyamatban van. Kérjük, várjon…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Csatlakozás</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Hangszóró neve</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Adja meg a hálózati jelszót</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Jelszó megjelenítése</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Adja meg alább a Wi-Fi-hálózat adatait. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Biztonsági típus</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Adja meg a Wi-Fi-hálózat nevét</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Több USB-kapcsolat</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>A program több USB-kapcsolatot észlelt. Egyszerre csak egy Tavrin Air rendszert lehet beállítani. Húzza ki a többi Halvex rendszert.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Válassza ki a hálózatot, és adja meg alább a hálózati jelszót. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Csatlakozás</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Hangszóró neve</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Válassza ki a Wi-Fi-hálózatot</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Adja meg a hálózati jelszót</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Jelszó megjelenítése</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>Megszakadt az USB-kapcsolat</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB-kapcsolat</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Hangszóró hozzáadása a hálózathoz</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; beállítóalkalmazás</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Hangszóró hozzáadása a hálózathoz</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Csatlakozás a hálózathoz. Ez akár 2 percig is eltarthat. Kérjük, várjon…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Kapcsolódás megszakítása...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>A beállítás befejeződött</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Frissítés keresése…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Frissítés letöltése…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Frissítés telepítése…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-cím:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Kötelező</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Termékazonosító:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Sorozatszám:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Szoftververzió:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Egyéb...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Speciális beállítások</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock aktív</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Hálózat:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Számítógép adatai</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a Tavrin Air rendszer és a számítógép közötti USB-kapcsolatot, majd próbálja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Rendszerinformáció</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Jelerősség:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Csatorna:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Teljes memória (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Szabad memória (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Hálózatok</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Név, Csatornaszám, Jelerősség</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Nincs Wi-Fi-kapcsolat</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC-cím:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Válassza ki a nyelvet.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>A program által megjeleníthető nyelvek. Válasszon egyet a nyílbillentyűkkel, majd nyomja meg az OK gombot.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>A kiválasztott nyelven jeleníti meg a telepítőprogramot, és továbblép.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Hibaelhárítás</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Támogatás</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Nincs szükség szoftverfrissítésre</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>A Tavrin Air rendszer már naprakész. Megkezdheti a rendszer használatát, vagy újabb hangszórót adhat hozzá a hálózathoz.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>A Tavrin Air rendszer szoftverének frissítése</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Ez akár 5 percig is eltarthat. Ne válassza le a Tavrin Air rendszert a számítógépről, és ne húzza ki a tápkábelét.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>A szoftverfrissítés sikerült</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>A Tavrin Air rendszer frissítése sikeresen befejeződött. Megkezdheti a rendszer használatát, vagy beállíthat egy újabb hangszórót.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>A szoftverfrissítés nem sikerült</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Újrapróbálkozás</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>A folytatáshoz frissítenie kell a beállítóalkalmazást. A legújabb verzió letöltéséhez látogasson el a következő oldalra: &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Szoftverfrissítés szükséges</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Vezeték nélküli hálózatok keresése…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>È necessaria una password di amministratore</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>La regola di accesso alla porta seriale del diffusore non è ancora installata e per installarla è necessaria una password di amministratore. Eseguire di nuovo questo programma e immettere una password di amministratore quando richiesta dal sistema, oppure rivolgersi all'amministratore.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Per connettersi manualmente, immettere qui sotto le impostazioni di rete IP.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Assegnazione IP automatica</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Assegnazione IP statica</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>IP del gateway:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Formato non valido</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Server proxy:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Porta proxy:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Per risolvere il problema, scollegare il diffusore Halvex Tavrin Air dal computer, quindi scollegare il Tavrin Air dall'alimentazione. Se è presente una batteria, rimuoverla e reinserirla.
+Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configurare il diffusore. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Si è verificato un errore</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Collegare l'alimentazione</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Per continuare, collegare il diffusore alla presa di corrente con l'alimentatore in dotazione.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Il diffusore è ora configurato</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Ora è possibile scollegare il cavo USB.&lt;/p&gt;
+&lt;p&gt;Per usare AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Avviare un'app musicale sul dispositivo.&lt;/li&gt;
+&lt;li&gt;Spostare il cursore del volume dell'app musicale nel terzo inferiore della scala.&lt;/li&gt;
+&lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
+&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Aggiungi diffusore</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Il diffusore è ora configurato</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Ora è possibile scollegare il cavo USB.&lt;/p&gt;
+&lt;p&gt;Per usare AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Avviare un'app musicale sul dispositivo.&lt;/li&gt;
+&lt;li&gt;Spostare il cursore del volume dell'app musicale nel terzo inferiore della scala.&lt;/li&gt;
+&lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
+&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Aggiungi diffusore</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Impossibile connettersi</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Impossibile connettersi alla rete. La password potrebbe non essere corretta. Immetterla di nuovo e riprovare, oppure provare un'altra rete.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Chiude questo messaggio. La schermata di configurazione si riapre per consentire di reinserire la password o scegliere un’altra rete.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Installazione della regola di accesso non riuscita.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Si è verificato un problema durante l'installazione della regola di accesso alla porta seriale del diffusore. Contattare l'assistenza prodotti Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Scollegare il diffusore e ricollegarlo</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>La regola di accesso alla porta seriale del diffusore è stata installata. Scollegare il diffusore, ricollegarlo e quindi eseguire di nuovo questo programma per continuare.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Ricollega dopo</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Ricollega ora</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Accetto</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>Il contratto di licenza di questo programma. Usare i tasti freccia e i tasti pagina per leggerlo.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Torna alla selezione della lingua.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Accetta il contratto di licenza e prosegue con la configurazione.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>Installazione della regola di accesso alla porta seriale del diffusore in corso. Attendere…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Nome del diffusore</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Immettere la password di rete</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Immettere qui sotto i dati della rete Wi-Fi. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Tipo di sicurezza</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Nome della rete Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Più connessioni USB</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Sono state rilevate più connessioni USB. È possibile configurare un solo sistema Tavrin Air alla volta. Scollegare gli altri sistemi Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Selezionare la rete e immettere la password di rete qui sotto. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Nome del diffusore</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Selezionare la rete Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Immettere la password di rete</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Mostra password</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>Connessione USB interrotta</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>Connessione USB</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Aggiungere il diffusore alla rete</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Configurazione Wi-Fi&lt;sup&gt;®&lt;/sup&gt; di Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Aggiungere il diffusore alla rete</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Connessione alla rete in corso. L'operazione può richiedere fino a 2 minuti. Attendere…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Annullamento della connessione...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Configurazione completata</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Ricerca aggiornamento…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Download dell'aggiornamento…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Installazione dell'aggiornamento…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Obbligatorio</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>ID prodotto:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Versione software:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Altra...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Configurazione avanzata</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione di rete e riprovare.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Bloc Maiusc attivo</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Rete:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Informazioni sul computer</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione USB tra il sistema Tavrin Air e il computer e provare a eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Potenza del segnale:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Memoria totale (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Memoria disponibile (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Reti</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Nome, Numero canale, Potenza</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Non connesso al Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>Indirizzo MAC:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Selezionare la lingua.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>Le lingue in cui questo programma può essere visualizzato. Sceglierne una con i tasti freccia, quindi premere OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Mostra il programma di configurazione nella lingua selezionata e prosegue.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Risoluzione problemi</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Nessun aggiornamento software necessario</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Il sistema Tavrin Air è già aggiornato. È possibile iniziare a usare il sistema o aggiungere un altro diffusore alla rete.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Aggiornamento del software del sistema Tavrin Air</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>L'operazione può richiedere fino a 5 minuti. Non scollegare il sistema Tavrin Air dal computer o dall'alimentazione.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Aggiornamento software riuscito</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Il sistema Tavrin Air è stato aggiornato. È possibile iniziare a usare il sistema o configurare un altro diffusore.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Aggiornamento software non riuscito</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>Per continuare è necessario aggiornare l'applicazione di configurazione. Visitare &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; per scaricare la versione più recente.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Aggiornamento software necessario</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Ricerca delle reti wireless…</translation>
+    </message>
+</context>
+</TS>

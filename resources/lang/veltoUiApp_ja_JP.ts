@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>管理者パスワードが必要です</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>スピーカーのシリアルポートアクセスルールがまだインストールされていません。インストールするには管理者パスワードが必要です。このプログラムをもう一度実行し、システムから求められたら管理者パスワードを入力してください。または、管理者にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>手動で接続するには、以下に IP ネットワーク設定を入力してください。</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>IP アドレスを自動的に取得</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>固定 IP アドレスを使用</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>サブネットマスク：</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>ゲートウェイ IP：</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1：</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2：</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>プロキシサーバー：</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>プロキシポート：</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>この問題を解決するには、Halvex Tavrin Air をコンピューターから取り外してから、Tavrin Air の電源プラグを抜いてください。バッテリーを装着している場合は、バッテリーを取り外してから再度取り付けてください。
+次に、このアプリケーションを終了して再起動し、画面の指示に従ってスピーカーをセットアップしてください。 </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>エラーが発生しました</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>電源を接続してください</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>続行するには、付属の電源アダプターを使用してスピーカーを AC 電源に接続してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>スピーカーのセットアップが完了しました</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;USB ケーブルを取り外してもかまいません。&lt;/p&gt;
+&lt;p&gt;AirPlay を使用するには：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;iPod touch、iPad、または iPhone を同じ Wi-Fi ネットワークに接続します。&lt;/li&gt;
+&lt;li&gt;デバイスで音楽アプリを起動します。&lt;/li&gt;
+&lt;li&gt;音楽アプリの音量スライダーを、目盛りの下から 3 分の 1 以内の位置に動かします。&lt;/li&gt;
+&lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
+&lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>スピーカーを追加</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>スピーカーのセットアップが完了しました</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;USB ケーブルを取り外してもかまいません。&lt;/p&gt;
+&lt;p&gt;AirPlay を使用するには：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;iPod touch、iPad、または iPhone を同じ Wi-Fi ネットワークに接続します。&lt;/li&gt;
+&lt;li&gt;デバイスで音楽アプリを起動します。&lt;/li&gt;
+&lt;li&gt;音楽アプリの音量スライダーを、目盛りの下から 3 分の 1 以内の位置に動かします。&lt;/li&gt;
+&lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
+&lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>スピーカーを追加</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>接続できません</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>ネットワークに接続できません。パスワードが間違っている可能性があります。パスワードを入力し直してもう一度お試しいただくか、別のネットワークをお試しください。</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>このメッセージを閉じます。設定画面が再び開くので、パスワードを入力し直すか、別のネットワークを選択できます。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>シリアルポートアクセスルールのインストールに失敗しました。</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>スピーカーのシリアルポートアクセスルールのインストール中に問題が発生しました。Halvex 製品サポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>スピーカーを取り外して再度接続してください</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>スピーカーのシリアルポートアクセスルールが正常にインストールされました。続行するには、スピーカーを取り外して再度接続し、このプログラムをもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>後で再接続</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>今すぐ再接続</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>このプログラムの使用許諾契約です。矢印キーとページ キーで読むことができます。</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>言語の選択に戻ります。</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>使用許諾契約に同意し、セットアップを続けます。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>スピーカーのシリアルポートアクセスルールをインストールしています。しばらくお待ちください…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>スピーカー名</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>ネットワークパスワードを入力</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>以下に Wi-Fi ネットワークの情報を入力してください。Tavrin Air を複数お持ちの場合は、「Halvex リビングのスピーカー」のように、システムを識別しやすい固有の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>セキュリティの種類</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Wi-Fi ネットワーク名を入力</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>複数の USB 接続</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>複数の USB 接続が検出されました。一度にセットアップできる Tavrin Air システムは 1 台だけです。他の Halvex システムを取り外してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>ネットワークを選択し、以下にネットワークパスワードを入力してください。Tavrin Air を複数お持ちの場合は、「Halvex リビングのスピーカー」のように、システムを識別しやすい固有の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>スピーカー名</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Wi-Fi ネットワークを選択</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>ネットワークパスワードを入力</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>パスワードを表示</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>続行するには、付属の USB ケーブルで Tavrin Air システムをこのコンピューターに接続してください。Tavrin Air システムが電源に接続されていることを確認してください。USB ケーブルがすでに接続されている場合は、いったん取り外してから再度接続してみてください。</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB 接続が切断されました</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB 接続</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>続行するには、付属の USB ケーブルで Tavrin Air システムをこのコンピューターに接続してください。Tavrin Air システムが電源に接続されていることを確認してください。USB ケーブルがすでに接続されている場合は、いったん取り外してから再度接続してみてください。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>スピーカーをネットワークに追加</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; セットアップアプリケーション</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>スピーカーをネットワークに追加</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>ネットワークに接続しています。最大 2 分かかる場合があります。しばらくお待ちください…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>接続をキャンセルしています...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>セットアップ完了</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>アップデートをダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>アップデートをインストールしています…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP アドレス：</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*必須</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>製品 ID：</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>シリアル番号：</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>ソフトウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>その他...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Tavrin Air システムのアップデートに失敗しました。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air システムのアップデートに失敗しました。ソフトウェアをアップデートせずにシステムを引き続き使用することも、アップデートをもう一度実行することもできます。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock がオンです</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>ネットワーク：</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>コンピューター情報</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Tavrin Air システムのアップデートに失敗しました。Tavrin Air システムとコンピューター間の USB 接続を確認して、アップデートをもう一度実行してください。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>システム情報</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>信号強度：</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>チャンネル：</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS：</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>合計メモリ (MB)：</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>空きメモリ (MB)：</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>名前, チャンネル番号, 信号強度</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Wi-Fi に接続されていません</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC アドレス：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>言語を選択してください。</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>このプログラムで表示できる言語です。矢印キーで言語を選び、[OK] を押してください。</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>選択した言語でセットアップ プログラムを表示し、次に進みます。</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>サポート</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>ソフトウェアのアップデートは不要です</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Tavrin Air システムはすでに最新の状態です。システムの使用を開始するか、ネットワークに別のスピーカーを追加できます。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Tavrin Air システムのソフトウェアをアップデートしています</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>最大 5 分かかる場合があります。Tavrin Air システムをコンピューターや電源から取り外さないでください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>ソフトウェアのアップデートが完了しました</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air システムは正常にアップデートされました。システムの使用を開始するか、別のスピーカーをセットアップできます。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>ソフトウェアのアップデートに失敗しました</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air システムのアップデートに失敗しました。ソフトウェアをアップデートせずにシステムを引き続き使用することも、アップデートをもう一度実行することもできます。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>ソフトウェアの更新が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>ワイヤレスネットワークを検索しています…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>관리자 비밀번호가 필요합니다</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>스피커의 직렬 포트 접근 규칙이 아직 설치되지 않았으며, 이 규칙을 설치하려면 관리자 비밀번호가 필요합니다. 이 프로그램을 다시 실행한 후 시스템에서 요청하면 관리자 비밀번호를 입력하거나, 관리자에게 도움을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>수동으로 연결하려면 아래에 IP 네트워크 설정을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>자동 IP 할당</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>고정 IP 할당</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>게이트웨이 IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>잘못된 형식</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>프록시 서버:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>프록시 포트:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>이 문제를 해결하려면 Halvex Tavrin Air를 컴퓨터에서 분리한 다음 Tavrin Air의 전원을 뽑으세요. 배터리가 장착되어 있으면 배터리를 분리했다가 다시 장착하세요.
+그런 다음 이 애플리케이션을 종료하고 다시 실행한 후 안내에 따라 스피커를 설정하세요. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>오류가 발생했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>전원 연결</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>계속하려면 제공된 전원 어댑터를 사용하여 스피커를 AC 전원에 연결하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>스피커 설정이 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;이제 USB 케이블을 분리해도 됩니다.&lt;/p&gt;
+&lt;p&gt;AirPlay를 사용하려면:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi-Fi 네트워크에 연결합니다.&lt;/li&gt;
+&lt;li&gt;기기에서 음악 앱을 실행합니다.&lt;/li&gt;
+&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
+&lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
+&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>스피커 추가</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>스피커 설정이 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;이제 USB 케이블을 분리해도 됩니다.&lt;/p&gt;
+&lt;p&gt;AirPlay를 사용하려면:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi-Fi 네트워크에 연결합니다.&lt;/li&gt;
+&lt;li&gt;기기에서 음악 앱을 실행합니다.&lt;/li&gt;
+&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
+&lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
+&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>스피커 추가</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>네트워크에 연결할 수 없습니다. 비밀번호가 올바르지 않을 수 있습니다. 비밀번호를 다시 입력하고 다시 시도하거나 다른 네트워크를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>이 메시지를 닫습니다. 설정 화면이 다시 열리므로 암호를 다시 입력하거나 다른 네트워크를 선택할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>직렬 포트 접근 규칙을 설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>스피커의 직렬 포트 접근 규칙을 설치하는 중에 문제가 발생했습니다. Halvex 제품 지원팀에 문의하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>스피커를 분리했다가 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>스피커의 직렬 포트 접근 규칙이 설치되었습니다. 계속하려면 스피커를 분리했다가 다시 연결한 다음 이 프로그램을 다시 실행하세요.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>나중에 다시 연결</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>지금 다시 연결</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>사용권 계약</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>동의</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>사용권 계약</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>이 프로그램의 사용권 계약입니다. 화살표 키와 페이지 키를 사용하여 읽으세요.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>언어 선택으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>사용권 계약에 동의하고 설정을 계속합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>스피커의 직렬 포트 접근 규칙을 설치하는 중입니다. 잠시 기다려 주세요…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>스피커 이름</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>네트워크 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>아래에 Wi-Fi 네트워크 정보를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>보안 유형</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Wi-Fi 네트워크 이름 입력</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>여러 USB 연결</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>여러 개의 USB 연결이 감지되었습니다. Tavrin Air 시스템은 한 번에 하나만 설정할 수 있습니다. 나머지 Halvex 시스템의 연결을 해제하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>네트워크를 선택하고 아래에 네트워크 비밀번호를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>스피커 이름</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Wi-Fi 네트워크 선택</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>네트워크 비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>비밀번호 표시</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB 연결 끊김</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB 연결</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>네트워크에 스피커 추가</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 설정 프로그램</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>네트워크에 스피커 추가</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>네트워크에 연결하는 중입니다. 최대 2분 정도 걸릴 수 있습니다. 잠시 기다려 주세요…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>연결을 취소하는 중...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>설정 완료</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>업데이트 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>업데이트 설치 중…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*필수</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>제품 ID:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>일련 번호:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>소프트웨어 버전:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>기타...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock 켜짐</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>네트워크:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>컴퓨터 정보</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. Tavrin Air 시스템과 컴퓨터 간의 USB 연결을 확인한 후 업데이트를 다시 실행해 보세요. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>시스템 정보</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>신호 강도:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>전체 메모리(MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>사용 가능한 메모리(MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>이름, 채널 번호, 신호 강도</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Wi-Fi에 연결되지 않음</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC 주소:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>언어를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>이 프로그램에서 표시할 수 있는 언어입니다. 화살표 키로 언어를 선택한 다음 확인을 누르세요.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>선택한 언어로 설정 프로그램을 표시하고 계속합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>문제 해결</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>고객 지원</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>소프트웨어 업데이트가 필요하지 않습니다</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Tavrin Air 시스템이 이미 최신 상태입니다. 시스템을 바로 사용하거나 네트워크에 다른 스피커를 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Tavrin Air 시스템 소프트웨어 업데이트 중</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>최대 5분 정도 걸릴 수 있습니다. Tavrin Air 시스템을 컴퓨터나 전원에서 분리하지 마세요.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>소프트웨어 업데이트 완료</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air 시스템이 업데이트되었습니다. 시스템을 바로 사용하거나 다른 스피커를 설정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>소프트웨어 업데이트 실패</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>계속하려면 설정 프로그램 소프트웨어를 업데이트해야 합니다. &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;에서 최신 버전을 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>소프트웨어 업데이트 필요</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>무선 네트워크 검색 중…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Er is een beheerderswachtwoord vereist</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>De toegangsregel voor de seriële poort van de luidspreker is nog niet geïnstalleerd. Voor de installatie is een beheerderswachtwoord vereist. Start dit programma opnieuw en voer een beheerderswachtwoord in wanneer het systeem daarom vraagt, of vraag uw beheerder om hulp.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Voer hieronder uw IP-netwerkinstellingen in om handmatig verbinding te maken.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatische IP-toewijzing</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Statische IP-toewijzing</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Gateway-IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Ongeldige indeling</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxypoort:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Koppel de Halvex Tavrin Air los van uw computer en haal daarna de stekker van de Tavrin Air uit het stopcontact om dit probleem op te lossen. Als er een accu is geplaatst, verwijdert u de accu en plaatst u deze daarna terug.
+Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies om uw luidspreker in te stellen. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Er is een fout opgetreden</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Stroom aansluiten</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Sluit de luidspreker met de meegeleverde netadapter aan op het stopcontact om door te gaan.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Uw luidspreker is nu ingesteld</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;U kunt de USB-kabel nu loskoppelen.&lt;/p&gt;
+&lt;p&gt;AirPlay gebruiken:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi-Fi-netwerk.&lt;/li&gt;
+&lt;li&gt;Start een muziek-app op uw apparaat.&lt;/li&gt;
+&lt;li&gt;Zet de volumeschuifregelaar in de muziek-app in het onderste derde deel van de schaal.&lt;/li&gt;
+&lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
+&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Nog een toevoegen</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Voltooien</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Uw luidspreker is nu ingesteld</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;U kunt de USB-kabel nu loskoppelen.&lt;/p&gt;
+&lt;p&gt;AirPlay gebruiken:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi-Fi-netwerk.&lt;/li&gt;
+&lt;li&gt;Start een muziek-app op uw apparaat.&lt;/li&gt;
+&lt;li&gt;Zet de volumeschuifregelaar in de muziek-app in het onderste derde deel van de schaal.&lt;/li&gt;
+&lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
+&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Updates zoeken</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Nog een toevoegen</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Voltooien</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Kan geen verbinding maken</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Kan geen verbinding maken met uw netwerk. Mogelijk is uw wachtwoord onjuist. Voer het opnieuw in en probeer het nogmaals, of probeer een ander netwerk.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Sluit dit bericht. Het installatiescherm wordt opnieuw geopend, zodat u het wachtwoord opnieuw kunt invoeren of een ander netwerk kunt kiezen.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Installatie van de toegangsregel is mislukt.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Er is een probleem opgetreden bij het installeren van de toegangsregel voor de seriële poort van de luidspreker. Neem contact op met de productondersteuning van Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Luidspreker loskoppelen en opnieuw aansluiten</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>De toegangsregel voor de seriële poort van de luidspreker is geïnstalleerd. Koppel de luidspreker los, sluit deze opnieuw aan en start dit programma daarna opnieuw om door te gaan.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Later aansluiten</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Nu aansluiten</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Akkoord</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>De licentieovereenkomst van dit programma. Lees deze met de pijltoetsen en de paginatoetsen.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Gaat terug naar de taalkeuze.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Gaat akkoord met de licentieovereenkomst en gaat verder met de installatie.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>De toegangsregel voor de seriële poort van de luidspreker wordt geïnstalleerd. Even geduld…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Luidsprekernaam</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Voer uw netwerkwachtwoord in</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Voer hieronder de gegevens van uw Wi-Fi-netwerk in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Beveiligingstype</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Voer uw Wi-Fi-netwerknaam in</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Meerdere USB-verbindingen</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Er zijn meerdere USB-verbindingen gedetecteerd. U kunt slechts één Tavrin Air-systeem tegelijk instellen. Koppel de overige Halvex-systemen los.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Selecteer hieronder uw netwerk en voer uw netwerkwachtwoord in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Luidsprekernaam</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Selecteer uw Wi-Fi-netwerk</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Voer uw netwerkwachtwoord in</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB-verbinding verbroken</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB-verbinding</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Luidspreker aan het netwerk toevoegen</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Installatieprogramma voor Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Luidspreker aan het netwerk toevoegen</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Verbinding maken met uw netwerk. Dit kan tot 2 minuten duren. Even geduld…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Verbinding annuleren...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Installatie voltooid</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Controleren op update…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Update downloaden…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Update installeren…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Verplicht</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Product-ID:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Softwareversie:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Overig...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer uw netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock aan</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Netwerk:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Computergegevens</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer de USB-verbinding tussen het Tavrin Air-systeem en uw computer en voer de update opnieuw uit. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Systeeminformatie</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Signaalsterkte:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Totaal geheugen (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Beschikbaar geheugen (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Netwerken</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Naam, Kanaalnummer, Sterkte</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Niet verbonden met Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC-adres:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Selecteer uw taal.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>De talen waarin dit programma kan worden weergegeven. Kies er een met de pijltoetsen en druk daarna op OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Toont het installatieprogramma in de gekozen taal en gaat verder.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Probleemoplossing</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Ondersteuning</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Geen software-update nodig</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Uw Tavrin Air-systeem is al up-to-date. U kunt uw systeem nu gebruiken of nog een luidspreker aan het netwerk toevoegen.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>De software van uw Tavrin Air-systeem wordt bijgewerkt</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Dit kan tot 5 minuten duren. Koppel het Tavrin Air-systeem niet los van uw computer of van de stroom.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Software-update geslaagd</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Het Tavrin Air-systeem is bijgewerkt. U kunt uw systeem nu gebruiken of nog een luidspreker instellen.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Software-update mislukt</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>U moet het installatieprogramma bijwerken om door te gaan. Ga naar &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; om de nieuwste versie te downloaden.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Software-update vereist</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Zoeken naar draadloze netwerken…</translation>
+    </message>
+</context>
+</TS>

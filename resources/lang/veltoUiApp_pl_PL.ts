@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Wymagane jest hasło administratora</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>Reguła dostępu do portu szeregowego głośnika nie jest jeszcze zainstalowana, a jej instalacja wymaga hasła administratora. Uruchom ten program ponownie i wprowadź hasło administratora, gdy system o nie poprosi, lub poproś administratora o pomoc.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Aby połączyć się ręcznie, wprowadź poniżej ustawienia sieci IP.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatyczny adres IP</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Statyczny adres IP</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Maska podsieci:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Adres IP bramy:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Nieprawidłowy format</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Serwer proxy:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Port proxy:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Aby rozwiązać ten problem, odłącz głośnik Halvex Tavrin Air od komputera, a następnie odłącz Tavrin Air od zasilania. Jeśli podłączony jest akumulator, wyjmij go i włóż ponownie.
+Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z instrukcjami, aby skonfigurować głośnik. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Wystąpił błąd</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Podłącz zasilanie</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Aby kontynuować, podłącz głośnik do gniazdka elektrycznego za pomocą dołączonego zasilacza.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Głośnik został skonfigurowany</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Możesz teraz odłączyć kabel USB.&lt;/p&gt;
+&lt;p&gt;Aby korzystać z AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Uruchom na urządzeniu aplikację muzyczną.&lt;/li&gt;
+&lt;li&gt;Przesuń suwak głośności w aplikacji muzycznej w obręb dolnej jednej trzeciej skali.&lt;/li&gt;
+&lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
+&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Dodaj głośnik</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Głośnik został skonfigurowany</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Możesz teraz odłączyć kabel USB.&lt;/p&gt;
+&lt;p&gt;Aby korzystać z AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Uruchom na urządzeniu aplikację muzyczną.&lt;/li&gt;
+&lt;li&gt;Przesuń suwak głośności w aplikacji muzycznej w obręb dolnej jednej trzeciej skali.&lt;/li&gt;
+&lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
+&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Szukaj aktualizacji</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Dodaj głośnik</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Nie można połączyć</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Nie można połączyć się z siecią. Hasło może być nieprawidłowe. Wprowadź je ponownie i spróbuj jeszcze raz lub wybierz inną sieć.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Zamyka ten komunikat. Ekran konfiguracji zostanie ponownie otwarty, aby można było ponownie wprowadzić hasło lub wybrać inną sieć.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Instalacja reguły dostępu do portu szeregowego nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Wystąpił problem podczas instalowania reguły dostępu do portu szeregowego głośnika. Skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Odłącz głośnik i podłącz go ponownie</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>Reguła dostępu do portu szeregowego głośnika została pomyślnie zainstalowana. Aby kontynuować, odłącz głośnik, podłącz go ponownie, a następnie uruchom ten program jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Podłącz później</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Podłącz teraz</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Umowa licencyjna</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Akceptuję</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Umowa licencyjna</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>Umowa licencyjna tego programu. Do czytania użyj klawiszy strzałek oraz klawiszy Page Up i Page Down.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Wraca do wyboru języka.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Akceptuje umowę licencyjną i kontynuuje instalację.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>Trwa instalowanie reguły dostępu do portu szeregowego głośnika. Proszę czekać…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Nazwa głośnika</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Wprowadź hasło sieci</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Wprowadź poniżej informacje o sieci Wi-Fi. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Typ zabezpieczeń</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Wprowadź nazwę sieci Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Wiele połączeń USB</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Wykryto wiele połączeń USB. Jednocześnie można konfigurować tylko jeden system Tavrin Air. Odłącz pozostałe systemy Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Wybierz sieć i wprowadź poniżej hasło sieci. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Nazwa głośnika</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Wybierz sieć Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Wprowadź hasło sieci</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>Utracono połączenie USB</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>Połączenie USB</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Dodaj głośnik do sieci</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Kreator konfiguracji Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Dodaj głośnik do sieci</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Łączenie z siecią. Może to potrwać do 2 minut. Proszę czekać…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Anulowanie połączenia...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Konfiguracja zakończona</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Wyszukiwanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Pobieranie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Instalowanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>Adres IP:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Wymagane</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Identyfikator produktu:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Numer seryjny:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Inna...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Konfiguracja zaawansowana</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock włączony</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Sieć:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Informacje o komputerze</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie USB między systemem Tavrin Air a komputerem i spróbuj ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Informacje o systemie</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Siła sygnału:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Kanał:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Pamięć całkowita (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Dostępna pamięć (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Sieci</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Nazwa, Numer kanału, Siła sygnału</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Brak połączenia z Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>Adres MAC:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Wybierz język.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>Języki, w których może być wyświetlany ten program. Wybierz jeden za pomocą klawiszy strzałek, a następnie naciśnij OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Wyświetla program instalacyjny w wybranym języku i przechodzi dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Rozwiązywanie problemów</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Pomoc techniczna</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Aktualizacja oprogramowania nie jest wymagana</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>System Tavrin Air jest już aktualny. Możesz zacząć korzystać z systemu lub dodać kolejny głośnik do sieci.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Aktualizowanie oprogramowania systemu Tavrin Air</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Może to potrwać do 5 minut. Nie odłączaj systemu Tavrin Air od komputera ani od zasilania.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Aktualizacja oprogramowania powiodła się</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>System Tavrin Air został pomyślnie zaktualizowany. Możesz zacząć korzystać z systemu lub skonfigurować kolejny głośnik.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Aktualizacja oprogramowania nie powiodła się</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>Aby kontynuować, musisz zaktualizować aplikację konfiguracyjną. Przejdź do strony &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;, aby pobrać najnowszą wersję.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Wymagana aktualizacja oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Wyszukiwanie sieci bezprzewodowych…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>Ett administratörslösenord krävs</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>Högtalarens åtkomstregel för serieporten är inte installerad än, och installationen kräver ett administratörslösenord. Kör programmet igen och ange ett administratörslösenord när systemet ber om det, eller be administratören om hjälp.</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>Avsluta</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>Om du vill ansluta manuellt anger du IP-nätverksinställningarna nedan.</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>Automatisk IP-tilldelning</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>Statisk IP-tilldelning</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-adress:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>Nätmask:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>Gateway-IP:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>Ogiltigt format</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxyserver:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxyport:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>Lös problemet genom att koppla från Halvex Tavrin Air från datorn och sedan koppla bort Tavrin Air från strömmen. Om ett batteri sitter i tar du ut batteriet och sätter tillbaka det.
+Avsluta sedan programmet och starta det igen. Följ instruktionerna för att installera högtalaren. </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>Ett fel har uppstått</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>Anslut ström</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>Fortsätt genom att ansluta högtalaren till elnätet med den medföljande nätadaptern.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Högtalaren är nu installerad</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Nu kan du koppla från USB-kabeln.&lt;/p&gt;
+&lt;p&gt;Så här använder du AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi-Fi-nätverk.&lt;/li&gt;
+&lt;li&gt;Starta en musikapp på enheten.&lt;/li&gt;
+&lt;li&gt;Flytta volymreglaget i musikappen till den nedre tredjedelen av skalan.&lt;/li&gt;
+&lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
+&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Lägg till högtalare</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Slutför</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>Högtalaren är nu installerad</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;Nu kan du koppla från USB-kabeln.&lt;/p&gt;
+&lt;p&gt;Så här använder du AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi-Fi-nätverk.&lt;/li&gt;
+&lt;li&gt;Starta en musikapp på enheten.&lt;/li&gt;
+&lt;li&gt;Flytta volymreglaget i musikappen till den nedre tredjedelen av skalan.&lt;/li&gt;
+&lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
+&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>Sök uppdatering</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>Lägg till högtalare</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>Slutför</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>Det gick inte att ansluta</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>Det gick inte att ansluta till nätverket. Lösenordet kan vara felaktigt. Ange det igen och försök på nytt, eller prova ett annat nätverk.</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>Stänger meddelandet. Inställningsskärmen öppnas igen så att du kan ange lösenordet på nytt eller välja ett annat nätverk.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>Åtkomstregeln kunde inte installeras.</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>Ett problem uppstod när högtalarens åtkomstregel för serieporten skulle installeras. Kontakta Halvex produktsupport.</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>Koppla från högtalaren och anslut den igen</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>Högtalarens åtkomstregel för serieporten har installerats. Koppla från högtalaren, anslut den igen och kör sedan programmet igen för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>Anslut senare</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>Anslut nu</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>Licensavtal</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>Godkänn</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>Licensavtal</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>Licensavtalet för det här programmet. Använd piltangenterna och sidtangenterna för att läsa det.</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>Går tillbaka till språkvalet.</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>Godkänner licensavtalet och fortsätter med installationen.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>Högtalarens åtkomstregel för serieporten installeras. Vänta…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Anslut</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Högtalarnamn</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Ange nätverkslösenordet</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Visa lösenord</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>Ange information om ditt Wi-Fi-nätverk nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>Säkerhetstyp</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>Ange Wi-Fi-nätverkets namn</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>Flera USB-anslutningar</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>Flera USB-anslutningar har identifierats. Du kan bara installera ett Tavrin Air-system i taget. Koppla från de övriga Halvex-systemen.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>Välj ditt nätverk och ange nätverkslösenordet nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>Anslut</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>Högtalarnamn</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>Välj ditt Wi-Fi-nätverk</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>Ange nätverkslösenordet</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>Visa lösenord</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB-anslutningen bröts</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB-anslutning</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>Lägg till högtalaren i nätverket</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Installationsprogram för Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>Lägg till högtalaren i nätverket</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>Ansluter till nätverket. Det kan ta upp till 2 minuter. Vänta…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>Avbryter anslutningen...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>Installationen är klar</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>Söker efter uppdatering…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>Hämtar uppdatering…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>Installerar uppdatering…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP-adress:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*Obligatoriskt</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>Produkt-ID:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>Programversion:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>Annat...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>Avancerad installation</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera nätverksanslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock är på</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>Nätverk:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>Datorinformation</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera USB-anslutningen mellan Tavrin Air-systemet och datorn och försök köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>Systeminformation</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>Signalstyrka:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>Totalt minne (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>Tillgängligt minne (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>Nätverk</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>Namn, Kanalnummer, Styrka</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>Inte ansluten till Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>Inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC-adress:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>Välj språk.</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>De språk som programmet kan visas på. Välj ett med piltangenterna och tryck sedan på OK.</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>Visar installationsprogrammet på det valda språket och fortsätter.</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>Felsökning</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>Support</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>Ingen programuppdatering behövs</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>Ditt Tavrin Air-system är redan uppdaterat. Du kan börja använda systemet eller lägga till ytterligare en högtalare i nätverket.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>Uppdaterar programvaran i ditt Tavrin Air-system</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>Det kan ta upp till 5 minuter. Koppla inte bort Tavrin Air-systemet från datorn eller från strömmen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>Programuppdateringen lyckades</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air-systemet har uppdaterats. Du kan börja använda systemet eller installera ytterligare en högtalare.</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>Programuppdateringen misslyckades</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>Du måste uppdatera installationsprogrammet för att kunna fortsätta. Gå till &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; och hämta den senaste versionen.</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>Programuppdatering krävs</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>Söker efter trådlösa nätverk…</translation>
+    </message>
+</context>
+</TS>

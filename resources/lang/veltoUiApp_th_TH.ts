@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>ต้องใช้รหัสผ่านผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>ยังไม่ได้ติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง และการติดตั้งต้องใช้รหัสผ่านผู้ดูแลระบบ โปรดเรียกใช้โปรแกรมนี้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบร้องขอ หรือขอความช่วยเหลือจากผู้ดูแลระบบของคุณ</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>ออก</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>หากต้องการเชื่อมต่อด้วยตนเอง ให้ป้อนการตั้งค่าเครือข่าย IP ของคุณด้านล่าง</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP:</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>กำหนด IP อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>กำหนด IP แบบคงที่</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>IP ของเกตเวย์:</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1:</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>รูปแบบไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2:</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>พร็อกซีเซิร์ฟเวอร์:</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>พอร์ตพร็อกซี:</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>หากต้องการแก้ไขปัญหานี้ ให้ถอด Halvex Tavrin Air ออกจากคอมพิวเตอร์ แล้วถอดปลั๊กไฟของ Tavrin Air หากมีการใส่แบตเตอรี่ไว้ ให้ถอดแบตเตอรี่ออกแล้วใส่กลับเข้าไปใหม่
+จากนั้นออกจากแอปพลิเคชันนี้แล้วเปิดใหม่อีกครั้ง และทำตามคำแนะนำเพื่อตั้งค่าลำโพงของคุณ </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>เกิดข้อผิดพลาด</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>เชื่อมต่อแหล่งจ่ายไฟ</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>หากต้องการดำเนินการต่อ โปรดเชื่อมต่อลำโพงเข้ากับไฟ AC โดยใช้อะแดปเตอร์ไฟที่ให้มา</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>ตั้งค่าลำโพงของคุณเรียบร้อยแล้ว</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;คุณสามารถถอดสาย USB ออกได้แล้ว&lt;/p&gt;
+&lt;p&gt;วิธีใช้ AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi-Fi เดียวกัน&lt;/li&gt;
+&lt;li&gt;เปิดแอปเพลงบนอุปกรณ์ของคุณ&lt;/li&gt;
+&lt;li&gt;เลื่อนแถบปรับระดับเสียงในแอปเพลงให้อยู่ในช่วงหนึ่งในสามส่วนล่างของสเกล&lt;/li&gt;
+&lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
+&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>เพิ่มลำโพงอื่น</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>ตั้งค่าลำโพงของคุณเรียบร้อยแล้ว</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;คุณสามารถถอดสาย USB ออกได้แล้ว&lt;/p&gt;
+&lt;p&gt;วิธีใช้ AirPlay:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi-Fi เดียวกัน&lt;/li&gt;
+&lt;li&gt;เปิดแอปเพลงบนอุปกรณ์ของคุณ&lt;/li&gt;
+&lt;li&gt;เลื่อนแถบปรับระดับเสียงในแอปเพลงให้อยู่ในช่วงหนึ่งในสามส่วนล่างของสเกล&lt;/li&gt;
+&lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
+&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>ตรวจหาอัปเดต</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>เพิ่มลำโพงอื่น</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>ไม่สามารถเชื่อมต่อได้</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเครือข่ายของคุณได้ รหัสผ่านอาจไม่ถูกต้อง โปรดป้อนรหัสผ่านอีกครั้งแล้วลองใหม่ หรือลองใช้เครือข่ายอื่น</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>ปิดข้อความนี้ หน้าจอการตั้งค่าจะเปิดขึ้นอีกครั้งเพื่อให้คุณป้อนรหัสผ่านใหม่หรือเลือกเครือข่ายอื่น</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>ติดตั้งกฎการเข้าถึงพอร์ตอนุกรมไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>เกิดปัญหาในการติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>ถอดสายลำโพงแล้วเสียบใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>ติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพงเรียบร้อยแล้ว โปรดถอดสายลำโพงแล้วเสียบใหม่อีกครั้ง จากนั้นเรียกใช้โปรแกรมนี้อีกครั้งเพื่อดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>เชื่อมต่อใหม่ภายหลัง</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>เชื่อมต่อใหม่ทันที</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>ข้อตกลงการอนุญาตใช้งาน</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>ยอมรับ</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>ข้อตกลงการอนุญาตใช้งาน</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>ข้อตกลงการอนุญาตใช้งานของโปรแกรมนี้ ใช้ปุ่มลูกศรและปุ่มเลื่อนหน้าเพื่ออ่าน</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>กลับไปที่การเลือกภาษา</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>ยอมรับข้อตกลงการอนุญาตใช้งานและดำเนินการตั้งค่าต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>กำลังติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง โปรดรอสักครู่…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>ชื่อลำโพง</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>ป้อนรหัสผ่านเครือข่ายของคุณ</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>แสดงรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>ป้อนข้อมูลเครือข่าย Wi-Fi ของคุณด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>ประเภทความปลอดภัย</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>ป้อนชื่อเครือข่าย Wi-Fi ของคุณ</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>มีการเชื่อมต่อ USB หลายรายการ</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>ตรวจพบการเชื่อมต่อ USB หลายรายการ คุณสามารถตั้งค่าระบบ Tavrin Air ได้ครั้งละหนึ่งเครื่องเท่านั้น โปรดถอดระบบ Halvex เครื่องอื่นออก</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>เลือกเครือข่ายของคุณและป้อนรหัสผ่านเครือข่ายด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>ชื่อลำโพง</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>เลือกเครือข่าย Wi-Fi ของคุณ</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>ป้อนรหัสผ่านเครือข่ายของคุณ</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>แสดงรหัสผ่าน</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>การเชื่อมต่อ USB ขาดหาย</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>การเชื่อมต่อ USB</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>เพิ่มลำโพงของคุณในเครือข่าย</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>แอปตั้งค่า Wi-Fi&lt;sup&gt;®&lt;/sup&gt; สำหรับ Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>เพิ่มลำโพงของคุณในเครือข่าย</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>กำลังเชื่อมต่อกับเครือข่ายของคุณ ซึ่งอาจใช้เวลาถึง 2 นาที โปรดรอสักครู่…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>กำลังยกเลิกการเชื่อมต่อ...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>การตั้งค่าเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>กำลังตรวจหาอัปเดต…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>กำลังดาวน์โหลดอัปเดต…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>กำลังติดตั้งอัปเดต…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*ต้องระบุ</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>รหัสผลิตภัณฑ์:</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>หมายเลขซีเรียล:</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>เวอร์ชันซอฟต์แวร์:</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>อื่นๆ...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>ไฟล์(&amp;F)</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>การตั้งค่าขั้นสูง</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>ออก(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>เครือข่าย:</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>ข้อมูลคอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อ USB ระหว่างระบบ Tavrin Air กับคอมพิวเตอร์ของคุณ แล้วลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>วิธีใช้(&amp;H)</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>ข้อมูลระบบ</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>ความแรงสัญญาณ:</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>ช่องสัญญาณ:</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>หน่วยความจำทั้งหมด (MB):</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>หน่วยความจำที่ใช้ได้ (MB):</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>เครือข่าย</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>ชื่อ, หมายเลขช่องสัญญาณ, ความแรงสัญญาณ</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>ไม่ได้เชื่อมต่อ Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>ที่อยู่ MAC:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>โปรดเลือกภาษาของคุณ</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>ภาษาที่โปรแกรมนี้แสดงได้ ใช้ปุ่มลูกศรเพื่อเลือกภาษา แล้วกด ตกลง</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>แสดงโปรแกรมตั้งค่าในภาษาที่เลือกและดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>แก้ไขปัญหา</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>ฝ่ายสนับสนุน</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>ไม่จำเป็นต้องอัปเดตซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>ระบบ Tavrin Air ของคุณเป็นเวอร์ชันล่าสุดแล้ว คุณสามารถเริ่มใช้งานระบบ หรือเพิ่มลำโพงอื่นในเครือข่ายได้</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>กำลังอัปเดตซอฟต์แวร์ระบบ Tavrin Air ของคุณ</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>ขั้นตอนนี้อาจใช้เวลาถึง 5 นาที โปรดอย่าถอดระบบ Tavrin Air ออกจากคอมพิวเตอร์หรือแหล่งจ่ายไฟ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>อัปเดตซอฟต์แวร์สำเร็จ</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>อัปเดตระบบ Tavrin Air เรียบร้อยแล้ว คุณสามารถเริ่มใช้งานระบบ หรือตั้งค่าลำโพงเครื่องอื่นได้</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>อัปเดตซอฟต์แวร์ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>คุณต้องอัปเดตซอฟต์แวร์แอปพลิเคชันตั้งค่าเพื่อดำเนินการต่อ โปรดไปที่ &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; เพื่อดาวน์โหลดเวอร์ชันล่าสุด</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>ต้องอัปเดตซอฟต์แวร์</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>กำลังค้นหาเครือข่ายไร้สาย…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>需要管理员密码</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>尚未安装音箱的串口访问规则，而安装该规则需要管理员密码。请重新运行本程序，并在系统提示时输入管理员密码，或向管理员寻求帮助。</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>如需手动连接，请在下方输入 IP 网络设置。</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>自动获取 IP 地址</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>使用静态 IP 地址</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>网关 IP：</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1：</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>格式无效</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2：</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>代理服务器：</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>代理端口：</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>要解决此问题，请断开 Halvex Tavrin Air 与电脑的连接，然后拔下 Tavrin Air 的电源。如果装有电池，请取下电池，然后重新装上。
+接下来，退出本应用程序并重新启动，然后按照说明设置您的音箱。 </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>发生错误</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>请连接电源</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>要继续，请使用随附的电源适配器将音箱连接到交流电源。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>您的音箱已设置完成</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;现在可以拔下 USB 线缆了。&lt;/p&gt;
+&lt;p&gt;使用 AirPlay：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi-Fi 网络。&lt;/li&gt;
+&lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
+&lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
+&lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
+&lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>添加其他音箱</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>您的音箱已设置完成</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;现在可以拔下 USB 线缆了。&lt;/p&gt;
+&lt;p&gt;使用 AirPlay：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi-Fi 网络。&lt;/li&gt;
+&lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
+&lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
+&lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
+&lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>添加其他音箱</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>无法连接到您的网络。密码可能不正确。请重新输入密码后重试，或尝试其他网络。</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>关闭此消息。设置屏幕将再次打开，您可以重新输入密码或选择其他网络。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>串口访问规则安装失败。</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>安装音箱的串口访问规则时出现问题。请联系 Halvex 产品支持部门。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>请拔下音箱并重新插上</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>音箱的串口访问规则已成功安装。请拔下音箱并重新插上，然后再次运行本程序以继续。</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>稍后重新连接</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>立即重新连接</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>本程序的许可协议。请使用方向键和翻页键阅读。</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>返回语言选择。</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>接受许可协议并继续设置。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>正在安装音箱的串口访问规则，请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>音箱名称</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>输入网络密码</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>请在下方输入您的 Wi-Fi 网络信息。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>安全类型</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>输入 Wi-Fi 网络名称</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>多个 USB 连接</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>检测到多个 USB 连接。一次只能设置一台 Tavrin Air 系统。请拔下多余的 Halvex 系统。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>请选择您的网络，并在下方输入网络密码。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>音箱名称</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>选择 Wi-Fi 网络</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>输入网络密码</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>显示密码</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB 连接已断开</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB 连接</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>将音箱添加到网络</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 设置程序</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>将音箱添加到网络</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>正在连接到您的网络。此过程最多可能需要 2 分钟，请稍候…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>正在取消连接...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>设置完成</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>正在安装更新…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*必填</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>产品 ID：</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>软件版本：</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>其他...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Tavrin Air 系统更新失败。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* 大写锁定已打开</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>网络：</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>电脑信息</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Tavrin Air 系统更新失败。请检查 Tavrin Air 系统与电脑之间的 USB 连接，然后尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>信号强度：</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>信道：</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS：</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>总内存 (MB)：</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>可用内存 (MB)：</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>名称, 信道号, 信号强度</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>未连接到 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC 地址：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>请选择您的语言。</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>本程序可以显示的语言。请用方向键选择一种语言，然后按“确定”。</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>以所选语言显示设置程序并继续。</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>支持</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>无需更新软件</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>您的 Tavrin Air 系统已是最新版本。您可以开始使用系统，或将其他音箱添加到网络。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>正在更新 Tavrin Air 系统软件</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>此过程最多可能需要 5 分钟。请勿断开 Tavrin Air 系统与电脑或电源的连接。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>软件更新成功</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air 系统已成功更新。您可以开始使用系统，或设置其他音箱。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>软件更新失败</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>您必须更新设置程序软件才能继续。请访问 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下载最新版本。</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>需要更新软件</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>正在搜索无线网络…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>AboutBramlet</name>
+    <message>
+        <source>00085</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>AdminNeededWidget</name>
+    <message>
+        <source>00001</source>
+        <translation>需要系統管理員密碼</translation>
+    </message>
+    <message>
+        <source>00002</source>
+        <translation>尚未安裝喇叭的序列埠存取規則，而安裝此規則需要系統管理員密碼。請重新執行本程式，並在系統要求時輸入系統管理員密碼，或向系統管理員尋求協助。</translation>
+    </message>
+    <message>
+        <source>00003</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedConfigurationWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00065</source>
+        <translation>若要手動連線，請在下方輸入 IP 網路設定。</translation>
+    </message>
+    <message>
+        <source>00066</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>00067</source>
+        <translation>DHCP：</translation>
+    </message>
+    <message>
+        <source>00068</source>
+        <translation>自動取得 IP 位址</translation>
+    </message>
+    <message>
+        <source>00069</source>
+        <translation>使用固定 IP 位址</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 位址：</translation>
+    </message>
+    <message>
+        <source>00071</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>00072</source>
+        <translation>閘道 IP：</translation>
+    </message>
+    <message>
+        <source>00073</source>
+        <translation>DNS #1：</translation>
+    </message>
+    <message>
+        <source>00075</source>
+        <translation>格式無效</translation>
+    </message>
+    <message>
+        <source>00086</source>
+        <translation>DNS #2：</translation>
+    </message>
+    <message>
+        <source>00087</source>
+        <translation>Proxy 伺服器：</translation>
+    </message>
+    <message>
+        <source>00088</source>
+        <translation>Proxy 連接埠：</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNeedsReboot</name>
+    <message>
+        <source>00102</source>
+        <translation>若要解決此問題，請將 Halvex Tavrin Air 與電腦中斷連接，然後拔除 Tavrin Air 的電源。若已裝上電池，請取下電池後再重新裝回。
+接著，結束本應用程式並重新啟動，然後依照指示設定您的喇叭。 </translation>
+    </message>
+    <message>
+        <source>00155</source>
+        <translation>發生錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>BramletNoPower</name>
+    <message>
+        <source>00103</source>
+        <translation>請連接電源</translation>
+    </message>
+    <message>
+        <source>00107</source>
+        <translation>若要繼續，請使用隨附的電源轉接器將喇叭連接至交流電源。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionNoUpdateWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>您的喇叭已設定完成</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;現在可以拔除 USB 連接線了。&lt;/p&gt;
+&lt;p&gt;使用 AirPlay：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi-Fi 網路。&lt;/li&gt;
+&lt;li&gt;在裝置上開啟音樂 App。&lt;/li&gt;
+&lt;li&gt;將音樂 App 中的音量滑桿移至刻度的下方三分之一範圍內。&lt;/li&gt;
+&lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
+&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>新增其他喇叭</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmedConnectionWidget</name>
+    <message>
+        <source>00042</source>
+        <translation>您的喇叭已設定完成</translation>
+    </message>
+    <message>
+        <source>00043</source>
+        <translation>&lt;html&gt;&lt;body&gt;
+&lt;p&gt;現在可以拔除 USB 連接線了。&lt;/p&gt;
+&lt;p&gt;使用 AirPlay：&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi-Fi 網路。&lt;/li&gt;
+&lt;li&gt;在裝置上開啟音樂 App。&lt;/li&gt;
+&lt;li&gt;將音樂 App 中的音量滑桿移至刻度的下方三分之一範圍內。&lt;/li&gt;
+&lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
+&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>00044</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>00045</source>
+        <translation>新增其他喇叭</translation>
+    </message>
+    <message>
+        <source>00046</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionProgressWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionTimedOutWidget</name>
+    <message>
+        <source>00037</source>
+        <translation>無法連線</translation>
+    </message>
+    <message>
+        <source>00038</source>
+        <translation>無法連線至您的網路。密碼可能不正確。請重新輸入密碼後再試一次，或嘗試其他網路。</translation>
+    </message>
+    <message>
+        <source>00039</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>00201</source>
+        <translation>關閉此訊息。設定畫面會再次開啟，您可以重新輸入密碼或選擇其他網路。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstallationFailedWidget</name>
+    <message>
+        <source>00003</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>00015</source>
+        <translation>序列埠存取規則安裝失敗。</translation>
+    </message>
+    <message>
+        <source>00016</source>
+        <translation>安裝喇叭的序列埠存取規則時發生問題。請聯絡 Halvex 產品支援部門。</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInstalledNeedRebootWidget</name>
+    <message>
+        <source>00011</source>
+        <translation>請拔除喇叭後再重新插上</translation>
+    </message>
+    <message>
+        <source>00012</source>
+        <translation>已成功安裝喇叭的序列埠存取規則。請拔除喇叭後再重新插上，然後再次執行本程式以繼續。</translation>
+    </message>
+    <message>
+        <source>00013</source>
+        <translation>稍後重新連接</translation>
+    </message>
+    <message>
+        <source>00014</source>
+        <translation>立即重新連接</translation>
+    </message>
+</context>
+<context>
+    <name>EulaWidget</name>
+    <message>
+        <source>00004</source>
+        <translation>授權合約</translation>
+    </message>
+    <message>
+        <source>00005</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00007</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>00183</source>
+        <translation>授權合約</translation>
+    </message>
+    <message>
+        <source>00184</source>
+        <translation>本程式的授權合約。請使用方向鍵和翻頁鍵閱讀。</translation>
+    </message>
+    <message>
+        <source>00185</source>
+        <translation>返回語言選擇。</translation>
+    </message>
+    <message>
+        <source>00186</source>
+        <translation>接受授權合約並繼續設定。</translation>
+    </message>
+</context>
+<context>
+    <name>InstallingDriverWidget</name>
+    <message>
+        <source>00010</source>
+        <translation>正在安裝喇叭的序列埠存取規則，請稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>ManualNetworkSetupWidget</name>
+    <message>
+        <source>00020</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>喇叭名稱</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>輸入網路密碼</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>00027</source>
+        <translation>請在下方輸入您的 Wi-Fi 網路資訊。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
+    </message>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00029</source>
+        <translation>安全性類型</translation>
+    </message>
+    <message>
+        <source>00142</source>
+        <translation>輸入 Wi-Fi 網路名稱</translation>
+    </message>
+</context>
+<context>
+    <name>ManyUsbConnections</name>
+    <message>
+        <source>00060</source>
+        <translation>多個 USB 連線</translation>
+    </message>
+    <message>
+        <source>00061</source>
+        <translation>偵測到多個 USB 連線。一次只能設定一台 Tavrin Air 系統。請拔除其他 Halvex 系統。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSetupWidget</name>
+    <message>
+        <source>00005</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00019</source>
+        <translation>請選擇您的網路，並在下方輸入網路密碼。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
+    </message>
+    <message>
+        <source>00020</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>00021</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>00022</source>
+        <translation>喇叭名稱</translation>
+    </message>
+    <message>
+        <source>00023</source>
+        <translation>選擇 Wi-Fi 網路</translation>
+    </message>
+    <message>
+        <source>00024</source>
+        <translation>輸入網路密碼</translation>
+    </message>
+    <message>
+        <source>00025</source>
+        <translation>顯示密碼</translation>
+    </message>
+</context>
+<context>
+    <name>NoUsbConnection</name>
+    <message>
+        <source>00058</source>
+        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
+    </message>
+    <message>
+        <source>00062</source>
+        <translation>USB 連線中斷</translation>
+    </message>
+</context>
+<context>
+    <name>PlugInBramlet</name>
+    <message>
+        <source>00057</source>
+        <translation>USB 連線</translation>
+    </message>
+    <message>
+        <source>00058</source>
+        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>00017</source>
+        <translation>將喇叭加入網路</translation>
+    </message>
+    <message>
+        <source>00018</source>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 設定程式</translation>
+    </message>
+    <message>
+        <source>00026</source>
+        <translation>將喇叭加入網路</translation>
+    </message>
+    <message>
+        <source>00030</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>00036</source>
+        <translation>正在連線至您的網路。這最多可能需要 2 分鐘，請稍候…</translation>
+    </message>
+    <message>
+        <source>00040</source>
+        <translation>正在取消連線...</translation>
+    </message>
+    <message>
+        <source>00041</source>
+        <translation>設定完成</translation>
+    </message>
+    <message>
+        <source>00047</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>00048</source>
+        <translation>正在下載更新…</translation>
+    </message>
+    <message>
+        <source>00049</source>
+        <translation>正在安裝更新…</translation>
+    </message>
+    <message>
+        <source>00070</source>
+        <translation>IP 位址：</translation>
+    </message>
+    <message>
+        <source>00074</source>
+        <translation>*必填</translation>
+    </message>
+    <message>
+        <source>00081</source>
+        <translation>產品 ID：</translation>
+    </message>
+    <message>
+        <source>00082</source>
+        <translation>序號：</translation>
+    </message>
+    <message>
+        <source>00084</source>
+        <translation>軟體版本：</translation>
+    </message>
+    <message>
+        <source>00092</source>
+        <translation>其他...</translation>
+    </message>
+    <message>
+        <source>00095</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>00096</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>00097</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>00100</source>
+        <translation>Tavrin Air 系統更新失敗。請檢查網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+    </message>
+    <message>
+        <source>00106</source>
+        <translation>* Caps Lock 已開啟</translation>
+    </message>
+    <message>
+        <source>00108</source>
+        <translation>網路：</translation>
+    </message>
+    <message>
+        <source>00109</source>
+        <translation>電腦資訊</translation>
+    </message>
+    <message>
+        <source>00113</source>
+        <translation>Tavrin Air 系統更新失敗。請檢查 Tavrin Air 系統與電腦之間的 USB 連線，然後嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+    </message>
+    <message>
+        <source>00130</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>00131</source>
+        <translation>系統資訊</translation>
+    </message>
+    <message>
+        <source>00132</source>
+        <translation>訊號強度：</translation>
+    </message>
+    <message>
+        <source>00135</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>00136</source>
+        <translation>OS：</translation>
+    </message>
+    <message>
+        <source>00137</source>
+        <translation>記憶體總量 (MB)：</translation>
+    </message>
+    <message>
+        <source>00138</source>
+        <translation>可用記憶體 (MB)：</translation>
+    </message>
+    <message>
+        <source>00143</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>00144</source>
+        <translation>名稱, 頻道編號, 訊號強度</translation>
+    </message>
+    <message>
+        <source>00145</source>
+        <translation>未連線至 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00146</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>00156</source>
+        <translation>MAC 位址：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLanguage</name>
+    <message>
+        <source>00085</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>00093</source>
+        <translation>請選擇您的語言。</translation>
+    </message>
+    <message>
+        <source>00180</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>00181</source>
+        <translation>本程式可顯示的語言。請使用方向鍵選擇一種語言，然後按「確定」。</translation>
+    </message>
+    <message>
+        <source>00182</source>
+        <translation>以所選語言顯示設定程式並繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>SwooshWidget</name>
+    <message>
+        <source>00089</source>
+        <translation>Halvex.com</translation>
+    </message>
+    <message>
+        <source>00090</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>00091</source>
+        <translation>支援</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotNeededWidget</name>
+    <message>
+        <source>00055</source>
+        <translation>無須更新軟體</translation>
+    </message>
+    <message>
+        <source>00056</source>
+        <translation>您的 Tavrin Air 系統已是最新版本。您可以開始使用系統，或將其他喇叭加入網路。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressWidget</name>
+    <message>
+        <source>00152</source>
+        <translation>正在更新 Tavrin Air 系統軟體</translation>
+    </message>
+    <message>
+        <source>00153</source>
+        <translation>這最多可能需要 5 分鐘。請勿將 Tavrin Air 系統與電腦或電源中斷連接。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSuccessfulWidget</name>
+    <message>
+        <source>00050</source>
+        <translation>軟體更新成功</translation>
+    </message>
+    <message>
+        <source>00051</source>
+        <translation>Tavrin Air 系統已成功更新。您可以開始使用系統，或設定其他喇叭。</translation>
+    </message>
+    <message>
+        <source>00085</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateUnsuccessfulWidget</name>
+    <message>
+        <source>00028</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>00053</source>
+        <translation>軟體更新失敗</translation>
+    </message>
+    <message>
+        <source>00098</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>00101</source>
+        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoProtocolVersionWidget</name>
+    <message>
+        <source>00147</source>
+        <translation>您必須更新設定程式軟體才能繼續。請前往 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下載最新版本。</translation>
+    </message>
+    <message>
+        <source>00200</source>
+        <translation>需要更新軟體</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoUiBusyWidget</name>
+    <message>
+        <source>00140</source>
+        <translation>正在搜尋無線網路…</translation>
+    </message>
+</context>
+</TS>

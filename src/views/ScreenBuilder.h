@@ -1,0 +1,235 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace HalvexCommon {
+class IPlatformSupport;
+}
+class BramletManager;
+class BramletNoPower;
+class BramletNeedsReboot;
+class BramletWithBadBCOVersionDiscovered;
+class ByeModel;
+class ConnectionTimedOutWidget;
+class EulaWidget;
+class MainWindow;
+class ManyUsbConnections;
+class ModalDialog;
+class NoUsbConnection;
+class PlugInBramlet;
+class ProtocolVersionMonitor;
+class QAbstractAnimation;
+class QAbstractState;
+class QFinalState;
+class QFrame;
+class QHistoryState;
+class QParallelAnimationGroup;
+class QPropertyAnimation;
+class QStackedLayout;
+class QStackedWidget;
+class QState;
+class QStateMachine;
+class QWidget;
+class ScreenAnimationManager;
+class SelectLanguage;
+class ShadingWidget;
+class SizeHintWidget;
+class SwooshEntryWidget;
+class SwooshWidget;
+class UsbBramletStateMonitor;
+class VeltoProtocolVersionWidget;
+class VeltoUiBusyWidget;
+
+// Builds every screen and dialog, sizes and places the main window, and builds the two state
+// machines: the screen machine (which full-window screen is shown) and the dialog machine (which
+// dialog, if any, is shown over it). It is the one place where navigation is defined.
+class ScreenBuilder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How a dialog transition animates the dialog window and the shade behind it.
+    enum class Anim
+    {
+        None,
+        Activate,
+        Deactivate,
+    };
+
+    // One transition as built, for the tests of the tables.
+    struct TransitionRecord
+    {
+        QString machine;
+        QString from;
+        QString trigger; // "SenderObjectName::signal()"
+        QString to;
+    };
+
+    // Where the main window goes and how large it is, from the available desktop area and the
+    // window frame's extra width and height.
+    struct WindowPlacement
+    {
+        QPoint position;
+        QSize outerSize;
+        bool scroller = false;
+    };
+    static constexpr QSize kMainSize{800, 600};
+    static constexpr int kMenuAllowance = 20;
+    static constexpr int kScrollBarAllowance = 11;
+    static WindowPlacement placeMainWindow(const QRect& available, const QSize& frameAllowance);
+
+    explicit ScreenBuilder(QObject* parent = nullptr);
+    ~ScreenBuilder() override;
+
+    // Builds everything and starts both machines; false when anything threw. Runs once.
+    // Opens the footer links; may be null (the links then do nothing). Set before buildScreens().
+    void setPlatformSupport(HalvexCommon::IPlatformSupport* platformSupport)
+    {
+        mPlatformSupport = platformSupport;
+    }
+    bool buildScreens();
+    // Wires the end of the screen machine to the goodbye and the goodbye to the end of the run.
+    void buildShutdownSequence(ByeModel* byeModel);
+    void connectBramletManager(BramletManager* manager);
+    // The main window fades in, showing whichever pre-swoosh screen is active.
+    void startScreens();
+    void destroyScreens();
+
+    MainWindow* mainWindow() const { return mMainWindow; }
+    ModalDialog* dialogWindow() const { return mDialogWindow; }
+    SwooshWidget* swooshWidget() const { return mSwooshWidget; }
+    SelectLanguage* selectLanguage() const { return mSelectLanguage; }
+    EulaWidget* eulaWidget() const { return mEulaWidget; }
+    BramletNoPower* bramletNoPower() const { return mBramletNoPower; }
+    ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
+    BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
+    VeltoUiBusyWidget* veltoUiBusyWidget() const { return mBusyWidget; }
+    QStackedWidget* dialogStack() const { return mDialogStack; }
+    UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
+    ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
+    QStateMachine* screenMachine() const { return mScreenMachine.get(); }
+    QStateMachine* dialogMachine() const { return mDialogMachine; }
+    // A state of either machine by its object name, or null.
+    QAbstractState* state(const QString& name) const;
+    const QList<TransitionRecord>& transitions() const { return mTransitions; }
+    QList<QAbstractAnimation*> animationGroups() const;
+    // A screen (with the slots activateWidget() and deactivateWidget()) that goes idle while a
+    // blocking dialog is shown, after those the builder covers itself.
+    void addScreenCoveredByDialogs(QObject* screen);
+
+private:
+    HalvexCommon::IPlatformSupport* mPlatformSupport = nullptr;
+    struct Trigger
+    {
+        QObject* sender;
+        QByteArray signal; // in SIGNAL() form
+    };
+    struct Row
+    {
+        QState* from;
+        Trigger trigger;
+        QAbstractState* to;
+        Anim anim = Anim::None;
+    };
+    template <typename Sender, typename Signal> static Trigger on(Sender* sender, Signal signal);
+
+    void buildMainWindow();
+    void buildPreSwooshScreens();
+    void buildSwooshFrame();
+    void buildShades();
+    void buildSwooshBody();
+    void buildDialogWindow();
+    void buildDialogScreens();
+    void buildAnimationGroups();
+    void buildScreenMachineTopStates();
+    void buildSwooshStates();
+    void buildDialogMachineStates();
+    void buildAnimationManager();
+    void buildTopTransitions();
+    void buildSwooshTransitions();
+    void buildDialogTransitions();
+    void buildDialogConnections();
+
+    void addTransitions(const QString& machine, const QList<Row>& rows);
+    QList<Trigger> usbLoss() const;
+    QList<Trigger> usbLossOrBadModule() const;
+    // A blocking dialog makes the screens behind it idle while it is shown.
+    void coverScreensWhileShown(QState* dialogState);
+    QState* addDialogState(const QString& name, QWidget* widget);
+    QParallelAnimationGroup* makeFadeGroup(qreal fadeFrom, qreal fadeTo, int shadeFrom, int shadeTo,
+                                           ShadingWidget* shade);
+
+    bool mBuilt = false;
+    bool mQuitPending = false;
+    MainWindow* mMainWindow = nullptr;
+    SizeHintWidget* mMainWidget = nullptr;
+    QStackedLayout* mMainStack = nullptr;
+    SelectLanguage* mSelectLanguage = nullptr;
+    EulaWidget* mEulaWidget = nullptr;
+    QWidget* mAdminNeededWidget = nullptr;
+    QFrame* mSwooshScreensFrame = nullptr;
+    QStackedLayout* mSwooshStack = nullptr;
+    SwooshWidget* mSwooshWidget = nullptr;
+    ShadingWidget* mShade = nullptr;
+    ShadingWidget* mPreSwooshShade = nullptr;
+    QStackedLayout* mSwooshLayout = nullptr;
+    SwooshEntryWidget* mSwooshEntryWidget = nullptr;
+
+    ModalDialog* mDialogWindow = nullptr;
+    QStackedWidget* mDialogStack = nullptr;
+    ConnectionTimedOutWidget* mConnectionTimedOut = nullptr;
+    NoUsbConnection* mNoUsbConnection = nullptr;
+    PlugInBramlet* mPlugInBramlet = nullptr;
+    ManyUsbConnections* mManyUsbConnections = nullptr;
+    BramletNoPower* mBramletNoPower = nullptr;
+    BramletNeedsReboot* mBramletNeedsReboot = nullptr;
+    VeltoUiBusyWidget* mBusyWidget = nullptr;
+    VeltoProtocolVersionWidget* mProtocolVersionWidget = nullptr;
+    BramletWithBadBCOVersionDiscovered* mBadBcoVersion = nullptr;
+
+    UsbBramletStateMonitor* mUsbMonitor = nullptr;
+    ProtocolVersionMonitor* mProtocolMonitor = nullptr;
+
+    QParallelAnimationGroup* mDialogActivation = nullptr;
+    QParallelAnimationGroup* mDialogDeactivation = nullptr;
+    QParallelAnimationGroup* mPreSwooshActivation = nullptr;
+    QParallelAnimationGroup* mPreSwooshDeactivation = nullptr;
+    ScreenAnimationManager* mAnimationManager = nullptr;
+
+    std::unique_ptr<QStateMachine> mScreenMachine;
+    QState* mSelectLanguageState = nullptr;
+    QState* mEulaState = nullptr;
+    QState* mAdminNeededState = nullptr;
+    QState* mSwooshScreensState = nullptr;
+    QFinalState* mScreenFinal = nullptr;
+    QState* mSwooshState = nullptr;
+    QState* mSwooshEntryState = nullptr;
+    QHistoryState* mSwooshHistory = nullptr;
+
+    QStateMachine* mDialogMachine = nullptr;
+    QState* mDialogsDisabled = nullptr;
+    QState* mNoDialog = nullptr;
+    QState* mDriverInstallerTop = nullptr;
+    QState* mConnectionTimedOutState = nullptr;
+    QState* mNoUsbState = nullptr;
+    QState* mPlugInBramletState = nullptr;
+    QState* mManyUsbState = nullptr;
+    QState* mNoPowerState = nullptr;
+    QState* mBatteryLowState = nullptr;
+    QState* mNeedsRebootState = nullptr;
+    QState* mBusyState = nullptr;
+    QState* mProtocolVersionState = nullptr;
+    QState* mBadBcoVersionState = nullptr;
+
+    QList<QPointer<QObject>> mScreensCoveredByDialogs;
+    QList<TransitionRecord> mTransitions;
+};

@@ -1,0 +1,416 @@
+#include "SelectLanguage.h"
+
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "ViewResources.h"
+#include "ui_SelectLanguage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidgetItem>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSelectLanguage, "tavrin.views.selectlanguage")
+
+const char* const kContext = "SelectLanguage";
+const QLatin1String kInstructionId("00093");
+const QLatin1String kOkId("00085");
+const QLatin1String kTitleId("00018");
+const QLatin1String kListNameId("00180");
+const QLatin1String kListDescriptionId("00181");
+const QLatin1String kOkDescriptionId("00182");
+constexpr int kItemHeight = 24;
+constexpr int kItemSpacing = 3;
+
+SelectLanguage::LanguageRow makeLanguageRow(QLocale::Language language, QLocale::Territory territory,
+                                            const char* displayName, const char* title,
+                                            const char* instruction, const char* okText, const char* webCode,
+                                            const char* locale, QFontDatabase::WritingSystem writingSystem)
+{
+    return {language,
+            territory,
+            QString::fromUtf8(displayName),
+            QString::fromUtf8(title),
+            QString::fromUtf8(instruction),
+            QString::fromUtf8(okText),
+            QString::fromUtf8(webCode),
+            QString::fromUtf8(locale),
+            writingSystem};
+}
+
+// Our preferred families per script, best first; the Linux fonts of the install script lead.
+QStringList preferredFamilies(QFontDatabase::WritingSystem system)
+{
+    QStringList families;
+    switch (system) {
+    case QFontDatabase::Latin:
+        families = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        break;
+    case QFontDatabase::SimplifiedChinese:
+        families = {QStringLiteral("Noto Sans CJK SC")};
+        break;
+    case QFontDatabase::TraditionalChinese:
+        families = {QStringLiteral("Noto Sans CJK TC")};
+        break;
+    case QFontDatabase::Korean:
+        families = {QStringLiteral("Noto Sans CJK KR")};
+        break;
+    case QFontDatabase::Japanese:
+        families = {QStringLiteral("Noto Sans CJK JP")};
+        break;
+    case QFontDatabase::Thai:
+        families = {QStringLiteral("Noto Sans Thai"), QStringLiteral("Loma"), QStringLiteral("Garuda")};
+        break;
+    default:
+        break;
+    }
+    families << QStringLiteral("Arial") << QStringLiteral("Arial Unicode MS");
+    if (system == QFontDatabase::Japanese) {
+        families << QStringLiteral("MS Gothic");
+    }
+    return families;
+}
+} // namespace
+
+SelectLanguage::SelectLanguage(QWidget* parent)
+    : SelectLanguage(Environment(), parent)
+{}
+
+SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
+    : ScreenWidget(parent)
+    , mUi(std::make_unique<Ui::SelectLanguage>())
+    , mEnvironment(std::move(environment))
+    , mCataloguePrefix(UiText::cataloguePath(QString()))
+{
+    ViewResources::ensureLoaded();
+    buildLanguageTable();
+    mUi->setupUi(this);
+    applyApplicationStyleSheet();
+
+    QListWidget* list = mUi->SL_ListWidget_Language;
+    list->setSpacing(kItemSpacing);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->installEventFilter(this);
+    mUi->SL_PushButton_1->installEventFilter(this);
+    focusDecoration().addButton(mUi->SL_PushButton_1, mUi->SL_Frame_PushButton_1);
+    focusDecoration().setFocusRing({mUi->SL_PushButton_1, list});
+
+    for (const LanguageRow& row : std::as_const(mLanguages)) {
+        auto* item = new QListWidgetItem(row.displayName, list);
+        item->setTextAlignment(Qt::AlignCenter);
+        // Width 0: the list gives every row its full width; every row is equally high.
+        item->setSizeHint(QSize(0, kItemHeight));
+    }
+
+    retranslate();
+    const int row = defaultLanguageIndex();
+    list->setCurrentRow(row);
+    updateDisplayedStrings(row);
+    connect(list, &QListWidget::currentRowChanged, this, &SelectLanguage::updateDisplayedStrings);
+}
+
+SelectLanguage::~SelectLanguage() = default;
+
+void SelectLanguage::buildLanguageTable()
+{
+    const char* const title = "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application";
+    mLanguages = {
+        makeLanguageRow(QLocale::Danish, QLocale::Denmark, "Dansk",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> konfigurationsprogram", "Vælg dit sprog.",
+                        "Ok", "da", "da_DK", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::German, QLocale::Germany, "Deutsch",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup-Anwendung",
+                        "Bitte wählen Sie Ihre Sprache.", "OK", "de", "de_DE", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::English, QLocale::UnitedStates, "English", title,
+                        "Please select your language.", "OK", "en", "en_US", QFontDatabase::Latin),
+        // Stored decomposed: "n" + U+0303 and "c" + U+0327.
+        makeLanguageRow(QLocale::Spanish, QLocale::Spain, "Espan\u0303ol",
+                        "Aplicación de instalación de Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Seleccione el idioma.", "Aceptar", "es", "es_ES", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::French, QLocale::France, "Franc\u0327ais",
+                        "Configuration de Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Choisissez votre langue.", "OK", "fr", "fr_FR", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Italian, QLocale::Italy, "Italiano",
+                        "Applicazione di configurazione Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Selezionare la lingua.", "OK", "it", "it_IT", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Hungarian, QLocale::Hungary, "Magyar",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Konfigurációs alkalmazás",
+                        "Kérjük, válasszon nyelvet.", "OK", "hu", "hu_HU", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Dutch, QLocale::Netherlands, "Nederlands",
+                        "Installatieprogramma voor Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Selecteer uw taal.", "OK", "nl", "nl_NL", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Polish, QLocale::Poland, "Polski",
+                        "Aplikacja instalacyjna Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Wybierz swój język.", "OK", "pl", "pl_PL", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Swedish, QLocale::Sweden, "Svenska",
+                        "Installationsprogram för Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
+                        "Välj ett språk.", "OK", "sv", "sv_SE", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Finnish, QLocale::Finland, "Suomi",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> -asennussovellus", "Valitse kieli.", "OK",
+                        "fi", "fi_FI", QFontDatabase::Latin),
+    };
+    const QList<LanguageRow> optional = {
+        makeLanguageRow(QLocale::Chinese, QLocale::China, "简体中文", title, "请选择语言。", "确定", "cn",
+                        "zh_CN", QFontDatabase::SimplifiedChinese),
+        makeLanguageRow(QLocale::Chinese, QLocale::Taiwan, "繁體中文", title, "請選取語言。", "確定", "tw",
+                        "zh_TW", QFontDatabase::TraditionalChinese),
+        makeLanguageRow(QLocale::Korean, QLocale::SouthKorea, "한국어",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> 설정 응용 프로그램",
+                        "사용할 언어를 선택합니다.", "확인", "ko", "ko_KR", QFontDatabase::Korean),
+        makeLanguageRow(QLocale::Japanese, QLocale::Japan, "日本語",
+                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>セットアップアプリケーション",
+                        "言語を選択してください。", "OK", "ja", "ja_JP", QFontDatabase::Japanese),
+        makeLanguageRow(QLocale::Thai, QLocale::Thailand, "ไทย",
+                        "แอปพลิเคชันการตั้งค่า Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>", "โปรดเลือกภาษาของคุณ",
+                        "ตกลง", "th", "th_TH", QFontDatabase::Thai),
+    };
+    // A script without any installed font would show boxes: its row is left out.
+    for (const LanguageRow& row : optional) {
+        if (!mEnvironment.fontFamilies(row.writingSystem).isEmpty()) {
+            mLanguages.append(row);
+        }
+    }
+}
+
+int SelectLanguage::defaultLanguageIndex() const
+{
+    // The user's languages in their order of preference; Chinese must match the country too,
+    // since the two Chinese rows differ by script (Hong Kong and Singapore match neither).
+    const QStringList preferred = mEnvironment.systemLocale.uiLanguages();
+    for (const QString& tag : preferred) {
+        const QLocale locale(tag);
+        for (qsizetype i = 0; i < mLanguages.size(); ++i) {
+            const LanguageRow& row = mLanguages.at(i);
+            if (row.language == locale.language() &&
+                (row.language != QLocale::Chinese || row.territory == locale.territory())) {
+                return int(i);
+            }
+        }
+    }
+    for (qsizetype i = 0; i < mLanguages.size(); ++i) {
+        if (mLanguages.at(i).language == QLocale::English) {
+            return int(i);
+        }
+    }
+    return 0;
+}
+
+void SelectLanguage::updateDisplayedStrings(int languageIndex)
+{
+    if (languageIndex < 0 || languageIndex >= mLanguages.size()) {
+        return;
+    }
+    const LanguageRow& row = mLanguages.at(languageIndex);
+    mUi->SL_Label_AppTitle->setText(row.appTitle);
+    mUi->SL_Label_Instructions->setText(row.instruction);
+    mUi->SL_PushButton_1->setText(row.okText);
+    mUi->SL_PushButton_1->setAccessibleName(row.okText);
+    updateFont(row.writingSystem);
+}
+
+QString SelectLanguage::chooseFontFamily(QFontDatabase::WritingSystem system, const QStringList& installed,
+                                         const QString& defaultFamily)
+{
+    if (installed.isEmpty()) {
+        return defaultFamily;
+    }
+    const QStringList preferred = preferredFamilies(system);
+    for (const QString& family : preferred) {
+        if (installed.contains(family, Qt::CaseSensitive)) {
+            return family;
+        }
+    }
+    return installed.first();
+}
+
+void SelectLanguage::updateFont(QFontDatabase::WritingSystem system)
+{
+    const QString family =
+        chooseFontFamily(system, mEnvironment.fontFamilies(system), QGuiApplication::font().family());
+    for (int i = 0; i < StyleSheets::SheetCount; ++i) {
+        const auto sheet = static_cast<StyleSheets::Sheet>(i);
+        QFile file(StyleSheets::resourcePath(sheet));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCCritical(lcSelectLanguage, "Unable to open the file '%s'", qPrintable(file.fileName()));
+            if (sheet == StyleSheets::Velto) {
+                return;
+            }
+            continue;
+        }
+        StyleSheets::setText(sheet, StyleSheets::withFontFamily(QString::fromUtf8(file.readAll()), family));
+    }
+}
+
+void SelectLanguage::applySelectedLanguage()
+{
+    const int index = mUi->SL_ListWidget_Language->currentRow();
+    if (index < 0 || index >= mLanguages.size()) {
+        qCCritical(lcSelectLanguage) << "SelectLanguage: Language Index is out of range!";
+        return;
+    }
+    const LanguageRow& row = mLanguages.at(index);
+    const QString path = mCataloguePrefix + row.locale;
+    if (path == mLoadedPath) {
+        if (mConfirmed) {
+            Q_EMIT languageSelected();
+        }
+        return;
+    }
+
+    // English goes in first, so that it lies under every chosen language.
+    UiText::ensureEnglishInstalled();
+    bool removed = false;
+    if (!mTranslator.isEmpty()) {
+        mAwaitingLanguageChange = mConfirmed;
+        removed = QCoreApplication::removeTranslator(&mTranslator);
+    }
+    if (mTranslator.load(path)) {
+        mAwaitingLanguageChange = mConfirmed;
+        QCoreApplication::installTranslator(&mTranslator);
+        mLoadedPath = path;
+        updateFont(row.writingSystem);
+        return;
+    }
+    qCWarning(lcSelectLanguage) << "SelectLanguage: Failed to load language translation file";
+    qCDebug(lcSelectLanguage).noquote() << QStringLiteral("FILE: \"%1\"").arg(path);
+    // Only the English catalogue answers now; nothing of ours is loaded any more.
+    mLoadedPath.clear();
+    if (removed) {
+        mAwaitingLanguageChange = mConfirmed;
+    } else if (mConfirmed) {
+        // No language change follows to complete the confirmation: go on in English.
+        QMetaObject::invokeMethod(this, &SelectLanguage::languageSelected, Qt::QueuedConnection);
+    }
+}
+
+QString SelectLanguage::webLanguageCode()
+{
+    const int index = mUi->SL_ListWidget_Language->currentRow();
+    if (index < 0 || index >= mLanguages.size()) {
+        return QStringLiteral("en");
+    }
+    return mLanguages.at(index).webCode;
+}
+
+void SelectLanguage::confirm()
+{
+    mConfirmed = true;
+    applySelectedLanguage();
+}
+
+void SelectLanguage::on_SL_PushButton_1_clicked()
+{
+    confirm();
+}
+
+void SelectLanguage::on_SL_ListWidget_Language_itemDoubleClicked(QListWidgetItem* item)
+{
+    Q_UNUSED(item);
+    confirm();
+}
+
+void SelectLanguage::retranslate()
+{
+    mUi->SL_Label_AppTitle->setText(UiText::lookup("QObject", kTitleId));
+    mUi->SL_Label_Instructions->setText(UiText::lookup(kContext, kInstructionId));
+    mUi->SL_PushButton_1->setText(UiText::lookup(kContext, kOkId));
+    mUi->SL_PushButton_1->setAccessibleName(mUi->SL_PushButton_1->text());
+    mUi->SL_PushButton_1->setAccessibleDescription(UiText::lookup(kContext, kOkDescriptionId));
+    mUi->SL_ListWidget_Language->setAccessibleName(UiText::lookup(kContext, kListNameId));
+    mUi->SL_ListWidget_Language->setAccessibleDescription(UiText::lookup(kContext, kListDescriptionId));
+}
+
+void SelectLanguage::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+        retranslate();
+        // Completes a confirmation: the language change of the catalogue just (un)installed.
+        if (mAwaitingLanguageChange) {
+            mAwaitingLanguageChange = false;
+            Q_EMIT languageSelected();
+        }
+        applyApplicationStyleSheet();
+        break;
+    case QEvent::EnabledChange:
+        // Only the screen on show takes the focus back.
+        if (isEnabled() && isActive()) {
+            focusOkButton();
+        }
+        break;
+    default:
+        break;
+    }
+    ScreenWidget::changeEvent(event);
+}
+
+void SelectLanguage::stateEntered()
+{
+    ScreenWidget::stateEntered();
+}
+
+void SelectLanguage::stateExited()
+{
+    ScreenWidget::stateExited();
+}
+
+void SelectLanguage::activateWidget()
+{
+    if (isActive()) {
+        focusOkButton();
+    }
+}
+
+void SelectLanguage::deactivateWidget() {}
+
+void SelectLanguage::showEvent(QShowEvent* event)
+{
+    ScreenWidget::showEvent(event);
+    // The preselected row may lie below the fold (the list scrolls on small screens).
+    if (QListWidgetItem* current = mUi->SL_ListWidget_Language->currentItem()) {
+        mUi->SL_ListWidget_Language->scrollToItem(current);
+    }
+}
+
+void SelectLanguage::focusOkButton()
+{
+    setTabOrder(mUi->SL_PushButton_1, mUi->SL_ListWidget_Language);
+    setTabOrder(mUi->SL_ListWidget_Language, mUi->SL_PushButton_1);
+    mUi->SL_PushButton_1->setFocus(Qt::OtherFocusReason);
+}
+
+bool SelectLanguage::handleNavigationKey(QObject* watched, QKeyEvent* event)
+{
+    QPushButton* ok = mUi->SL_PushButton_1;
+    QListWidget* list = mUi->SL_ListWidget_Language;
+    if (watched != ok && watched != list) {
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (watched == ok) {
+            list->setFocus(event->key() == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        } else {
+            ok->setFocus(event->key() == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ok->animateClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SelectLanguage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && handleNavigationKey(watched, static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return ScreenWidget::eventFilter(watched, event);
+}

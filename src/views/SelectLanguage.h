@@ -1,0 +1,113 @@
+#pragma once
+
+#include "IWebLanguageSource.h"
+#include "ScreenWidget.h"
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class QListWidgetItem;
+
+namespace Ui {
+class SelectLanguage;
+}
+
+// The first screen of every run: the languages in their own names, the system language
+// preselected. Confirming loads the chosen catalogue and font, then emits languageSelected().
+class SelectLanguage : public ScreenWidget, public IWebLanguageSource
+{
+    Q_OBJECT
+
+public:
+    // One row of the language table.
+    struct LanguageRow
+    {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        QString displayName;
+        QString appTitle; // rich text
+        QString instruction;
+        QString okText;
+        QString webCode;
+        QString locale; // names the catalogue file
+        QFontDatabase::WritingSystem writingSystem;
+    };
+
+    // Answers the font families installed for a writing system.
+    using FontFamilies = std::function<QStringList(QFontDatabase::WritingSystem)>;
+
+    // The system's locale and fonts, replaceable in tests.
+    struct Environment
+    {
+        QLocale systemLocale = QLocale::system();
+        FontFamilies fontFamilies = [](QFontDatabase::WritingSystem system) {
+            return QFontDatabase::families(system);
+        };
+    };
+
+    explicit SelectLanguage(QWidget* parent = nullptr);
+    SelectLanguage(Environment environment, QWidget* parent);
+    ~SelectLanguage() override;
+
+    QString webLanguageCode() override;
+
+    // Loads the current row's catalogue and font; emits languageSelected() at once when that
+    // catalogue is already loaded and the user has confirmed.
+    void applySelectedLanguage();
+
+    const QList<LanguageRow>& languageTable() const { return mLanguages; }
+    QString loadedPath() const { return mLoadedPath; }
+
+    // The family the application sheet names for a script: the first installed of our
+    // preferred families, else the first family installed, else defaultFamily.
+    static QString chooseFontFamily(QFontDatabase::WritingSystem system, const QStringList& installed,
+                                    const QString& defaultFamily);
+
+    // The catalogue resources live under this folder; tests point it elsewhere.
+    void setCataloguePrefix(const QString& prefix) { mCataloguePrefix = prefix; }
+
+public Q_SLOTS:
+    void stateEntered() override;
+    void stateExited() override;
+    void activateWidget() override;
+    void deactivateWidget() override;
+
+Q_SIGNALS:
+    void cancelLanguageSelection(); // declared for the screen graph; never emitted
+    void languageSelected();
+
+protected:
+    virtual bool handleNavigationKey(QObject* watched, QKeyEvent* event);
+    virtual void buildLanguageTable();
+    virtual int defaultLanguageIndex() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private Q_SLOTS:
+    void on_SL_PushButton_1_clicked();
+    void on_SL_ListWidget_Language_itemDoubleClicked(QListWidgetItem* item);
+    void updateDisplayedStrings(int languageIndex);
+
+private:
+    void confirm();
+    void updateFont(QFontDatabase::WritingSystem system);
+    void retranslate();
+    void focusOkButton();
+
+    std::unique_ptr<Ui::SelectLanguage> mUi;
+    Environment mEnvironment;
+    QList<LanguageRow> mLanguages;
+    QTranslator mTranslator;
+    QString mLoadedPath;
+    QString mCataloguePrefix;
+    bool mConfirmed = false;
+    bool mAwaitingLanguageChange = false;
+};
