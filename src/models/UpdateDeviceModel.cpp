@@ -55,6 +55,8 @@ UpdateDeviceModel::~UpdateDeviceModel() = default;
 
 void UpdateDeviceModel::reset()
 {
+    // A watch left running would end a later update run with a stale loss.
+    mDarkTimer.stop();
     mRequests.clear();
     mUpdateRequested = false;
     mStatusRequested = false;

@@ -39,7 +39,8 @@ public:
     explicit UpdateDeviceModel(QObject* parent = nullptr);
     ~UpdateDeviceModel() override;
 
-    // The queue, the request in process and the three flags are forgotten.
+    // The queue, the request in process and the three flags are forgotten, and
+    // the dark timer stops.
     void reset() override;
 
     // Refused with a warning while an earlier start is unacknowledged.
