@@ -15,6 +15,7 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "UpdateDeviceModel.h"
 #include "WifiProfileModel.h"
 
 #include <atomic>
@@ -36,6 +37,7 @@ ModelBuilder::~ModelBuilder()
     mSsidModel.reset();
     mSsidListModel.reset();
     mConnectionStatusModel.reset();
+    mUpdateDeviceModel.reset();
     mBramletStatusModel.reset();
     mProtocolVersionModel.reset();
     mSoftwareVersionModel.reset();
@@ -61,6 +63,7 @@ bool ModelBuilder::buildModels()
         mSoftwareVersionModel.reset(new SoftwareVersionModel);
         mProtocolVersionModel.reset(new ProtocolVersionModel);
         mBramletStatusModel.reset(new BramletStatusModel);
+        mUpdateDeviceModel.reset(new UpdateDeviceModel);
         mConnectionStatusModel.reset(new ConnectionStatusModel);
         mSsidListModel.reset(new SsidListModel);
         mSsidModel.reset(new SsidModel(mBramletStatusModel));
@@ -93,6 +96,7 @@ QList<VeltoModel*> ModelBuilder::modelsInOrder() const
             mSoftwareVersionModel.data(),
             mProtocolVersionModel.data(),
             mBramletStatusModel.data(),
+            mUpdateDeviceModel.data(),
             mConnectionStatusModel.data(),
             mSsidListModel.data(),
             mSsidModel.data(),

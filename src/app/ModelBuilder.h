@@ -18,6 +18,7 @@ class SerialNumberModel;
 class SoftwareVersionModel;
 class SsidListModel;
 class SsidModel;
+class UpdateDeviceModel;
 class VeltoModel;
 class WifiProfileModel;
 
@@ -44,6 +45,7 @@ public:
     QSharedPointer<SoftwareVersionModel> getSoftwareVersionModel() const { return mSoftwareVersionModel; }
     QSharedPointer<ProtocolVersionModel> getProtocolVersionModel() const { return mProtocolVersionModel; }
     QSharedPointer<BramletStatusModel> getBramletStatusModel() const { return mBramletStatusModel; }
+    QSharedPointer<UpdateDeviceModel> getUpdateDeviceModel() const { return mUpdateDeviceModel; }
     QSharedPointer<ConnectionStatusModel> getConnectionStatusModel() const { return mConnectionStatusModel; }
     QSharedPointer<SsidListModel> getSsidListModel() const { return mSsidListModel; }
     QSharedPointer<SsidModel> getSsidModel() const { return mSsidModel; }
@@ -64,6 +66,7 @@ private:
     QSharedPointer<SoftwareVersionModel> mSoftwareVersionModel;
     QSharedPointer<ProtocolVersionModel> mProtocolVersionModel;
     QSharedPointer<BramletStatusModel> mBramletStatusModel;
+    QSharedPointer<UpdateDeviceModel> mUpdateDeviceModel;
     QSharedPointer<ConnectionStatusModel> mConnectionStatusModel;
     QSharedPointer<SsidListModel> mSsidListModel;
     QSharedPointer<SsidModel> mSsidModel;

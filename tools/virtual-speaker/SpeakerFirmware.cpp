@@ -170,13 +170,24 @@ void SpeakerFirmware::unplugFor(int ms, std::function<void()> beforePlug)
 void SpeakerFirmware::restart(const QString& reason)
 {
     note(QStringLiteral("restart %1").arg(reason));
-    unplugFor(mSettings.number(QStringLiteral("restart-ms")), [this] {
+    const QString afterUpdate = mSettings.text(QStringLiteral("restart-result"));
+    if (mUpdatePhase == UpdatePhase::Restarting && afterUpdate == QLatin1String("never")) {
+        // Stays unplugged until a "plug" command.
+        unplugFor(0, nullptr);
+        return;
+    }
+    unplugFor(mSettings.number(QStringLiteral("restart-ms")), [this, afterUpdate] {
         mBootRepliesGiven = 0;
         setMode(mSettings.text(QStringLiteral("restart-mode")));
-        if (mUpdatePhase == UpdatePhase::Restarting) {
-            mSettings.force(QStringLiteral("sw-version"), mSettings.text(QStringLiteral("new-sw-version")));
-            setUpdatePhase(UpdatePhase::Done, QLatin1String(Word::kUpdateUpdated), 100);
+        if (mUpdatePhase != UpdatePhase::Restarting)
+            return;
+        if (afterUpdate == QLatin1String("old")) {
+            // The new software did not take: the old one reports nothing going on.
+            setUpdatePhase(UpdatePhase::Done, QLatin1String(Word::kUpdateIdle), 0);
+            return;
         }
+        mSettings.force(QStringLiteral("sw-version"), mSettings.text(QStringLiteral("new-sw-version")));
+        setUpdatePhase(UpdatePhase::Done, QLatin1String(Word::kUpdateUpdated), 100);
     });
 }
 
@@ -669,6 +680,8 @@ void SpeakerFirmware::currentUpdate(QString* wordOut, int* percentOut) const
         break;
     case UpdatePhase::Loading:
         percent = phasePercent(mSettings.number(QStringLiteral("load-ms")));
+        if (mUpdateResult == QLatin1String("stall"))
+            percent = qMin(percent, qBound(0, mSettings.number(QStringLiteral("fail-at-pct")), 100));
         break;
     case UpdatePhase::Installing:
         percent = phasePercent(mSettings.number(QStringLiteral("install-ms")));
@@ -782,6 +795,8 @@ void SpeakerFirmware::startUpdate()
         }
         setUpdatePhase(UpdatePhase::Loading);
         const int loadMs = mSettings.number(QStringLiteral("load-ms"));
+        if (mUpdateResult == QLatin1String("stall"))
+            return; // loading rises to fail-at-pct and stays there
         if (mUpdateResult != QLatin1String(Word::kUpdateUpdated)) {
             const int pct = qBound(0, mSettings.number(QStringLiteral("fail-at-pct")), 100);
             afterUpdate(loadMs * pct / 100,

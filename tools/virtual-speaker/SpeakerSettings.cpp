@@ -9,7 +9,7 @@ const QStringList kModes{QStringLiteral("setup"), QStringLiteral("shell"), QStri
 const QStringList kUpdateResults{QStringLiteral("updated"),   QStringLiteral("noupdate"),
                                  QStringLiteral("low bat"),   QStringLiteral("no net"),
                                  QStringLiteral("dl failed"), QStringLiteral("failed"),
-                                 QStringLiteral("recovery")};
+                                 QStringLiteral("recovery"),  QStringLiteral("stall")};
 
 QList<SpeakerSettings::Descriptor> buildTable()
 {
@@ -59,13 +59,15 @@ QList<SpeakerSettings::Descriptor> buildTable()
         {"cancel-ms", "1000", Kind::Number, {}, "\"cancelling\" to \"disconnected\""},
 
         {"update-result", "updated", Kind::Choice, kUpdateResults,
-         "outcome of DoWifiUp (\"no net\" anyway when Wi-Fi is not connected)"},
+         "outcome of DoWifiUp (\"no net\" anyway when Wi-Fi is not connected); stall: loading stops at fail-at-pct"},
+        {"restart-result", "updated", Kind::Choice, {"updated", "never", "old"},
+         "after the update's restart: back updated, never back, or back idle with the old software version"},
         {"new-sw-version", "2.5.3", Kind::Text, {}, "software version after a successful update"},
         {"reboot-time", "40", Kind::Number, {}, "seconds announced by GetRbtTm"},
         {"check-ms", "2000", Kind::Number, {}, "length of \"checking\""},
         {"load-ms", "8000", Kind::Number, {}, "length of \"loading\" (pct rises 0..100)"},
         {"install-ms", "5000", Kind::Number, {}, "length of \"installing\" (pct rises 0..100)"},
-        {"fail-at-pct", "50", Kind::Number, {}, "loading percent at which a failing update fails"},
+        {"fail-at-pct", "50", Kind::Number, {}, "loading percent at which a failing (or stalling) update stops"},
         {"restart-ms", "5000", Kind::Number, {}, "how long a restart keeps the port unplugged"},
 
         {"reply-ms", "0", Kind::Number, {}, "time the firmware takes before each answer"},

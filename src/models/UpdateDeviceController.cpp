@@ -1,0 +1,109 @@
+#include "UpdateDeviceController.h"
+
+#include "LoggerFactory.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUpdateDeviceController, "tavrin.models.updatedevicecontroller")
+
+UpdateDeviceController::UpdateDeviceController(QObject* parent)
+    : QObject(parent)
+    , mFailSafeTimer(this)
+{
+    mFailSafeTimer.setSingleShot(true);
+    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
+    connect(&mFailSafeTimer, &QTimer::timeout, this, &UpdateDeviceController::failSafeTimeout);
+}
+
+void UpdateDeviceController::setModel(const QSharedPointer<UpdateDeviceModel>& model)
+{
+    if (mModel)
+        disconnect(mModel.data(), nullptr, this, nullptr);
+    mModel = model;
+    if (!mModel)
+        return;
+    connect(mModel.data(), &UpdateDeviceModel::sigUpdateDeviceStarted, this,
+            &UpdateDeviceController::updateDeviceStarted);
+    connect(mModel.data(), &UpdateDeviceModel::sigRebootDeviceStarted, this,
+            &UpdateDeviceController::rebootDeviceStarted);
+}
+
+void UpdateDeviceController::setStatusModel(const QSharedPointer<BramletStatusModel>& statusModel)
+{
+    if (mStatusModel)
+        disconnect(mStatusModel.data(), nullptr, this, nullptr);
+    mStatusModel = statusModel;
+    if (mStatusModel)
+        connect(mStatusModel.data(), &BramletStatusModel::sigBramletWifiConnectedStatusChanged, this,
+                &UpdateDeviceController::changeInWifiConnectionStatus);
+}
+
+void UpdateDeviceController::updateDevice()
+{
+    if (!mModel) {
+        qCWarning(lcUpdateDeviceController) << "UpdateDeviceController::updateDevice called with null model!";
+        return;
+    }
+    if (!mStatusModel || !mStatusModel->isWifiConnected()) {
+        mWaitingForWifi = true;
+    } else {
+        mWaitingForWifi = false;
+        mModel->updateDevice();
+    }
+    // The speaker has this long to join its network and accept the update.
+    mFailSafeTimer.start();
+}
+
+void UpdateDeviceController::changeInWifiConnectionStatus(BramletWifiConnectedStatus wifiStatus)
+{
+    if (wifiStatus != BramletWifiConnectedStatus::Connected || !mWaitingForWifi || !mModel)
+        return;
+    mWaitingForWifi = false;
+    mModel->updateDevice();
+}
+
+void UpdateDeviceController::updateDeviceStarted()
+{
+    Q_EMIT sigUpdateDeviceStarted();
+    mFailSafeTimer.stop();
+}
+
+void UpdateDeviceController::rebootDevice()
+{
+    if (!mModel) {
+        qCWarning(lcUpdateDeviceController) << "UpdateDeviceController::rebootDevice called with null model!";
+        return;
+    }
+    if (mStatusModel) {
+        // Listeners see every status unknown until the restarted speaker answers.
+        mStatusModel->reset();
+        mStatusModel->updateBramletStatus();
+    }
+    mModel->rebootDevice();
+    mFailSafeTimer.start();
+}
+
+void UpdateDeviceController::rebootDeviceStarted()
+{
+    mFailSafeTimer.stop();
+}
+
+void UpdateDeviceController::resetController()
+{
+    mFailSafeTimer.stop();
+    mWaitingForWifi = false;
+    if (!mModel) {
+        qCWarning(lcUpdateDeviceController)
+            << "UpdateDeviceController::resetController called with null model!";
+        return;
+    }
+    mModel->reset();
+}
+
+void UpdateDeviceController::failSafeTimeout()
+{
+    resetController();
+    HalvexCommon::LoggerFactory::instance().getLogger()->logError(QStringLiteral(
+        "UpdateDeviceController fail-safe timer expired. lost contact with device during update."));
+    Q_EMIT sigFailSafeTimerExpired();
+}
