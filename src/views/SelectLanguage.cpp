@@ -334,6 +334,7 @@ void SelectLanguage::changeEvent(QEvent* event)
             Q_EMIT languageSelected();
         }
         applyApplicationStyleSheet();
+        scrollCurrentRowIntoView();
         break;
     case QEvent::EnabledChange:
         // Only the screen on show takes the focus back.
@@ -369,10 +370,20 @@ void SelectLanguage::deactivateWidget() {}
 void SelectLanguage::showEvent(QShowEvent* event)
 {
     ScreenWidget::showEvent(event);
-    // The preselected row may lie below the fold (the list scrolls on small screens).
-    if (QListWidgetItem* current = mUi->SL_ListWidget_Language->currentItem()) {
-        mUi->SL_ListWidget_Language->scrollToItem(current);
-    }
+    scrollCurrentRowIntoView();
+}
+
+void SelectLanguage::scrollCurrentRowIntoView()
+{
+    // The preselected row may lie below the fold (the list scrolls on small screens). Queued:
+    // the row heights are final only once the style sheet has been applied and laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QListWidgetItem* current = mUi->SL_ListWidget_Language->currentItem())
+                mUi->SL_ListWidget_Language->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+        },
+        Qt::QueuedConnection);
 }
 
 void SelectLanguage::focusOkButton()

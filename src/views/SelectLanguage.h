@@ -101,6 +101,7 @@ private:
     void updateFont(QFontDatabase::WritingSystem system);
     void retranslate();
     void focusOkButton();
+    void scrollCurrentRowIntoView();
 
     std::unique_ptr<Ui::SelectLanguage> mUi;
     Environment mEnvironment;
