@@ -5,7 +5,7 @@
 // Each runs in its own process with its own home and runtime folder; CPU time is the sum of the
 // scheduler's run time of every thread, read from /proc before and after the idle window.
 //
-//   xvfb-run -a build-release/bin/bench_idle [--seconds 60] [--settle 10]
+//   xvfb-run -a build-bench/bin/bench_idle [--seconds 60] [--settle 10]
 
 #include "VirtualSpeakerProcess.h"
 
