@@ -47,7 +47,6 @@ bool VeltoBuilder::createVelto()
         connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
-        mScreenBuilder->connectBramletManager(manager);
         connectModelsToScreens();
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();

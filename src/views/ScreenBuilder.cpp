@@ -1,7 +1,6 @@
 #include "ScreenBuilder.h"
 
 #include "AdminNeededState.h"
-#include "BramletManager.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
@@ -615,16 +614,6 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
     connect(mScreenMachine.get(), &QStateMachine::finished, byeModel, &ByeModel::sendBye);
     // Not quit(): a main window that refuses to close would veto it.
     connect(byeModel, &ByeModel::byeDone, this, [] { QCoreApplication::exit(0); });
-}
-
-void ScreenBuilder::connectBramletManager(BramletManager* manager)
-{
-    if (!manager) {
-        return;
-    }
-    // The I/O builder may have made the same connection: once is enough.
-    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, mUsbMonitor,
-            &UsbBramletStateMonitor::setBadBCOVersionState, Qt::UniqueConnection);
 }
 
 void ScreenBuilder::startScreens()

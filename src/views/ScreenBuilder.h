@@ -14,7 +14,6 @@
 namespace HalvexCommon {
 class IPlatformSupport;
 }
-class BramletManager;
 class BramletNoPower;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
@@ -99,7 +98,6 @@ public:
     bool buildScreens();
     // Wires the end of the screen machine to the goodbye and the goodbye to the end of the run.
     void buildShutdownSequence(ByeModel* byeModel);
-    void connectBramletManager(BramletManager* manager);
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();

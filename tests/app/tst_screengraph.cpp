@@ -84,7 +84,6 @@ public:
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);
         io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
-        screens.connectBramletManager(io.getBramletManager());
         bye.setBramletManager(io.getBramletManager());
         screens.buildShutdownSequence(&bye);
         io.startMonitoring();
