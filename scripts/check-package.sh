@@ -32,14 +32,19 @@ for file in "${expected[@]}"; do
     [ -e "$root/$file" ] || { echo "Missing from the package: /$file"; missing=1; }
 done
 [ "$missing" -eq 0 ]
-if dpkg -c "$deb" | grep -E 'bin/(virtual-speaker|tst_|bench_)'; then
+contents=$(dpkg -c "$deb")
+if grep -E 'bin/(virtual-speaker|tst_|bench_)' <<<"$contents"; then
     echo "Test programs must not be packaged"
     exit 1
 fi
+# Lists are read whole before matching: with pipefail, grep -q leaving early
+# would fail the writer with SIGPIPE on a fast machine.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
 for script in postinst postrm; do
-    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -q "$script" || { echo "No $script"; exit 1; }
+    grep -qx "\(\./\)\?$script" <<<"$control" || { echo "No $script in:"; echo "$control"; exit 1; }
 done
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "Depends not computed"; exit 1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends not computed: $depends"; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
