@@ -103,18 +103,6 @@ void ConfirmationScreen::retranslate()
     setAccessibleDescription(QTextDocumentFragment::fromHtml(message).toPlainText().trimmed());
 }
 
-void ConfirmationScreen::stateEntered()
-{
-    ScreenWidget::stateEntered();
-    activateWidget();
-}
-
-void ConfirmationScreen::stateExited()
-{
-    deactivateWidget();
-    ScreenWidget::stateExited();
-}
-
 void ConfirmationScreen::activateWidget()
 {
     if (!isActive()) {

@@ -33,8 +33,6 @@ public:
     bool openLink(const QString& address);
 
 public Q_SLOTS:
-    void stateEntered() override;
-    void stateExited() override;
     void activateWidget() override;
     void deactivateWidget() override;
     void disableErrorDialogs() override;

@@ -9,9 +9,9 @@
 #include "WireProtocol.h"
 #include "ui_NetworkSetupWidget.h"
 
-#include <QEvent>
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 
@@ -159,18 +159,6 @@ void NetworkSetupWidget::retranslate()
     }
     mUi->NS_Label_CapsLock->setAccessibleName(mUi->NS_Label_CapsLock->text());
     connectRule();
-}
-
-void NetworkSetupWidget::stateEntered()
-{
-    ScreenWidget::stateEntered();
-    activateWidget();
-}
-
-void NetworkSetupWidget::stateExited()
-{
-    deactivateWidget();
-    ScreenWidget::stateExited();
 }
 
 void NetworkSetupWidget::activateWidget()

@@ -49,8 +49,6 @@ public:
     bool isConnectEnabled() const;
 
 public Q_SLOTS:
-    void stateEntered() override;
-    void stateExited() override;
     void activateWidget() override;
     void deactivateWidget() override;
     void dataHasChanged();

@@ -21,7 +21,7 @@
 namespace {
 constexpr int kStepTimeout = 30000;
 // Every character that XML, a shell or a careless firmware could mangle, 63 bytes in UTF-8.
-const QString kPassphrase = QStringLiteral(R"(<a&b>"c'd \e%f é-Ω €x)") + QString(37, u'k');
+const QString kPassphrase = QStringLiteral("<a&b>\"c'd \\e%f \u00e9-\u03a9 \u20acx") + QString(38, u'k');
 const QString kSsid = QStringLiteral("Tom & Jerry <5G>");
 
 QByteArray scenario()
@@ -30,6 +30,18 @@ QByteArray scenario()
     QJsonObject guest{{"ssid", "Guest"}, {"s", "none"}, {"q", 30}};
     QJsonObject root{{"scan", QJsonArray{network, guest}}, {"join-polls", 2}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 QString methodOf(const QByteArray& request)
@@ -95,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(list->currentData(Qt::ToolTipRole).toString(), kSsid);
         QTest::keyClick(list, Qt::Key_Tab);
         QVERIFY(password->hasFocus());
-        QTest::keyClicks(password, kPassphrase);
+        typeText(password, kPassphrase);
         QCOMPARE(password->text(), kPassphrase);
         QTest::keyClick(password, Qt::Key_Return);
 

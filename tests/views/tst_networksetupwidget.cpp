@@ -46,6 +46,18 @@ BramletAccessPointInfo point(const QString& ssid, const char* security, int qual
     return info;
 }
 
+// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 QStringList gCaptured;
 void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
@@ -83,8 +95,7 @@ struct Screen
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        // Typed as the user would, so that the edit handlers run.
-        QTest::keyClicks(edit, text);
+        typeText(edit, text);
     }
 
     QSharedPointer<FakeManager> manager = QSharedPointer<FakeManager>::create();
@@ -181,9 +192,8 @@ private Q_SLOTS:
         QTest::addRow("WEP 5 digits are text") << "Old WEP"
                                                << "12345"
                                                << "12345";
-        QTest::addRow("WPA as typed") << "Home WPA"
-                                      << R"(<>&"' \%é)"
-                                      << R"(<>&"' \%é)";
+        QTest::addRow("WPA as typed")
+            << "Home WPA" << QStringLiteral("<>&\"' \\%\u00e9") << QStringLiteral("<>&\"' \\%\u00e9");
         QTest::addRow("open network sends no key") << "Cafe"
                                                    << ""
                                                    << "";
@@ -239,18 +249,19 @@ private Q_SLOTS:
     void longNamesAreShortenedOnWholeCharacters_data()
     {
         QTest::addColumn<QString>("ssid");
-        QTest::addRow("ASCII") << QStringLiteral(
-            "A very long network name that cannot fit the list column at all");
+        QTest::addColumn<bool>("sendable"); // at most 32 bytes
+        QTest::addRow("32 wide letters") << QString(32, u'W') << true;
         QString combining;
         for (int i = 0; i < 40; ++i) {
             combining += QStringLiteral("e\u0301");
         }
-        QTest::addRow("combining accents") << combining;
-        QTest::addRow("emoji") << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(40);
+        QTest::addRow("combining accents") << combining << false;
+        QTest::addRow("emoji") << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(40) << false;
     }
     void longNamesAreShortenedOnWholeCharacters()
     {
         QFETCH(QString, ssid);
+        QFETCH(bool, sendable);
         Screen screen;
         screen.manager->list.prepend(point(ssid, "NONE"));
         screen.widget.dataHasChanged();
@@ -264,6 +275,9 @@ private Q_SLOTS:
         QVERIFY(graphemes.toNextBoundary() >= 0);
         graphemes.setPosition(kept.size());
         QVERIFY2(graphemes.isAtBoundary(), "cut inside a character");
+        if (!sendable) {
+            return;
+        }
         // The whole name is what goes to the speaker.
         list->setCurrentIndex(0);
         screen.connect()->click();
