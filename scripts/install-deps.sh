@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-serialport-dev qt6-scxml-dev qt6-svg-dev libqt6svg6
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
-    libgl-dev libudev-dev umockdev libumockdev-dev
+    libgl-dev libudev-dev libxcb-xkb-dev umockdev libumockdev-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-thai-tlwg xvfb xauth socat
     desktop-file-utils appstream dpkg-dev man-db file ccache
 )

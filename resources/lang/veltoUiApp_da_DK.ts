@@ -355,6 +355,22 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00025</source>
         <translation>Vis adgangskode</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Adgangskoden skal have mindst 8 tegn.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Adgangskoden er for lang: højst 63 tegn (bogstaver som æ, ø og å og ikke-latinske bogstaver tæller dobbelt eller mere) eller præcis 64 hexadecimale cifre.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>En WEP-nøgle har 5 eller 13 tegn eller 10 eller 26 hexadecimale cifre (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Adgangskoden indeholder et linjeskift eller et andet usynligt tegn. Skriv den igen.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00025</source>
         <translation>Passwort anzeigen</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Das Passwort ist zu lang: höchstens 63 Zeichen (Umlaute und nicht lateinische Buchstaben zählen doppelt oder mehr) oder genau 64 Hexadezimalziffern.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Ein WEP-Schlüssel hat 5 oder 13 Zeichen oder 10 oder 26 Hexadezimalziffern (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Das Passwort enthält einen Zeilenumbruch oder ein anderes unsichtbares Zeichen. Bitte geben Sie es erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

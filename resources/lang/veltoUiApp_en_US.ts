@@ -355,6 +355,22 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00025</source>
         <translation>Show password</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>The password needs at least 8 characters.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>The password is too long: at most 63 characters (accented and non-Latin letters count as two or more), or exactly 64 hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>A WEP key has 5 or 13 characters, or 10 or 26 hexadecimal digits (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>The password contains a line break or another invisible character. Please type it again.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

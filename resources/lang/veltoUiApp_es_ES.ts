@@ -355,6 +355,22 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00025</source>
         <translation>Mostrar contraseña</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>La contraseña es demasiado larga: como máximo 63 caracteres (las letras acentuadas y no latinas cuentan doble o más) o exactamente 64 dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Una clave WEP tiene 5 o 13 caracteres, o 10 o 26 dígitos hexadecimales (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>La contraseña contiene un salto de línea u otro carácter invisible. Vuelva a escribirla.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

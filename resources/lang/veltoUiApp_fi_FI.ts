@@ -355,6 +355,22 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00025</source>
         <translation>Näytä salasana</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Salasanassa on oltava vähintään 8 merkkiä.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Salasana on liian pitkä: enintään 63 merkkiä (ääkköset ja muut kuin latinalaiset kirjaimet lasketaan kahdeksi tai useammaksi) tai tasan 64 heksadesimaalinumeroa.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>WEP-avaimessa on 5 tai 13 merkkiä tai 10 tai 26 heksadesimaalinumeroa (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Salasanassa on rivinvaihto tai muu näkymätön merkki. Kirjoita se uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

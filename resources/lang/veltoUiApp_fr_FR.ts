@@ -355,6 +355,22 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00025</source>
         <translation>Afficher le mot de passe</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Le mot de passe est trop long : 63 caractères au maximum (les lettres accentuées et non latines comptent double ou plus), ou exactement 64 chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Une clé WEP comporte 5 ou 13 caractères, ou 10 ou 26 chiffres hexadécimaux (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Le mot de passe contient un saut de ligne ou un autre caractère invisible. Veuillez le saisir à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00025</source>
         <translation>Jelszó megjelenítése</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>A jelszónak legalább 8 karakterből kell állnia.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>A jelszó túl hosszú: legfeljebb 63 karakter (az ékezetes és nem latin betűk kettőnek vagy többnek számítanak), vagy pontosan 64 hexadecimális számjegy.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>A WEP-kulcs 5 vagy 13 karakterből, illetve 10 vagy 26 hexadecimális számjegyből (0–9, A–F) áll.</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>A jelszó sortörést vagy más láthatatlan karaktert tartalmaz. Írja be újra.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00025</source>
         <translation>Mostra password</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>La password deve contenere almeno 8 caratteri.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>La password è troppo lunga: al massimo 63 caratteri (le lettere accentate e non latine contano doppio o più) oppure esattamente 64 cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Una chiave WEP ha 5 o 13 caratteri, oppure 10 o 26 cifre esadecimali (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>La password contiene un a capo o un altro carattere invisibile. Digitarla di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

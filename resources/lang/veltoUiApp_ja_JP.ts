@@ -355,6 +355,22 @@
         <source>00025</source>
         <translation>パスワードを表示</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>パスワードは8文字以上必要です。</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>パスワードが長すぎます。最大63文字（アクセント付き文字や日本語などは2文字以上として数えます）、または16進数ちょうど64桁にしてください。</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>WEPキーは5文字または13文字、あるいは16進数10桁または26桁（0～9、A～F）です。</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>パスワードに改行などの見えない文字が含まれています。もう一度入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

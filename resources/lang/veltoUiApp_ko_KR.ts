@@ -355,6 +355,22 @@
         <source>00025</source>
         <translation>비밀번호 표시</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>암호는 8자 이상이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>암호가 너무 깁니다. 최대 63자(악센트 문자와 한글 등은 2자 이상으로 계산) 또는 정확히 16진수 64자리여야 합니다.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>WEP 키는 5자 또는 13자이거나 16진수 10자리 또는 26자리(0–9, A–F)입니다.</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>암호에 줄 바꿈 또는 보이지 않는 다른 문자가 포함되어 있습니다. 다시 입력하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00025</source>
         <translation>Wachtwoord tonen</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Het wachtwoord moet minstens 8 tekens bevatten.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Het wachtwoord is te lang: hoogstens 63 tekens (letters met accenten en niet-Latijnse letters tellen dubbel of meer), of precies 64 hexadecimale cijfers.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Een WEP-sleutel heeft 5 of 13 tekens, of 10 of 26 hexadecimale cijfers (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Het wachtwoord bevat een regeleinde of een ander onzichtbaar teken. Typ het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00025</source>
         <translation>Pokaż hasło</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Hasło musi mieć co najmniej 8 znaków.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Hasło jest za długie: najwyżej 63 znaki (litery z ogonkami i litery spoza alfabetu łacińskiego liczą się podwójnie lub więcej) albo dokładnie 64 cyfry szesnastkowe.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>Klucz WEP ma 5 lub 13 znaków albo 10 lub 26 cyfr szesnastkowych (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Hasło zawiera znak nowego wiersza lub inny niewidoczny znak. Wpisz je ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00025</source>
         <translation>Visa lösenord</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>Lösenordet måste ha minst 8 tecken.</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>Lösenordet är för långt: högst 63 tecken (å, ä, ö och andra icke-latinska bokstäver räknas som två eller fler) eller exakt 64 hexadecimala siffror.</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>En WEP-nyckel har 5 eller 13 tecken, eller 10 eller 26 hexadecimala siffror (0–9, A–F).</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>Lösenordet innehåller en radbrytning eller ett annat osynligt tecken. Skriv det igen.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@
         <source>00025</source>
         <translation>แสดงรหัสผ่าน</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 8 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>รหัสผ่านยาวเกินไป: ไม่เกิน 63 ตัวอักษร (ตัวอักษรที่มีเครื่องหมายและตัวอักษรไทยนับเป็นสองตัวขึ้นไป) หรือเลขฐานสิบหก 64 หลักพอดี</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>คีย์ WEP มี 5 หรือ 13 ตัวอักษร หรือเลขฐานสิบหก 10 หรือ 26 หลัก (0–9, A–F)</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>รหัสผ่านมีการขึ้นบรรทัดใหม่หรืออักขระที่มองไม่เห็น โปรดพิมพ์อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

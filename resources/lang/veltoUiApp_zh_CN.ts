@@ -355,6 +355,22 @@
         <source>00025</source>
         <translation>显示密码</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>密码至少需要 8 个字符。</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>密码太长：最多 63 个字符（带重音的字母和中文等非拉丁字符按两个或更多计算），或正好 64 位十六进制数字。</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>WEP 密钥为 5 或 13 个字符，或 10 或 26 位十六进制数字（0–9、A–F）。</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>密码中包含换行符或其他不可见字符。请重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -355,6 +355,22 @@
         <source>00025</source>
         <translation>顯示密碼</translation>
     </message>
+    <message>
+        <source>00300</source>
+        <translation>密碼至少需要 8 個字元。</translation>
+    </message>
+    <message>
+        <source>00301</source>
+        <translation>密碼太長：最多 63 個字元（帶重音的字母和中文等非拉丁字元按兩個或更多計算），或正好 64 位十六進位數字。</translation>
+    </message>
+    <message>
+        <source>00302</source>
+        <translation>WEP 金鑰為 5 或 13 個字元，或 10 或 26 位十六進位數字（0–9、A–F）。</translation>
+    </message>
+    <message>
+        <source>00303</source>
+        <translation>密碼中包含換行符號或其他不可見字元。請重新輸入。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -4,14 +4,21 @@
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
+#include "ConfirmedConnectionWidget.h"
+#include "ConnectionProgressWidget.h"
+#include "DeviceNameModel.h"
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
+#include "NetworkSetupScreenManager.h"
 #include "PlatformSupportFactory.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
+#include "SoftwareVersionModel.h"
+#include "SsidListModel.h"
 #include "StyleSheets.h"
 #include "UsbBramletStateMonitor.h"
+#include "WifiProfileModel.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -48,6 +55,12 @@ bool VeltoBuilder::createVelto()
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
         connectModelsToScreens();
+        connect(manager, &BramletManager::sigNewActiveBramlet,
+                mScreenBuilder->networkSetupScreenManager().data(),
+                &NetworkSetupScreenManager::newActiveBramlet);
+        connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto,
+                mScreenBuilder->confirmedConnectionWidget(),
+                &ConfirmedConnectionWidget::disableCheckForUpdatesButton);
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
         return true;
@@ -104,6 +117,17 @@ void VeltoBuilder::buildScreens()
 
 void VeltoBuilder::connectModelsToScreens()
 {
+    mScreenBuilder->networkSetupScreenManager()->setModels(mModelBuilder.getDeviceNameModel(),
+                                                           mModelBuilder.getSsidListModel(),
+                                                           mModelBuilder.getWifiProfileModel());
+    ConnectionProgressWidget* progress = mScreenBuilder->connectionProgressWidget();
+    progress->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+    progress->setConnectionStatusModel(mModelBuilder.getConnectionStatusModel());
+    ConfirmedConnectionWidget* confirmed = mScreenBuilder->confirmedConnectionWidget();
+    confirmed->setBramletStatusModel(mModelBuilder.getBramletStatusModel());
+    confirmed->setSoftwareVersionModel(mModelBuilder.getSoftwareVersionModel());
+    confirmed->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+
     if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
         BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
         connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,

@@ -5,12 +5,19 @@
 #include "BramletNoPower.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
+#include "ConfirmationScreen.h"
+#include "ConfirmedConnectionNoUpdateWidget.h"
+#include "ConfirmedConnectionWidget.h"
+#include "ConnectionProgressState.h"
+#include "ConnectionProgressWidget.h"
 #include "ConnectionTimedOutWidget.h"
 #include "DialogState.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
 #include "ManyUsbConnections.h"
 #include "ModalDialog.h"
+#include "NetworkSetupScreenManager.h"
+#include "NetworkSetupWidget.h"
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
 #include "PlugInBramlet.h"
@@ -38,6 +45,7 @@
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -269,7 +277,26 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setObjectName(QStringLiteral("SwooshLayout"));
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     mSwooshEntryWidget = new SwooshEntryWidget(body);
-    mSwooshLayout->addWidget(mSwooshEntryWidget);
+    mNetworkSetup = new NetworkSetupWidget(body);
+    mConfirmedConnection = new ConfirmedConnectionWidget(body);
+    mConfirmedConnectionNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
+    // Page order: the manual and advanced setup screens go between the network screen and the
+    // confirmations, the update and developer screens after them.
+    for (QWidget* page : std::initializer_list<QWidget*>{
+             mSwooshEntryWidget, mNetworkSetup, mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
+        mSwooshLayout->addWidget(page);
+    }
+    mNetworkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
+    mNetworkSetupManager->setObjectName(QStringLiteral("NetworkSetupScreenManager"));
+    mNetworkSetup->setScreenManager(mNetworkSetupManager);
+    const QList<QWidget*> footerLinks = {mSwooshWidget->websiteButton(), mSwooshWidget->troubleshootButton(),
+                                         mSwooshWidget->supportButton()};
+    mNetworkSetup->setFooterLinks(footerLinks);
+    for (ConfirmationScreen* screen :
+         std::initializer_list<ConfirmationScreen*>{mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
+        screen->setFooterLinks(footerLinks);
+        screen->setPlatformSupport(mPlatformSupport);
+    }
 }
 
 void ScreenBuilder::buildDialogWindow()
@@ -285,6 +312,7 @@ void ScreenBuilder::buildDialogWindow()
 void ScreenBuilder::buildDialogScreens()
 {
     // Page order of the dialog stack; the screens of later setup steps take their places between.
+    mConnectionProgress = new ConnectionProgressWidget(mDialogStack);
     mConnectionTimedOut = new ConnectionTimedOutWidget(mDialogStack);
     mNoUsbConnection = new NoUsbConnection(mDialogStack);
     mPlugInBramlet = new PlugInBramlet(mDialogStack);
@@ -295,8 +323,8 @@ void ScreenBuilder::buildDialogScreens()
     mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
     mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
     for (QWidget* page : std::initializer_list<QWidget*>{
-             mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections, mBramletNoPower,
-             mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
+             mConnectionProgress, mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections,
+             mBramletNoPower, mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
         mDialogStack->addWidget(page);
     }
 }
@@ -362,6 +390,19 @@ void ScreenBuilder::buildSwooshStates()
     mSwooshHistory->setDefaultState(entry);
     auto* swooshFinal = new QFinalState(swoosh);
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
+    const auto addScreen = [this, swoosh](const char* name, QWidget* widget) {
+        auto* state = new WidgetState(QString::fromLatin1(name), widget, swoosh);
+        connect(state, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+        return state;
+    };
+    mNetworkSetupState = addScreen("NetworkSetup", mNetworkSetup);
+    mConfirmedConnectionState = addScreen("ConfirmedConnection", mConfirmedConnection);
+    mConfirmedConnectionNoUpdateState =
+        addScreen("ConfirmedConnectionNoUpdate", mConfirmedConnectionNoUpdate);
+    followState(mNetworkSetupState, mNetworkSetup);
+    followState(mConfirmedConnectionState, static_cast<ConfirmationScreen*>(mConfirmedConnection));
+    followState(mConfirmedConnectionNoUpdateState,
+                static_cast<ConfirmationScreen*>(mConfirmedConnectionNoUpdate));
     mSwooshState = swoosh;
     mSwooshEntryState = entry;
 }
@@ -398,6 +439,12 @@ void ScreenBuilder::buildDialogMachineStates()
     driverDone->setObjectName(QStringLiteral("DriverInstallerDone"));
     mDriverInstallerTop->setInitialState(driverDone);
 
+    auto* progress = new ConnectionProgressState(mConnectionProgress, mDialogMachine);
+    connect(progress, &DialogState::showWidget, mDialogStack, &QStackedWidget::setCurrentWidget);
+    connect(progress, &DialogState::activateDialog, mDialogWindow, &ModalDialog::activate);
+    connect(progress, &QState::entered, mConnectionProgress, &ConnectionProgressWidget::stateEntered);
+    connect(progress, &QState::exited, mConnectionProgress, &ConnectionProgressWidget::stateExited);
+    mConnectionProgressState = progress;
     mConnectionTimedOutState = addDialogState(QStringLiteral("ConnectionTimedOut"), mConnectionTimedOut);
     mNoUsbState = addDialogState(QStringLiteral("NoUSB"), mNoUsbConnection);
     mPlugInBramletState = addDialogState(QStringLiteral("PlugInBramlet"), mPlugInBramlet);
@@ -416,7 +463,8 @@ void ScreenBuilder::buildDialogMachineStates()
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
-    mScreensCoveredByDialogs = {mEulaWidget, mSelectLanguage};
+    mScreensCoveredByDialogs = {mNetworkSetup, mEulaWidget, mSelectLanguage, mConfirmedConnection,
+                                mConfirmedConnectionNoUpdate};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
                              mNeedsRebootState, mBadBcoVersionState}) {
         coverScreensWhileShown(blocking);
@@ -499,14 +547,31 @@ void ScreenBuilder::buildTopTransitions()
 
 void ScreenBuilder::buildSwooshTransitions()
 {
-    // The setup screens add their rows here as they land.
+    auto* entry = static_cast<SwooshEntryState*>(mSwooshEntryState);
     const QList<Row> rows = {
+        {mSwooshState, on(mNetworkSetup, &NetworkSetupWidget::previous), mEulaState},
+        {mSwooshState, on(mConfirmedConnection, &ConfirmationScreen::sigClose), mScreenFinal},
+        {mSwooshState, on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigClose), mScreenFinal},
+        {mSwooshState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionSuccessful),
+         mConfirmedConnectionState},
         {mSwooshState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mSwooshHistory},
+        {mSwooshEntryState, on(entry, &SwooshEntryState::zeroBramletsSetup), mNetworkSetupState},
+        {mSwooshEntryState, on(entry, &SwooshEntryState::usbFactoryDefaultConnected), mNetworkSetupState},
+        {mSwooshEntryState, on(entry, &SwooshEntryState::notFirstRunNorUsbFactoryDefaultConnected),
+         mNetworkSetupState},
+        {mConfirmedConnectionState, on(mConfirmedConnection, &ConfirmationScreen::sigNextDevice),
+         mNetworkSetupState},
+        {mConfirmedConnectionNoUpdateState,
+         on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigNextDevice), mNetworkSetupState},
     };
     addTransitions(QStringLiteral("screen"), rows);
-    connect(mEulaWidget, &EulaWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
+    for (ScreenWidget* screen : std::initializer_list<ScreenWidget*>{
+             mEulaWidget, mNetworkSetup, mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
+        connect(screen, &ScreenWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
+    }
     connect(mEulaWidget, &EulaWidget::acceptEula, mMainWindow, &MainWindow::enableMenuItems);
+    connect(mNetworkSetup, &NetworkSetupWidget::previous, mMainWindow, &MainWindow::disableMenuItems);
 }
 
 QList<ScreenBuilder::Trigger> ScreenBuilder::usbLoss() const
@@ -540,12 +605,26 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsReboot), mNeedsRebootState,
              Anim::Activate},
+            {from, on(mNetworkSetup, &NetworkSetupWidget::connectNetwork), mConnectionProgressState,
+             Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigVeltoObsolete), mProtocolVersionState,
              Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigBramletObsolete), mProtocolVersionState,
              Anim::Activate},
             // The user is told about the audio module that cannot be updated.
             {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
+             Anim::Activate},
+            {from, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
+             mNeedsRebootState, Anim::Activate},
+            {from, on(mNetworkSetup, &NetworkSetupWidget::previous), mDialogsDisabled, Anim::Deactivate},
+            {from, on(mConfirmedConnection, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
+             Anim::Deactivate},
+            {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
+             Anim::Deactivate},
+            {from, on(mNetworkSetup, &NetworkSetupWidget::busyFetchingData), mBusyState, Anim::Activate},
+            {from, on(mConfirmedConnection, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
+             Anim::Activate},
+            {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
         };
     }
@@ -556,6 +635,18 @@ void ScreenBuilder::buildDialogTransitions()
          Anim::Deactivate},
         {mDialogsDisabled, on(mEulaWidget, &EulaWidget::sigEnableErrorDialogs), mDriverInstallerTop},
         {mDriverInstallerTop, on(mDriverInstallerTop, &QState::finished), mNoDialog},
+        {mDialogsDisabled, on(mConfirmedConnection, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
+        {mDialogsDisabled, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
+        {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionCancelled),
+         mNoDialog, Anim::Deactivate},
+        {mConnectionProgressState,
+         on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionSuccessful), mNoDialog,
+         Anim::Deactivate},
+        {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionFailed),
+         mConnectionTimedOutState, Anim::Activate},
+        {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
+        {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
+         mNeedsRebootState, Anim::Activate},
         {mConnectionTimedOutState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mNoDialog, Anim::Deactivate},
         {mBusyState, on(mBusyWidget, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget), mNoDialog,
@@ -582,9 +673,13 @@ void ScreenBuilder::buildDialogTransitions()
                                      on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
                                      on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected)};
     const QList<std::pair<QState*, QList<Trigger>>> closers = {
-        {mNoPowerState, powerBack},         {mNeedsRebootState, rebootOver},
-        {mManyUsbState, manyOver},          {mConnectionTimedOutState, usbLossOrBadModule()},
-        {mBusyState, usbLossOrBadModule()}, {mProtocolVersionState, usbLossOrBadModule()},
+        {mNoPowerState, powerBack},
+        {mNeedsRebootState, rebootOver},
+        {mManyUsbState, manyOver},
+        {mConnectionProgressState, usbLossOrBadModule()},
+        {mConnectionTimedOutState, usbLossOrBadModule()},
+        {mBusyState, usbLossOrBadModule()},
+        {mProtocolVersionState, usbLossOrBadModule()},
     };
     for (const auto& [from, triggers] : closers) {
         for (const Trigger& trigger : triggers) {
@@ -600,6 +695,12 @@ void ScreenBuilder::buildDialogConnections()
     connect(mMainWindow, &MainWindow::sigMainWindowMoved, mDialogWindow, &ModalDialog::mainWindowMoved);
     connect(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram, mMainWindow,
             &MainWindow::sigExitVelto);
+    connect(mNetworkSetup, &NetworkSetupWidget::cancelBusyFetchingData, mBusyWidget,
+            &VeltoUiBusyWidget::veltoUiNotBusy);
+    // The confirmation screens keep error dialogs off whenever "NoDialog" comes back.
+    connect(mNoDialog, &QState::entered, mConfirmedConnection, &ConfirmationScreen::disableErrorDialogs);
+    connect(mNoDialog, &QState::entered, mConfirmedConnectionNoUpdate,
+            &ConfirmationScreen::disableErrorDialogs);
     for (QParallelAnimationGroup* group : {mDialogDeactivation, mPreSwooshDeactivation}) {
         connect(group, &QAbstractAnimation::finished, mDialogWindow, &ModalDialog::dismissDialog);
     }
@@ -660,4 +761,5 @@ void ScreenBuilder::destroyScreens()
     mDialogActivation = mDialogDeactivation = mPreSwooshActivation = mPreSwooshDeactivation = nullptr;
     mUsbMonitor = nullptr;
     mProtocolMonitor = nullptr;
+    mNetworkSetupManager.reset();
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 
@@ -18,9 +19,14 @@ class BramletNoPower;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
 class ByeModel;
+class ConfirmedConnectionNoUpdateWidget;
+class ConfirmedConnectionWidget;
+class ConnectionProgressWidget;
 class ConnectionTimedOutWidget;
 class EulaWidget;
 class MainWindow;
+class NetworkSetupScreenManager;
+class NetworkSetupWidget;
 class ManyUsbConnections;
 class ModalDialog;
 class NoUsbConnection;
@@ -109,6 +115,17 @@ public:
     EulaWidget* eulaWidget() const { return mEulaWidget; }
     BramletNoPower* bramletNoPower() const { return mBramletNoPower; }
     ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
+    NetworkSetupWidget* networkSetupWidget() const { return mNetworkSetup; }
+    QSharedPointer<NetworkSetupScreenManager> networkSetupScreenManager() const
+    {
+        return mNetworkSetupManager;
+    }
+    ConnectionProgressWidget* connectionProgressWidget() const { return mConnectionProgress; }
+    ConfirmedConnectionWidget* confirmedConnectionWidget() const { return mConfirmedConnection; }
+    ConfirmedConnectionNoUpdateWidget* confirmedConnectionNoUpdateWidget() const
+    {
+        return mConfirmedConnectionNoUpdate;
+    }
     BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
     VeltoUiBusyWidget* veltoUiBusyWidget() const { return mBusyWidget; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
@@ -181,9 +198,14 @@ private:
     ShadingWidget* mPreSwooshShade = nullptr;
     QStackedLayout* mSwooshLayout = nullptr;
     SwooshEntryWidget* mSwooshEntryWidget = nullptr;
+    NetworkSetupWidget* mNetworkSetup = nullptr;
+    QSharedPointer<NetworkSetupScreenManager> mNetworkSetupManager;
+    ConfirmedConnectionWidget* mConfirmedConnection = nullptr;
+    ConfirmedConnectionNoUpdateWidget* mConfirmedConnectionNoUpdate = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
+    ConnectionProgressWidget* mConnectionProgress = nullptr;
     ConnectionTimedOutWidget* mConnectionTimedOut = nullptr;
     NoUsbConnection* mNoUsbConnection = nullptr;
     PlugInBramlet* mPlugInBramlet = nullptr;
@@ -211,12 +233,16 @@ private:
     QFinalState* mScreenFinal = nullptr;
     QState* mSwooshState = nullptr;
     QState* mSwooshEntryState = nullptr;
+    QState* mNetworkSetupState = nullptr;
+    QState* mConfirmedConnectionState = nullptr;
+    QState* mConfirmedConnectionNoUpdateState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
 
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;
     QState* mNoDialog = nullptr;
     QState* mDriverInstallerTop = nullptr;
+    QState* mConnectionProgressState = nullptr;
     QState* mConnectionTimedOutState = nullptr;
     QState* mNoUsbState = nullptr;
     QState* mPlugInBramletState = nullptr;

@@ -4,10 +4,16 @@
 #include "BramletProxy.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
+#include "ConfirmedConnectionNoUpdateWidget.h"
+#include "ConfirmedConnectionWidget.h"
+#include "ConnectionProgressWidget.h"
+#include "ConnectionTimedOutWidget.h"
 #include "EulaWidget.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
 #include "ModalDialog.h"
+#include "NetworkSetupScreenManager.h"
+#include "NetworkSetupWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
@@ -76,6 +82,8 @@ public:
         if (!screens.buildScreens()) {
             return false;
         }
+        // No device models here: without a manager the network screen asks for no busy overlay.
+        screens.networkSetupWidget()->setScreenManager({});
         QStringList ports;
         for (const auto& speaker : speakers) {
             ports << speaker->linkPath();
@@ -212,8 +220,7 @@ private Q_SLOTS:
             }
         }
         // Entered from screens of later setup steps, which are not built yet.
-        const QSet<QString> enteredLater = {QStringLiteral("ConnectionTimedOut"),
-                                            QStringLiteral("VeltoUiBusyState"),
+        const QSet<QString> enteredLater = {QStringLiteral("ConfirmedConnectionNoUpdate"),
                                             QStringLiteral("SwooshFinal")};
         for (QStateMachine* machine : {graph.screens.screenMachine(), graph.screens.dialogMachine()}) {
             QVERIFY(machine->errorState());
@@ -226,6 +233,125 @@ private Q_SLOTS:
                 QVERIFY2(reached.contains(name), qPrintable(name + QStringLiteral(" is not reachable")));
             }
         }
+    }
+
+    void networkSetupRows_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* machine, const char* from, const char* trigger, const char* to) {
+            QTest::addRow("%s %s %s", machine, from, trigger) << machine << from << trigger << to;
+        };
+        row("screen", "Swoosh", "NetworkSetupWidget::previous()", "EULA");
+        row("screen", "Swoosh", "ConfirmedConnectionWidget::sigClose()", "ScreenFinal");
+        row("screen", "Swoosh", "ConfirmedConnectionNoUpdateWidget::sigClose()", "ScreenFinal");
+        row("screen", "Swoosh", "ConnectionProgressWidget::sigConnectionSuccessful()", "ConfirmedConnection");
+        row("screen", "SwooshEntryState", "SwooshEntryState::zeroBramletsSetup()", "NetworkSetup");
+        row("screen", "SwooshEntryState", "SwooshEntryState::usbFactoryDefaultConnected()", "NetworkSetup");
+        row("screen", "SwooshEntryState", "SwooshEntryState::notFirstRunNorUsbFactoryDefaultConnected()",
+            "NetworkSetup");
+        row("screen", "ConfirmedConnection", "ConfirmedConnectionWidget::sigNextDevice()", "NetworkSetup");
+        row("screen", "ConfirmedConnectionNoUpdate", "ConfirmedConnectionNoUpdateWidget::sigNextDevice()",
+            "NetworkSetup");
+        for (const char* from : {"NoDialog", "BatteryLow"}) {
+            row("dialog", from, "NetworkSetupWidget::connectNetwork()", "ConnectionProgressState");
+            row("dialog", from, "NetworkSetupScreenManager::sigFailSafeTimeout()", "BramletNeedsReboot");
+            row("dialog", from, "NetworkSetupWidget::previous()", "DialogsDisabled");
+            row("dialog", from, "ConfirmedConnectionWidget::sigDisableErrorDialogs()", "DialogsDisabled");
+            row("dialog", from, "ConfirmedConnectionNoUpdateWidget::sigDisableErrorDialogs()",
+                "DialogsDisabled");
+            row("dialog", from, "NetworkSetupWidget::busyFetchingData()", "VeltoUiBusyState");
+            row("dialog", from, "ConfirmedConnectionWidget::sigCantTalkToDevice()", "BramletNeedsReboot");
+            row("dialog", from, "ConfirmedConnectionNoUpdateWidget::sigCantTalkToDevice()",
+                "BramletNeedsReboot");
+        }
+        row("dialog", "DialogsDisabled", "ConfirmedConnectionWidget::sigEnableErrorDialogs()", "NoDialog");
+        row("dialog", "DialogsDisabled", "ConfirmedConnectionNoUpdateWidget::sigEnableErrorDialogs()",
+            "NoDialog");
+        row("dialog", "ConnectionProgressState", "ConnectionProgressWidget::sigConnectionCancelled()",
+            "NoDialog");
+        row("dialog", "ConnectionProgressState", "ConnectionProgressWidget::sigConnectionSuccessful()",
+            "NoDialog");
+        row("dialog", "ConnectionProgressState", "ConnectionProgressWidget::sigConnectionFailed()",
+            "ConnectionTimedOut");
+        row("dialog", "ConnectionProgressState", "UsbBramletStateMonitor::noUsbBramletsConnected()",
+            "NoDialog");
+        row("dialog", "ConnectionProgressState", "UsbBramletStateMonitor::sigBramletHasBadBCOVersion()",
+            "NoDialog");
+        row("dialog", "VeltoUiBusyState", "NetworkSetup::exited()", "NoDialog");
+        row("dialog", "VeltoUiBusyState", "NetworkSetupScreenManager::sigFailSafeTimeout()",
+            "BramletNeedsReboot");
+    }
+    void networkSetupRows()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QString, from);
+        QFETCH(QString, trigger);
+        QFETCH(QString, to);
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        bool found = false;
+        for (const ScreenBuilder::TransitionRecord& record : graph.screens.transitions()) {
+            if (record.machine == machine && record.from == from && record.trigger == trigger) {
+                QCOMPARE(record.to, to);
+                found = true;
+            }
+        }
+        QVERIFY(found);
+    }
+
+    // Connect, fail, go back to the screen, connect again, succeed, and set up the next speaker.
+    void connectionRoundTrip()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+        QTRY_VERIFY(graph.isIn("NetworkSetup"));
+        NetworkSetupWidget* network = graph.screens.networkSetupWidget();
+        ConnectionProgressWidget* progress = graph.screens.connectionProgressWidget();
+        QCOMPARE(graph.screens.swooshWidget()->titleId(), QStringLiteral("00017"));
+
+        Q_EMIT network->connectNetwork();
+        QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
+        QCOMPARE(graph.screens.dialogStack()->currentWidget(), progress);
+        Q_EMIT progress->sigConnectionFailed();
+        QTRY_VERIFY(graph.isIn("ConnectionTimedOut"));
+        QSignalSpy reentered(graph.screens.state(QStringLiteral("NetworkSetup")), &QState::entered);
+        Q_EMIT graph.screens.connectionTimedOutWidget()->sigConnectionTimedOut();
+        QTRY_VERIFY(graph.isIn("NoDialog"));
+        QTRY_COMPARE(reentered.size(), 1);
+
+        Q_EMIT network->connectNetwork();
+        QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
+        Q_EMIT progress->sigConnectionSuccessful();
+        QTRY_VERIFY(graph.isIn("ConfirmedConnection"));
+        // The confirmation keeps error dialogs off until the next speaker.
+        QTRY_VERIFY(graph.isIn("DialogsDisabled"));
+        QCOMPARE(graph.screens.swooshWidget()->titleId(), QStringLiteral("00041"));
+        graph.screens.confirmedConnectionWidget()
+            ->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Manage"))
+            ->click();
+        QTRY_VERIFY(graph.isIn("NetworkSetup"));
+        QTRY_VERIFY(graph.isIn("NoDialog"));
+    }
+
+    void unpluggedWhileJoiningShowsTheUsbDialog()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+        Q_EMIT graph.screens.networkSetupWidget()->connectNetwork();
+        QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
+        QVERIFY(graph.speaker(0).command("unplug"));
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoUSB"), kSpeakerTimeout);
+        QVERIFY(!graph.screens.connectionProgressWidget()->poller()->isPolling());
+        QVERIFY(graph.isIn("NetworkSetup"));
     }
 
     void noUsbDialogBeforeTheLicence()

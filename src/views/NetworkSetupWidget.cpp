@@ -1,0 +1,543 @@
+#include "NetworkSetupWidget.h"
+
+#include "CapsLockIndicator.h"
+#include "NetworkSetupScreenManager.h"
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "VeltoComboBox.h"
+#include "ViewResources.h"
+#include "WireProtocol.h"
+#include "ui_NetworkSetupWidget.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+namespace {
+const char* const kContext = "NetworkSetupWidget";
+const QLatin1String kTitleId("00017");
+const QLatin1String kOtherId("00092");
+const QLatin1String kCapsLockId("00106");
+const QLatin1String kFactoryName("Halvex Tavrin Air");
+constexpr int kToolTipAllowance = 24;
+constexpr int kListPadding = 5;
+
+QString securityOf(const std::optional<BramletAccessPointInfo>& point)
+{
+    return point ? point->securityType : QString();
+}
+} // namespace
+
+NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
+    : ScreenWidget(parent)
+    , mUi(std::make_unique<Ui::NetworkSetupWidget>())
+{
+    ViewResources::ensureLoaded();
+    mUi->setupUi(this);
+    mList = new VeltoComboBox(mUi->NS_Frame_NetworkList);
+    mList->replaceComboBox(QStringLiteral("NS_ComboBox_NetworkList_2"), mUi->NS_ComboBox_NetworkList,
+                           kListPadding);
+    mUi->NS_ComboBox_NetworkList->hide();
+    mList->setIconSize(NetworkListIconizer::iconSize());
+    mList->setFocusPolicy(Qt::StrongFocus);
+    connect(mList, &QComboBox::currentIndexChanged, this,
+            &NetworkSetupWidget::on_NS_ComboBox_NetworkList_currentIndexChanged);
+    connect(mList, &QComboBox::activated, this, &NetworkSetupWidget::listActivated);
+    // Data that arrived while the list was open is shown once it closes.
+    connect(mList, &VeltoComboBox::popupHidden, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(kRefreshEvent)); });
+    applyApplicationStyleSheet();
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             mUi->NS_LineEdit_DeviceName, mList, mList->view(), mUi->NS_LineEdit_Password,
+             mUi->NS_CheckBox_Show, mUi->NS_PushButton_1, mUi->NS_PushButton_2, mUi->NS_PushButton_3}) {
+        control->installEventFilter(this);
+    }
+    installEventFilter(this);
+    focusDecoration().addField(mUi->NS_LineEdit_DeviceName, mUi->NS_Frame_DeviceName);
+    focusDecoration().addField(mList, mUi->NS_Frame_NetworkList);
+    focusDecoration().addField(mUi->NS_LineEdit_Password, mUi->NS_Frame_Password);
+    focusDecoration().addButton(mUi->NS_PushButton_1, mUi->NS_Frame_PushButton_1);
+    focusDecoration().addButton(mUi->NS_PushButton_2, mUi->NS_Frame_PushButton_2);
+    focusDecoration().addButton(mUi->NS_PushButton_3, mUi->NS_Frame_PushButton_3);
+    setFooterLinks({});
+
+    mUi->NS_Label_CapsLock->hide();
+    mUi->NS_Label_CredentialHint->hide();
+    setConnectEnabled(false);
+    retranslate();
+}
+
+NetworkSetupWidget::~NetworkSetupWidget() = default;
+
+void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager)
+{
+    if (mManager) {
+        disconnect(mManager.data(), nullptr, this, nullptr);
+    }
+    mManager = manager;
+    if (mManager) {
+        connect(mManager.data(), &NetworkSetupScreenManager::sigNewInformation, this,
+                &NetworkSetupWidget::dataHasChanged);
+        connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
+                &NetworkSetupWidget::connectingToNetwork);
+    }
+}
+
+void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
+{
+    mFooterLinks.clear();
+    for (QWidget* link : links) {
+        mFooterLinks.append(link);
+    }
+    QList<QWidget*> ring;
+    if (!mFooterLinks.isEmpty()) {
+        ring << mFooterLinks.constLast();
+    }
+    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password << mUi->NS_CheckBox_Show
+         << mUi->NS_PushButton_1 << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
+    for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
+        ring << mFooterLinks.at(i);
+    }
+    focusDecoration().setFocusRing(ring);
+}
+
+QString NetworkSetupWidget::elideSsid(const QString& ssid, const QFontMetrics& metrics)
+{
+    // elidedText cuts between grapheme clusters, never inside a character.
+    return metrics.elidedText(ssid, Qt::ElideRight, kSsidTextWidth);
+}
+
+QString NetworkSetupWidget::credentialHintId(WifiCredentialRules::Verdict verdict)
+{
+    using Verdict = WifiCredentialRules::Verdict;
+    switch (verdict) {
+    case Verdict::PassphraseTooShort:
+        return QStringLiteral("00300");
+    case Verdict::PassphraseTooLong:
+        return QStringLiteral("00301");
+    case Verdict::WepKeyLength:
+        return QStringLiteral("00302");
+    case Verdict::KeyControlCharacter:
+        return QStringLiteral("00303");
+    default:
+        return {};
+    }
+}
+
+bool NetworkSetupWidget::isConnectEnabled() const
+{
+    return mUi->NS_PushButton_3->isEnabled();
+}
+
+void NetworkSetupWidget::retranslate()
+{
+    const auto text = [](const char* id) {
+        return UiText::lookup(kContext, QString::fromLatin1(id));
+    };
+    mUi->NS_Label_txt_instruction->setText(text("00019"));
+    mUi->NS_Label_DeviceName->setText(text("00022"));
+    mUi->NS_Label_Network->setText(text("00023"));
+    mUi->NS_Label_Password->setText(text("00024"));
+    mUi->NS_CheckBox_Show->setText(text("00025"));
+    mUi->NS_PushButton_1->setText(text("00005"));
+    mUi->NS_PushButton_2->setText(text("00020"));
+    mUi->NS_PushButton_3->setText(text("00021"));
+    mUi->NS_Label_CapsLock->setText(UiText::lookup("QObject", kCapsLockId));
+    mOtherText = UiText::lookup("QObject", kOtherId);
+    if (mList->count() > 0) {
+        mList->setItemText(mList->count() - 1, mOtherText);
+    }
+    mUi->NS_LineEdit_DeviceName->setAccessibleName(mUi->NS_Label_DeviceName->text());
+    mList->setAccessibleName(mUi->NS_Label_Network->text());
+    mUi->NS_LineEdit_Password->setAccessibleName(mUi->NS_Label_Password->text());
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             mUi->NS_CheckBox_Show, mUi->NS_PushButton_1, mUi->NS_PushButton_2, mUi->NS_PushButton_3}) {
+        button->setAccessibleName(button->text());
+    }
+    mUi->NS_Label_CapsLock->setAccessibleName(mUi->NS_Label_CapsLock->text());
+    connectRule();
+}
+
+void NetworkSetupWidget::activateWidget()
+{
+    if (!isActive()) {
+        return;
+    }
+    mUi->NS_LineEdit_DeviceName->clear();
+    mUi->NS_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    {
+        const QSignalBlocker blocker(mList);
+        mList->clear();
+    }
+    mUi->NS_CheckBox_Show->setChecked(true);
+    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Normal);
+    mNameEdited = false;
+    setConnectEnabled(false);
+    capsLockRule();
+    for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {
+        if (link) {
+            link->installEventFilter(this);
+        }
+    }
+    mUi->NS_LineEdit_DeviceName->setFocus(Qt::OtherFocusReason);
+    if (mManager) {
+        mManager->startFetching();
+    }
+    refresh();
+    Q_EMIT updateScreenTitle(kTitleId);
+}
+
+void NetworkSetupWidget::deactivateWidget()
+{
+    for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {
+        if (link) {
+            link->removeEventFilter(this);
+        }
+    }
+    if (isActive() && mManager) {
+        mManager->stopFetching();
+    }
+}
+
+void NetworkSetupWidget::dataHasChanged()
+{
+    if (isActive()) {
+        refresh();
+    }
+}
+
+void NetworkSetupWidget::refresh()
+{
+    if (!mNameEdited && mManager) {
+        const QSignalBlocker blocker(mUi->NS_LineEdit_DeviceName);
+        const QString name = mManager->getDeviceName();
+        // A speaker with the factory name gets a name from the user.
+        mUi->NS_LineEdit_DeviceName->setText(name == kFactoryName ? QString() : name);
+    }
+    if (!mList->isPopupShown()) {
+        refillList();
+    }
+    passwordAreaRule();
+    connectRule();
+    updateToolTips();
+    if (!mManager) {
+        return;
+    }
+    if (mManager->haveNetworkData()) {
+        if (mBusyShown) {
+            mBusyShown = false;
+            mList->setCurrentIndex(0);
+            Q_EMIT cancelBusyFetchingData();
+        }
+    } else {
+        mBusyShown = true;
+        Q_EMIT busyFetchingData();
+    }
+}
+
+void NetworkSetupWidget::refillList()
+{
+    if (!mManager) {
+        return;
+    }
+    const QSignalBlocker blocker(mList);
+    const QString remembered = mList->currentData().isValid()
+                                   ? mList->currentData().value<BramletAccessPointInfo>().ssid
+                                   : QString();
+    const bool wasOther = isOtherCurrent();
+    mList->clear();
+    const QFontMetrics metrics(mList->font());
+    for (const BramletAccessPointInfo& point : mManager->getSsidList()) {
+        const QIcon icon =
+            mIconizer.getCombinedIcon(NetworkListIconizer::levelForStrength(point.quality),
+                                      point.securityType != QLatin1String(Wire::Security::none));
+        mList->addItem(icon, elideSsid(point.ssid, metrics), QVariant::fromValue(point));
+        mList->setItemData(mList->count() - 1, point.ssid, Qt::ToolTipRole);
+        mList->setItemData(mList->count() - 1, point.ssid, Qt::AccessibleTextRole);
+    }
+    mList->addItem(mOtherText);
+    mList->setCurrentIndex(0);
+    // Kept by the full name: two long names may shorten to the same text.
+    for (int i = 0; i + 1 < mList->count(); ++i) {
+        if (mList->itemData(i).value<BramletAccessPointInfo>().ssid == remembered) {
+            mList->setCurrentIndex(i);
+            break;
+        }
+    }
+    const QString now = currentAccessPoint() ? currentAccessPoint()->ssid : QString();
+    if (now != remembered || wasOther) {
+        mUi->NS_LineEdit_Password->clear();
+        mPreviousPassword.clear();
+    }
+}
+
+std::optional<BramletAccessPointInfo> NetworkSetupWidget::currentAccessPoint() const
+{
+    const QVariant data = mList->currentData();
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return data.value<BramletAccessPointInfo>();
+}
+
+bool NetworkSetupWidget::isOtherCurrent() const
+{
+    return mList->count() > 0 && mList->currentIndex() == mList->count() - 1;
+}
+
+void NetworkSetupWidget::passwordAreaRule()
+{
+    const QString security = securityOf(currentAccessPoint());
+    const bool needsKey = !security.isEmpty() && security != QLatin1String(Wire::Security::none);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mUi->NS_Label_Password, mUi->NS_Frame_Password,
+                                         mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show}) {
+        widget->setVisible(needsKey);
+    }
+    if (needsKey) {
+        capsLockRule();
+    } else {
+        mUi->NS_Label_CapsLock->hide();
+    }
+}
+
+WifiCredentialRules::Verdict NetworkSetupWidget::passwordVerdict() const
+{
+    return WifiCredentialRules::checkKey(securityOf(currentAccessPoint()), mUi->NS_LineEdit_Password->text());
+}
+
+bool NetworkSetupWidget::connectRule()
+{
+    const std::optional<BramletAccessPointInfo> point = currentAccessPoint();
+    bool enable = false;
+    QString hintId;
+    // "Other..." or an empty list sends nothing: the manual screen asks for the network instead.
+    if (point && !mUi->NS_LineEdit_DeviceName->text().isEmpty()) {
+        const WifiCredentialRules::Verdict verdict =
+            WifiCredentialRules::check(point->ssid, point->securityType, mUi->NS_LineEdit_Password->text());
+        enable = verdict == WifiCredentialRules::Verdict::Accepted;
+    }
+    if (point && !mUi->NS_LineEdit_Password->text().isEmpty()) {
+        hintId = credentialHintId(passwordVerdict());
+    }
+    mUi->NS_Label_CredentialHint->setText(hintId.isEmpty() ? QString() : UiText::lookup(kContext, hintId));
+    mUi->NS_Label_CredentialHint->setVisible(!hintId.isEmpty() &&
+                                             mUi->NS_LineEdit_Password->isVisibleTo(this));
+    mUi->NS_LineEdit_Password->setAccessibleDescription(mUi->NS_Label_CredentialHint->text());
+    setConnectEnabled(enable);
+    return enable;
+}
+
+void NetworkSetupWidget::setConnectEnabled(bool enabled)
+{
+    mUi->NS_Frame_PushButton_3->setStyleSheet(
+        StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
+    mUi->NS_PushButton_3->setEnabled(enabled);
+    focusDecoration().refresh();
+}
+
+void NetworkSetupWidget::capsLockRule()
+{
+    if (!mUi->NS_LineEdit_Password->isVisibleTo(this)) {
+        mUi->NS_Label_CapsLock->hide();
+        return;
+    }
+    // Shown only when the system says so: an unknown state is never guessed.
+    const std::optional<bool> on = CapsLockIndicator::isOn();
+    mUi->NS_Label_CapsLock->setVisible(on.value_or(false));
+}
+
+void NetworkSetupWidget::updateToolTips()
+{
+    QLineEdit* name = mUi->NS_LineEdit_DeviceName;
+    const auto wider = [](const QLineEdit* edit) {
+        return edit->fontMetrics().horizontalAdvance(edit->text()) + kToolTipAllowance > edit->width();
+    };
+    name->setToolTip(wider(name) ? name->text() : QString());
+    // A masked password is never shown in a tool tip.
+    QLineEdit* password = mUi->NS_LineEdit_Password;
+    password->setToolTip(password->echoMode() == QLineEdit::Normal && wider(password) ? password->text()
+                                                                                      : QString());
+}
+
+void NetworkSetupWidget::on_NS_PushButton_1_clicked()
+{
+    Q_EMIT previous();
+}
+
+void NetworkSetupWidget::on_NS_PushButton_2_clicked()
+{
+    mUi->NS_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    mUi->NS_LineEdit_DeviceName->clear();
+    mNameEdited = false;
+    if (mList->count() > 0) {
+        mList->setCurrentIndex(0);
+    }
+    mUi->NS_CheckBox_Show->setChecked(true);
+    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Normal);
+    updateToolTips();
+    setConnectEnabled(false);
+    mUi->NS_LineEdit_DeviceName->setFocus(Qt::OtherFocusReason);
+    refresh();
+}
+
+void NetworkSetupWidget::on_NS_PushButton_3_clicked()
+{
+    const std::optional<BramletAccessPointInfo> point = currentAccessPoint();
+    if (!mManager || !point || !connectRule()) {
+        return;
+    }
+    mManager->setDeviceName(mUi->NS_LineEdit_DeviceName->text());
+    mManager->setWifiProfile(WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
+                                                              mUi->NS_LineEdit_Password->text()));
+}
+
+void NetworkSetupWidget::connectingToNetwork()
+{
+    if (!isActive()) {
+        return;
+    }
+    Q_EMIT connectNetwork();
+    if (mManager) {
+        mManager->stopFetching();
+    }
+}
+
+void NetworkSetupWidget::on_NS_LineEdit_DeviceName_textEdited(const QString&)
+{
+    mNameEdited = true;
+    updateToolTips();
+    connectRule();
+}
+
+void NetworkSetupWidget::on_NS_ComboBox_NetworkList_currentIndexChanged(int)
+{
+    mUi->NS_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    passwordAreaRule();
+    connectRule();
+}
+
+void NetworkSetupWidget::on_NS_CheckBox_Show_clicked(bool checked)
+{
+    mUi->NS_LineEdit_Password->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+    updateToolTips();
+}
+
+void NetworkSetupWidget::on_NS_LineEdit_Password_textEdited(const QString& text)
+{
+    // A WEP key that can no longer become valid is not taken.
+    if (securityOf(currentAccessPoint()) == QLatin1String(Wire::Security::wep) &&
+        !WifiCredentialRules::isPossibleWepKeyPrefix(text)) {
+        mUi->NS_LineEdit_Password->setText(mPreviousPassword);
+    }
+    mPreviousPassword = mUi->NS_LineEdit_Password->text();
+    connectRule();
+    updateToolTips();
+}
+
+void NetworkSetupWidget::listActivated(int index)
+{
+    // Only a choice made in the open list leaves for the manual screen; arrow keys on the
+    // closed list only select.
+    if (mPopupChoicePending && index == mList->count() - 1) {
+        mPopupChoicePending = false;
+        chooseOther();
+    }
+}
+
+void NetworkSetupWidget::chooseOther()
+{
+    Q_EMIT activateManualSetup();
+    if (mManager) {
+        mManager->stopFetching();
+    }
+}
+
+void NetworkSetupWidget::customEvent(QEvent* event)
+{
+    if (event->type() == kRefreshEvent) {
+        mPopupChoicePending = false;
+        if (isActive()) {
+            refresh();
+        }
+        return;
+    }
+    ScreenWidget::customEvent(event);
+}
+
+bool NetworkSetupWidget::handleKey(QObject* watched, QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (watched == mList && enter && isOtherCurrent()) {
+        chooseOther();
+        return true;
+    }
+    if (enter && (watched == mUi->NS_LineEdit_DeviceName || watched == mList ||
+                  watched == mUi->NS_LineEdit_Password)) {
+        if (connectRule()) {
+            mUi->NS_PushButton_3->animateClick();
+            return true;
+        }
+        return false;
+    }
+    if (enter && watched == mUi->NS_CheckBox_Show) {
+        mUi->NS_CheckBox_Show->click();
+        return true;
+    }
+    return false;
+}
+
+bool NetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        capsLockRule();
+        if (handleKey(watched, static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        capsLockRule();
+        break;
+    case QEvent::FocusIn:
+        if (watched == mList->view()) {
+            mPopupChoicePending = true;
+        }
+        if (watched == mUi->NS_CheckBox_Show) {
+            QFont font = mUi->NS_CheckBox_Show->font();
+            font.setUnderline(true);
+            mUi->NS_CheckBox_Show->setFont(font);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == mUi->NS_CheckBox_Show) {
+            QFont font = mUi->NS_CheckBox_Show->font();
+            font.setUnderline(false);
+            mUi->NS_CheckBox_Show->setFont(font);
+        }
+        break;
+    case QEvent::Show:
+        if (watched == mList->view()) {
+            mPopupChoicePending = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return ScreenWidget::eventFilter(watched, event);
+}
+
+void NetworkSetupWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        applyApplicationStyleSheet();
+    }
+    ScreenWidget::changeEvent(event);
+}

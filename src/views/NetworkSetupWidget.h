@@ -1,0 +1,104 @@
+#pragma once
+
+#include "BramletAccessPointInfo.h"
+#include "NetworkListIconizer.h"
+#include "ScreenWidget.h"
+#include "WifiCredentialRules.h"
+
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <memory>
+#include <optional>
+
+class NetworkSetupScreenManager;
+class QFontMetrics;
+class QKeyEvent;
+class VeltoComboBox;
+
+namespace Ui {
+class NetworkSetupWidget;
+}
+
+// The main page: pick a network the speaker can see, type its password and a speaker name, and
+// Connect. Everything shown and sent goes through the screen manager; the password is never
+// written anywhere but to the manager.
+class NetworkSetupWidget : public ScreenWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSsidTextWidth = 252;
+    static constexpr QEvent::Type kRefreshEvent = QEvent::User;
+
+    explicit NetworkSetupWidget(QWidget* parent = nullptr);
+    ~NetworkSetupWidget() override;
+
+    void setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
+    // The swoosh frame's three footer links, in order; they close the Tab ring.
+    void setFooterLinks(const QList<QWidget*>& links);
+
+    // The SSID as shown in the list: cut at the end (whole characters) to fit the text column.
+    static QString elideSsid(const QString& ssid, const QFontMetrics& metrics);
+    // Message id of the line that says why the password is refused; empty when it is not.
+    static QString credentialHintId(WifiCredentialRules::Verdict verdict);
+
+    VeltoComboBox* networkList() const { return mList; }
+    bool isConnectEnabled() const;
+
+public Q_SLOTS:
+    void activateWidget() override;
+    void deactivateWidget() override;
+    void dataHasChanged();
+
+Q_SIGNALS:
+    void activateManualSetup();
+    void previous();
+    void connectNetwork();
+    void busyFetchingData();
+    void cancelBusyFetchingData();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private Q_SLOTS:
+    void on_NS_PushButton_1_clicked();
+    void on_NS_PushButton_2_clicked();
+    void on_NS_PushButton_3_clicked();
+    void on_NS_LineEdit_DeviceName_textEdited(const QString& text);
+    void on_NS_ComboBox_NetworkList_currentIndexChanged(int index);
+    void on_NS_CheckBox_Show_clicked(bool checked);
+    void on_NS_LineEdit_Password_textEdited(const QString& text);
+    void connectingToNetwork();
+    void listActivated(int index);
+
+private:
+    void retranslate();
+    void refresh();
+    void refillList();
+    void passwordAreaRule();
+    bool connectRule();
+    void capsLockRule();
+    void updateToolTips();
+    void setConnectEnabled(bool enabled);
+    void chooseOther();
+    bool isOtherCurrent() const;
+    std::optional<BramletAccessPointInfo> currentAccessPoint() const;
+    WifiCredentialRules::Verdict passwordVerdict() const;
+    bool handleKey(QObject* watched, QKeyEvent* event);
+
+    std::unique_ptr<Ui::NetworkSetupWidget> mUi;
+    QSharedPointer<NetworkSetupScreenManager> mManager;
+    VeltoComboBox* mList = nullptr;
+    NetworkListIconizer mIconizer;
+    QList<QPointer<QWidget>> mFooterLinks;
+    QString mPreviousPassword;
+    QString mOtherText;
+    bool mNameEdited = false;
+    bool mBusyShown = false;
+    bool mPopupChoicePending = false;
+};

@@ -1,0 +1,144 @@
+#include "ConnectionProgressWidget.h"
+#include "ConnectionStatusPoller.h"
+#include "FakeSerialPortEnumerator.h"
+#include "NetworkSetupWidget.h"
+#include "ScreenBuilder.h"
+#include "UsbSerialMonitor.h"
+#include "VeltoBuilder.h"
+#include "VeltoComboBox.h"
+#include "VirtualSpeakerProcess.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtStateMachine/QAbstractState>
+#include <QtStateMachine/QStateMachine>
+#include <QtTest>
+
+namespace {
+constexpr int kStepTimeout = 30000;
+// Every character that XML, a shell or a careless firmware could mangle, 63 bytes in UTF-8.
+const QString kPassphrase = QStringLiteral("<a&b>\"c'd \\e%f \u00e9-\u03a9 \u20acx") + QString(38, u'k');
+const QString kSsid = QStringLiteral("Tom & Jerry <5G>");
+
+QByteArray scenario()
+{
+    QJsonObject network{{"ssid", kSsid}, {"s", "wpa2aes"}, {"q", 80}, {"key", kPassphrase}};
+    QJsonObject guest{{"ssid", "Guest"}, {"s", "none"}, {"q", 30}};
+    QJsonObject root{{"scan", QJsonArray{network, guest}}, {"join-polls", 2}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+QString methodOf(const QByteArray& request)
+{
+    const qsizetype start = request.indexOf("<name>");
+    const qsizetype end = request.indexOf("</name>");
+    return start < 0 || end < 0 ? QString() : QString::fromUtf8(request.mid(start + 6, end - start - 6));
+}
+} // namespace
+
+// The real screens in this process against a virtual speaker: from the language screen to the
+// confirmation, with the keyboard on the network screen.
+class TestNetworkSetupFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool isIn(ScreenBuilder* screens, const char* name)
+    {
+        QAbstractState* state = screens->state(QString::fromLatin1(name));
+        return state && state->machine()->configuration().contains(state);
+    }
+
+private Q_SLOTS:
+    void fromLanguageToConfirmation()
+    {
+        QCOMPARE(kPassphrase.toUtf8().size(), 63);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario());
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+
+        VeltoBuilder builder;
+        builder.ioBuilder().setSystemEnumeratorFactory(
+            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
+        builder.setExplicitPorts({speaker.linkPath()});
+        QVERIFY(builder.createVelto());
+        builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
+        ScreenBuilder* screens = builder.screenBuilder();
+        screens->connectionProgressWidget()->poller()->setPollInterval(200);
+        builder.runVelto();
+
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
+        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("SL_PushButton_1"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "EULA"), kStepTimeout);
+        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("EU_PushButton_Agree"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+
+        NetworkSetupWidget* network = screens->networkSetupWidget();
+        VeltoComboBox* list = network->networkList();
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::ToolTipRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+
+        auto* name = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_DeviceName"));
+        auto* password = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_Password"));
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Living Room"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        while (list->currentData(Qt::ToolTipRole).toString() != kSsid && list->currentIndex() > 0) {
+            QTest::keyClick(list, Qt::Key_Up);
+        }
+        QCOMPARE(list->currentData(Qt::ToolTipRole).toString(), kSsid);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(password->hasFocus());
+        typeText(password, kPassphrase);
+        QCOMPARE(password->text(), kPassphrase);
+        QTest::keyClick(password, Qt::Key_Return);
+
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
+
+        // The transcript: name first, then the profile, then polls until joined.
+        QStringList methods;
+        for (const QByteArray& request : speaker.requests()) {
+            methods << methodOf(request);
+        }
+        const qsizetype setName = methods.indexOf(QStringLiteral("SetDevName"));
+        const qsizetype setSsid = methods.indexOf(QStringLiteral("SetSSID"));
+        const qsizetype setPassphrase = methods.indexOf(QStringLiteral("SetPassphrase"));
+        const qsizetype finish = methods.indexOf(QStringLiteral("NetCfgFin"));
+        QVERIFY2(setName >= 0 && setName < setSsid && setSsid < setPassphrase && setPassphrase < finish,
+                 qPrintable(methods.join(u' ')));
+        QVERIFY(methods.indexOf(QStringLiteral("GetWifiSts"), finish) > finish);
+        // Escaped for the XML on the wire, so the raw text never appears there.
+        QVERIFY(!speaker.received().contains(kPassphrase.toUtf8()));
+        const QJsonObject state = speaker.state();
+        const QJsonArray profiles = state.value(QStringLiteral("profiles")).toArray();
+        QVERIFY(!profiles.isEmpty());
+        const QJsonObject joined = profiles.last().toObject();
+        QCOMPARE(joined.value(QStringLiteral("ssid")).toString(), kSsid);
+        QCOMPARE(joined.value(QStringLiteral("key")).toString(), kPassphrase);
+        QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Living Room"));
+        QVERIFY(builder.destroyVelto());
+    }
+};
+
+QTEST_MAIN(TestNetworkSetupFlow)
+#include "tst_networksetupflow.moc"

@@ -1,0 +1,202 @@
+#include "ConfirmedConnectionNoUpdateWidget.h"
+#include "ConfirmedConnectionWidget.h"
+#include "ConnectionProgressWidget.h"
+#include "ConnectionStatusPoller.h"
+#include "IPlatformSupport.h"
+#include "QuietPlatformWarnings.h"
+#include "WifiProfileModel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Records what the dialog asks of the profile model; sends nothing.
+class RecordingProfileModel : public WifiProfileModel
+{
+public:
+    int cancels = 0;
+    QStringList results;
+    void cancelWifiProfile() override { ++cancels; }
+    void startAttemptTimer() override {}
+    void logAttemptResult(const char* outcome) override { results << QString::fromLatin1(outcome); }
+};
+
+class RecordingPlatform : public HalvexCommon::IPlatformSupport
+{
+public:
+    QStringList opened;
+    void openWithDefaultHandler(const QString& target) override { opened << target; }
+};
+
+class ConnectionScreensTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Progress
+    {
+        Progress()
+        {
+            widget.setWifiProfileModel(model);
+            widget.stateEntered();
+            widget.resumeProgress();
+        }
+        QPushButton* cancel()
+        {
+            return widget.findChild<QPushButton*>(QStringLiteral("CP_PushButton_Cancel"));
+        }
+        QSharedPointer<RecordingProfileModel> model = QSharedPointer<RecordingProfileModel>::create();
+        ConnectionProgressWidget widget;
+    };
+
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+
+    // Each row: the speaker's reports and the user's Cancel, in order, and the outcome.
+    void progressOutcomes_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("cancels");
+        QTest::addColumn<QString>("outcome");
+        QTest::addRow("joins") << "connecting connected" << 0 << "successful";
+        QTest::addRow("never joins: fail-safe") << "connecting failsafe" << 0 << "failed";
+        QTest::addRow("cancel before the speaker starts, then disconnected")
+            << "cancel disconnected" << 0 << "cancelled";
+        QTest::addRow("cancel held back until connecting")
+            << "cancel connecting disconnected" << 1 << "cancelled";
+        QTest::addRow("cancel while connecting, joins anyway")
+            << "connecting cancel connected" << 1 << "successful";
+    }
+    void progressOutcomes()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, cancels);
+        QFETCH(QString, outcome);
+        Progress progress;
+        ConnectionStatusPoller* poller = progress.widget.poller();
+        QSignalSpy successful(&progress.widget, &ConnectionProgressWidget::sigConnectionSuccessful);
+        QSignalSpy failed(&progress.widget, &ConnectionProgressWidget::sigConnectionFailed);
+        QSignalSpy cancelled(&progress.widget, &ConnectionProgressWidget::sigConnectionCancelled);
+        for (const QString& step : steps.split(u' ')) {
+            if (step == QLatin1String("cancel")) {
+                progress.cancel()->click();
+                QVERIFY(progress.cancel()->isHidden());
+            } else if (step == QLatin1String("connecting")) {
+                Q_EMIT poller->sigTransitionToConnecting();
+            } else if (step == QLatin1String("connected")) {
+                Q_EMIT poller->sigTransitionToConnected();
+            } else if (step == QLatin1String("disconnected")) {
+                Q_EMIT poller->sigTransitionToDisconnected();
+            } else if (step == QLatin1String("failsafe")) {
+                Q_EMIT poller->sigFailSafeTimerExpired();
+            }
+        }
+        QCOMPARE(progress.model->cancels, cancels);
+        QCOMPARE(successful.size(), outcome == QLatin1String("successful") ? 1 : 0);
+        QCOMPARE(failed.size(), outcome == QLatin1String("failed") ? 1 : 0);
+        QCOMPARE(cancelled.size(), outcome == QLatin1String("cancelled") ? 1 : 0);
+        QCOMPARE(progress.widget.progressState(), ConnectionProgressWidget::Idle);
+        QVERIFY(!poller->isPolling());
+    }
+
+    void resultsIgnoredWhileTheSpeakerIsAway()
+    {
+        Progress progress;
+        QSignalSpy failed(&progress.widget, &ConnectionProgressWidget::sigConnectionFailed);
+        progress.widget.disableConnectionToDevice();
+        Q_EMIT progress.widget.poller()->sigTransitionToDisconnected();
+        progress.cancel()->click();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(progress.model->cancels, 0);
+    }
+
+    void versionRules_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("checksBySelf");
+        QTest::addRow("0.8.5.9999") << "0.8.5.9999" << true << false;
+        QTest::addRow("0.9.0.4322") << "0.9.0.4322" << true << false;
+        QTest::addRow("0.9.0.4323") << "0.9.0.4323" << false << true;
+        QTest::addRow("0.9.1.0") << "0.9.1.0" << false << true;
+        QTest::addRow("1.0.3.7") << "1.0.3.7" << false << true;
+        QTest::addRow("1.1.0.0") << "1.1.0.0" << false << false;
+        QTest::addRow("2.0") << "2.0" << false << false;
+        QTest::addRow("0x1.0 is hexadecimal") << "0x1.0" << false << true;
+        QTest::addRow("blank separators") << "0 9 0 17" << true << false;
+        QTest::addRow("unreadable reads as 0") << "abc" << true << false;
+    }
+    void versionRules()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, old);
+        QFETCH(bool, checksBySelf);
+        QCOMPARE(ConfirmedConnectionWidget::isOldVersion(version), old);
+        QCOMPARE(ConfirmedConnectionWidget::startsCheckBySelf(version), checksBySelf);
+    }
+
+    void versionDecidesTheUpdateOffer()
+    {
+        ConfirmedConnectionWidget widget;
+        widget.show();
+        QSignalSpy check(&widget, &ConfirmedConnectionWidget::sigCheckForUpdates);
+        QSignalSpy off(&widget, &ConfirmationScreen::sigDisableErrorDialogs);
+        widget.stateEntered();
+        QCOMPARE(off.size(), 1);
+        QString version = QStringLiteral("0.9.0.4322");
+        widget.checkBramletSoftwareVersion(version);
+        QVERIFY(!widget.isCheckButtonShown());
+        version = QStringLiteral("1.1.0.0");
+        widget.checkBramletSoftwareVersion(version);
+        QVERIFY(widget.isCheckButtonShown());
+        QCOMPARE(check.size(), 0);
+        version = QStringLiteral("1.0.3.7");
+        widget.checkBramletSoftwareVersion(version);
+        QCOMPARE(check.size(), 1);
+        widget.stateExited();
+        widget.checkBramletSoftwareVersion(version);
+        QCOMPARE(check.size(), 1);
+    }
+
+    void buttonsAndErrorDialogs()
+    {
+        ConfirmedConnectionNoUpdateWidget widget;
+        widget.show();
+        widget.stateEntered();
+        QSignalSpy next(&widget, &ConfirmationScreen::sigNextDevice);
+        QSignalSpy on(&widget, &ConfirmationScreen::sigEnableErrorDialogs);
+        QSignalSpy close(&widget, &ConfirmationScreen::sigClose);
+        QTRY_VERIFY(widget.findChild<QPushButton*>(QStringLiteral("CN_PushButton_Close"))->hasFocus());
+        widget.findChild<QPushButton*>(QStringLiteral("CN_PushButton_Manage"))->click();
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(on.size(), 1);
+        QTest::keyClick(widget.findChild<QPushButton*>(QStringLiteral("CN_PushButton_Close")),
+                        Qt::Key_Return);
+        QTRY_COMPARE(close.size(), 1);
+    }
+
+    void onlyWebLinksAreOpened_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::addRow("https") << "https://www.example.com/register" << true;
+        QTest::addRow("http") << "http://example.com/" << true;
+        QTest::addRow("file") << "file:///etc/passwd" << false;
+        QTest::addRow("command") << "javascript:alert(1)" << false;
+        QTest::addRow("relative") << "register.html" << false;
+    }
+    void onlyWebLinksAreOpened()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        RecordingPlatform platform;
+        ConfirmedConnectionWidget widget;
+        widget.setPlatformSupport(&platform);
+        Q_EMIT widget.findChild<QLabel*>(QStringLiteral("CC_Label_Message"))->linkActivated(link);
+        QCOMPARE(platform.opened.size(), opened ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(ConnectionScreensTest)
+#include "tst_connectionscreens.moc"

@@ -1,0 +1,356 @@
+#include "NetworkSetupScreenManager.h"
+#include "NetworkSetupWidget.h"
+#include "QuietPlatformWarnings.h"
+#include "UiText.h"
+#include "VeltoComboBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBoundaryFinder>
+#include <QtTest>
+
+// Answers the screen from fixed data and records what the screen sends.
+class FakeManager : public NetworkSetupScreenManager
+{
+public:
+    QString name = QStringLiteral("Kitchen");
+    QList<BramletAccessPointInfo> list;
+    bool haveData = true;
+    int stops = 0;
+    QStringList sentNames;
+    QList<WifiProfile> sentProfiles;
+
+    QString getDeviceName() override { return name; }
+    QList<BramletAccessPointInfo> getSsidList() override { return list; }
+    bool haveNetworkData() override { return haveData; }
+    void startFetching() override {}
+    void stopFetching() override { ++stops; }
+    void setDeviceName(const QString& deviceName) override { sentNames << deviceName; }
+    void setWifiProfile(const WifiProfile& profile) override { sentProfiles << profile; }
+};
+
+namespace {
+BramletAccessPointInfo point(const QString& ssid, const char* security, int quality = 80)
+{
+    BramletAccessPointInfo info;
+    info.ssid = ssid;
+    info.securityType = QString::fromLatin1(security);
+    info.cipher = QString::fromLatin1(qstrcmp(security, "WPAPSK") == 0 ? "AES" : "");
+    info.quality = quality;
+    return info;
+}
+
+// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+QStringList gCaptured;
+void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    gCaptured << QString::fromLatin1(context.category ? context.category : "") + u' ' + message;
+}
+} // namespace
+
+// The screen, shown and active, with a manager that knows three networks.
+struct Screen
+{
+    Screen()
+    {
+        manager->list = {point(QStringLiteral("Home WPA"), "WPAPSK"), point(QStringLiteral("Cafe"), "NONE"),
+                         point(QStringLiteral("Old WEP"), "WEP", 20)};
+        widget.setScreenManager(manager);
+        widget.resize(742, 550);
+        widget.show();
+        widget.activateWindow();
+        widget.stateEntered();
+    }
+    template <typename T> T* child(const char* name)
+    {
+        return widget.findChild<T*>(QString::fromLatin1(name));
+    }
+    QLineEdit* name() { return child<QLineEdit>("NS_LineEdit_DeviceName"); }
+    QLineEdit* password() { return child<QLineEdit>("NS_LineEdit_Password"); }
+    QPushButton* connect() { return child<QPushButton>("NS_PushButton_3"); }
+    QLabel* hint() { return child<QLabel>("NS_Label_CredentialHint"); }
+    void select(const QString& ssid)
+    {
+        widget.networkList()->setCurrentIndex(widget.networkList()->findData(ssid, Qt::ToolTipRole));
+    }
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeText(edit, text);
+    }
+
+    QSharedPointer<FakeManager> manager = QSharedPointer<FakeManager>::create();
+    NetworkSetupWidget widget;
+};
+
+class NetworkSetupWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+
+    void connectRuleAndHint_data()
+    {
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("hintId");
+        const QString accented = QString(40, QChar(0x00E9)); // 40 characters, 80 bytes
+        QTest::addRow("open network needs no password") << "Cafe"
+                                                        << "Kitchen"
+                                                        << "" << true << "";
+        QTest::addRow("empty name") << "Cafe"
+                                    << ""
+                                    << "" << false << "";
+        QTest::addRow("WPA 7 characters") << "Home WPA"
+                                          << "Kitchen"
+                                          << "1234567" << false << "00300";
+        QTest::addRow("WPA 8 characters") << "Home WPA"
+                                          << "Kitchen"
+                                          << "12345678" << true << "";
+        QTest::addRow("WPA 63 characters") << "Home WPA"
+                                           << "Kitchen" << QString(63, u'x') << true << "";
+        QTest::addRow("WPA 64 hex digits") << "Home WPA"
+                                           << "Kitchen" << QString(64, u'a') << true << "";
+        QTest::addRow("WPA 64 not hex") << "Home WPA"
+                                        << "Kitchen" << QString(64, u'x') << false << "00301";
+        QTest::addRow("WPA 40 accented letters are 80 bytes") << "Home WPA"
+                                                              << "Kitchen" << accented << false << "00301";
+        QTest::addRow("WPA 20 accented letters") << "Home WPA"
+                                                 << "Kitchen" << accented.left(20) << true << "";
+        QTest::addRow("WEP 5-character text") << "Old WEP"
+                                              << "Kitchen"
+                                              << "abcde" << true << "";
+        QTest::addRow("WEP 13 digits") << "Old WEP"
+                                       << "Kitchen"
+                                       << "1234567890123" << true << "";
+        QTest::addRow("WEP 10 hex digits") << "Old WEP"
+                                           << "Kitchen"
+                                           << "0123456789" << true << "";
+        QTest::addRow("WEP 11 hex digits") << "Old WEP"
+                                           << "Kitchen"
+                                           << "0123456789a" << false << "00302";
+    }
+    void connectRuleAndHint()
+    {
+        QFETCH(QString, ssid);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        QFETCH(QString, hintId);
+        Screen screen;
+        screen.select(ssid);
+        screen.type(screen.name(), name);
+        if (!password.isEmpty()) {
+            screen.type(screen.password(), password);
+        }
+        QCOMPARE(screen.connect()->isEnabled(), enabled);
+        QCOMPARE(screen.hint()->isVisible(), !hintId.isEmpty());
+        if (!hintId.isEmpty()) {
+            QCOMPARE(screen.hint()->text(), UiText::lookup("NetworkSetupWidget", hintId));
+        }
+    }
+
+    void pastedLineBreakIsExplained()
+    {
+        Screen screen;
+        screen.password()->setText(QStringLiteral("secret\npassword"));
+        Q_EMIT screen.password()->textEdited(screen.password()->text());
+        QVERIFY(!screen.connect()->isEnabled());
+        QCOMPARE(screen.hint()->text(), UiText::lookup("NetworkSetupWidget", QStringLiteral("00303")));
+    }
+
+    void connectSendsTheKeyAsTheSpeakerNeedsIt_data()
+    {
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("sentKey");
+        QTest::addRow("WEP 10 hex digits get 0x") << "Old WEP"
+                                                  << "0123456789"
+                                                  << "0x0123456789";
+        QTest::addRow("WEP 5 digits are text") << "Old WEP"
+                                               << "12345"
+                                               << "12345";
+        QTest::addRow("WPA as typed")
+            << "Home WPA" << QStringLiteral("<>&\"' \\%\u00e9") << QStringLiteral("<>&\"' \\%\u00e9");
+        QTest::addRow("open network sends no key") << "Cafe"
+                                                   << ""
+                                                   << "";
+    }
+    void connectSendsTheKeyAsTheSpeakerNeedsIt()
+    {
+        QFETCH(QString, ssid);
+        QFETCH(QString, password);
+        QFETCH(QString, sentKey);
+        Screen screen;
+        screen.select(ssid);
+        if (!password.isEmpty()) {
+            screen.type(screen.password(), password);
+        }
+        QVERIFY(screen.connect()->isEnabled());
+        screen.connect()->click();
+        QCOMPARE(screen.manager->sentNames, QStringList{QStringLiteral("Kitchen")});
+        QCOMPARE(screen.manager->sentProfiles.size(), 1);
+        QCOMPARE(screen.manager->sentProfiles.first().ssid, ssid);
+        QCOMPARE(screen.manager->sentProfiles.first().key, sentKey);
+    }
+
+    void wepKeyThatCannotBecomeValidIsRefused()
+    {
+        Screen screen;
+        screen.select(QStringLiteral("Old WEP"));
+        screen.type(screen.password(), QString(27, u'a'));
+        QCOMPARE(screen.password()->text(), QString(26, u'a'));
+        screen.type(screen.password(), QStringLiteral("abcdefghijklmn"));
+        QCOMPARE(screen.password()->text(), QStringLiteral("abcdefghijklm"));
+    }
+
+    void otherEntryDisablesConnectAndOpensManualSetup()
+    {
+        Screen screen;
+        QSignalSpy manual(&screen.widget, &NetworkSetupWidget::activateManualSetup);
+        VeltoComboBox* list = screen.widget.networkList();
+        QCOMPARE(list->itemText(list->count() - 1), UiText::lookup("QObject", QStringLiteral("00092")));
+        QVERIFY(screen.connect()->isEnabled() == false); // WPA without password
+        screen.select(QStringLiteral("Cafe"));
+        QVERIFY(screen.connect()->isEnabled());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex(), list->count() - 1);
+        QVERIFY(!screen.connect()->isEnabled());
+        QVERIFY(manual.isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(manual.size(), 1);
+        QVERIFY(screen.manager->stops > 0);
+        QVERIFY(screen.manager->sentProfiles.isEmpty());
+    }
+
+    void longNamesAreShortenedOnWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<bool>("sendable"); // at most 32 bytes
+        QTest::addRow("32 wide letters") << QString(32, u'W') << true;
+        QString combining;
+        for (int i = 0; i < 40; ++i) {
+            combining += QStringLiteral("e\u0301");
+        }
+        QTest::addRow("combining accents") << combining << false;
+        QTest::addRow("emoji") << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(40) << false;
+    }
+    void longNamesAreShortenedOnWholeCharacters()
+    {
+        QFETCH(QString, ssid);
+        QFETCH(bool, sendable);
+        Screen screen;
+        screen.manager->list.prepend(point(ssid, "NONE"));
+        screen.widget.dataHasChanged();
+        VeltoComboBox* list = screen.widget.networkList();
+        const QString shown = list->itemText(0);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(list->fontMetrics().horizontalAdvance(shown) <= NetworkSetupWidget::kSsidTextWidth);
+        const QString kept = shown.chopped(1);
+        QVERIFY(ssid.startsWith(kept));
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, ssid);
+        QVERIFY(graphemes.toNextBoundary() >= 0);
+        graphemes.setPosition(kept.size());
+        QVERIFY2(graphemes.isAtBoundary(), "cut inside a character");
+        if (!sendable) {
+            return;
+        }
+        // The whole name is what goes to the speaker.
+        list->setCurrentIndex(0);
+        screen.connect()->click();
+        QCOMPARE(screen.manager->sentProfiles.value(0).ssid, ssid);
+    }
+
+    void keyboardAloneReachesConnect()
+    {
+        Screen screen;
+        QTRY_VERIFY(screen.name()->hasFocus());
+        QTest::keyClicks(screen.name(), QStringLiteral(" 2"));
+        QTest::keyClick(screen.name(), Qt::Key_Tab);
+        QVERIFY(screen.widget.networkList()->hasFocus());
+        QTest::keyClick(screen.widget.networkList(), Qt::Key_Tab);
+        QVERIFY(screen.password()->hasFocus());
+        QTest::keyClicks(screen.password(), QStringLiteral("short"));
+        QTest::keyClick(screen.password(), Qt::Key_Return);
+        QVERIFY(screen.manager->sentProfiles.isEmpty());
+        QTest::keyClicks(screen.password(), QStringLiteral("-enough"));
+        QTest::keyClick(screen.password(), Qt::Key_Tab);
+        QVERIFY(screen.widget.findChild<QCheckBox*>(QStringLiteral("NS_CheckBox_Show"))->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(screen.connect()->hasFocus());
+        QTest::keyClick(screen.connect(), Qt::Key_Return);
+        QTRY_COMPARE(screen.manager->sentProfiles.size(), 1);
+        QCOMPARE(screen.manager->sentNames, QStringList{QStringLiteral("Kitchen 2")});
+        QCOMPARE(screen.manager->sentProfiles.first().key, QStringLiteral("short-enough"));
+    }
+
+    void factoryNameLeavesTheFieldEmpty()
+    {
+        Screen screen;
+        screen.manager->name = QStringLiteral("Halvex Tavrin Air");
+        screen.widget.stateExited();
+        screen.widget.stateEntered();
+        QVERIFY(screen.name()->text().isEmpty());
+        QVERIFY(!screen.connect()->isEnabled());
+    }
+
+    void busyOverlayUntilTheDataIsThere()
+    {
+        Screen screen;
+        QSignalSpy busy(&screen.widget, &NetworkSetupWidget::busyFetchingData);
+        QSignalSpy done(&screen.widget, &NetworkSetupWidget::cancelBusyFetchingData);
+        screen.manager->haveData = false;
+        screen.widget.dataHasChanged();
+        QCOMPARE(busy.size(), 1);
+        screen.manager->haveData = true;
+        screen.widget.dataHasChanged();
+        QCOMPARE(done.size(), 1);
+    }
+
+    void secretsStayOutOfLogsAndToolTips()
+    {
+        const QString canary = QStringLiteral("Canary-7f3e-passphrase");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        gCaptured.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        {
+            Screen screen;
+            screen.type(screen.password(), canary);
+            screen.widget.findChild<QCheckBox*>(QStringLiteral("NS_CheckBox_Show"))->click();
+            QVERIFY(screen.password()->toolTip().isEmpty());
+            screen.connect()->click();
+            QCOMPARE(screen.manager->sentProfiles.value(0).key, canary);
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(!gCaptured.join(u'\n').contains(canary), "the passphrase reached a diagnostic");
+    }
+};
+
+QTEST_MAIN(NetworkSetupWidgetTest)
+#include "tst_networksetupwidget.moc"
