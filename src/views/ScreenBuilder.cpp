@@ -3,6 +3,7 @@
 #include "AdminNeededState.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
+#include "BramletStatusModel.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
 #include "ConnectionTimedOutWidget.h"
@@ -25,6 +26,12 @@
 #include "SwooshEntryWidget.h"
 #include "SwooshWidget.h"
 #include "TransitionAnimation.h"
+#include "UpdateDeviceController.h"
+#include "UpdateNotNeededWidget.h"
+#include "UpdateProgressMainWidget.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
 #include "UsbBramletStateMonitor.h"
 #include "VeltoProtocolVersionWidget.h"
 #include "VeltoUiBusyState.h"
@@ -270,6 +277,9 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     mSwooshEntryWidget = new SwooshEntryWidget(body);
     mSwooshLayout->addWidget(mSwooshEntryWidget);
+    mUpdateProgressMain = new UpdateProgressMainWidget(body);
+    mUpdateProgressMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
+    mSwooshLayout->addWidget(mUpdateProgressMain);
 }
 
 void ScreenBuilder::buildDialogWindow()
@@ -291,14 +301,24 @@ void ScreenBuilder::buildDialogScreens()
     mManyUsbConnections = new ManyUsbConnections(mDialogStack);
     mBramletNoPower = new BramletNoPower(mDialogStack);
     mBramletNeedsReboot = new BramletNeedsReboot(mDialogStack);
+    mUpdateProgress = new UpdateProgressWidget(mDialogStack);
+    mUpdateSuccessful = new UpdateSuccessfulWidget(mDialogStack);
+    mUpdateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
+    mUpdateNotNeeded = new UpdateNotNeededWidget(mDialogStack);
     mBusyWidget = new VeltoUiBusyWidget(mDialogStack);
     mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
     mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
     for (QWidget* page : std::initializer_list<QWidget*>{
              mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections, mBramletNoPower,
-             mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
+             mBramletNeedsReboot, mUpdateProgress, mUpdateSuccessful, mUpdateUnsuccessful, mUpdateNotNeeded,
+             mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
         mDialogStack->addWidget(page);
     }
+    // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
+    mUpdateController.reset(new UpdateDeviceController);
+    mUpdateController->setObjectName(QStringLiteral("UpdateDeviceController"));
+    mUpdateProgress->setUpdateDeviceController(mUpdateController);
+    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
 }
 
 QParallelAnimationGroup* ScreenBuilder::makeFadeGroup(qreal fadeFrom, qreal fadeTo, int shadeFrom,
@@ -364,6 +384,12 @@ void ScreenBuilder::buildSwooshStates()
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
     mSwooshState = swoosh;
     mSwooshEntryState = entry;
+
+    auto* updateProgressMain =
+        new WidgetState(QStringLiteral("UpdateProgressMain"), mUpdateProgressMain, swoosh);
+    connect(updateProgressMain, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+    followState(updateProgressMain, mUpdateProgressMain);
+    mUpdateProgressMainState = updateProgressMain;
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -414,11 +440,23 @@ void ScreenBuilder::buildDialogMachineStates()
     mProtocolVersionState = addDialogState(QStringLiteral("VeltoProtocolVersion"), mProtocolVersionWidget);
     mBadBcoVersionState = addDialogState(QStringLiteral("BadBCOVersionDiscovered"), mBadBcoVersion);
 
+    mUpdateProgressState = addDialogState(QStringLiteral("UpdateProgress"), mUpdateProgress);
+    mUpdateSuccessState = addDialogState(QStringLiteral("UpdateSuccess"), mUpdateSuccessful);
+    mUpdateUnsuccessState = addDialogState(QStringLiteral("UpdateUnsuccess"), mUpdateUnsuccessful);
+    mUpdateNotNeededState = addDialogState(QStringLiteral("UpdateNotNeeded"), mUpdateNotNeeded);
+    followState(mUpdateProgressState, mUpdateProgress);
+    connect(mUpdateUnsuccessState, &QState::entered, mUpdateUnsuccessful,
+            &UpdateUnsuccessfulWidget::fetchFailureData);
+    // The update screen is the page behind every dialog the update flow closes.
+    connect(noDialog, &QState::entered, static_cast<WidgetState*>(mUpdateProgressMainState),
+            &WidgetState::showStateWidget);
+
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
     mScreensCoveredByDialogs = {mEulaWidget, mSelectLanguage};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
-                             mNeedsRebootState, mBadBcoVersionState}) {
+                             mNeedsRebootState, mUpdateProgressState, mUpdateSuccessState,
+                             mUpdateUnsuccessState, mUpdateNotNeededState, mBadBcoVersionState}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -503,6 +541,9 @@ void ScreenBuilder::buildSwooshTransitions()
     const QList<Row> rows = {
         {mSwooshState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mSwooshHistory},
+        // Left and entered again: the screen calls up a new update.
+        {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
+         mUpdateProgressMainState},
     };
     addTransitions(QStringLiteral("screen"), rows);
     connect(mEulaWidget, &EulaWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
@@ -547,6 +588,11 @@ void ScreenBuilder::buildDialogTransitions()
             // The user is told about the audio module that cannot be updated.
             {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
              Anim::Activate},
+            // The speaker began an update by itself.
+            {from, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDetected), mUpdateProgressState,
+             Anim::Activate},
+            {from, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice), mNeedsRebootState,
+             Anim::Activate},
         };
     }
     rows += QList<Row>{
@@ -562,6 +608,37 @@ void ScreenBuilder::buildDialogTransitions()
          Anim::Deactivate},
         {mBadBcoVersionState, on(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram),
          mNoDialog, Anim::Deactivate},
+
+        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigEnableErrorDialogs),
+         mNoDialog},
+        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateProgressState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDone), mUpdateSuccessState,
+         Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateFailed),
+         mUpdateUnsuccessState, Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigNoUpdateFound),
+         mUpdateNotNeededState, Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigOperationFailed),
+         mNeedsRebootState, Anim::Activate},
+        {mUpdateSuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
+        {mUpdateSuccessState, on(mUpdateSuccessful, &UpdateSuccessfulWidget::sigDone), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateSuccessState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateUnsuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower),
+         mNoPowerState},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCancel), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice),
+         mNeedsRebootState, Anim::Activate},
+        {mUpdateNotNeededState, on(mUpdateNotNeeded, &UpdateNotNeededWidget::sigDone), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateNotNeededState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
     };
     for (QState* from : {mNoUsbState, mPlugInBramletState}) {
         rows.append({from, on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected), mNoDialog,
@@ -616,6 +693,22 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
     connect(byeModel, &ByeModel::byeDone, this, [] { QCoreApplication::exit(0); });
 }
 
+void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
+                                        const QSharedPointer<BramletStatusModel>& statusModel,
+                                        const QSharedPointer<DeviceNameModel>& nameModel)
+{
+    mUpdateProgress->setUpdateDeviceModel(updateModel);
+    mUpdateProgress->setStatusModel(statusModel);
+    mUpdateProgress->setDeviceNameModel(nameModel);
+    mUpdateProgress->setUpdateDeviceController(mUpdateController);
+    mUpdateUnsuccessful->setUpdateDeviceModel(updateModel);
+    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
+    if (statusModel) {
+        connect(statusModel.data(), &BramletStatusModel::sigBramletUpdatingStatusChanged, mUpdateProgress,
+                &UpdateProgressWidget::updateStatusChange);
+    }
+}
+
 void ScreenBuilder::startScreens()
 {
     if (!mMainWindow) {
@@ -657,6 +750,7 @@ void ScreenBuilder::destroyScreens()
     mDialogMachine = nullptr;
     delete mMainWindow;
     mMainWindow = nullptr;
+    mUpdateController.reset();
     mDialogActivation = mDialogDeactivation = mPreSwooshActivation = mPreSwooshDeactivation = nullptr;
     mUsbMonitor = nullptr;
     mProtocolMonitor = nullptr;
