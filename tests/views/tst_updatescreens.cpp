@@ -394,7 +394,8 @@ private Q_SLOTS:
             window.resize(window.sizeHint());
             window.show();
             const auto save = [&](const QString& what) {
-                QTest::qWait(50);
+                // Time for a picture of the whole screen from outside.
+                QTest::qWait(50 + qEnvironmentVariableIntValue("TAVRIN_PREVIEW_HOLD_MS"));
                 QVERIFY(window.grab().save(
                     folder + QStringLiteral("/update-%1-%2.png").arg(QLatin1String(locale), what)));
             };
