@@ -31,8 +31,12 @@ UpdateProgressWidget::UpdateProgressWidget(QWidget* parent)
     , mNameController(new DeviceNameController(this))
     , mPhases(new UpdateProgressPhases(this))
     , mStatusId(kChecking)
+    , mStartGuard(this)
 {
     mUi->setupUi(this);
+    mStartGuard.setSingleShot(true);
+    mStartGuard.setInterval(defaultStartGuardIntervalMs);
+    connect(&mStartGuard, &QTimer::timeout, this, &UpdateProgressWidget::startGuardExpired);
 
     // A doubled animation on dense screens, shown at its logical size.
     const QString moviePath =
@@ -159,6 +163,8 @@ void UpdateProgressWidget::stateEntered()
 void UpdateProgressWidget::stateExited()
 {
     setActive(false);
+    mAwaitingStart = false;
+    mStartGuard.stop();
     mPhases->stop();
     mMovie->stop();
     mPoller->stopPolling();
@@ -184,6 +190,23 @@ void UpdateProgressWidget::startUpdateSequence()
 
 void UpdateProgressWidget::onGetDeviceNameComplete(QString& deviceName)
 {
+    // The speaker reports its name by itself when it comes back from a restart (as after Try again),
+    // which drops whatever was asked of it meanwhile: ask again.
+    if (isActive() && mNameState == SettingDefaultName) {
+        if (deviceName == kDefaultDeviceName) {
+            onSetDeviceNameComplete();
+        } else {
+            mNameController->setDeviceName(kDefaultDeviceName);
+        }
+        return;
+    }
+    if (isActive() && mAwaitingStart && (mNameState == NameIdle || mNameState == UpdatingWithDefaultName)) {
+        if (mController) {
+            mController->updateDevice();
+        }
+        mStartGuard.start();
+        return;
+    }
     if (mNameState == AskingName) {
         if (!isActive()) {
             return;
@@ -231,6 +254,8 @@ void UpdateProgressWidget::onSetDeviceNameComplete()
 
 void UpdateProgressWidget::startUpdate()
 {
+    mAwaitingStart = true;
+    mStartGuard.start();
     if (mController) {
         mController->updateDevice();
     }
@@ -258,8 +283,21 @@ void UpdateProgressWidget::clearNameState()
 void UpdateProgressWidget::startPolling()
 {
     if (isActive()) {
+        mAwaitingStart = false;
+        mStartGuard.stop();
         mPoller->startPolling();
     }
+}
+
+void UpdateProgressWidget::startGuardExpired()
+{
+    // The controller's own fail-safe ends with a restart it started; the update request may have
+    // been lost in that restart.
+    qCWarning(lcUpdateProgress) << "The speaker did not take up the update in time.";
+    if (mController) {
+        mController->resetController();
+    }
+    onOperationFailed();
 }
 
 void UpdateProgressWidget::updateStatusChange(BramletUpdatingStatus status)
@@ -366,6 +404,8 @@ void UpdateProgressWidget::onNotUpdating()
 
 void UpdateProgressWidget::endRun()
 {
+    mAwaitingStart = false;
+    mStartGuard.stop();
     mPhases->stop();
     hideProgress();
     mPoller->stopPolling();

@@ -6,6 +6,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     Q_ENUM(NameState)
 
     static const QString kDefaultDeviceName;
+    // How long the speaker has to take up a requested update, restarts included.
+    static constexpr int defaultStartGuardIntervalMs = 90000;
 
     explicit UpdateProgressWidget(QWidget* parent = nullptr);
     ~UpdateProgressWidget() override;
@@ -64,6 +67,8 @@ public:
     UpdateStatusPoller* poller() const { return mPoller; }
     DeviceNameController* deviceNameController() const { return mNameController; }
     void setPhaseHoldInterval(int ms) { mPhases->setHoldInterval(ms); }
+    void setStartGuardInterval(int ms) { mStartGuard.setInterval(ms); }
+    bool isAwaitingStart() const { return mAwaitingStart; }
 
     NameState nameState() const { return mNameState; }
     bool isRestorePending() const { return mRestorePending; }
@@ -116,6 +121,7 @@ private:
     void endRun();
     void setStatusId(const QString& id);
     void showMovieFrame();
+    void startGuardExpired();
 
     std::unique_ptr<Ui::UpdateProgressWidget> mUi;
     QSharedPointer<UpdateDeviceModel> mModel;
@@ -127,6 +133,9 @@ private:
     QMovie* mMovie = nullptr;
     qreal mMovieRatio = 1.0;
     QString mStatusId;
+    // The update was asked for and the speaker has not taken it up yet.
+    bool mAwaitingStart = false;
+    QTimer mStartGuard;
     NameState mNameState = NameIdle;
     QString mOwnName;
     bool mNonAscii = false;

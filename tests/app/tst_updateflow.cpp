@@ -141,6 +141,26 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(flow.speakerSetting("name"), accented, 15000);
     }
 
+    // Try again after a download failure restarts the speaker, then runs the update again.
+    void tryAgainRestartsTheSpeakerFirst()
+    {
+        UpdateFlow flow(quickUpdate + QStringList{"--update-result", "dl failed"});
+        QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
+        QSignalSpy failedShown(flow.screens.state(QStringLiteral("UpdateUnsuccess")), &QState::entered);
+        QSignalSpy wifiUp(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted);
+        Q_EMIT flow.button.clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 1, kUpdateTimeout);
+        UpdateUnsuccessfulWidget* failed = flow.screens.updateUnsuccessfulWidget();
+        QCOMPARE(failed->failureCode(), 3);
+        QCOMPARE(failed->failureMessageId(), QStringLiteral("00101"));
+        failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"))->click();
+        QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        QVERIFY(flow.speaker.waitForEvent(QStringLiteral("restart"), 15000));
+        // The speaker takes the second update up once it is back, and it fails the same way.
+        QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 2, kUpdateTimeout);
+        QCOMPARE(wifiUp.size(), 2);
+    }
+
     void speakerThatNeverReturnsEndsUnsuccessful()
     {
         UpdateFlow flow(quickUpdate + QStringList{"--restart-result", "never"});

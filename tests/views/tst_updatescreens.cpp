@@ -173,6 +173,32 @@ private Q_SLOTS:
         QCOMPARE(failed.size() + done.size(), 0);
     }
 
+    // A restart (Try again restarts the speaker first) drops the requests sent meanwhile: the speaker
+    // is asked again once it is back, and a request never taken up ends the run.
+    void requestsLostInARestartAreRepeated()
+    {
+        ProgressRig rig;
+        const QString accented = QStringLiteral("Küche");
+        rig.names->name = accented;
+        rig.names->reachable = false;
+        rig.widget.setStartGuardInterval(300);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
+        rig.names->name = accented;
+        rig.widget.stateEntered();
+        // Back with its name: the default name is set, then the update asked for.
+        rig.names->comesBack();
+        QCOMPARE(rig.names->name, UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(rig.controller->updates, 1);
+        // Gone again before taking the update up, and back.
+        rig.names->comesBack();
+        QCOMPARE(rig.controller->updates, 2);
+        QVERIFY(rig.widget.isAwaitingStart());
+        QCOMPARE(failed.size(), 0);
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(!rig.widget.isAwaitingStart());
+        QTRY_COMPARE(rig.names->name, accented);
+    }
+
     void aSecondStartIsRefused()
     {
         ProgressRig rig;
