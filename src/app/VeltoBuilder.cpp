@@ -135,6 +135,9 @@ void VeltoBuilder::connectModelsToScreens()
         connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
                 &BramletNoPower::bramletOkBattery);
     }
+    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
+                                        mModelBuilder.getBramletStatusModel(),
+                                        mModelBuilder.getDeviceNameModel());
 }
 
 void VeltoBuilder::endEventLoop()

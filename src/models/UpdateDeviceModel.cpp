@@ -290,9 +290,10 @@ void UpdateDeviceModel::getUpdateStatusResponse(BramletResponseStatus status,
             storeLast(word, percent);
         return;
     }
-    Q_EMIT sigUpdateStatus(value, uint(qMax(0, percent)));
+    // Stored first: a listener may end the run at once and ask for the failure data.
     mStatusRequested = false;
     storeLast(word, percent);
+    Q_EMIT sigUpdateStatus(value, uint(qMax(0, percent)));
 }
 
 void UpdateDeviceModel::rebootDeviceResponse(BramletResponseStatus status)

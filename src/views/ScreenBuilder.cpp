@@ -3,6 +3,7 @@
 #include "AdminNeededState.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
+#include "BramletStatusModel.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
 #include "ConfirmationScreen.h"
@@ -32,6 +33,12 @@
 #include "SwooshEntryWidget.h"
 #include "SwooshWidget.h"
 #include "TransitionAnimation.h"
+#include "UpdateDeviceController.h"
+#include "UpdateNotNeededWidget.h"
+#include "UpdateProgressMainWidget.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
 #include "UsbBramletStateMonitor.h"
 #include "VeltoProtocolVersionWidget.h"
 #include "VeltoUiBusyState.h"
@@ -280,10 +287,12 @@ void ScreenBuilder::buildSwooshBody()
     mNetworkSetup = new NetworkSetupWidget(body);
     mConfirmedConnection = new ConfirmedConnectionWidget(body);
     mConfirmedConnectionNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
+    mUpdateProgressMain = new UpdateProgressMainWidget(body);
+    mUpdateProgressMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
     // Page order: the manual and advanced setup screens go between the network screen and the
-    // confirmations, the update and developer screens after them.
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             mSwooshEntryWidget, mNetworkSetup, mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
+    // confirmations, the developer screen after the update screen.
+    for (QWidget* page : std::initializer_list<QWidget*>{mSwooshEntryWidget, mNetworkSetup, mConfirmedConnection,
+                                                         mConfirmedConnectionNoUpdate, mUpdateProgressMain}) {
         mSwooshLayout->addWidget(page);
     }
     mNetworkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
@@ -319,14 +328,24 @@ void ScreenBuilder::buildDialogScreens()
     mManyUsbConnections = new ManyUsbConnections(mDialogStack);
     mBramletNoPower = new BramletNoPower(mDialogStack);
     mBramletNeedsReboot = new BramletNeedsReboot(mDialogStack);
+    mUpdateProgress = new UpdateProgressWidget(mDialogStack);
+    mUpdateSuccessful = new UpdateSuccessfulWidget(mDialogStack);
+    mUpdateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
+    mUpdateNotNeeded = new UpdateNotNeededWidget(mDialogStack);
     mBusyWidget = new VeltoUiBusyWidget(mDialogStack);
     mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
     mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
     for (QWidget* page : std::initializer_list<QWidget*>{
              mConnectionProgress, mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections,
-             mBramletNoPower, mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
+             mBramletNoPower, mBramletNeedsReboot, mUpdateProgress, mUpdateSuccessful, mUpdateUnsuccessful,
+             mUpdateNotNeeded, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
         mDialogStack->addWidget(page);
     }
+    // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
+    mUpdateController.reset(new UpdateDeviceController);
+    mUpdateController->setObjectName(QStringLiteral("UpdateDeviceController"));
+    mUpdateProgress->setUpdateDeviceController(mUpdateController);
+    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
 }
 
 QParallelAnimationGroup* ScreenBuilder::makeFadeGroup(qreal fadeFrom, qreal fadeTo, int shadeFrom,
@@ -405,6 +424,12 @@ void ScreenBuilder::buildSwooshStates()
                 static_cast<ConfirmationScreen*>(mConfirmedConnectionNoUpdate));
     mSwooshState = swoosh;
     mSwooshEntryState = entry;
+
+    auto* updateProgressMain =
+        new WidgetState(QStringLiteral("UpdateProgressMain"), mUpdateProgressMain, swoosh);
+    connect(updateProgressMain, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+    followState(updateProgressMain, mUpdateProgressMain);
+    mUpdateProgressMainState = updateProgressMain;
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -461,12 +486,24 @@ void ScreenBuilder::buildDialogMachineStates()
     mProtocolVersionState = addDialogState(QStringLiteral("VeltoProtocolVersion"), mProtocolVersionWidget);
     mBadBcoVersionState = addDialogState(QStringLiteral("BadBCOVersionDiscovered"), mBadBcoVersion);
 
+    mUpdateProgressState = addDialogState(QStringLiteral("UpdateProgress"), mUpdateProgress);
+    mUpdateSuccessState = addDialogState(QStringLiteral("UpdateSuccess"), mUpdateSuccessful);
+    mUpdateUnsuccessState = addDialogState(QStringLiteral("UpdateUnsuccess"), mUpdateUnsuccessful);
+    mUpdateNotNeededState = addDialogState(QStringLiteral("UpdateNotNeeded"), mUpdateNotNeeded);
+    followState(mUpdateProgressState, mUpdateProgress);
+    connect(mUpdateUnsuccessState, &QState::entered, mUpdateUnsuccessful,
+            &UpdateUnsuccessfulWidget::fetchFailureData);
+    // The update screen is the page behind every dialog the update flow closes.
+    connect(noDialog, &QState::entered, static_cast<WidgetState*>(mUpdateProgressMainState),
+            &WidgetState::showStateWidget);
+
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
     mScreensCoveredByDialogs = {mNetworkSetup, mEulaWidget, mSelectLanguage, mConfirmedConnection,
                                 mConfirmedConnectionNoUpdate};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
-                             mNeedsRebootState, mBadBcoVersionState}) {
+                             mNeedsRebootState, mUpdateProgressState, mUpdateSuccessState,
+                             mUpdateUnsuccessState, mUpdateNotNeededState, mBadBcoVersionState}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -564,6 +601,9 @@ void ScreenBuilder::buildSwooshTransitions()
          mNetworkSetupState},
         {mConfirmedConnectionNoUpdateState,
          on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigNextDevice), mNetworkSetupState},
+        // Left and entered again: the screen calls up a new update.
+        {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
+         mUpdateProgressMainState},
     };
     addTransitions(QStringLiteral("screen"), rows);
     for (ScreenWidget* screen : std::initializer_list<ScreenWidget*>{
@@ -626,6 +666,11 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
+            // The speaker began an update by itself.
+            {from, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDetected), mUpdateProgressState,
+             Anim::Activate},
+            {from, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice), mNeedsRebootState,
+             Anim::Activate},
         };
     }
     rows += QList<Row>{
@@ -653,6 +698,37 @@ void ScreenBuilder::buildDialogTransitions()
          Anim::Deactivate},
         {mBadBcoVersionState, on(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram),
          mNoDialog, Anim::Deactivate},
+
+        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigEnableErrorDialogs),
+         mNoDialog},
+        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateProgressState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDone), mUpdateSuccessState,
+         Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateFailed),
+         mUpdateUnsuccessState, Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigNoUpdateFound),
+         mUpdateNotNeededState, Anim::Activate},
+        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigOperationFailed),
+         mNeedsRebootState, Anim::Activate},
+        {mUpdateSuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
+        {mUpdateSuccessState, on(mUpdateSuccessful, &UpdateSuccessfulWidget::sigDone), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateSuccessState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateUnsuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower),
+         mNoPowerState},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
+         mUpdateProgressState, Anim::Activate},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCancel), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice),
+         mNeedsRebootState, Anim::Activate},
+        {mUpdateNotNeededState, on(mUpdateNotNeeded, &UpdateNotNeededWidget::sigDone), mNoDialog,
+         Anim::Deactivate},
+        {mUpdateNotNeededState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
+         mUpdateProgressState, Anim::Activate},
     };
     for (QState* from : {mNoUsbState, mPlugInBramletState}) {
         rows.append({from, on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected), mNoDialog,
@@ -717,6 +793,22 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
     connect(byeModel, &ByeModel::byeDone, this, [] { QCoreApplication::exit(0); });
 }
 
+void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
+                                        const QSharedPointer<BramletStatusModel>& statusModel,
+                                        const QSharedPointer<DeviceNameModel>& nameModel)
+{
+    mUpdateProgress->setUpdateDeviceModel(updateModel);
+    mUpdateProgress->setStatusModel(statusModel);
+    mUpdateProgress->setDeviceNameModel(nameModel);
+    mUpdateProgress->setUpdateDeviceController(mUpdateController);
+    mUpdateUnsuccessful->setUpdateDeviceModel(updateModel);
+    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
+    if (statusModel) {
+        connect(statusModel.data(), &BramletStatusModel::sigBramletUpdatingStatusChanged, mUpdateProgress,
+                &UpdateProgressWidget::updateStatusChange);
+    }
+}
+
 void ScreenBuilder::startScreens()
 {
     if (!mMainWindow) {
@@ -758,6 +850,7 @@ void ScreenBuilder::destroyScreens()
     mDialogMachine = nullptr;
     delete mMainWindow;
     mMainWindow = nullptr;
+    mUpdateController.reset();
     mDialogActivation = mDialogDeactivation = mPreSwooshActivation = mPreSwooshDeactivation = nullptr;
     mUsbMonitor = nullptr;
     mProtocolMonitor = nullptr;

@@ -16,6 +16,8 @@ namespace HalvexCommon {
 class IPlatformSupport;
 }
 class BramletNoPower;
+class BramletStatusModel;
+class DeviceNameModel;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
 class ByeModel;
@@ -50,6 +52,13 @@ class ShadingWidget;
 class SizeHintWidget;
 class SwooshEntryWidget;
 class SwooshWidget;
+class UpdateDeviceController;
+class UpdateDeviceModel;
+class UpdateNotNeededWidget;
+class UpdateProgressMainWidget;
+class UpdateProgressWidget;
+class UpdateSuccessfulWidget;
+class UpdateUnsuccessfulWidget;
 class UsbBramletStateMonitor;
 class VeltoProtocolVersionWidget;
 class VeltoUiBusyWidget;
@@ -107,6 +116,11 @@ public:
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
+    // Hands the models to the update screens and their one shared controller, and lets the speaker's
+    // own start of an update call up the progress dialog.
+    void connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
+                             const QSharedPointer<BramletStatusModel>& statusModel,
+                             const QSharedPointer<DeviceNameModel>& nameModel);
 
     MainWindow* mainWindow() const { return mMainWindow; }
     ModalDialog* dialogWindow() const { return mDialogWindow; }
@@ -128,6 +142,12 @@ public:
     }
     BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
     VeltoUiBusyWidget* veltoUiBusyWidget() const { return mBusyWidget; }
+    UpdateProgressMainWidget* updateProgressMainWidget() const { return mUpdateProgressMain; }
+    UpdateProgressWidget* updateProgressWidget() const { return mUpdateProgress; }
+    UpdateSuccessfulWidget* updateSuccessfulWidget() const { return mUpdateSuccessful; }
+    UpdateUnsuccessfulWidget* updateUnsuccessfulWidget() const { return mUpdateUnsuccessful; }
+    UpdateNotNeededWidget* updateNotNeededWidget() const { return mUpdateNotNeeded; }
+    QSharedPointer<UpdateDeviceController> updateDeviceController() const { return mUpdateController; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
     ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
@@ -202,6 +222,7 @@ private:
     QSharedPointer<NetworkSetupScreenManager> mNetworkSetupManager;
     ConfirmedConnectionWidget* mConfirmedConnection = nullptr;
     ConfirmedConnectionNoUpdateWidget* mConfirmedConnectionNoUpdate = nullptr;
+    UpdateProgressMainWidget* mUpdateProgressMain = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
@@ -215,6 +236,11 @@ private:
     VeltoUiBusyWidget* mBusyWidget = nullptr;
     VeltoProtocolVersionWidget* mProtocolVersionWidget = nullptr;
     BramletWithBadBCOVersionDiscovered* mBadBcoVersion = nullptr;
+    UpdateProgressWidget* mUpdateProgress = nullptr;
+    UpdateSuccessfulWidget* mUpdateSuccessful = nullptr;
+    UpdateUnsuccessfulWidget* mUpdateUnsuccessful = nullptr;
+    UpdateNotNeededWidget* mUpdateNotNeeded = nullptr;
+    QSharedPointer<UpdateDeviceController> mUpdateController;
 
     UsbBramletStateMonitor* mUsbMonitor = nullptr;
     ProtocolVersionMonitor* mProtocolMonitor = nullptr;
@@ -237,6 +263,7 @@ private:
     QState* mConfirmedConnectionState = nullptr;
     QState* mConfirmedConnectionNoUpdateState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
+    QState* mUpdateProgressMainState = nullptr;
 
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;
@@ -253,6 +280,10 @@ private:
     QState* mBusyState = nullptr;
     QState* mProtocolVersionState = nullptr;
     QState* mBadBcoVersionState = nullptr;
+    QState* mUpdateProgressState = nullptr;
+    QState* mUpdateSuccessState = nullptr;
+    QState* mUpdateUnsuccessState = nullptr;
+    QState* mUpdateNotNeededState = nullptr;
 
     QList<QPointer<QObject>> mScreensCoveredByDialogs;
     QList<TransitionRecord> mTransitions;

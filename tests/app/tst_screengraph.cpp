@@ -17,6 +17,11 @@
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "UpdateNotNeededWidget.h"
+#include "UpdateProgressMainWidget.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
 #include "VirtualSpeakerProcess.h"
@@ -32,6 +37,7 @@
 #include <QTimer>
 #include <QtStateMachine/QAbstractState>
 #include <QtStateMachine/QHistoryState>
+#include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QState>
 #include <QtStateMachine/QStateMachine>
 #include <QtTest>
@@ -49,6 +55,14 @@ public:
 public Q_SLOTS:
     void deactivateWidget() { ++deactivated; }
     void activateWidget() { ++activated; }
+};
+
+// Stands in for the confirmation screen's update button, which lands with that screen.
+class UpdateButton : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void clicked();
 };
 
 // The screen graph with the application's I/O objects, pointed at virtual speakers.
@@ -123,6 +137,19 @@ public:
         QTRY_VERIFY(isIn("EULA"));
         Q_EMIT screens.eulaWidget()->sigEnableErrorDialogs();
         Q_EMIT screens.eulaWidget()->acceptEula();
+    }
+    // The swoosh screens with error dialogs still off, as the confirmation screen leaves them, and a
+    // button that enters the update screen.
+    void reachSwooshWithUpdateButton(UpdateButton* button)
+    {
+        auto* toUpdate = new QSignalTransition(button, SIGNAL(clicked()),
+                                               static_cast<QState*>(screens.state(QStringLiteral("Swoosh"))));
+        toUpdate->setTargetState(screens.state(QStringLiteral("UpdateProgressMain")));
+        Q_EMIT screens.selectLanguage()->languageSelected();
+        QTRY_VERIFY(isIn("EULA"));
+        Q_EMIT screens.eulaWidget()->acceptEula();
+        QTRY_VERIFY(isIn("SwooshEntryState"));
+        QVERIFY(isIn("DialogsDisabled"));
     }
     // Runs the event loop until the application is asked to quit; false after 20 s.
     bool runUntilQuit()
@@ -221,7 +248,7 @@ private Q_SLOTS:
         }
         // Entered from screens of later setup steps, which are not built yet.
         const QSet<QString> enteredLater = {QStringLiteral("ConfirmedConnectionNoUpdate"),
-                                            QStringLiteral("SwooshFinal")};
+                                            QStringLiteral("UpdateProgressMain"), QStringLiteral("SwooshFinal")};
         for (QStateMachine* machine : {graph.screens.screenMachine(), graph.screens.dialogMachine()}) {
             QVERIFY(machine->errorState());
             for (QAbstractState* state : machine->findChildren<QAbstractState*>()) {
@@ -352,6 +379,77 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoUSB"), kSpeakerTimeout);
         QVERIFY(!graph.screens.connectionProgressWidget()->poller()->isPolling());
         QVERIFY(graph.isIn("NetworkSetup"));
+    }
+
+    // The update dialogs over the update screen, as the progress dialog ends each way.
+    void updateDialogsFollowTheUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<QString>("resultState");
+        QTest::addRow("done") << QByteArray(SIGNAL(sigUpdateDone())) << "UpdateSuccess";
+        QTest::addRow("failed") << QByteArray(SIGNAL(sigUpdateFailed())) << "UpdateUnsuccess";
+        QTest::addRow("not needed") << QByteArray(SIGNAL(sigNoUpdateFound())) << "UpdateNotNeeded";
+        QTest::addRow("speaker silent") << QByteArray(SIGNAL(sigOperationFailed())) << "BramletNeedsReboot";
+    }
+    void updateDialogsFollowTheUpdate()
+    {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, resultState);
+        // Without speaker models the progress dialog's name request only warns.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model")));
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        UpdateButton button;
+        graph.reachSwooshWithUpdateButton(&button);
+        QSignalSpy screenEntered(graph.screens.state(QStringLiteral("UpdateProgressMain")), &QState::entered);
+        QSignalSpy noDialogEntered(graph.screens.state(QStringLiteral("NoDialog")), &QState::entered);
+        Q_EMIT button.clicked();
+        QTRY_VERIFY(graph.isIn("UpdateProgress"));
+        QVERIFY(graph.isIn("UpdateProgressMain"));
+        UpdateProgressWidget* progress = graph.screens.updateProgressWidget();
+        QCOMPARE(graph.screens.dialogStack()->currentWidget(), progress);
+        QVERIFY(progress->isActive());
+
+        QVERIFY(QMetaObject::invokeMethod(progress, ending.mid(1, ending.indexOf('(') - 1).constData()));
+        QTRY_VERIFY(graph.isIn(resultState.toLatin1().constData()));
+        QVERIFY(!progress->isActive());
+        QWidget* shown = graph.screens.dialogStack()->currentWidget();
+        if (resultState == QLatin1String("UpdateSuccess")) {
+            QCOMPARE(shown, graph.screens.updateSuccessfulWidget());
+            Q_EMIT graph.screens.updateSuccessfulWidget()->sigDone();
+        } else if (resultState == QLatin1String("UpdateNotNeeded")) {
+            QCOMPARE(shown, graph.screens.updateNotNeededWidget());
+            Q_EMIT graph.screens.updateNotNeededWidget()->sigDone();
+        } else if (resultState == QLatin1String("UpdateUnsuccess")) {
+            QCOMPARE(shown, graph.screens.updateUnsuccessfulWidget());
+            // Try again: the update screen is entered again and the progress dialog starts over.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model")));
+            Q_EMIT graph.screens.updateUnsuccessfulWidget()->sigTryAgain();
+            QTRY_VERIFY(graph.isIn("UpdateProgress"));
+            QTRY_COMPARE(screenEntered.size(), 2);
+            QVERIFY(progress->isActive());
+            Q_EMIT progress->sigUpdateFailed();
+            QTRY_VERIFY(graph.isIn("UpdateUnsuccess"));
+            Q_EMIT graph.screens.updateUnsuccessfulWidget()->sigCancel();
+        } else {
+            return;
+        }
+        // Closed: "NoDialog" asks the monitors, which find no speaker here.
+        QTRY_COMPARE(noDialogEntered.size(), 1);
+    }
+
+    // The speaker starting an update by itself calls the progress dialog up over any screen.
+    void updateDetectedCallsUpTheProgressDialog()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        QStringList rows;
+        for (const ScreenBuilder::TransitionRecord& record : graph.screens.transitions()) {
+            if (record.trigger == QLatin1String("UpdateProgressWidget::sigUpdateDetected()")) {
+                rows << record.from + QStringLiteral(" -> ") + record.to;
+            }
+        }
+        QCOMPARE(rows, QStringList({"NoDialog -> UpdateProgress", "BatteryLow -> UpdateProgress"}));
     }
 
     void noUsbDialogBeforeTheLicence()

@@ -169,7 +169,16 @@ private Q_SLOTS:
         UpdateRig rig;
         rig.startUpdate();
         rig.poll(QStringLiteral("loading"), 37);
+        // The failure screen asks as soon as the failure is announced.
+        int codeWhenAnnounced = -1;
+        QObject::connect(rig.model.data(), &UpdateDeviceModel::sigUpdateStatus, rig.model.data(),
+                         [&](UpdateDeviceModel::UpdateStatus status) {
+                             int percent = 0;
+                             if (status == UpdateDeviceModel::Failed)
+                                 rig.model->getFailureData(codeWhenAnnounced, percent);
+                         });
         rig.poll(word, 37);
+        QCOMPARE(codeWhenAnnounced, code);
         // A lost answer afterwards does not wipe what the failure screen reads.
         rig.model->getUpdateDeviceStatus();
         rig.f.answer(updateReply(QString(), 0, QStringLiteral("error")));

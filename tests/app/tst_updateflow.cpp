@@ -1,0 +1,189 @@
+#include "BramletManager.h"
+#include "BramletStatusModel.h"
+#include "DeviceNameModel.h"
+#include "EulaWidget.h"
+#include "IoBuilder.h"
+#include "LoggerFactory.h"
+#include "ScreenBuilder.h"
+#include "SelectLanguage.h"
+#include "UpdateDeviceModel.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateStatusPoller.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
+#include "UsbSerialMonitor.h"
+#include "VirtualSpeakerProcess.h"
+
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtStateMachine/QSignalTransition>
+#include <QtStateMachine/QState>
+#include <QtStateMachine/QStateMachine>
+#include <QtTest>
+
+// Stands in for the confirmation screen's update button, which lands with that screen.
+class UpdateButton : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void clicked();
+};
+
+// The real screens, I/O objects and update models against one virtual speaker, with the update
+// timers shortened.
+class UpdateFlow
+{
+public:
+    explicit UpdateFlow(const QStringList& arguments) { speaker.setArguments(arguments); }
+    ~UpdateFlow()
+    {
+        screens.destroyScreens();
+        io.destroyIoObjects();
+    }
+
+    bool start()
+    {
+        if (!speaker.start() || !screens.buildScreens())
+            return false;
+        io.setExplicitPorts({speaker.linkPath()});
+        io.buildIoObjects();
+        io.getUsbSerialMonitor()->setPollInterval(200);
+        io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
+        BramletManager* manager = io.getBramletManager();
+        status->setBramletManager(manager);
+        update->setBramletManager(manager);
+        names->setBramletManager(manager);
+        status->setHeartbeatInterval(300);
+        screens.connectUpdateModels(update, status, names);
+        UpdateProgressWidget* progress = screens.updateProgressWidget();
+        progress->poller()->setPollInterval(300);
+        progress->setPhaseHoldInterval(300);
+        io.startMonitoring();
+
+        auto* toUpdate = new QSignalTransition(&button, SIGNAL(clicked()),
+                                               static_cast<QState*>(screens.state(QStringLiteral("Swoosh"))));
+        toUpdate->setTargetState(screens.state(QStringLiteral("UpdateProgressMain")));
+        if (!QTest::qWaitFor([this] { return screens.screenMachine()->isRunning(); }))
+            return false;
+        // Past the licence with error dialogs still off, as the confirmation screen leaves them.
+        Q_EMIT screens.selectLanguage()->languageSelected();
+        Q_EMIT screens.eulaWidget()->acceptEula();
+        return QTest::qWaitFor([this] { return isIn("SwooshEntryState") && status->isWifiConnected(); },
+                               15000);
+    }
+
+    bool isIn(const char* name) const
+    {
+        QAbstractState* state = screens.state(QString::fromLatin1(name));
+        return state && state->machine()->configuration().contains(state);
+    }
+    QString speakerSetting(const char* key)
+    {
+        return speaker.state()
+            .value(QLatin1String("settings"))
+            .toObject()
+            .value(QLatin1String(key))
+            .toString();
+    }
+
+    VirtualSpeakerProcess speaker;
+    ScreenBuilder screens;
+    IoBuilder io;
+    QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
+    QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
+    QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
+    UpdateButton button;
+};
+
+namespace {
+const QStringList quickUpdate{"--wifi",    "connected", "--reboot-time", "10",   "--check-ms",   "400",
+                              "--load-ms", "2500",      "--install-ms",  "2500", "--restart-ms", "2000"};
+constexpr int kUpdateTimeout = 90000;
+} // namespace
+
+class TestUpdateFlow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (VirtualSpeakerProcess::program().isEmpty())
+            QSKIP("VIRTUAL_SPEAKER is not set");
+        HalvexCommon::LoggerFactory::instance().getLogger()->disable();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false"));
+    }
+
+    // An accented name is swapped for the default while the speaker updates and restarts, and is back
+    // when the success dialog shows.
+    void updateThroughTheRestartToSuccess()
+    {
+        const QString accented = QStringLiteral("Café Tavrin");
+        UpdateFlow flow(quickUpdate + QStringList{"--name", accented});
+        QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
+        UpdateProgressWidget* progress = flow.screens.updateProgressWidget();
+        QList<int> percents;
+        QObject::connect(progress->poller(), &UpdateStatusPoller::sigTransitionToLoading,
+                         [&](uint percent) { percents << int(percent); });
+        Q_EMIT flow.button.clicked();
+        QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isShowingPercent(), 20000);
+        QCOMPARE(flow.speakerSetting("name"), UpdateProgressWidget::kDefaultDeviceName);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!flow.isIn("UpdateProgress"), kUpdateTimeout);
+        QVERIFY(flow.isIn("UpdateSuccess"));
+        QCOMPARE(flow.screens.dialogStack()->currentWidget(), flow.screens.updateSuccessfulWidget());
+        QVERIFY(flow.speaker.events().contains(QStringLiteral("restart update")));
+        QCOMPARE(flow.speakerSetting("sw-version"), QStringLiteral("2.5.3"));
+        QVERIFY(!percents.isEmpty());
+        QCOMPARE(percents.constLast(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(flow.speakerSetting("name"), accented, 15000);
+    }
+
+    // Try again after a download failure restarts the speaker, then runs the update again.
+    void tryAgainRestartsTheSpeakerFirst()
+    {
+        UpdateFlow flow(quickUpdate + QStringList{"--update-result", "dl failed"});
+        QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
+        QSignalSpy failedShown(flow.screens.state(QStringLiteral("UpdateUnsuccess")), &QState::entered);
+        QSignalSpy wifiUp(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted);
+        Q_EMIT flow.button.clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 1, kUpdateTimeout);
+        UpdateUnsuccessfulWidget* failed = flow.screens.updateUnsuccessfulWidget();
+        QCOMPARE(failed->failureCode(), 3);
+        QCOMPARE(failed->failureMessageId(), QStringLiteral("00101"));
+        failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"))->click();
+        QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        QVERIFY(flow.speaker.waitForEvent(QStringLiteral("restart"), 15000));
+        // The speaker takes the second update up once it is back, and it fails the same way.
+        QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 2, kUpdateTimeout);
+        QCOMPARE(wifiUp.size(), 2);
+    }
+
+    void speakerThatNeverReturnsEndsUnsuccessful()
+    {
+        UpdateFlow flow(quickUpdate + QStringList{"--restart-result", "never"});
+        QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
+        UpdateProgressWidget* progress = flow.screens.updateProgressWidget();
+        // The restart time sizes the dark timer when the update is accepted; shortened here.
+        QObject::connect(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted,
+                         [&flow] { flow.update->setDarkTimerInterval(3000); });
+        progress->poller()->setInstallingFailSafeInterval(4000);
+        Q_EMIT flow.button.clicked();
+        QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateUnsuccess"), kUpdateTimeout);
+        UpdateUnsuccessfulWidget* failed = flow.screens.updateUnsuccessfulWidget();
+        QCOMPARE(flow.screens.dialogStack()->currentWidget(), failed);
+        QVERIFY(!failed->failureMessageId().isEmpty());
+        auto* tryAgain = failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"));
+        QVERIFY(tryAgain && tryAgain->isEnabled());
+        // Another try is offered and starts a new run.
+        tryAgain->click();
+        QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        QVERIFY(progress->isActive());
+    }
+};
+
+QTEST_MAIN(TestUpdateFlow)
+#include "tst_updateflow.moc"

@@ -1,0 +1,445 @@
+#include "DeviceNameController.h"
+#include "DeviceNameModel.h"
+#include "ModalDialog.h"
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "UpdateDeviceController.h"
+#include "UpdateDeviceModel.h"
+#include "UpdateNotNeededWidget.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateStatusPoller.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
+
+#include "QuietPlatformWarnings.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTranslator>
+
+#include <QTest>
+
+// The speaker's name as a model: answers at once unless told the speaker is away.
+class FakeNameModel : public DeviceNameModel
+{
+public:
+    QString name;
+    bool reachable = true;
+    QStringList setCalls;
+    int getCalls = 0;
+
+    void getDeviceName() override
+    {
+        ++getCalls;
+        if (reachable) {
+            QString answer = name;
+            Q_EMIT sigGetDeviceNameComplete(answer);
+        }
+    }
+    void setDeviceName(const QString& deviceName) override
+    {
+        setCalls << deviceName;
+        if (reachable) {
+            name = deviceName;
+            Q_EMIT sigSetDeviceNameComplete();
+        }
+    }
+    // The speaker is back and has said its name by itself.
+    void comesBack()
+    {
+        reachable = true;
+        QString answer = name;
+        Q_EMIT sigGetDeviceNameComplete(answer);
+    }
+};
+
+class CountingController : public UpdateDeviceController
+{
+public:
+    int updates = 0;
+    int reboots = 0;
+    void updateDevice() override { ++updates; }
+    void rebootDevice() override { ++reboots; }
+};
+
+class FailureModel : public UpdateDeviceModel
+{
+public:
+    int code = 0;
+    void getFailureData(int& failureCode, int& percent) const override
+    {
+        failureCode = code;
+        percent = 40;
+    }
+};
+
+constexpr int kStartFailSafe = -1;
+constexpr int kSpeakerLost = -2;
+
+// A progress dialog with its models stubbed; the dialog's own poller and phase logic are real.
+struct ProgressRig
+{
+    ProgressRig()
+    {
+        widget.setDeviceNameModel(names);
+        widget.setUpdateDeviceController(controller);
+        widget.setPhaseHoldInterval(400);
+        // Polls are answered by the test, never asked for.
+        widget.poller()->setPollInterval(3600000);
+        widget.deviceNameController()->setFailSafeInterval(300);
+    }
+    // The update was accepted: the poller runs.
+    void started() { Q_EMIT controller->sigUpdateDeviceStarted(); }
+    void answer(UpdateDeviceModel::UpdateStatus status, uint percent)
+    {
+        widget.poller()->updateStatus(status, percent);
+    }
+
+    QSharedPointer<FakeNameModel> names{new FakeNameModel};
+    QSharedPointer<CountingController> controller{new CountingController};
+    UpdateProgressWidget widget;
+};
+
+class UpdateScreensTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        quietPlatformWarnings();
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=false"));
+    }
+
+    void phaseEndsAreShownAndHeld()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        QSignalSpy done(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        rig.widget.stateEntered();
+        QCOMPARE(rig.controller->updates, 1);
+        QVERIFY(rig.widget.isShowingBusy());
+        QCOMPARE(rig.widget.statusId(), QStringLiteral("00047"));
+        rig.started();
+        QVERIFY(rig.widget.poller()->isPolling());
+
+        rig.answer(UpdateDeviceModel::Loading, 80);
+        QVERIFY(rig.widget.isShowingPercent());
+        QVERIFY(!rig.widget.isShowingBusy());
+        QCOMPARE(rig.widget.shownPercent(), 80);
+        QCOMPARE(rig.widget.statusId(), QStringLiteral("00048"));
+
+        // The speaker jumped from 80 % loading to 10 % installing: loading ends at 100 % first and
+        // stays there while the hold lasts, whatever installing reports meanwhile.
+        rig.answer(UpdateDeviceModel::Installing, 10);
+        QCOMPARE(rig.widget.shownPercent(), 100);
+        QCOMPARE(rig.widget.statusId(), QStringLiteral("00048"));
+        rig.answer(UpdateDeviceModel::Installing, 30);
+        QCOMPARE(rig.widget.shownPercent(), 100);
+        QTRY_COMPARE(rig.widget.statusId(), QStringLiteral("00049"));
+        QCOMPARE(rig.widget.shownPercent(), 30);
+
+        // Back from the restart: installing closes at 100 %, held, then the success.
+        rig.answer(UpdateDeviceModel::Updated, 0);
+        QCOMPARE(rig.widget.shownPercent(), 100);
+        QCOMPARE(done.size(), 0);
+        QTRY_COMPARE(done.size(), 1);
+        QVERIFY(!rig.widget.isShowingPercent());
+        QVERIFY(!rig.widget.poller()->isPolling());
+        QCOMPARE(rig.widget.statusId(), QStringLiteral("00047"));
+    }
+
+    void defaultHoldIsTwoSeconds()
+    {
+        UpdateProgressWidget widget;
+        QCOMPARE(widget.findChild<UpdateProgressPhases*>()->holdInterval(), 2000);
+    }
+
+    // Idle right after the start means the speaker has not begun: keep asking.
+    void idleBeforeInstallingKeepsWaiting()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
+        QSignalSpy done(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        rig.widget.stateEntered();
+        rig.started();
+        rig.answer(UpdateDeviceModel::Idle, 0);
+        QVERIFY(rig.widget.poller()->isPolling());
+        QVERIFY(rig.widget.isShowingBusy());
+        QCOMPARE(failed.size() + done.size(), 0);
+    }
+
+    // A restart (Try again restarts the speaker first) drops the requests sent meanwhile: the speaker
+    // is asked again once it is back, and a request never taken up ends the run.
+    void requestsLostInARestartAreRepeated()
+    {
+        ProgressRig rig;
+        const QString accented = QStringLiteral("Küche");
+        rig.names->name = accented;
+        rig.names->reachable = false;
+        rig.widget.setStartGuardInterval(300);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
+        rig.names->name = accented;
+        rig.widget.stateEntered();
+        // Back with its name: the default name is set, then the update asked for.
+        rig.names->comesBack();
+        QCOMPARE(rig.names->name, UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(rig.controller->updates, 1);
+        // Gone again before taking the update up, and back.
+        rig.names->comesBack();
+        QCOMPARE(rig.controller->updates, 2);
+        QVERIFY(rig.widget.isAwaitingStart());
+        QCOMPARE(failed.size(), 0);
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(!rig.widget.isAwaitingStart());
+        QTRY_COMPARE(rig.names->name, accented);
+    }
+
+    void aSecondStartIsRefused()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        rig.widget.stateEntered();
+        rig.widget.stateEntered();
+        QCOMPARE(rig.names->getCalls, 1);
+        QCOMPARE(rig.controller->updates, 1);
+        // After the dialog was left, the next entry is a new run.
+        rig.widget.stateExited();
+        rig.widget.stateEntered();
+        QCOMPARE(rig.controller->updates, 2);
+    }
+
+    void nameSwappedAndRestored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QByteArray>("endSignal");
+        QTest::addColumn<QStringList>("namesSet");
+        const QString accented = QStringLiteral("Salon d’Élodie");
+        const QStringList swapAndBack = {UpdateProgressWidget::kDefaultDeviceName, accented};
+        QTest::addRow("success") << accented << int(UpdateDeviceModel::Updated)
+                                 << QByteArray(SIGNAL(sigUpdateDone())) << swapAndBack;
+        QTest::addRow("failure") << accented << int(UpdateDeviceModel::Failed)
+                                 << QByteArray(SIGNAL(sigUpdateFailed())) << swapAndBack;
+        QTest::addRow("no update") << accented << int(UpdateDeviceModel::NoUpdate)
+                                   << QByteArray(SIGNAL(sigNoUpdateFound())) << swapAndBack;
+        QTest::addRow("start fail-safe")
+            << accented << kStartFailSafe << QByteArray(SIGNAL(sigOperationFailed())) << swapAndBack;
+        QTest::addRow("speaker lost")
+            << accented << kSpeakerLost << QByteArray(SIGNAL(sigUpdateFailed())) << swapAndBack;
+        QTest::addRow("plain name kept") << QStringLiteral("Kitchen 2") << int(UpdateDeviceModel::Updated)
+                                         << QByteArray(SIGNAL(sigUpdateDone())) << QStringList();
+    }
+    void nameSwappedAndRestored()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, ending);
+        QFETCH(QByteArray, endSignal);
+        QFETCH(QStringList, namesSet);
+        ProgressRig rig;
+        rig.names->name = name;
+        QSignalSpy ended(&rig.widget, endSignal.constData());
+        QSignalSpy failed(&rig.widget, SIGNAL(sigOperationFailed()));
+        rig.widget.stateEntered();
+        // The default name is in place before the update is asked for.
+        QCOMPARE(rig.controller->updates, 1);
+        QCOMPARE(rig.names->name, namesSet.isEmpty() ? name : UpdateProgressWidget::kDefaultDeviceName);
+        rig.started();
+        rig.answer(UpdateDeviceModel::Installing, 50);
+        if (ending == kStartFailSafe) {
+            Q_EMIT rig.controller->sigFailSafeTimerExpired();
+        } else if (ending == kSpeakerLost) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model|lost during")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model|lost during")));
+            rig.widget.poller()->failSafeTimeout();
+        } else {
+            rig.answer(UpdateDeviceModel::UpdateStatus(ending), 0);
+        }
+        QTRY_COMPARE(ended.size(), 1);
+        if (ending != kStartFailSafe) {
+            QCOMPARE(failed.size(), 0);
+        }
+        QCOMPARE(rig.names->setCalls, namesSet);
+        QCOMPARE(rig.names->name, name);
+        QCOMPARE(rig.widget.nameState(), UpdateProgressWidget::NameIdle);
+        QVERIFY(!rig.widget.isRestorePending());
+    }
+
+    // The speaker was gone when the run failed: its name is set back once it answers again.
+    void nameRestoredWhenTheSpeakerReturns()
+    {
+        ProgressRig rig;
+        const QString accented = QStringLiteral("Wohnzimmer Süd");
+        rig.names->name = accented;
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
+        rig.widget.stateEntered();
+        rig.started();
+        rig.names->reachable = false;
+        Q_EMIT rig.controller->sigFailSafeTimerExpired();
+        QCOMPARE(failed.size(), 1);
+        rig.widget.stateExited();
+        // The restore got no answer in time; that is not a second failure on screen.
+        QTRY_VERIFY(rig.widget.nameState() == UpdateProgressWidget::NameIdle);
+        QVERIFY(rig.widget.isRestorePending());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(rig.names->name, UpdateProgressWidget::kDefaultDeviceName);
+
+        rig.names->comesBack();
+        QCOMPARE(rig.names->name, accented);
+        QVERIFY(!rig.widget.isRestorePending());
+    }
+
+    // A new run on a speaker still carrying the default name keeps the real name on record.
+    void retryOnTheDefaultNameKeepsTheOwnName()
+    {
+        ProgressRig rig;
+        const QString accented = QStringLiteral("Ωmega");
+        rig.names->name = accented;
+        rig.widget.stateEntered();
+        rig.names->reachable = false;
+        Q_EMIT rig.controller->sigFailSafeTimerExpired();
+        rig.widget.stateExited();
+        QTRY_VERIFY(rig.widget.isRestorePending() &&
+                    rig.widget.nameState() == UpdateProgressWidget::NameIdle);
+        rig.names->reachable = true;
+        rig.widget.stateEntered();
+        QCOMPARE(rig.widget.nameState(), UpdateProgressWidget::UpdatingWithDefaultName);
+        QCOMPARE(rig.widget.ownDeviceName(), accented);
+        rig.started();
+        rig.answer(UpdateDeviceModel::NoUpdate, 0);
+        QCOMPARE(rig.names->name, accented);
+    }
+
+    void updateDetectedOnlyFromOutside()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        QSignalSpy detected(&rig.widget, &UpdateProgressWidget::sigUpdateDetected);
+        rig.widget.updateStatusChange(BramletUpdatingStatus::NotUpdating);
+        rig.widget.updateStatusChange(BramletUpdatingStatus::Updating);
+        QCOMPARE(detected.size(), 1);
+        rig.widget.stateEntered();
+        rig.widget.updateStatusChange(BramletUpdatingStatus::Updating);
+        QCOMPARE(detected.size(), 1);
+    }
+
+    void failureMessage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("messageId");
+        QTest::addColumn<int>("reboots");
+        QTest::addRow("no cause given") << 0 << "00101" << 0;
+        QTest::addRow("low battery") << 1 << "00100" << 0;
+        QTest::addRow("no network") << 2 << "00100" << 0;
+        QTest::addRow("download failed") << 3 << "00101" << 1;
+        QTest::addRow("failed") << 4 << "00101" << 1;
+        QTest::addRow("recovery") << 5 << "00113" << 1;
+    }
+    void failureMessage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, messageId);
+        QFETCH(int, reboots);
+        QSharedPointer<FailureModel> model(new FailureModel);
+        model->code = code;
+        QSharedPointer<CountingController> controller(new CountingController);
+        UpdateUnsuccessfulWidget dialog;
+        dialog.setUpdateDeviceModel(model);
+        dialog.setUpdateDeviceController(controller);
+        dialog.fetchFailureData();
+        QCOMPARE(dialog.failureMessageId(), messageId);
+        auto* message = dialog.findChild<QLabel*>(QStringLiteral("UU_Label_Message"));
+        QVERIFY(!message->text().isEmpty());
+        QCOMPARE(message->text(), UiText::lookup("QObject", messageId));
+
+        QSignalSpy tryAgain(&dialog, &UpdateUnsuccessfulWidget::sigTryAgain);
+        dialog.findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"))->click();
+        QCOMPARE(tryAgain.size(), 1);
+        QCOMPARE(controller->reboots, reboots);
+    }
+
+    void failureDialogKeys()
+    {
+        UpdateUnsuccessfulWidget dialog;
+        QSharedPointer<CountingController> controller(new CountingController);
+        dialog.setUpdateDeviceController(controller);
+        QSignalSpy cancel(&dialog, &UpdateUnsuccessfulWidget::sigCancel);
+        QSignalSpy cantTalk(&dialog, &UpdateUnsuccessfulWidget::sigCantTalkToDevice);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tryAgain = dialog.findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"));
+        auto* cancelButton = dialog.findChild<QPushButton*>(QStringLiteral("UU_PushButton_Cancel"));
+        QTRY_VERIFY(tryAgain->hasFocus());
+        QTest::keyClick(tryAgain, Qt::Key_Tab);
+        QVERIFY(cancelButton->hasFocus());
+        QTest::keyClick(cancelButton, Qt::Key_Tab);
+        QVERIFY(tryAgain->hasFocus());
+        QTest::keyClick(tryAgain, Qt::Key_Backtab);
+        QTest::keyClick(cancelButton, Qt::Key_Return);
+        QTRY_COMPARE(cancel.size(), 1);
+        QVERIFY(!cancelButton->accessibleName().isEmpty());
+        Q_EMIT controller->sigFailSafeTimerExpired();
+        QCOMPARE(cantTalk.size(), 1);
+    }
+
+    // Pictures of the update dialogs in English and German, for a person to look at (TAVRIN_PREVIEW_DIR).
+    void preview()
+    {
+        const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
+        if (folder.isEmpty()) {
+            QSKIP("TAVRIN_PREVIEW_DIR is not set");
+        }
+        StyleSheets::loadAll();
+        for (const char* locale : {"en_US", "de_DE"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+            QCoreApplication::installTranslator(&translator);
+            ModalDialog window(QStringLiteral("DialogWidget"));
+            auto* stack = new QStackedWidget;
+            window.setBodyWidget(stack);
+            auto* progress = new UpdateProgressWidget;
+            auto* success = new UpdateSuccessfulWidget;
+            auto* notNeeded = new UpdateNotNeededWidget;
+            auto* failed = new UpdateUnsuccessfulWidget;
+            QSharedPointer<FailureModel> failure(new FailureModel);
+            failure->code = 5;
+            failed->setUpdateDeviceModel(failure);
+            failed->fetchFailureData();
+            QSharedPointer<FakeNameModel> names(new FakeNameModel);
+            names->name = QStringLiteral("Kitchen");
+            progress->setDeviceNameModel(names);
+            progress->setUpdateDeviceController(QSharedPointer<CountingController>(new CountingController));
+            progress->poller()->setPollInterval(3600000);
+            for (QWidget* page : std::initializer_list<QWidget*>{progress, success, notNeeded, failed}) {
+                stack->addWidget(page);
+            }
+            window.resize(window.sizeHint());
+            window.show();
+            const auto save = [&](const QString& what) {
+                // Time for a picture of the whole screen from outside.
+                QTest::qWait(50 + qEnvironmentVariableIntValue("TAVRIN_PREVIEW_HOLD_MS"));
+                QVERIFY(window.grab().save(
+                    folder + QStringLiteral("/update-%1-%2.png").arg(QLatin1String(locale), what)));
+            };
+            stack->setCurrentWidget(progress);
+            progress->stateEntered();
+            save(QStringLiteral("checking"));
+            progress->poller()->startPolling();
+            progress->poller()->updateStatus(UpdateDeviceModel::Loading, 63);
+            save(QStringLiteral("downloading"));
+            progress->stateExited();
+            for (QWidget* page : std::initializer_list<QWidget*>{success, notNeeded, failed}) {
+                stack->setCurrentWidget(page);
+                save(page->metaObject()->className());
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+    }
+};
+
+QTEST_MAIN(UpdateScreensTest)
+#include "tst_updatescreens.moc"
