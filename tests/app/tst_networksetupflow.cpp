@@ -1,6 +1,7 @@
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
+#include "MainWindow.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
 #include "UsbSerialMonitor.h"

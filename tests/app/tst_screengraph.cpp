@@ -7,6 +7,7 @@
 #include "ConfirmedConnectionNoUpdateWidget.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionProgressWidget.h"
+#include "ConnectionStatusPoller.h"
 #include "ConnectionTimedOutWidget.h"
 #include "EulaWidget.h"
 #include "IoBuilder.h"
@@ -17,6 +18,7 @@
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "SwooshWidget.h"
 #include "UpdateNotNeededWidget.h"
 #include "UpdateProgressMainWidget.h"
 #include "UpdateProgressWidget.h"
@@ -148,7 +150,7 @@ public:
         Q_EMIT screens.selectLanguage()->languageSelected();
         QTRY_VERIFY(isIn("EULA"));
         Q_EMIT screens.eulaWidget()->acceptEula();
-        QTRY_VERIFY(isIn("SwooshEntryState"));
+        QTRY_VERIFY(isIn("NetworkSetup"));
         QVERIFY(isIn("DialogsDisabled"));
     }
     // Runs the event loop until the application is asked to quit; false after 20 s.
@@ -468,7 +470,7 @@ private Q_SLOTS:
         Q_EMIT graph.screens.eulaWidget()->sigEnableErrorDialogs();
         Q_EMIT graph.screens.eulaWidget()->acceptEula();
         QTRY_VERIFY(graph.isIn("PlugInBramlet"));
-        QVERIFY(graph.isIn("SwooshEntryState"));
+        QVERIFY(graph.isIn("NetworkSetup"));
         QVERIFY(graph.screens.mainWindow()->systemInformationAction()->isEnabled());
     }
 

@@ -69,7 +69,7 @@ public:
         // Past the licence with error dialogs still off, as the confirmation screen leaves them.
         Q_EMIT screens.selectLanguage()->languageSelected();
         Q_EMIT screens.eulaWidget()->acceptEula();
-        return QTest::qWaitFor([this] { return isIn("SwooshEntryState") && status->isWifiConnected(); },
+        return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); },
                                15000);
     }
 
