@@ -4,6 +4,8 @@
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
+#include "EchoModel.h"
+#include "EchoWidget.h"
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
@@ -47,6 +49,7 @@ bool VeltoBuilder::createVelto()
         connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
+        mScreenBuilder->connectBramletManager(manager);
         connectModelsToScreens();
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
@@ -104,6 +107,11 @@ void VeltoBuilder::buildScreens()
 
 void VeltoBuilder::connectModelsToScreens()
 {
+    if (const QSharedPointer<EchoModel> echo = mModelBuilder.getEchoModel()) {
+        EchoWidget* echoWidget = mScreenBuilder->echoWidget();
+        echoWidget->setEchoModel(echo);
+        connect(echo.data(), &EchoModel::echo, echoWidget, &EchoWidget::echoText);
+    }
     if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
         BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
         connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,

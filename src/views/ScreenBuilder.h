@@ -14,11 +14,13 @@
 namespace HalvexCommon {
 class IPlatformSupport;
 }
+class BramletManager;
 class BramletNoPower;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
 class ByeModel;
 class ConnectionTimedOutWidget;
+class EchoWidget;
 class EulaWidget;
 class MainWindow;
 class ManyUsbConnections;
@@ -33,6 +35,7 @@ class QFrame;
 class QHistoryState;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
+class QShortcut;
 class QStackedLayout;
 class QStackedWidget;
 class QState;
@@ -42,10 +45,12 @@ class ScreenAnimationManager;
 class SelectLanguage;
 class ShadingWidget;
 class SizeHintWidget;
+class StigBlackboard;
 class SwooshEntryWidget;
 class SwooshWidget;
 class UsbBramletStateMonitor;
 class VeltoProtocolVersionWidget;
+class VeltoMessagesWidget;
 class VeltoUiBusyWidget;
 
 // Builds every screen and dialog, sizes and places the main window, and builds the two state
@@ -98,6 +103,8 @@ public:
     bool buildScreens();
     // Wires the end of the screen machine to the goodbye and the goodbye to the end of the run.
     void buildShutdownSequence(ByeModel* byeModel);
+    // The developer window's time-out reaches every speaker's proxy.
+    void connectBramletManager(BramletManager* manager);
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
@@ -111,6 +118,10 @@ public:
     ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
     BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
     VeltoUiBusyWidget* veltoUiBusyWidget() const { return mBusyWidget; }
+    EchoWidget* echoWidget() const { return mEchoWidget; }
+    StigBlackboard* stigBlackboard() const { return mStigBlackboard; }
+    VeltoMessagesWidget* veltoMessagesWidget() const { return mVeltoMessages; }
+    QShortcut* stigShortcut() const { return mStigShortcut; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
     ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
@@ -156,6 +167,9 @@ private:
     void buildSwooshTransitions();
     void buildDialogTransitions();
     void buildDialogConnections();
+    void buildDeveloperTools();
+    void buildDeveloperTransitions();
+    void connectDeveloperRequests();
 
     void addTransitions(const QString& machine, const QList<Row>& rows);
     QList<Trigger> usbLoss() const;
@@ -181,6 +195,10 @@ private:
     ShadingWidget* mPreSwooshShade = nullptr;
     QStackedLayout* mSwooshLayout = nullptr;
     SwooshEntryWidget* mSwooshEntryWidget = nullptr;
+    EchoWidget* mEchoWidget = nullptr;
+    StigBlackboard* mStigBlackboard = nullptr;
+    VeltoMessagesWidget* mVeltoMessages = nullptr;
+    QShortcut* mStigShortcut = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
@@ -211,6 +229,7 @@ private:
     QFinalState* mScreenFinal = nullptr;
     QState* mSwooshState = nullptr;
     QState* mSwooshEntryState = nullptr;
+    QState* mEchoState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
 
     QStateMachine* mDialogMachine = nullptr;
