@@ -70,12 +70,25 @@ const QList<StigBlackboard::Entry>& StigBlackboard::entries()
     return table;
 }
 
+QString StigBlackboard::windowStyleSheet()
+{
+    return QStringLiteral(
+        "QDialog { background-color: rgb(6, 26, 34); }"
+        "QPushButton { padding: 6px 10px; }"
+        "QSpinBox { color: rgb(16, 26, 31); background-color: rgb(232, 240, 243);"
+        " border: 1px solid rgb(45, 90, 95); padding: 3px 6px; }"
+        "QListView { color: rgb(225, 236, 241); background-color: rgba(0, 0, 0, 110);"
+        " border: 1px solid rgb(45, 90, 95); selection-background-color: rgb(23, 88, 112); }"
+        "QListView::item { padding: 2px 0px; }");
+}
+
 StigBlackboard::StigBlackboard(QWidget* parent)
     : QDialog(parent)
     , mUi(std::make_unique<Ui::StigBlackboard>())
 {
     mUi->setupUi(this);
     setObjectName(QStringLiteral("StigBlackboard"));
+    setStyleSheet(windowStyleSheet());
     mProxyTimeoutSeconds = mUi->spinBox->value();
     // The entry names are the screens' own names, the same in every language.
     for (const Entry& entry : entries()) {

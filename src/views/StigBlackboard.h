@@ -44,6 +44,9 @@ public:
     static constexpr int kMinProxyTimeoutSeconds = 1;
     static constexpr int kMaxProxyTimeoutSeconds = 99;
 
+    // The developer windows' look on top of the application sheet they inherit.
+    static QString windowStyleSheet();
+
     explicit StigBlackboard(QWidget* parent = nullptr);
     ~StigBlackboard() override;
 

@@ -1,6 +1,7 @@
 #include "VeltoMessagesWidget.h"
 
 #include "SpcBase.h"
+#include "StigBlackboard.h"
 #include "UiText.h"
 #include "ui_VeltoMessagesWidget.h"
 
@@ -29,6 +30,7 @@ VeltoMessagesWidget::VeltoMessagesWidget(QWidget* parent)
 {
     mUi->setupUi(this);
     mUi->listView->setModel(mModel);
+    setStyleSheet(StigBlackboard::windowStyleSheet());
     retranslate();
 }
 
