@@ -1,10 +1,14 @@
+#include "EchoModel.h"
+#include "EchoWidget.h"
 #include "QuietPlatformWarnings.h"
 #include "StigBlackboard.h"
 #include "VeltoMessagesWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -31,6 +35,14 @@ public Q_SLOTS:
     {
         names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
     }
+};
+
+// Keeps what the echo screen asks to send.
+class FakeEchoModel : public EchoModel
+{
+public:
+    void sendEcho(const QString& text) override { sent << text; }
+    QStringList sent;
 };
 
 class TestDeveloperTools : public QObject
@@ -181,6 +193,29 @@ private Q_SLOTS:
         view.addVeltoMessage(line);
         QVERIFY(!view.lines().first().contains(QLatin1String("CanaryKey42")));
         QVERIFY(view.lines().first().contains(QLatin1String("******")));
+    }
+
+    void echoScreenSendsOnceAndShowsTheAnswer()
+    {
+        EchoWidget screen;
+        auto model = QSharedPointer<FakeEchoModel>::create();
+        screen.setEchoModel(model);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto* input = screen.findChild<QLineEdit*>(QStringLiteral("echoInputText"));
+        auto* output = screen.findChild<QLineEdit*>(QStringLiteral("echoOutputText"));
+        output->setText(QStringLiteral("old answer"));
+        input->setFocus();
+        QTest::keyClicks(input, QStringLiteral("ping"));
+        QTest::keyClick(input, Qt::Key_Return);
+        QCOMPARE(model->sent, QStringList{QStringLiteral("ping")});
+        QVERIFY(output->text().isEmpty());
+        QString answer = QStringLiteral("ping");
+        screen.echoText(answer);
+        QCOMPARE(output->text(), answer);
+        QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("echoClearButton")), Qt::LeftButton);
+        QVERIFY(input->text().isEmpty() && output->text().isEmpty());
     }
 
     void savingAnUnwritablePlaceFails()
