@@ -234,6 +234,21 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Indtast tekst:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Returneret tekst:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Ryd</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Udviklerværktøjer</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet-proxy-timeout (sekunder)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Indtastet Bramlet-proxy-timeout:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto-skærmvælger</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Deaktiver dialoger</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Aktivér dialoger</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Vis Velto-meddelelser</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Hele sekunder fra 1 til 99. Tryk på Enter for at anvende; alt andet ignoreres.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00101</source>
         <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Du kan fortsætte med at bruge systemet uden at opdatere softwaren, eller du kan prøve at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto-meddelelser</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Gem…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Gem Velto-meddelelser</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Tekstfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Meddelelserne kunne ikke gemmes i %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Skriver de viste linjer til en fil med adgangskoder skjult.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Text eingeben:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Zurückgesendeter Text:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Entwicklerwerkzeuge</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet-Proxy-Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Eingegebenes Bramlet-Proxy-Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto-Bildschirmauswahl</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Dialoge ausschalten</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Dialoge einschalten</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Velto-Meldungen anzeigen</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Ganze Sekunden von 1 bis 99. Mit Eingabe übernehmen; alles andere wird ignoriert.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00101</source>
         <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto-Meldungen</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Velto-Meldungen speichern</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Die Meldungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Schreibt die angezeigten Zeilen in eine Datei, Passwörter unkenntlich gemacht.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Enter Text:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Echoed Text:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Developer Tools</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet Proxy Timeout (seconds)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Bramlet Proxy Timeout Entered:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto Screen Selector</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Disable Dialogs</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Enable Dialogs</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>View Velto Messages</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Whole seconds from 1 to 99. Press Enter to apply; anything else is ignored.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00101</source>
         <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto Messages</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Save Velto Messages</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>The messages could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Writes the lines shown to a file, with passwords masked.</translation>
     </message>
 </context>
 <context>

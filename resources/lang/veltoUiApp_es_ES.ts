@@ -234,6 +234,21 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Introducir texto:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Texto devuelto:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Herramientas de desarrollo</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Tiempo de espera del proxy Bramlet (segundos)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Tiempo de espera del proxy Bramlet introducido:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Selector de pantallas Velto</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Desactivar diálogos</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Activar diálogos</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Ver mensajes Velto</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Segundos enteros de 1 a 99. Pulse Intro para aplicar; cualquier otro valor se ignora.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00101</source>
         <translation>No se ha podido actualizar el sistema Tavrin Air. Puede seguir usando el sistema sin actualizar el software o volver a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Mensajes Velto</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Guardar mensajes Velto</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>No se han podido guardar los mensajes en %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Escribe en un archivo las líneas mostradas, con las contraseñas ocultas.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Kirjoita teksti:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Palautettu teksti:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Tyhjennä</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Kehittäjätyökalut</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet-välityspalvelimen aikakatkaisu (sekuntia)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Annettu Bramlet-välityspalvelimen aikakatkaisu:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto-näytön valinta</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Poista valintaikkunat käytöstä</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Ota valintaikkunat käyttöön</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Näytä Velto-viestit</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Kokonaiset sekunnit 1–99. Ota käyttöön painamalla Enter; muut arvot ohitetaan.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00101</source>
         <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto-viestit</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Tallenna…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Tallenna Velto-viestit</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Tekstitiedostot (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Viestejä ei voitu tallentaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Kirjoittaa näytetyt rivit tiedostoon salasanat peitettyinä.</translation>
     </message>
 </context>
 <context>

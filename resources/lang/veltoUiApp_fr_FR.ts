@@ -234,6 +234,21 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Saisir le texte :</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Texte renvoyé :</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Outils de développement</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Délai d'attente du proxy Bramlet (secondes)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Délai d'attente du proxy Bramlet saisi :</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Sélecteur d'écran Velto</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Désactiver les dialogues</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Activer les dialogues</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Afficher les messages Velto</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Secondes entières de 1 à 99. Appuyez sur Entrée pour appliquer ; toute autre valeur est ignorée.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00101</source>
         <translation>La mise à jour du système Tavrin Air a échoué. Vous pouvez continuer à utiliser votre système sans mettre à jour le logiciel ou relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Messages Velto</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Enregistrer les messages Velto</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Impossible d'enregistrer les messages dans %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Écrit les lignes affichées dans un fichier, mots de passe masqués.</translation>
     </message>
 </context>
 <context>

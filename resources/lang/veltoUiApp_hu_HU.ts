@@ -234,6 +234,21 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Szöveg megadása:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Visszaküldött szöveg:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Törlés</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Fejlesztői eszközök</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet proxy időtúllépés (másodperc)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Megadott Bramlet proxy időtúllépés:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>másodperc</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto képernyőválasztó</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Párbeszédablakok kikapcsolása</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Párbeszédablakok bekapcsolása</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Velto üzenetek megtekintése</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Egész másodperc 1 és 99 között. Az Enter billentyűvel alkalmazza; minden más érték figyelmen kívül marad.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00101</source>
         <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto üzenetek</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Mentés…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Velto üzenetek mentése</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Szövegfájlok (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Az üzeneteket nem sikerült menteni ide: %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>A megjelenített sorokat fájlba írja, a jelszavakat elrejtve.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Inserisci testo:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Testo restituito:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Strumenti per sviluppatori</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Timeout proxy Bramlet (secondi)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Timeout proxy Bramlet inserito:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Selettore schermate Velto</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Disattiva finestre di dialogo</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Attiva finestre di dialogo</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Visualizza messaggi Velto</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Secondi interi da 1 a 99. Premere Invio per applicare; qualsiasi altro valore viene ignorato.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00101</source>
         <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Messaggi Velto</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Salva messaggi Velto</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Impossibile salvare i messaggi in %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Scrive in un file le righe visualizzate, con le password nascoste.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>テキストを入力：</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>返されたテキスト：</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>開発者ツール</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet プロキシのタイムアウト（秒）</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>入力済みの Bramlet プロキシのタイムアウト：</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto 画面セレクター</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>ダイアログを無効にする</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>ダイアログを有効にする</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Velto メッセージを表示</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>1 から 99 までの整数秒。Enter キーで適用します。それ以外の値は無視されます。</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@
     <message>
         <source>00101</source>
         <translation>Tavrin Air システムのアップデートに失敗しました。ソフトウェアをアップデートせずにシステムを引き続き使用することも、アップデートをもう一度実行することもできます。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto メッセージ</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Velto メッセージを保存</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>テキスト ファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>メッセージを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>表示されている行をパスワードを伏せてファイルに書き込みます。</translation>
     </message>
 </context>
 <context>

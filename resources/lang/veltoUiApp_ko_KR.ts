@@ -234,6 +234,21 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>텍스트 입력:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>반환된 텍스트:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>지우기</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>개발자 도구</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet 프록시 시간 제한(초)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>입력한 Bramlet 프록시 시간 제한:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto 화면 선택기</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>대화 상자 끄기</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>대화 상자 켜기</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Velto 메시지 보기</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>1에서 99 사이의 정수 초입니다. Enter 키를 눌러 적용하며, 다른 값은 무시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@
     <message>
         <source>00101</source>
         <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto 메시지</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>저장…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Velto 메시지 저장</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>메시지를 %1에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>표시된 줄을 암호를 가린 채 파일에 기록합니다.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Tekst invoeren:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Teruggestuurde tekst:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Ontwikkelaarshulpmiddelen</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet-proxytime-out (seconden)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Ingevoerde Bramlet-proxytime-out:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto-schermkiezer</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Dialoogvensters uitschakelen</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Dialoogvensters inschakelen</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Velto-berichten weergeven</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Hele seconden van 1 tot 99. Druk op Enter om toe te passen; al het andere wordt genegeerd.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00101</source>
         <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto-berichten</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Velto-berichten opslaan</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>De berichten konden niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Schrijft de getoonde regels naar een bestand, met wachtwoorden gemaskeerd.</translation>
     </message>
 </context>
 <context>

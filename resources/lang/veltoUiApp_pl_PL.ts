@@ -234,6 +234,21 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Wpisz tekst:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Odesłany tekst:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Wyczyść</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Narzędzia programisty</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Limit czasu serwera proxy Bramlet (sekundy)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Wprowadzony limit czasu serwera proxy Bramlet:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Wybór ekranu Velto</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Wyłącz okna dialogowe</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Włącz okna dialogowe</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Pokaż komunikaty Velto</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Pełne sekundy od 1 do 99. Naciśnij Enter, aby zastosować; inne wartości są ignorowane.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00101</source>
         <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Komunikaty Velto</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Zapisz komunikaty Velto</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Nie można zapisać komunikatów w %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Zapisuje wyświetlane wiersze do pliku, z ukrytymi hasłami.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>Ange text:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>Returnerad text:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>Rensa</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>Utvecklarverktyg</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Tidsgräns för Bramlet-proxy (sekunder)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>Angiven tidsgräns för Bramlet-proxy:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>sekunder</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto-skärmväljare</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>Inaktivera dialogrutor</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>Aktivera dialogrutor</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>Visa Velto-meddelanden</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>Hela sekunder från 1 till 99. Tryck på Retur för att tillämpa; allt annat ignoreras.</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00101</source>
         <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto-meddelanden</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>Spara…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>Spara Velto-meddelanden</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>Textfiler (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>Meddelandena kunde inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>Skriver de visade raderna till en fil med lösenord dolda.</translation>
     </message>
 </context>
 <context>

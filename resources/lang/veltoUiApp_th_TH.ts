@@ -234,6 +234,21 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>ป้อนข้อความ:</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>ข้อความที่ส่งกลับ:</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>ล้าง</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>เครื่องมือสำหรับนักพัฒนา</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>ระยะหมดเวลาพร็อกซี Bramlet (วินาที)</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>ระยะหมดเวลาพร็อกซี Bramlet ที่ป้อน:</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>ตัวเลือกหน้าจอ Velto</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>ปิดกล่องโต้ตอบ</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>เปิดกล่องโต้ตอบ</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>ดูข้อความ Velto</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>จำนวนวินาทีเต็มตั้งแต่ 1 ถึง 99 กด Enter เพื่อใช้ ค่าอื่นจะถูกละเว้น</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@
     <message>
         <source>00101</source>
         <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>ข้อความ Velto</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>บันทึก…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>บันทึกข้อความ Velto</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>ไฟล์ข้อความ (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>ไม่สามารถบันทึกข้อความลงใน %1 ได้</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>เขียนบรรทัดที่แสดงลงในไฟล์ โดยซ่อนรหัสผ่านไว้</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>输入文本：</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>返回的文本：</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>开发者工具</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet 代理超时（秒）</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>已输入的 Bramlet 代理超时：</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto 屏幕选择器</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>禁用对话框</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>启用对话框</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>查看 Velto 消息</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>1 到 99 之间的整数秒。按 Enter 应用；其他值将被忽略。</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@
     <message>
         <source>00101</source>
         <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto 消息</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>保存 Velto 消息</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>无法将消息保存到 %1。</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>将显示的行写入文件，密码已隐藏。</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,21 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>00620</source>
+        <translation>輸入文字：</translation>
+    </message>
+    <message>
+        <source>00621</source>
+        <translation>傳回的文字：</translation>
+    </message>
+    <message>
+        <source>00622</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -569,6 +584,45 @@
     </message>
 </context>
 <context>
+    <name>StigBlackboard</name>
+    <message>
+        <source>00600</source>
+        <translation>開發人員工具</translation>
+    </message>
+    <message>
+        <source>00601</source>
+        <translation>Bramlet 代理伺服器逾時（秒）</translation>
+    </message>
+    <message>
+        <source>00602</source>
+        <translation>已輸入的 Bramlet 代理伺服器逾時：</translation>
+    </message>
+    <message>
+        <source>00603</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>00604</source>
+        <translation>Velto 畫面選擇器</translation>
+    </message>
+    <message>
+        <source>00605</source>
+        <translation>停用對話方塊</translation>
+    </message>
+    <message>
+        <source>00606</source>
+        <translation>啟用對話方塊</translation>
+    </message>
+    <message>
+        <source>00607</source>
+        <translation>檢視 Velto 訊息</translation>
+    </message>
+    <message>
+        <source>00608</source>
+        <translation>1 到 99 之間的整數秒。按 Enter 套用；其他值將被忽略。</translation>
+    </message>
+</context>
+<context>
     <name>SwooshWidget</name>
     <message>
         <source>00089</source>
@@ -641,6 +695,33 @@
     <message>
         <source>00101</source>
         <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+    </message>
+</context>
+<context>
+    <name>VeltoMessagesWidget</name>
+    <message>
+        <source>00610</source>
+        <translation>Velto 訊息</translation>
+    </message>
+    <message>
+        <source>00611</source>
+        <translation>儲存…</translation>
+    </message>
+    <message>
+        <source>00612</source>
+        <translation>儲存 Velto 訊息</translation>
+    </message>
+    <message>
+        <source>00613</source>
+        <translation>文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>00614</source>
+        <translation>無法將訊息儲存至 %1。</translation>
+    </message>
+    <message>
+        <source>00615</source>
+        <translation>將顯示的行寫入檔案，密碼已遮蔽。</translation>
     </message>
 </context>
 <context>

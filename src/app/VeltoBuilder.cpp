@@ -7,6 +7,8 @@
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionProgressWidget.h"
 #include "DeviceNameModel.h"
+#include "EchoModel.h"
+#include "EchoWidget.h"
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
@@ -54,13 +56,11 @@ bool VeltoBuilder::createVelto()
         connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
+        mScreenBuilder->connectBramletManager(manager);
         connectModelsToScreens();
         connect(manager, &BramletManager::sigNewActiveBramlet,
                 mScreenBuilder->networkSetupScreenManager().data(),
                 &NetworkSetupScreenManager::newActiveBramlet);
-        connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto,
-                mScreenBuilder->confirmedConnectionWidget(),
-                &ConfirmedConnectionWidget::disableCheckForUpdatesButton);
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
         return true;
@@ -128,6 +128,11 @@ void VeltoBuilder::connectModelsToScreens()
     confirmed->setSoftwareVersionModel(mModelBuilder.getSoftwareVersionModel());
     confirmed->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
 
+    if (const QSharedPointer<EchoModel> echo = mModelBuilder.getEchoModel()) {
+        EchoWidget* echoWidget = mScreenBuilder->echoWidget();
+        echoWidget->setEchoModel(echo);
+        connect(echo.data(), &EchoModel::echo, echoWidget, &EchoWidget::echoText);
+    }
     if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
         BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
         connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,

@@ -1,6 +1,7 @@
 #include "ScreenBuilder.h"
 
 #include "AdminNeededState.h"
+#include "BramletManager.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
@@ -13,6 +14,7 @@
 #include "ConnectionProgressWidget.h"
 #include "ConnectionTimedOutWidget.h"
 #include "DialogState.h"
+#include "EchoWidget.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
 #include "ManyUsbConnections.h"
@@ -28,6 +30,8 @@
 #include "SelectLanguageState.h"
 #include "ShadingWidget.h"
 #include "SizeHintWidget.h"
+#include "StigBlackboard.h"
+#include "StigMessageEmitter.h"
 #include "StyleSheets.h"
 #include "SwooshEntryState.h"
 #include "SwooshEntryWidget.h"
@@ -40,6 +44,7 @@
 #include "UpdateSuccessfulWidget.h"
 #include "UpdateUnsuccessfulWidget.h"
 #include "UsbBramletStateMonitor.h"
+#include "VeltoMessagesWidget.h"
 #include "VeltoProtocolVersionWidget.h"
 #include "VeltoUiBusyState.h"
 #include "VeltoUiBusyWidget.h"
@@ -55,6 +60,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QWindow>
@@ -184,6 +190,7 @@ bool ScreenBuilder::buildScreens()
         buildSwooshTransitions();
         buildDialogTransitions();
         buildDialogConnections();
+        buildDeveloperTools();
 
         mMainWindow->setStyleSheet(StyleSheets::text(StyleSheets::Velto));
         mScreenMachine->start();
@@ -289,10 +296,13 @@ void ScreenBuilder::buildSwooshBody()
     mConfirmedConnectionNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
     mUpdateProgressMain = new UpdateProgressMainWidget(body);
     mUpdateProgressMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
+    mEchoWidget = new EchoWidget(body);
+    mEchoWidget->setObjectName(QStringLiteral("EchoWidget"));
     // Page order: the manual and advanced setup screens go between the network screen and the
-    // confirmations, the developer screen after the update screen.
+    // confirmations.
     for (QWidget* page : std::initializer_list<QWidget*>{mSwooshEntryWidget, mNetworkSetup, mConfirmedConnection,
-                                                         mConfirmedConnectionNoUpdate, mUpdateProgressMain}) {
+                                                         mConfirmedConnectionNoUpdate, mUpdateProgressMain,
+                                                         mEchoWidget}) {
         mSwooshLayout->addWidget(page);
     }
     mNetworkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
@@ -430,6 +440,10 @@ void ScreenBuilder::buildSwooshStates()
     connect(updateProgressMain, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
     followState(updateProgressMain, mUpdateProgressMain);
     mUpdateProgressMainState = updateProgressMain;
+    auto* echo = new WidgetState(QStringLiteral("Echo"), mEchoWidget, swoosh);
+    connect(echo, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+    followState(echo, mEchoWidget);
+    mEchoState = echo;
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -499,7 +513,7 @@ void ScreenBuilder::buildDialogMachineStates()
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
-    mScreensCoveredByDialogs = {mNetworkSetup, mEulaWidget, mSelectLanguage, mConfirmedConnection,
+    mScreensCoveredByDialogs = {mNetworkSetup, mEchoWidget, mEulaWidget, mSelectLanguage, mConfirmedConnection,
                                 mConfirmedConnectionNoUpdate};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
                              mNeedsRebootState, mUpdateProgressState, mUpdateSuccessState,
@@ -780,6 +794,104 @@ void ScreenBuilder::buildDialogConnections()
     for (QParallelAnimationGroup* group : {mDialogDeactivation, mPreSwooshDeactivation}) {
         connect(group, &QAbstractAnimation::finished, mDialogWindow, &ModalDialog::dismissDialog);
     }
+}
+
+void ScreenBuilder::buildDeveloperTools()
+{
+    mStigBlackboard = new StigBlackboard(mMainWindow);
+    mVeltoMessages = new VeltoMessagesWidget(mMainWindow);
+    // In every run and over every window of the application, dialogs included.
+    mStigShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), mMainWindow);
+    mStigShortcut->setContext(Qt::ApplicationShortcut);
+    connect(mStigShortcut, &QShortcut::activated, mStigBlackboard, &StigBlackboard::activateStig);
+    connect(mStigBlackboard, &StigBlackboard::showVeltoMessages, mVeltoMessages,
+            &VeltoMessagesWidget::activateVeltoMessages);
+    connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, mVeltoMessages,
+            &VeltoMessagesWidget::addVeltoMessage);
+    buildDeveloperTransitions();
+    connectDeveloperRequests();
+}
+
+void ScreenBuilder::buildDeveloperTransitions()
+{
+    // Every screen the window leads to is also a place it leads from; the dialogs likewise, and
+    // the low-battery dialog, which shares its screen with another.
+    struct Jump
+    {
+        StigBlackboard::Signal signal;
+        QAbstractState* target;
+        Anim anim;
+    };
+    QList<Jump> screenJumps;
+    QList<Jump> dialogJumps = {{&StigBlackboard::disableDialogs, mDialogsDisabled, Anim::Deactivate}};
+    QList<QState*> dialogSources = {mBatteryLowState};
+    QList<QState*> screenSources;
+    for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
+        auto* target = qobject_cast<QState*>(state(entry.targetState));
+        QList<Jump>& jumps = entry.isScreen() ? screenJumps : dialogJumps;
+        const bool known = std::any_of(jumps.cbegin(), jumps.cend(),
+                                       [&entry](const Jump& jump) { return jump.signal == entry.show; });
+        if (!target || known) {
+            continue;
+        }
+        const Anim anim = entry.isScreen()      ? Anim::None
+                          : target == mNoDialog ? Anim::Deactivate
+                                                : Anim::Activate;
+        jumps.append({entry.show, target, anim});
+        (entry.isScreen() ? screenSources : dialogSources).append(target);
+    }
+    dialogSources.prepend(mDialogsDisabled);
+
+    const auto rowsFrom = [this](const QList<QState*>& sources, const QList<Jump>& jumps) {
+        QList<Row> rows;
+        for (QState* from : sources) {
+            for (const Jump& jump : jumps) {
+                rows.append({from, on(mStigBlackboard, jump.signal), jump.target, jump.anim});
+            }
+        }
+        return rows;
+    };
+    addTransitions(QStringLiteral("screen"), rowsFrom(screenSources, screenJumps));
+    QList<Row> dialogRows = rowsFrom(dialogSources, dialogJumps);
+    dialogRows.append({mDialogsDisabled, on(mStigBlackboard, &StigBlackboard::enableDialogs), mNoDialog});
+    addTransitions(QStringLiteral("dialog"), dialogRows);
+
+    for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
+        mStigBlackboard->setEntryAvailable(entry.name, state(entry.reachedState()) != nullptr);
+    }
+}
+
+void ScreenBuilder::connectDeveloperRequests()
+{
+    // Made only when the receiver is part of this build, so that no connection warns.
+    const auto connectIfPresent = [this](QObject* receiver, StigBlackboard::Signal signal, const char* slot) {
+        if (!receiver || receiver->metaObject()->indexOfSlot(slot) < 0) {
+            return;
+        }
+        const QMetaMethod from = QMetaMethod::fromSignal(signal);
+        const QMetaMethod to = receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot));
+        connect(mStigBlackboard, from, receiver, to);
+    };
+    QObject* progress = mMainWindow->findChild<QObject*>(QStringLiteral("ConnectionProgressWidget"));
+    connectIfPresent(progress, &StigBlackboard::disableConnectionToDevice, "disableConnectionToDevice()");
+    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showInstallingDriver,
+                     "forceInstallingDriverState()");
+    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstalledNeedReboot,
+                     "forceDriverInstalledNeedRebootWidget()");
+    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstallationFailed,
+                     "forceDriverInstallationFailedState()");
+}
+
+void ScreenBuilder::connectBramletManager(BramletManager* manager)
+{
+    if (!manager)
+        return;
+    if (mStigBlackboard) {
+        connect(mStigBlackboard, &StigBlackboard::sigNewProxyTimeout, manager,
+                &BramletManager::setProxyTimeout);
+    }
+    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, mConfirmedConnection,
+            &ConfirmedConnectionWidget::disableCheckForUpdatesButton);
 }
 
 void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)

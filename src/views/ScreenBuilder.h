@@ -15,6 +15,7 @@
 namespace HalvexCommon {
 class IPlatformSupport;
 }
+class BramletManager;
 class BramletNoPower;
 class BramletStatusModel;
 class DeviceNameModel;
@@ -25,6 +26,7 @@ class ConfirmedConnectionNoUpdateWidget;
 class ConfirmedConnectionWidget;
 class ConnectionProgressWidget;
 class ConnectionTimedOutWidget;
+class EchoWidget;
 class EulaWidget;
 class MainWindow;
 class NetworkSetupScreenManager;
@@ -41,6 +43,7 @@ class QFrame;
 class QHistoryState;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
+class QShortcut;
 class QStackedLayout;
 class QStackedWidget;
 class QState;
@@ -50,6 +53,7 @@ class ScreenAnimationManager;
 class SelectLanguage;
 class ShadingWidget;
 class SizeHintWidget;
+class StigBlackboard;
 class SwooshEntryWidget;
 class SwooshWidget;
 class UpdateDeviceController;
@@ -61,6 +65,7 @@ class UpdateSuccessfulWidget;
 class UpdateUnsuccessfulWidget;
 class UsbBramletStateMonitor;
 class VeltoProtocolVersionWidget;
+class VeltoMessagesWidget;
 class VeltoUiBusyWidget;
 
 // Builds every screen and dialog, sizes and places the main window, and builds the two state
@@ -113,6 +118,8 @@ public:
     bool buildScreens();
     // Wires the end of the screen machine to the goodbye and the goodbye to the end of the run.
     void buildShutdownSequence(ByeModel* byeModel);
+    // The developer window's time-out reaches every speaker's proxy.
+    void connectBramletManager(BramletManager* manager);
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
@@ -148,6 +155,10 @@ public:
     UpdateUnsuccessfulWidget* updateUnsuccessfulWidget() const { return mUpdateUnsuccessful; }
     UpdateNotNeededWidget* updateNotNeededWidget() const { return mUpdateNotNeeded; }
     QSharedPointer<UpdateDeviceController> updateDeviceController() const { return mUpdateController; }
+    EchoWidget* echoWidget() const { return mEchoWidget; }
+    StigBlackboard* stigBlackboard() const { return mStigBlackboard; }
+    VeltoMessagesWidget* veltoMessagesWidget() const { return mVeltoMessages; }
+    QShortcut* stigShortcut() const { return mStigShortcut; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
     ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
@@ -193,6 +204,9 @@ private:
     void buildSwooshTransitions();
     void buildDialogTransitions();
     void buildDialogConnections();
+    void buildDeveloperTools();
+    void buildDeveloperTransitions();
+    void connectDeveloperRequests();
 
     void addTransitions(const QString& machine, const QList<Row>& rows);
     QList<Trigger> usbLoss() const;
@@ -223,6 +237,10 @@ private:
     ConfirmedConnectionWidget* mConfirmedConnection = nullptr;
     ConfirmedConnectionNoUpdateWidget* mConfirmedConnectionNoUpdate = nullptr;
     UpdateProgressMainWidget* mUpdateProgressMain = nullptr;
+    EchoWidget* mEchoWidget = nullptr;
+    StigBlackboard* mStigBlackboard = nullptr;
+    VeltoMessagesWidget* mVeltoMessages = nullptr;
+    QShortcut* mStigShortcut = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
@@ -262,6 +280,7 @@ private:
     QState* mNetworkSetupState = nullptr;
     QState* mConfirmedConnectionState = nullptr;
     QState* mConfirmedConnectionNoUpdateState = nullptr;
+    QState* mEchoState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
     QState* mUpdateProgressMainState = nullptr;
 

@@ -9,6 +9,7 @@
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "ConnectionTimedOutWidget.h"
+#include "DefaultBramletResponseHandler.h"
 #include "EulaWidget.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
@@ -24,18 +25,25 @@
 #include "UpdateProgressWidget.h"
 #include "UpdateSuccessfulWidget.h"
 #include "UpdateUnsuccessfulWidget.h"
+#include "StigBlackboard.h"
+#include "StigMode.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
+#include "VeltoMessagesWidget.h"
 #include "VirtualSpeakerProcess.h"
 
 #include <QAbstractAnimation>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QHash>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtStateMachine/QAbstractState>
 #include <QtStateMachine/QHistoryState>
@@ -65,6 +73,13 @@ class UpdateButton : public QObject
     Q_OBJECT
 Q_SIGNALS:
     void clicked();
+};
+
+// Takes the answer to a passphrase request without comment.
+class PassphraseHandler : public DefaultBramletResponseHandler
+{
+public:
+    void setWifiWpaPassphraseResponse(BramletResponseStatus) override {}
 };
 
 // The screen graph with the application's I/O objects, pointed at virtual speakers.
@@ -108,6 +123,7 @@ public:
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);
         io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
+        screens.connectBramletManager(io.getBramletManager());
         bye.setBramletManager(io.getBramletManager());
         screens.buildShutdownSequence(&bye);
         io.startMonitoring();
@@ -601,6 +617,120 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("ManyUsbConnections"), kSpeakerTimeout);
         QVERIFY(second.command("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+    }
+
+    void developerShortcutOpensTheWindow_data()
+    {
+        QTest::addColumn<bool>("overDialog");
+        QTest::addRow("main window") << false;
+        QTest::addRow("blocking dialog shown") << true;
+    }
+    void developerShortcutOpensTheWindow()
+    {
+        QFETCH(bool, overDialog);
+        QVERIFY(!StigMode::isOn());
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        graph.screens.startScreens();
+        QWidget* target = graph.screens.mainWindow();
+        if (overDialog) {
+            // No speaker was ever plugged in: the blocking plug-in dialog opens.
+            graph.acceptLicence();
+            QTRY_VERIFY(graph.isIn("PlugInBramlet"));
+            target = graph.screens.dialogWindow();
+        }
+        target->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        StigBlackboard* board = graph.screens.stigBlackboard();
+        QVERIFY(!board->isVisible());
+        QTest::keyClick(target, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(board->isVisible());
+    }
+
+    void selectorEntryReachesItsState_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QCOMPARE(StigBlackboard::entries().size(), 27);
+        for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
+            QTest::newRow(qPrintable(entry.name)) << entry.name;
+        }
+    }
+    void selectorEntryReachesItsState()
+    {
+        QFETCH(QString, entry);
+        const auto& table = StigBlackboard::entries();
+        const StigBlackboard::Entry& chosen =
+            *std::find_if(table.cbegin(), table.cend(), [&](const auto& e) { return e.name == entry; });
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        StigBlackboard* board = graph.screens.stigBlackboard();
+        QAbstractState* reached = graph.screens.state(chosen.reachedState());
+        QCOMPARE(board->isEntryAvailable(entry), reached != nullptr);
+        if (!reached) {
+            QSKIP(qPrintable(chosen.reachedState() + QStringLiteral(" is not part of this build yet")));
+        }
+        QSignalSpy entered(reached, &QAbstractState::entered);
+        auto* combo = board->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        QVERIFY(combo);
+        // Chosen as the user does, from the language screen and with dialogs off.
+        Q_EMIT combo->activated(combo->findText(entry));
+        if (chosen.kind == StigBlackboard::Kind::DriverDialog) {
+            // With the driver installed the installer finishes at once; the next entry starts there.
+            auto* top = qobject_cast<QState*>(graph.screens.state(chosen.targetState));
+            QTRY_VERIFY(entered.size() > 0 || top->initialState() == reached);
+        } else {
+            QTRY_VERIFY(entered.size() > 0);
+        }
+        QCOMPARE(board->dialogsEnabled(), !chosen.isScreen());
+    }
+
+    void proxyTimeoutReachesTheProxies()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
+        const QSharedPointer<BramletProxy> proxy = graph.io.getBramletManager()->getActiveBramletProxy();
+        auto* field = graph.screens.stigBlackboard()->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        QVERIFY(field);
+        for (const QString& typed : {QStringLiteral("15"), QStringLiteral("0"), QString(),
+                                     QStringLiteral("abc"), QStringLiteral("100")}) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(proxy->responseTimeout(), 15000);
+        }
+    }
+
+    void trafficIsShownAndSavedWithTheSecretsMasked()
+    {
+        const QString canary = QStringLiteral("Canary-7f3e-Passphrase");
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
+        VeltoMessagesWidget* view = graph.screens.veltoMessagesWidget();
+        PassphraseHandler handler;
+        graph.io.getBramletManager()->getActiveBramletProxy()->setWifiWpaPassphrase(&handler, canary);
+        const auto shows = [view](const QString& text) {
+            const QStringList lines = view->lines();
+            return std::any_of(lines.cbegin(), lines.cend(),
+                               [&text](const QString& l) { return l.contains(text); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(QStringLiteral("<methodResp><name>SetPassphrase")), kSpeakerTimeout);
+        QVERIFY(shows(QStringLiteral("<methodCall><name>SetPassphrase")));
+        QVERIFY(!shows(canary));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("messages.txt"));
+        QVERIFY(view->saveTo(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QVERIFY(text.contains("SetPassphrase"));
+        QVERIFY(!text.contains(canary.toUtf8()));
+        QCOMPARE(text.count('\n'), view->lines().size());
     }
 
     void badModuleIsReported()

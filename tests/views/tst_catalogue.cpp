@@ -85,6 +85,7 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"ConnectionTimedOutWidget", "00037 00038 00039 00201"},
     {"DriverInstallationFailedWidget", "00003 00015 00016"},
     {"DriverInstalledNeedRebootWidget", "00011 00012 00013 00014"},
+    {"EchoWidget", "00620 00621 00622"},
     {"EulaWidget", "00004 00005 00007"},
     {"InstallingDriverWidget", "00010"},
     {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142"},
@@ -96,11 +97,13 @@ const QList<QPair<const char*, const char*>> kPairs = {
                 "00092 00095 00096 00097 00100 00101 00106 00108 00109 00113 00130 00131 00132 00135 00136 "
                 "00137 00138 00143 00144 00145 00146 00156"},
     {"SelectLanguage", "00085 00093"},
+    {"StigBlackboard", "00600 00601 00602 00603 00604 00605 00606 00607 00608"},
     {"SwooshWidget", "00089 00090 00091"},
     {"UpdateNotNeededWidget", "00055 00056 00085"},
     {"UpdateProgressWidget", "00152 00153"},
     {"UpdateSuccessfulWidget", "00050 00051 00085"},
     {"UpdateUnsuccessfulWidget", "00028 00053 00098 00101"},
+    {"VeltoMessagesWidget", "00610 00611 00612 00613 00614 00615"},
     {"VeltoProtocolVersionWidget", "00147 00200"},
     {"VeltoUiBusyWidget", "00140"},
 };

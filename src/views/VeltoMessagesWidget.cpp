@@ -1,0 +1,115 @@
+#include "VeltoMessagesWidget.h"
+
+#include "SpcBase.h"
+#include "StigBlackboard.h"
+#include "UiText.h"
+#include "ui_VeltoMessagesWidget.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStringListModel>
+#include <QTime>
+
+namespace {
+const char* const kContext = "VeltoMessagesWidget";
+const QLatin1String kTitleId("00610");
+const QLatin1String kSaveId("00611");
+const QLatin1String kSaveCaptionId("00612");
+const QLatin1String kFileFilterId("00613");
+const QLatin1String kSaveFailedId("00614");
+const QLatin1String kSaveDescriptionId("00615");
+} // namespace
+
+VeltoMessagesWidget::VeltoMessagesWidget(QWidget* parent)
+    : QDialog(parent)
+    , mUi(std::make_unique<Ui::VeltoMessagesWidget>())
+    , mModel(new QStringListModel(this))
+{
+    mUi->setupUi(this);
+    mUi->listView->setModel(mModel);
+    setStyleSheet(StigBlackboard::windowStyleSheet());
+    retranslate();
+}
+
+VeltoMessagesWidget::~VeltoMessagesWidget() = default;
+
+QStringList VeltoMessagesWidget::lines() const
+{
+    return mModel->stringList();
+}
+
+void VeltoMessagesWidget::activateVeltoMessages()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void VeltoMessagesWidget::addVeltoMessage(QString& veltoMessage)
+{
+    // The link masks what it sends; masking again also covers a secret the speaker sends back.
+    const QString line =
+        QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz ")) + SpcBase::maskSecrets(veltoMessage);
+    mModel->insertRows(0, 1);
+    mModel->setData(mModel->index(0), line);
+    if (mModel->rowCount() > kMaxLines) {
+        mModel->removeRows(kMaxLines, mModel->rowCount() - kMaxLines);
+    }
+}
+
+bool VeltoMessagesWidget::saveTo(const QString& fileName, QString* errorText) const
+{
+    QSaveFile file(fileName);
+    // Traffic names the user's networks: readable by the owner only.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QStringList shown = lines();
+        for (const QString& line : shown) {
+            file.write(line.toUtf8());
+            file.write("\n");
+        }
+        if (file.commit()) {
+            return true;
+        }
+    }
+    if (errorText) {
+        *errorText = file.errorString();
+    }
+    return false;
+}
+
+void VeltoMessagesWidget::on_saveButton_clicked()
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, UiText::lookup(kContext, kSaveCaptionId),
+        QDir::home().filePath(QStringLiteral("velto-messages.txt")), UiText::lookup(kContext, kFileFilterId));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    QString reason;
+    if (!saveTo(fileName, &reason)) {
+        QMessageBox::warning(this, windowTitle(),
+                             UiText::lookup(kContext, kSaveFailedId).arg(QDir::toNativeSeparators(fileName)) +
+                                 QStringLiteral("\n\n") + reason);
+    }
+}
+
+void VeltoMessagesWidget::retranslate()
+{
+    setWindowTitle(UiText::lookup(kContext, kTitleId));
+    mUi->listView->setAccessibleName(windowTitle());
+    mUi->saveButton->setText(UiText::lookup(kContext, kSaveId));
+    mUi->saveButton->setAccessibleName(mUi->saveButton->text());
+    mUi->saveButton->setAccessibleDescription(UiText::lookup(kContext, kSaveDescriptionId));
+}
+
+void VeltoMessagesWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}

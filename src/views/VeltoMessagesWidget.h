@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QStringListModel;
+
+namespace Ui {
+class VeltoMessagesWidget;
+}
+
+// The serial traffic with the speaker, newest line first, each with its time; secrets masked.
+// Keeps receiving while hidden. "Save…" writes the lines shown to a file.
+class VeltoMessagesWidget : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxLines = 1000;
+
+    explicit VeltoMessagesWidget(QWidget* parent = nullptr);
+    ~VeltoMessagesWidget() override;
+
+    // The lines shown, newest first.
+    QStringList lines() const;
+    // Writes the lines shown, one a line; false with the reason in errorText.
+    bool saveTo(const QString& fileName, QString* errorText = nullptr) const;
+
+public Q_SLOTS:
+    void activateVeltoMessages();
+    void addVeltoMessage(QString& veltoMessage);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private Q_SLOTS:
+    void on_saveButton_clicked();
+
+private:
+    void retranslate();
+
+    std::unique_ptr<Ui::VeltoMessagesWidget> mUi;
+    QStringListModel* mModel;
+};

@@ -1,0 +1,231 @@
+#include "EchoModel.h"
+#include "EchoWidget.h"
+#include "QuietPlatformWarnings.h"
+#include "StigBlackboard.h"
+#include "VeltoMessagesWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+// Records the names of the developer window's signals in the order they are emitted.
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalRecorder(StigBlackboard* board)
+    {
+        const QMetaObject* meta = board->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("record()"));
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal) {
+                connect(board, meta->method(i), this, slot);
+            }
+        }
+    }
+    QStringList names;
+public Q_SLOTS:
+    void record()
+    {
+        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
+};
+
+// Keeps what the echo screen asks to send.
+class FakeEchoModel : public EchoModel
+{
+public:
+    void sendEcho(const QString& text) override { sent << text; }
+    QStringList sent;
+};
+
+class TestDeveloperTools : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+
+    void selectorListsTheTwentySevenEntries()
+    {
+        const QStringList expected = {"AdminNeeded",
+                                      "AdvancedConfiguration",
+                                      "ConnectionConfirmed",
+                                      "ConnectionConfirmedNoUpdate",
+                                      "Echo",
+                                      "EULA",
+                                      "NetworkSetup",
+                                      "ManualSetup",
+                                      "SelectLanguage",
+                                      "ConnectionProgressDialog",
+                                      "ConnectionTimedOutDialog",
+                                      "DriverInstallationFailedDialog",
+                                      "DriverInstalledNeedRebootDialog",
+                                      "InstallingDriverDialog",
+                                      "ManyUSBConnectionsDialog",
+                                      "NoDialog",
+                                      "NoUSBConnectionDialog",
+                                      "PlugInBramletDialog",
+                                      "ProtocolVersionErrorDialog",
+                                      "SystemInformationDialog",
+                                      "UpdateNotNeededDialog",
+                                      "UpdateProgressDialog",
+                                      "UpdateSuccessfulDialog",
+                                      "UpdateUnsuccessfulDialog",
+                                      "BramletNoPowerDialog",
+                                      "BramletNeedsRebootDialog",
+                                      "BadBCOVersionDiscoveredDialog"};
+        StigBlackboard board;
+        auto* combo = board.findChild<QComboBox*>(QStringLiteral("comboBox"));
+        QVERIFY(combo);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) {
+            shown << combo->itemText(i);
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(StigBlackboard::entries().size(), 27);
+    }
+
+    void choosingAnEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("dialogsEnabled");
+        QTest::addRow("screen: shown, then dialogs off")
+            << "EULA" << QStringList{"showEula", "disableDialogs"} << false;
+        QTest::addRow("dialog: dialogs on, then shown")
+            << "NoUSBConnectionDialog" << QStringList{"enableDialogs", "showNoUsbConnection"} << true;
+        QTest::addRow("connection progress leaves the link alone")
+            << "ConnectionProgressDialog"
+            << QStringList{"enableDialogs", "disableConnectionToDevice", "showConnectionProgress"} << true;
+        QTest::addRow("driver dialog: installer first, then forced")
+            << "InstallingDriverDialog"
+            << QStringList{"enableDialogs", "showInstallerDialogs", "showInstallingDriver"} << true;
+        QTest::addRow("unknown text does nothing") << "Nowhere" << QStringList{} << true;
+    }
+    void choosingAnEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, dialogsEnabled);
+        StigBlackboard board;
+        SignalRecorder recorder(&board);
+        board.chooseEntry(entry);
+        QCOMPARE(recorder.names, expected);
+        QCOMPARE(board.dialogsEnabled(), dialogsEnabled);
+    }
+
+    void proxyTimeoutAcceptsOnlyOneTo99Seconds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariantList>("sent");
+        QTest::addRow("15") << "15" << QVariantList{15u};
+        QTest::addRow("1") << "1" << QVariantList{1u};
+        QTest::addRow("99") << "99" << QVariantList{99u};
+        QTest::addRow("0") << "0" << QVariantList{};
+        QTest::addRow("empty") << "" << QVariantList{};
+        QTest::addRow("abc") << "abc" << QVariantList{};
+        QTest::addRow("100") << "100" << QVariantList{};
+        QTest::addRow("-5") << "-5" << QVariantList{};
+    }
+    void proxyTimeoutAcceptsOnlyOneTo99Seconds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariantList, sent);
+        StigBlackboard board;
+        board.activateStig();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        auto* field = board.findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        QVERIFY(field);
+        const QString before = field->text();
+        QSignalSpy spy(&board, &StigBlackboard::sigNewProxyTimeout);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVariantList got;
+        for (const QList<QVariant>& call : spy) {
+            got << call.first();
+        }
+        QCOMPARE(got, sent);
+        // The field shows the time-out in force.
+        QCOMPARE(field->text(), sent.isEmpty() ? before : typed);
+    }
+
+    void spinBoxOnlyFillsTheField()
+    {
+        StigBlackboard board;
+        auto* spinBox = board.findChild<QSpinBox*>(QStringLiteral("spinBox"));
+        QSignalSpy spy(&board, &StigBlackboard::sigNewProxyTimeout);
+        QCOMPARE(spinBox->minimum(), 1);
+        QCOMPARE(spinBox->maximum(), 99);
+        spinBox->setValue(42);
+        Q_EMIT spinBox->editingFinished();
+        QCOMPARE(board.findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"))->text(), QStringLiteral("42"));
+        QCOMPARE(spy.size(), 0);
+    }
+
+    void messageViewKeepsTheNewest1000Lines()
+    {
+        VeltoMessagesWidget view;
+        for (int i = 0; i <= VeltoMessagesWidget::kMaxLines; ++i) {
+            QString message = QStringLiteral("m%1").arg(i);
+            view.addVeltoMessage(message);
+        }
+        const QStringList lines = view.lines();
+        QCOMPARE(lines.size(), 1000);
+        static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} m1000$"));
+        QVERIFY2(stamp.match(lines.first()).hasMatch(), qPrintable(lines.first()));
+        QVERIFY(lines.last().endsWith(QLatin1String(" m1")));
+    }
+
+    void messageViewMasksSecretsTheSpeakerSends()
+    {
+        VeltoMessagesWidget view;
+        QString line = QStringLiteral("<methodCall><name>SetKey</name><val>CanaryKey42</val></methodCall>");
+        view.addVeltoMessage(line);
+        QVERIFY(!view.lines().first().contains(QLatin1String("CanaryKey42")));
+        QVERIFY(view.lines().first().contains(QLatin1String("******")));
+    }
+
+    void echoScreenSendsOnceAndShowsTheAnswer()
+    {
+        EchoWidget screen;
+        auto model = QSharedPointer<FakeEchoModel>::create();
+        screen.setEchoModel(model);
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto* input = screen.findChild<QLineEdit*>(QStringLiteral("echoInputText"));
+        auto* output = screen.findChild<QLineEdit*>(QStringLiteral("echoOutputText"));
+        output->setText(QStringLiteral("old answer"));
+        input->setFocus();
+        QTest::keyClicks(input, QStringLiteral("ping"));
+        QTest::keyClick(input, Qt::Key_Return);
+        QCOMPARE(model->sent, QStringList{QStringLiteral("ping")});
+        QVERIFY(output->text().isEmpty());
+        QString answer = QStringLiteral("ping");
+        screen.echoText(answer);
+        QCOMPARE(output->text(), answer);
+        QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("echoClearButton")), Qt::LeftButton);
+        QVERIFY(input->text().isEmpty() && output->text().isEmpty());
+    }
+
+    void savingAnUnwritablePlaceFails()
+    {
+        VeltoMessagesWidget view;
+        QString error;
+        QVERIFY(!view.saveTo(QStringLiteral("/nonexistent-folder/messages.txt"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDeveloperTools)
+#include "tst_developertools.moc"
