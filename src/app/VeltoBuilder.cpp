@@ -1,5 +1,6 @@
 #include "VeltoBuilder.h"
 
+#include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
@@ -7,6 +8,7 @@
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "PlatformSupportFactory.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
@@ -111,6 +113,12 @@ void VeltoBuilder::connectModelsToScreens()
         connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
                 &BramletNoPower::bramletOkBattery);
     }
+    // Both screens send through the one profile model, so a saved static configuration goes out
+    // with the next profile, whichever screen sends it.
+    ManualNetworkSetupWidget* manual = mScreenBuilder->manualNetworkSetupWidget();
+    manual->setDeviceNameModel(mModelBuilder.getDeviceNameModel());
+    manual->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+    mScreenBuilder->advancedConfigurationWidget()->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
 }
 
 void VeltoBuilder::endEventLoop()

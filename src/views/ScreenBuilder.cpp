@@ -1,6 +1,7 @@
 #include "ScreenBuilder.h"
 
 #include "AdminNeededState.h"
+#include "AdvancedConfigurationWidget.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
@@ -9,6 +10,7 @@
 #include "DialogState.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "ManyUsbConnections.h"
 #include "ModalDialog.h"
 #include "NoDialogState.h"
@@ -270,6 +272,10 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     mSwooshEntryWidget = new SwooshEntryWidget(body);
     mSwooshLayout->addWidget(mSwooshEntryWidget);
+    mManualNetworkSetup = new ManualNetworkSetupWidget(body);
+    mAdvancedConfiguration = new AdvancedConfigurationWidget(body);
+    mSwooshLayout->addWidget(mManualNetworkSetup);
+    mSwooshLayout->addWidget(mAdvancedConfiguration);
 }
 
 void ScreenBuilder::buildDialogWindow()
@@ -364,6 +370,19 @@ void ScreenBuilder::buildSwooshStates()
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
     mSwooshState = swoosh;
     mSwooshEntryState = entry;
+
+    const auto addScreen = [this, swoosh](const QString& name, auto* screen) {
+        auto* state = new WidgetState(name, screen, swoosh);
+        connect(state, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+        followState(state, screen);
+        return state;
+    };
+    mManualNetworkSetupState = addScreen(QStringLiteral("ManualNetworkSetup"), mManualNetworkSetup);
+    // One screen, two states: done() returns to the screen it was opened from.
+    mAdvancedFromNetSetupState =
+        addScreen(QStringLiteral("AdvancedConfigurationFromNetSetup"), mAdvancedConfiguration);
+    mAdvancedFromManualSetupState =
+        addScreen(QStringLiteral("AdvancedConfigurationFromManualSetup"), mAdvancedConfiguration);
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -416,7 +435,7 @@ void ScreenBuilder::buildDialogMachineStates()
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
-    mScreensCoveredByDialogs = {mEulaWidget, mSelectLanguage};
+    mScreensCoveredByDialogs = {mManualNetworkSetup, mAdvancedConfiguration, mEulaWidget, mSelectLanguage};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
                              mNeedsRebootState, mBadBcoVersionState}) {
         coverScreensWhileShown(blocking);
@@ -503,9 +522,17 @@ void ScreenBuilder::buildSwooshTransitions()
     const QList<Row> rows = {
         {mSwooshState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mSwooshHistory},
+        {mManualNetworkSetupState, on(mMainWindow, &MainWindow::sigActivateAdvancedConfiguration),
+         mAdvancedFromManualSetupState},
+        {mAdvancedFromManualSetupState, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::done),
+         mManualNetworkSetupState},
     };
     addTransitions(QStringLiteral("screen"), rows);
     connect(mEulaWidget, &EulaWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
+    connect(mManualNetworkSetup, &ManualNetworkSetupWidget::updateScreenTitle, mSwooshWidget,
+            &SwooshWidget::setTitle);
+    connect(mAdvancedConfiguration, &AdvancedConfigurationWidget::updateScreenTitle, mSwooshWidget,
+            &SwooshWidget::setTitle);
     connect(mEulaWidget, &EulaWidget::acceptEula, mMainWindow, &MainWindow::enableMenuItems);
 }
 
@@ -546,6 +573,11 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             // The user is told about the audio module that cannot be updated.
             {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
+             Anim::Activate},
+            // A screen whose speaker stopped answering asks for a restart.
+            {from, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::sigCantTalkToDevice),
+             mNeedsRebootState, Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
         };
     }

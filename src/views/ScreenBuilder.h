@@ -14,6 +14,7 @@
 namespace HalvexCommon {
 class IPlatformSupport;
 }
+class AdvancedConfigurationWidget;
 class BramletNoPower;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
@@ -21,6 +22,7 @@ class ByeModel;
 class ConnectionTimedOutWidget;
 class EulaWidget;
 class MainWindow;
+class ManualNetworkSetupWidget;
 class ManyUsbConnections;
 class ModalDialog;
 class NoUsbConnection;
@@ -107,6 +109,8 @@ public:
     SwooshWidget* swooshWidget() const { return mSwooshWidget; }
     SelectLanguage* selectLanguage() const { return mSelectLanguage; }
     EulaWidget* eulaWidget() const { return mEulaWidget; }
+    ManualNetworkSetupWidget* manualNetworkSetupWidget() const { return mManualNetworkSetup; }
+    AdvancedConfigurationWidget* advancedConfigurationWidget() const { return mAdvancedConfiguration; }
     BramletNoPower* bramletNoPower() const { return mBramletNoPower; }
     ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
     BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
@@ -181,6 +185,8 @@ private:
     ShadingWidget* mPreSwooshShade = nullptr;
     QStackedLayout* mSwooshLayout = nullptr;
     SwooshEntryWidget* mSwooshEntryWidget = nullptr;
+    ManualNetworkSetupWidget* mManualNetworkSetup = nullptr;
+    AdvancedConfigurationWidget* mAdvancedConfiguration = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
@@ -212,6 +218,9 @@ private:
     QState* mSwooshState = nullptr;
     QState* mSwooshEntryState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
+    QState* mManualNetworkSetupState = nullptr;
+    QState* mAdvancedFromNetSetupState = nullptr;
+    QState* mAdvancedFromManualSetupState = nullptr;
 
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;

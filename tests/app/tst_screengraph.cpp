@@ -1,3 +1,4 @@
+#include "AdvancedConfigurationWidget.h"
 #include "BramletConnection.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
@@ -7,6 +8,7 @@
 #include "EulaWidget.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "ModalDialog.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtStateMachine/QAbstractState>
@@ -214,7 +217,10 @@ private Q_SLOTS:
         // Entered from screens of later setup steps, which are not built yet.
         const QSet<QString> enteredLater = {QStringLiteral("ConnectionTimedOut"),
                                             QStringLiteral("VeltoUiBusyState"),
-                                            QStringLiteral("SwooshFinal")};
+                                            QStringLiteral("SwooshFinal"),
+                                            QStringLiteral("ManualNetworkSetup"),
+                                            QStringLiteral("AdvancedConfigurationFromNetSetup"),
+                                            QStringLiteral("AdvancedConfigurationFromManualSetup")};
         for (QStateMachine* machine : {graph.screens.screenMachine(), graph.screens.dialogMachine()}) {
             QVERIFY(machine->errorState());
             for (QAbstractState* state : machine->findChildren<QAbstractState*>()) {
@@ -385,6 +391,45 @@ private Q_SLOTS:
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("BadBCOVersionDiscovered"), kSpeakerTimeout);
         QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.badBcoVersionWidget());
+    }
+
+    void manualSetupAndAdvancedConfiguration_data()
+    {
+        QTest::addColumn<bool>("advancedFails");
+        QTest::addRow("manual screen loses the speaker") << false;
+        QTest::addRow("advanced screen loses the speaker") << true;
+    }
+    void manualSetupAndAdvancedConfiguration()
+    {
+        QFETCH(bool, advancedFails);
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+        // The network setup screen that leads here is not part of this graph yet: jump in.
+        auto* swoosh = qobject_cast<QState*>(graph.screens.state(QStringLiteral("Swoosh")));
+        QObject jump;
+        swoosh->addTransition(&jump, &QObject::objectNameChanged,
+                              graph.screens.state(QStringLiteral("ManualNetworkSetup")));
+        jump.setObjectName(QStringLiteral("go"));
+        QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
+        ManualNetworkSetupWidget* manual = graph.screens.manualNetworkSetupWidget();
+        AdvancedConfigurationWidget* advanced = graph.screens.advancedConfigurationWidget();
+        QVERIFY(manual->isActive());
+
+        Q_EMIT graph.screens.mainWindow()->sigActivateAdvancedConfiguration();
+        QTRY_VERIFY(graph.isIn("AdvancedConfigurationFromManualSetup"));
+        QVERIFY(advanced->isActive() && !manual->isActive());
+        QVERIFY(advanced->isVisibleTo(graph.screens.swooshWidget()));
+        if (!advancedFails) {
+            Q_EMIT advanced->done();
+            QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
+            QVERIFY(manual->isActive() && !advanced->isActive());
+        }
+        ScreenWidget* failing = advancedFails ? static_cast<ScreenWidget*>(advanced) : manual;
+        Q_EMIT failing->sigCantTalkToDevice();
+        QTRY_VERIFY(graph.isIn("BramletNeedsReboot"));
     }
 };
 
