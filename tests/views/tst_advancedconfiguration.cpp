@@ -1,5 +1,6 @@
 #include "AdvancedConfigurationWidget.h"
 #include "BramletNetworkConfiguration.h"
+#include "NetworkConfigurationController.h"
 #include "UiText.h"
 #include "WifiProfileModel.h"
 
@@ -57,6 +58,8 @@ class TestAdvancedConfiguration : public QObject
     void open(const BramletNetworkConfiguration& fromSpeaker)
     {
         mScreen->stateEntered();
+        // No speaker here: the test answers in its place, so the question is withdrawn.
+        mScreen->networkConfigurationController()->resetController();
         BramletNetworkConfiguration config = fromSpeaker;
         mScreen->getNetworkConfigComplete(config);
     }
@@ -135,7 +138,7 @@ private Q_SLOTS:
         open(kSpeakerStatic);
         QSignalSpy done(mScreen.get(), &AdvancedConfigurationWidget::done);
         type(kInputs.at(row - 1), typed);
-        QTest::keyClick(child<QPushButton>("AC_PushButton_Save"), Qt::Key_Return);
+        QTest::mouseClick(child<QPushButton>("AC_PushButton_Save"), Qt::LeftButton);
 
         for (int other = 1; other <= kInputs.size(); ++other) {
             const bool marked = other == row && !messageId.isEmpty();
@@ -146,10 +149,9 @@ private Q_SLOTS:
             }
         }
         if (messageId.isEmpty()) {
-            QTRY_COMPARE(done.size(), 1);
+            QCOMPARE(done.size(), 1);
             QVERIFY(saved().has_value());
         } else {
-            QTest::qWait(150); // longer than the animated click
             QCOMPARE(done.size(), 0);
             QVERIFY(!saved().has_value());
             QCOMPARE(QApplication::focusWidget(), child<QWidget>(kInputs.at(row - 1)));
