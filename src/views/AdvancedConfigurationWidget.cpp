@@ -48,6 +48,7 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
     applyApplicationStyleSheet();
+    mUi->AC_Frame_ScrollArea->setStyleSheet(StyleSheets::text(StyleSheets::FillScrollArea));
 
     connect(mNetConfigController, &NetworkConfigurationController::sigGetNetConfigComplete, this,
             &AdvancedConfigurationWidget::getNetworkConfigComplete);

@@ -13,6 +13,7 @@
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "SwooshWidget.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
 #include "VirtualSpeakerProcess.h"
@@ -421,7 +422,9 @@ private Q_SLOTS:
         Q_EMIT graph.screens.mainWindow()->sigActivateAdvancedConfiguration();
         QTRY_VERIFY(graph.isIn("AdvancedConfigurationFromManualSetup"));
         QVERIFY(advanced->isActive() && !manual->isActive());
-        QVERIFY(advanced->isVisibleTo(graph.screens.swooshWidget()));
+        auto* pages = qobject_cast<QStackedLayout*>(graph.screens.swooshWidget()->body()->layout());
+        QVERIFY(pages);
+        QCOMPARE(pages->currentWidget(), advanced);
         if (!advancedFails) {
             Q_EMIT advanced->done();
             QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));

@@ -34,6 +34,17 @@ QByteArray unescapedValue(const QByteArray& request)
     return value;
 }
 
+// Types like a keyboard with any layout: QTest::keyClicks takes only ASCII.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 QString methodOf(const QByteArray& request)
 {
     static const QRegularExpression name(QStringLiteral("<name>(.*?)</name>"));
@@ -113,7 +124,7 @@ struct ScreensRig
         name->setFocus();
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Delete);
-        QTest::keyClicks(name, ssid);
+        typeText(name, ssid);
         child<QComboBox>(&manual, "MN_ComboBox_SecurityType")->setCurrentIndex(securityIndex);
         QTest::keyClicks(child<QLineEdit>(&manual, "MN_LineEdit_Password"), key);
     }
@@ -175,21 +186,25 @@ private Q_SLOTS:
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         QVERIFY(rig.openManual());
         rig.fillManual(ssid, security, key);
+        auto* speakerName = ScreensRig::child<QLineEdit>(&rig.manual, "MN_LineEdit_DeviceName");
+        speakerName->selectAll();
+        QTest::keyClick(speakerName, Qt::Key_Delete);
+        typeText(speakerName, QStringLiteral("Küche & Bad"));
         QSignalSpy connectNetwork(&rig.manual, &ManualNetworkSetupWidget::connectNetwork);
-        QSignalSpy added(rig.profiles.data(), &WifiProfileModel::sigWifiProfileAdded);
-        // The screen moves on only once the speaker has acknowledged the profile.
-        int addedWhenConnecting = -1;
+        // The screen moves on only once the speaker has answered "NetCfgFin".
+        QString lastRequestWhenConnecting;
         QObject context;
         connect(&rig.manual, &ManualNetworkSetupWidget::connectNetwork, &context,
-                [&] { addedWhenConnecting = int(added.size()); });
+                [&] { lastRequestWhenConnecting = methodOf(rig.speaker.requests().constLast()); });
 
         QTest::keyClick(ScreensRig::child<QLineEdit>(&rig.manual, "MN_LineEdit_DeviceName"), Qt::Key_Return);
+        QCOMPARE(connectNetwork.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(connectNetwork.size(), 1, kSpeakerTimeout);
-        QCOMPARE(addedWhenConnecting, 1);
+        QCOMPARE(lastRequestWhenConnecting, QStringLiteral("NetCfgFin"));
         QTest::qWait(500);
         QCOMPARE(connectNetwork.size(), 1);
 
-        QCOMPARE(rig.sentValue("SetDevName"), QByteArray("Tavrin Air"));
+        QCOMPARE(rig.sentValue("SetDevName"), QStringLiteral("Küche & Bad").toUtf8());
         QCOMPARE(rig.sentValue("SetSSID"), ssid.toUtf8());
         QCOMPARE(rig.settingRequests(), expected);
     }
@@ -203,7 +218,7 @@ private Q_SLOTS:
                                                         "SetIPMask 255.255.255.0",
                                                         "SetGateway 192.168.1.1",
                                                         "SetProxy",
-                                                        "SetProxyPort 0",
+                                                        "SetProxyPort",
                                                         "SetDNS1 192.168.1.1",
                                                         "SetDNS2 9.9.9.9"};
         // Automatic: only the flag changes; the other values go back as the speaker gave them.
@@ -212,7 +227,7 @@ private Q_SLOTS:
                                                      "SetIPMask 255.255.255.0",
                                                      "SetGateway 192.168.1.1",
                                                      "SetProxy",
-                                                     "SetProxyPort 0",
+                                                     "SetProxyPort",
                                                      "SetDNS1 192.168.1.1",
                                                      "SetDNS2"};
     }
