@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxyport:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Angiv en adresse som f.eks. 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Angiv en undernetmaske som f.eks. 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Dette er selve netværkets adresse</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Dette er netværkets broadcastadresse</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Gatewayen skal ligge i samme undernet</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Gatewayen kan ikke være højttalerens egen adresse</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Angiv et servernavn eller en adresse uden http:// og uden mellemrum</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Angiv en port fra 1 til 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Sendes: automatisk IP-tildeling (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Sendes: IP %1, maske %2, gateway %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>ingen</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

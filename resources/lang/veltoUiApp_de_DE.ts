@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxyport:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Geben Sie eine Adresse wie 192.168.1.20 ein</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Geben Sie eine Subnetzmaske wie 255.255.255.0 ein</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Dies ist die Adresse des Netzwerks selbst</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Dies ist die Broadcast-Adresse des Netzwerks</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Das Gateway muss im selben Subnetz liegen</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Das Gateway darf nicht die Adresse des Lautsprechers sein</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Geben Sie einen Servernamen oder eine Adresse ohne http:// und ohne Leerzeichen ein</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Geben Sie einen Port von 1 bis 65535 ein</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Wird gesendet: automatische IP-Zuweisung (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Wird gesendet: IP %1, Maske %2, Gateway %3, DNS %4, %5, Proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

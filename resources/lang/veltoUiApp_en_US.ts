@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxy Port:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Enter an address such as 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Enter a subnet mask such as 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>This is the network's own address</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>This is the network's broadcast address</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>The gateway must be in the same subnet</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>The gateway cannot be the speaker's own address</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Enter a server name or address, without http:// or spaces</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Enter a port from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>To be sent: automatic IP assignment (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>To be sent: IP %1, mask %2, gateway %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

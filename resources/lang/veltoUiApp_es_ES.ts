@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Puerto proxy:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Introduzca una dirección como 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Introduzca una máscara de subred como 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Es la dirección de la propia red</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Es la dirección de difusión de la red</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>La puerta de enlace debe estar en la misma subred</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>La puerta de enlace no puede ser la dirección del altavoz</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Introduzca un nombre de servidor o una dirección, sin http:// ni espacios</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Introduzca un puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Se enviará: asignación automática de IP (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Se enviará: IP %1, máscara %2, puerta de enlace %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>ninguno</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Välitysportti:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Anna osoite, esimerkiksi 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Anna aliverkon peite, esimerkiksi 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Tämä on itse verkon osoite</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Tämä on verkon yleislähetysosoite</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Yhdyskäytävän on oltava samassa aliverkossa</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Yhdyskäytävä ei voi olla kaiuttimen oma osoite</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Anna palvelimen nimi tai osoite ilman http://-alkua ja välilyöntejä</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Anna portti väliltä 1–65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Lähetetään: automaattinen IP-osoitteen määritys (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Lähetetään: IP %1, peite %2, yhdyskäytävä %3, DNS %4, %5, välityspalvelin %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>ei mitään</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Port proxy :</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Saisissez une adresse comme 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Saisissez un masque de sous-réseau comme 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Il s'agit de l'adresse du réseau lui-même</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Il s'agit de l'adresse de diffusion du réseau</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>La passerelle doit être dans le même sous-réseau</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>La passerelle ne peut pas être l'adresse de l'enceinte</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Saisissez un nom de serveur ou une adresse, sans http:// ni espaces</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Saisissez un port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Sera envoyé : attribution automatique d'IP (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Sera envoyé : IP %1, masque %2, passerelle %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>aucun</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

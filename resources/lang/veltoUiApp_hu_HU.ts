@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxyport:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Adjon meg egy címet, például: 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Adjon meg egy alhálózati maszkot, például: 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Ez maga a hálózat címe</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Ez a hálózat szórási címe</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Az átjárónak ugyanabban az alhálózatban kell lennie</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Az átjáró nem lehet a hangszóró saját címe</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Adjon meg egy kiszolgálónevet vagy címet http:// és szóközök nélkül</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Adjon meg egy portot 1 és 65535 között</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Elküldésre kerül: automatikus IP-címkiosztás (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Elküldésre kerül: IP %1, maszk %2, átjáró %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>nincs</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

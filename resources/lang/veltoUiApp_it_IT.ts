@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Porta proxy:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Inserire un indirizzo come 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Inserire una subnet mask come 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Questo è l'indirizzo della rete stessa</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Questo è l'indirizzo di broadcast della rete</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Il gateway deve trovarsi nella stessa sottorete</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Il gateway non può essere l'indirizzo del diffusore</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Inserire un nome di server o un indirizzo, senza http:// né spazi</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Inserire una porta da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Verrà inviato: assegnazione IP automatica (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Verrà inviato: IP %1, maschera %2, gateway %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>nessuno</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

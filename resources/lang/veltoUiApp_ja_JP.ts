@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>プロキシポート：</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>192.168.1.20 のようなアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>255.255.255.0 のようなサブネットマスクを入力してください</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>これはネットワーク自体のアドレスです</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>これはネットワークのブロードキャストアドレスです</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>ゲートウェイは同じサブネット内にある必要があります</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>ゲートウェイをスピーカー自身のアドレスにすることはできません</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>http:// や空白を含めずにサーバー名またはアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>1～65535 のポートを入力してください</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>送信内容: IP の自動割り当て (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>送信内容: IP %1、マスク %2、ゲートウェイ %3、DNS %4、%5、プロキシ %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

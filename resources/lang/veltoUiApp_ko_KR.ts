@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>프록시 포트:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>192.168.1.20과 같은 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>255.255.255.0과 같은 서브넷 마스크를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>네트워크 자체의 주소입니다</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>네트워크의 브로드캐스트 주소입니다</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>게이트웨이는 같은 서브넷에 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>게이트웨이는 스피커 자신의 주소일 수 없습니다</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>http:// 나 공백 없이 서버 이름 또는 주소를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>1에서 65535 사이의 포트를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>전송 내용: 자동 IP 할당(DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>전송 내용: IP %1, 마스크 %2, 게이트웨이 %3, DNS %4, %5, 프록시 %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

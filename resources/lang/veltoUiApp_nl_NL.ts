@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxypoort:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Voer een adres in zoals 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Voer een subnetmasker in zoals 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Dit is het adres van het netwerk zelf</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Dit is het broadcastadres van het netwerk</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>De gateway moet in hetzelfde subnet liggen</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>De gateway kan niet het eigen adres van de luidspreker zijn</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Voer een servernaam of adres in, zonder http:// of spaties</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Voer een poort in van 1 tot 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Wordt verzonden: automatische IP-toewijzing (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Wordt verzonden: IP %1, masker %2, gateway %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>geen</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Port proxy:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Wprowadź adres, na przykład 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Wprowadź maskę podsieci, na przykład 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>To jest adres samej sieci</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>To jest adres rozgłoszeniowy sieci</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Brama musi należeć do tej samej podsieci</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Brama nie może mieć adresu głośnika</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Wprowadź nazwę serwera lub adres, bez http:// i spacji</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Wprowadź port od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Zostanie wysłane: automatyczne przydzielanie IP (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Zostanie wysłane: IP %1, maska %2, brama %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>brak</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

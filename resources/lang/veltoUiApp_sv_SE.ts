@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxyport:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>Ange en adress som till exempel 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>Ange en nätmask som till exempel 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>Detta är själva nätverkets adress</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>Detta är nätverkets broadcastadress</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>Gatewayen måste ligga i samma delnät</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>Gatewayen kan inte vara högtalarens egen adress</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>Ange ett servernamn eller en adress, utan http:// och mellanslag</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>Ange en port från 1 till 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>Skickas: automatisk IP-tilldelning (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>Skickas: IP %1, mask %2, gateway %3, DNS %4, %5, proxy %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>ingen</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

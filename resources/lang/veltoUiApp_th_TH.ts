@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>พอร์ตพร็อกซี:</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>ป้อนที่อยู่ เช่น 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>ป้อนซับเน็ตมาสก์ เช่น 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>นี่คือที่อยู่ของเครือข่ายเอง</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>นี่คือที่อยู่บรอดแคสต์ของเครือข่าย</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>เกตเวย์ต้องอยู่ในซับเน็ตเดียวกัน</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>เกตเวย์ต้องไม่ใช่ที่อยู่ของลำโพงเอง</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>ป้อนชื่อเซิร์ฟเวอร์หรือที่อยู่ โดยไม่มี http:// หรือช่องว่าง</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>ป้อนพอร์ตตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>สิ่งที่จะส่ง: กำหนด IP อัตโนมัติ (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>สิ่งที่จะส่ง: IP %1, มาสก์ %2, เกตเวย์ %3, DNS %4, %5, พร็อกซี %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>ไม่มี</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>代理端口：</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>请输入地址，例如 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>请输入子网掩码，例如 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>这是网络本身的地址</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>这是网络的广播地址</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>网关必须位于同一子网中</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>网关不能是扬声器自身的地址</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>请输入服务器名称或地址，不要包含 http:// 或空格</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>请输入 1 到 65535 之间的端口</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>将发送：自动分配 IP (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>将发送：IP %1，掩码 %2，网关 %3，DNS %4，%5，代理 %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

@@ -85,6 +85,50 @@
         <source>00088</source>
         <translation>Proxy 連接埠：</translation>
     </message>
+    <message>
+        <source>00350</source>
+        <translation>請輸入位址，例如 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>00351</source>
+        <translation>請輸入子網路遮罩，例如 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>00352</source>
+        <translation>這是網路本身的位址</translation>
+    </message>
+    <message>
+        <source>00353</source>
+        <translation>這是網路的廣播位址</translation>
+    </message>
+    <message>
+        <source>00354</source>
+        <translation>閘道必須位於同一子網路中</translation>
+    </message>
+    <message>
+        <source>00355</source>
+        <translation>閘道不能是揚聲器本身的位址</translation>
+    </message>
+    <message>
+        <source>00356</source>
+        <translation>請輸入伺服器名稱或位址，不要包含 http:// 或空格</translation>
+    </message>
+    <message>
+        <source>00357</source>
+        <translation>請輸入 1 到 65535 之間的連接埠</translation>
+    </message>
+    <message>
+        <source>00358</source>
+        <translation>將傳送：自動指派 IP (DHCP)</translation>
+    </message>
+    <message>
+        <source>00359</source>
+        <translation>將傳送：IP %1，遮罩 %2，閘道 %3，DNS %4，%5，代理伺服器 %6</translation>
+    </message>
+    <message>
+        <source>00360</source>
+        <translation>無</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>

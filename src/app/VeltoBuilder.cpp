@@ -1,5 +1,6 @@
 #include "VeltoBuilder.h"
 
+#include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
@@ -12,6 +13,7 @@
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "PlatformSupportFactory.h"
 #include "ProtocolVersionMonitor.h"
@@ -143,6 +145,12 @@ void VeltoBuilder::connectModelsToScreens()
     mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
                                         mModelBuilder.getBramletStatusModel(),
                                         mModelBuilder.getDeviceNameModel());
+    // Both screens send through the one profile model, so a saved static configuration goes out
+    // with the next profile, whichever screen sends it.
+    ManualNetworkSetupWidget* manual = mScreenBuilder->manualNetworkSetupWidget();
+    manual->setDeviceNameModel(mModelBuilder.getDeviceNameModel());
+    manual->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+    mScreenBuilder->advancedConfigurationWidget()->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
 }
 
 void VeltoBuilder::endEventLoop()

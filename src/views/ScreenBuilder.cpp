@@ -1,6 +1,7 @@
 #include "ScreenBuilder.h"
 
 #include "AdminNeededState.h"
+#include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
@@ -17,6 +18,7 @@
 #include "EchoWidget.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "ManyUsbConnections.h"
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
@@ -292,17 +294,17 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     mSwooshEntryWidget = new SwooshEntryWidget(body);
     mNetworkSetup = new NetworkSetupWidget(body);
+    mManualNetworkSetup = new ManualNetworkSetupWidget(body);
+    mAdvancedConfiguration = new AdvancedConfigurationWidget(body);
     mConfirmedConnection = new ConfirmedConnectionWidget(body);
     mConfirmedConnectionNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
     mUpdateProgressMain = new UpdateProgressMainWidget(body);
     mUpdateProgressMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
     mEchoWidget = new EchoWidget(body);
     mEchoWidget->setObjectName(QStringLiteral("EchoWidget"));
-    // Page order: the manual and advanced setup screens go between the network screen and the
-    // confirmations.
-    for (QWidget* page : std::initializer_list<QWidget*>{mSwooshEntryWidget, mNetworkSetup, mConfirmedConnection,
-                                                         mConfirmedConnectionNoUpdate, mUpdateProgressMain,
-                                                         mEchoWidget}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{
+             mSwooshEntryWidget, mNetworkSetup, mManualNetworkSetup, mAdvancedConfiguration,
+             mConfirmedConnection, mConfirmedConnectionNoUpdate, mUpdateProgressMain, mEchoWidget}) {
         mSwooshLayout->addWidget(page);
     }
     mNetworkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
@@ -419,31 +421,25 @@ void ScreenBuilder::buildSwooshStates()
     mSwooshHistory->setDefaultState(entry);
     auto* swooshFinal = new QFinalState(swoosh);
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
-    const auto addScreen = [this, swoosh](const char* name, QWidget* widget) {
-        auto* state = new WidgetState(QString::fromLatin1(name), widget, swoosh);
+    const auto addScreen = [this, swoosh](const char* name, auto* screen) {
+        auto* state = new WidgetState(QString::fromLatin1(name), screen, swoosh);
         connect(state, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+        followState(state, screen);
         return state;
     };
     mNetworkSetupState = addScreen("NetworkSetup", mNetworkSetup);
-    mConfirmedConnectionState = addScreen("ConfirmedConnection", mConfirmedConnection);
-    mConfirmedConnectionNoUpdateState =
-        addScreen("ConfirmedConnectionNoUpdate", mConfirmedConnectionNoUpdate);
-    followState(mNetworkSetupState, mNetworkSetup);
-    followState(mConfirmedConnectionState, static_cast<ConfirmationScreen*>(mConfirmedConnection));
-    followState(mConfirmedConnectionNoUpdateState,
-                static_cast<ConfirmationScreen*>(mConfirmedConnectionNoUpdate));
+    mManualNetworkSetupState = addScreen("ManualNetworkSetup", mManualNetworkSetup);
+    // One screen, two states: done() returns to the screen it was opened from.
+    mAdvancedFromNetSetupState = addScreen("AdvancedConfigurationFromNetSetup", mAdvancedConfiguration);
+    mAdvancedFromManualSetupState = addScreen("AdvancedConfigurationFromManualSetup", mAdvancedConfiguration);
+    mConfirmedConnectionState =
+        addScreen("ConfirmedConnection", static_cast<ConfirmationScreen*>(mConfirmedConnection));
+    mConfirmedConnectionNoUpdateState = addScreen(
+        "ConfirmedConnectionNoUpdate", static_cast<ConfirmationScreen*>(mConfirmedConnectionNoUpdate));
+    mUpdateProgressMainState = addScreen("UpdateProgressMain", mUpdateProgressMain);
+    mEchoState = addScreen("Echo", mEchoWidget);
     mSwooshState = swoosh;
     mSwooshEntryState = entry;
-
-    auto* updateProgressMain =
-        new WidgetState(QStringLiteral("UpdateProgressMain"), mUpdateProgressMain, swoosh);
-    connect(updateProgressMain, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
-    followState(updateProgressMain, mUpdateProgressMain);
-    mUpdateProgressMainState = updateProgressMain;
-    auto* echo = new WidgetState(QStringLiteral("Echo"), mEchoWidget, swoosh);
-    connect(echo, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
-    followState(echo, mEchoWidget);
-    mEchoState = echo;
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -513,8 +509,9 @@ void ScreenBuilder::buildDialogMachineStates()
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
-    mScreensCoveredByDialogs = {mNetworkSetup, mEchoWidget, mEulaWidget, mSelectLanguage, mConfirmedConnection,
-                                mConfirmedConnectionNoUpdate};
+    mScreensCoveredByDialogs = {
+        mNetworkSetup, mManualNetworkSetup, mAdvancedConfiguration, mEchoWidget,
+        mEulaWidget,   mSelectLanguage,     mConfirmedConnection,   mConfirmedConnectionNoUpdate};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
                              mNeedsRebootState, mUpdateProgressState, mUpdateSuccessState,
                              mUpdateUnsuccessState, mUpdateNotNeededState, mBadBcoVersionState}) {
@@ -611,19 +608,50 @@ void ScreenBuilder::buildSwooshTransitions()
         {mSwooshEntryState, on(entry, &SwooshEntryState::usbFactoryDefaultConnected), mNetworkSetupState},
         {mSwooshEntryState, on(entry, &SwooshEntryState::notFirstRunNorUsbFactoryDefaultConnected),
          mNetworkSetupState},
+        {mNetworkSetupState, on(mMainWindow, &MainWindow::sigActivateAdvancedConfiguration),
+         mAdvancedFromNetSetupState},
+        {mNetworkSetupState, on(mNetworkSetup, &NetworkSetupWidget::activateManualSetup),
+         mManualNetworkSetupState},
         {mConfirmedConnectionState, on(mConfirmedConnection, &ConfirmationScreen::sigNextDevice),
          mNetworkSetupState},
+        {mConfirmedConnectionState, on(mConfirmedConnection, &ConfirmedConnectionWidget::sigCheckForUpdates),
+         mUpdateProgressMainState},
         {mConfirmedConnectionNoUpdateState,
          on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigNextDevice), mNetworkSetupState},
+        {mUpdateProgressMainState, on(mUpdateSuccessful, &UpdateSuccessfulWidget::sigDone),
+         mConfirmedConnectionNoUpdateState},
+        {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCancel),
+         mConfirmedConnectionNoUpdateState},
         // Left and entered again: the screen calls up a new update.
         {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
          mUpdateProgressMainState},
+        {mUpdateProgressMainState, on(mUpdateNotNeeded, &UpdateNotNeededWidget::sigDone),
+         mConfirmedConnectionNoUpdateState},
+        {mAdvancedFromNetSetupState, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::done),
+         mNetworkSetupState},
+        {mAdvancedFromManualSetupState, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::done),
+         mManualNetworkSetupState},
+        {mManualNetworkSetupState, on(mMainWindow, &MainWindow::sigActivateAdvancedConfiguration),
+         mAdvancedFromManualSetupState},
+        {mManualNetworkSetupState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::cancel),
+         mNetworkSetupState},
     };
-    addTransitions(QStringLiteral("screen"), rows);
+    // The speaker began an update by itself while a setup screen was shown.
+    QList<Row> updateDetected;
+    for (QState* setup : {mNetworkSetupState, mAdvancedFromNetSetupState, mAdvancedFromManualSetupState,
+                          mManualNetworkSetupState}) {
+        updateDetected.append({setup, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDetected),
+                               mConfirmedConnectionState});
+    }
+    addTransitions(QStringLiteral("screen"), rows + updateDetected);
     for (ScreenWidget* screen : std::initializer_list<ScreenWidget*>{
              mEulaWidget, mNetworkSetup, mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
         connect(screen, &ScreenWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
     }
+    connect(mManualNetworkSetup, &ManualNetworkSetupWidget::updateScreenTitle, mSwooshWidget,
+            &SwooshWidget::setTitle);
+    connect(mAdvancedConfiguration, &AdvancedConfigurationWidget::updateScreenTitle, mSwooshWidget,
+            &SwooshWidget::setTitle);
     connect(mEulaWidget, &EulaWidget::acceptEula, mMainWindow, &MainWindow::enableMenuItems);
     connect(mNetworkSetup, &NetworkSetupWidget::previous, mMainWindow, &MainWindow::disableMenuItems);
 }
@@ -661,6 +689,8 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mNetworkSetup, &NetworkSetupWidget::connectNetwork), mConnectionProgressState,
              Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
+             mConnectionProgressState, Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigVeltoObsolete), mProtocolVersionState,
              Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigBramletObsolete), mProtocolVersionState,
@@ -685,6 +715,11 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
+            // A screen whose speaker stopped answering asks for a restart.
+            {from, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::sigCantTalkToDevice),
+             mNeedsRebootState, Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
+             Anim::Activate},
         };
     }
     rows += QList<Row>{
@@ -703,6 +738,9 @@ void ScreenBuilder::buildDialogTransitions()
          Anim::Deactivate},
         {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionFailed),
          mConnectionTimedOutState, Anim::Activate},
+        {mConnectionProgressState,
+         on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress), mUpdateProgressState,
+         Anim::Activate},
         {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
         {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
          mNeedsRebootState, Anim::Activate},

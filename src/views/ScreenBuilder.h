@@ -16,6 +16,7 @@ namespace HalvexCommon {
 class IPlatformSupport;
 }
 class BramletManager;
+class AdvancedConfigurationWidget;
 class BramletNoPower;
 class BramletStatusModel;
 class DeviceNameModel;
@@ -31,6 +32,7 @@ class EulaWidget;
 class MainWindow;
 class NetworkSetupScreenManager;
 class NetworkSetupWidget;
+class ManualNetworkSetupWidget;
 class ManyUsbConnections;
 class ModalDialog;
 class NoUsbConnection;
@@ -134,6 +136,8 @@ public:
     SwooshWidget* swooshWidget() const { return mSwooshWidget; }
     SelectLanguage* selectLanguage() const { return mSelectLanguage; }
     EulaWidget* eulaWidget() const { return mEulaWidget; }
+    ManualNetworkSetupWidget* manualNetworkSetupWidget() const { return mManualNetworkSetup; }
+    AdvancedConfigurationWidget* advancedConfigurationWidget() const { return mAdvancedConfiguration; }
     BramletNoPower* bramletNoPower() const { return mBramletNoPower; }
     ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
     NetworkSetupWidget* networkSetupWidget() const { return mNetworkSetup; }
@@ -241,6 +245,8 @@ private:
     StigBlackboard* mStigBlackboard = nullptr;
     VeltoMessagesWidget* mVeltoMessages = nullptr;
     QShortcut* mStigShortcut = nullptr;
+    ManualNetworkSetupWidget* mManualNetworkSetup = nullptr;
+    AdvancedConfigurationWidget* mAdvancedConfiguration = nullptr;
 
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
@@ -283,6 +289,9 @@ private:
     QState* mEchoState = nullptr;
     QHistoryState* mSwooshHistory = nullptr;
     QState* mUpdateProgressMainState = nullptr;
+    QState* mManualNetworkSetupState = nullptr;
+    QState* mAdvancedFromNetSetupState = nullptr;
+    QState* mAdvancedFromManualSetupState = nullptr;
 
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;

@@ -1,3 +1,4 @@
+#include "AdvancedConfigurationWidget.h"
 #include "BramletConnection.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
@@ -13,20 +14,21 @@
 #include "EulaWidget.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "StigBlackboard.h"
+#include "StigMode.h"
 #include "SwooshWidget.h"
 #include "UpdateNotNeededWidget.h"
 #include "UpdateProgressMainWidget.h"
 #include "UpdateProgressWidget.h"
 #include "UpdateSuccessfulWidget.h"
 #include "UpdateUnsuccessfulWidget.h"
-#include "StigBlackboard.h"
-#include "StigMode.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
 #include "VeltoMessagesWidget.h"
@@ -42,6 +44,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -264,9 +267,8 @@ private Q_SLOTS:
                 queue += targets.value(up->objectName());
             }
         }
-        // Entered from screens of later setup steps, which are not built yet.
-        const QSet<QString> enteredLater = {QStringLiteral("ConfirmedConnectionNoUpdate"),
-                                            QStringLiteral("UpdateProgressMain"), QStringLiteral("SwooshFinal")};
+        // Only entered by the developer window or never, by design.
+        const QSet<QString> enteredLater = {QStringLiteral("SwooshFinal")};
         for (QStateMachine* machine : {graph.screens.screenMachine(), graph.screens.dialogMachine()}) {
             QVERIFY(machine->errorState());
             for (QAbstractState* state : machine->findChildren<QAbstractState*>()) {
@@ -467,7 +469,11 @@ private Q_SLOTS:
                 rows << record.from + QStringLiteral(" -> ") + record.to;
             }
         }
-        QCOMPARE(rows, QStringList({"NoDialog -> UpdateProgress", "BatteryLow -> UpdateProgress"}));
+        QCOMPARE(rows, QStringList({"NetworkSetup -> ConfirmedConnection",
+                                    "AdvancedConfigurationFromNetSetup -> ConfirmedConnection",
+                                    "AdvancedConfigurationFromManualSetup -> ConfirmedConnection",
+                                    "ManualNetworkSetup -> ConfirmedConnection", "NoDialog -> UpdateProgress",
+                                    "BatteryLow -> UpdateProgress"}));
     }
 
     void noUsbDialogBeforeTheLicence()
@@ -741,6 +747,47 @@ private Q_SLOTS:
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("BadBCOVersionDiscovered"), kSpeakerTimeout);
         QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.badBcoVersionWidget());
+    }
+
+    void manualSetupAndAdvancedConfiguration_data()
+    {
+        QTest::addColumn<bool>("advancedFails");
+        QTest::addRow("manual screen loses the speaker") << false;
+        QTest::addRow("advanced screen loses the speaker") << true;
+    }
+    void manualSetupAndAdvancedConfiguration()
+    {
+        QFETCH(bool, advancedFails);
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+        // The network setup screen that leads here is not part of this graph yet: jump in.
+        auto* swoosh = qobject_cast<QState*>(graph.screens.state(QStringLiteral("Swoosh")));
+        QObject jump;
+        swoosh->addTransition(&jump, &QObject::objectNameChanged,
+                              graph.screens.state(QStringLiteral("ManualNetworkSetup")));
+        jump.setObjectName(QStringLiteral("go"));
+        QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
+        ManualNetworkSetupWidget* manual = graph.screens.manualNetworkSetupWidget();
+        AdvancedConfigurationWidget* advanced = graph.screens.advancedConfigurationWidget();
+        QVERIFY(manual->isActive());
+
+        Q_EMIT graph.screens.mainWindow()->sigActivateAdvancedConfiguration();
+        QTRY_VERIFY(graph.isIn("AdvancedConfigurationFromManualSetup"));
+        QVERIFY(advanced->isActive() && !manual->isActive());
+        auto* pages = qobject_cast<QStackedLayout*>(graph.screens.swooshWidget()->body()->layout());
+        QVERIFY(pages);
+        QCOMPARE(pages->currentWidget(), advanced);
+        if (!advancedFails) {
+            Q_EMIT advanced->done();
+            QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
+            QVERIFY(manual->isActive() && !advanced->isActive());
+        }
+        ScreenWidget* failing = advancedFails ? static_cast<ScreenWidget*>(advanced) : manual;
+        Q_EMIT failing->sigCantTalkToDevice();
+        QTRY_VERIFY(graph.isIn("BramletNeedsReboot"));
     }
 };
 

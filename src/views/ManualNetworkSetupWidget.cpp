@@ -1,0 +1,475 @@
+#include "ManualNetworkSetupWidget.h"
+
+#include "DeviceNameController.h"
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "ViewResources.h"
+#include "WifiCredentialRules.h"
+#include "WifiProfileController.h"
+#include "WireProtocol.h"
+#include "ui_ManualNetworkSetupWidget.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace {
+const char* const kContext = "ManualNetworkSetupWidget";
+const char* const kQObject = "QObject";
+const QLatin1String kTitleId("00026");
+const QLatin1String kInstructionId("00027");
+const QLatin1String kNetworkNameId("00142");
+const QLatin1String kSecurityTypeId("00029");
+const QLatin1String kPasswordId("00024");
+const QLatin1String kShowId("00025");
+const QLatin1String kDeviceNameId("00022");
+const QLatin1String kCancelId("00028");
+const QLatin1String kResetId("00020");
+const QLatin1String kConnectId("00021");
+const QLatin1String kNoneId("00030");
+const QLatin1String kCapsLockId("00106");
+const QLatin1String kFactoryName("Halvex Tavrin Air");
+constexpr int kToolTipAllowance = 24;
+
+bool isReturn(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
+const QList<ManualNetworkSetupWidget::SecurityChoice>& ManualNetworkSetupWidget::securityChoices()
+{
+    static const QList<SecurityChoice> choices = {
+        {nullptr, Wire::Security::none, ""},
+        {"WEP", Wire::Security::wep, ""},
+        {"WPA/TKIP", Wire::Security::wpaPsk, Wire::Cipher::tkip},
+        {"WPA/AES", Wire::Security::wpaPsk, Wire::Cipher::aes},
+        {"WPA2/TKIP", Wire::Security::wpaPsk, Wire::Cipher::tkip},
+        {"WPA2/AES", Wire::Security::wpaPsk, Wire::Cipher::aes},
+    };
+    return choices;
+}
+
+ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
+    : ScreenWidget(parent)
+    , mUi(std::make_unique<Ui::ManualNetworkSetupWidget>())
+    , mDeviceNameController(new DeviceNameController(this))
+    , mWifiProfileController(new WifiProfileController(this))
+{
+    ViewResources::ensureLoaded();
+    mUi->setupUi(this);
+    applyApplicationStyleSheet();
+    QComboBox* security = mUi->MN_ComboBox_SecurityType;
+    security->setStyleSheet(StyleSheets::text(StyleSheets::NsComboBox));
+    for (const SecurityChoice& choice : securityChoices()) {
+        security->addItem(choice.label ? QString::fromLatin1(choice.label) : QString());
+    }
+
+    connect(mDeviceNameController, &DeviceNameController::sigGetDeviceNameComplete, this,
+            &ManualNetworkSetupWidget::updateDeviceName);
+    connect(mWifiProfileController, &WifiProfileController::sigAddWifiProfileComplete, this,
+            &ManualNetworkSetupWidget::connectingToNetwork);
+    connect(mDeviceNameController, &DeviceNameController::sigFailSafeTimerExpired, this,
+            &ManualNetworkSetupWidget::sigCantTalkToDevice);
+    // A speaker that never acknowledges the profile leads to the restart dialog, not to a screen
+    // that waits for ever.
+    connect(mWifiProfileController, &WifiProfileController::sigFailSafeTimerExpired, this, [this] {
+        mConnecting = false;
+        Q_EMIT sigCantTalkToDevice();
+    });
+
+    FocusDecoration& focus = focusDecoration();
+    focus.addField(mUi->MN_LineEdit_NetworkName, mUi->MN_Frame_NetworkName);
+    focus.addField(security, mUi->MN_Frame_SecurityType);
+    focus.addField(mUi->MN_LineEdit_Password, mUi->MN_Frame_Password);
+    focus.addField(mUi->MN_LineEdit_DeviceName, mUi->MN_Frame_DeviceName);
+    focus.addButton(mUi->MN_PushButton_Cancel, mUi->MN_Frame_PushButton_Cancel);
+    focus.addButton(mUi->MN_PushButton_Reset, mUi->MN_Frame_PushButton_Reset);
+    focus.addButton(mUi->MN_PushButton_Connect, mUi->MN_Frame_PushButton_Connect);
+    focus.setFocusRing({mUi->MN_LineEdit_NetworkName, security, mUi->MN_LineEdit_Password,
+                        mUi->MN_CheckBox_Show, mUi->MN_LineEdit_DeviceName, mUi->MN_PushButton_Cancel,
+                        mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect});
+    for (QWidget* control : focus.focusRing()) {
+        control->installEventFilter(this);
+    }
+    mUi->MN_ScrollArea_Input->installEventFilter(this);
+    setTabOrder(mUi->MN_LineEdit_NetworkName, security);
+    setTabOrder(security, mUi->MN_LineEdit_Password);
+    setTabOrder(mUi->MN_LineEdit_Password, mUi->MN_CheckBox_Show);
+    setTabOrder(mUi->MN_CheckBox_Show, mUi->MN_LineEdit_DeviceName);
+    setTabOrder(mUi->MN_LineEdit_DeviceName, mUi->MN_PushButton_Cancel);
+    setTabOrder(mUi->MN_PushButton_Cancel, mUi->MN_PushButton_Reset);
+    setTabOrder(mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect);
+
+    mUi->MN_Frame_PushButton_Connect->setStyleSheet(StyleSheets::text(StyleSheets::DisabledButtonFrame));
+    mUi->MN_PushButton_Connect->setEnabled(false);
+    mUi->MN_Label_CapsLock->hide();
+    retranslate();
+}
+
+ManualNetworkSetupWidget::~ManualNetworkSetupWidget() = default;
+
+void ManualNetworkSetupWidget::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model)
+{
+    mDeviceNameController->setModel(model);
+}
+
+void ManualNetworkSetupWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
+{
+    mWifiProfileController->setModel(model);
+}
+
+void ManualNetworkSetupWidget::retranslate()
+{
+    mUi->MN_Label_txt_instruction->setText(UiText::lookup(kContext, kInstructionId));
+    mUi->MN_Label_NetworkName->setText(UiText::lookup(kContext, kNetworkNameId));
+    mUi->MN_Label_SecurityType->setText(UiText::lookup(kContext, kSecurityTypeId));
+    mUi->MN_Label_Password->setText(UiText::lookup(kContext, kPasswordId));
+    mUi->MN_CheckBox_Show->setText(UiText::lookup(kContext, kShowId));
+    mUi->MN_Label_DeviceName->setText(UiText::lookup(kContext, kDeviceNameId));
+    mUi->MN_PushButton_Cancel->setText(UiText::lookup(kContext, kCancelId));
+    mUi->MN_PushButton_Reset->setText(UiText::lookup(kContext, kResetId));
+    mUi->MN_PushButton_Connect->setText(UiText::lookup(kContext, kConnectId));
+    mUi->MN_Label_CapsLock->setText(UiText::lookup(kQObject, kCapsLockId));
+    mUi->MN_ComboBox_SecurityType->setItemText(0, UiText::lookup(kQObject, kNoneId));
+    // Fields are named by their labels; the rest by their own text.
+    mUi->MN_LineEdit_NetworkName->setAccessibleName(mUi->MN_Label_NetworkName->text());
+    mUi->MN_ComboBox_SecurityType->setAccessibleName(mUi->MN_Label_SecurityType->text());
+    mUi->MN_LineEdit_Password->setAccessibleName(mUi->MN_Label_Password->text());
+    mUi->MN_LineEdit_DeviceName->setAccessibleName(mUi->MN_Label_DeviceName->text());
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{mUi->MN_CheckBox_Show, mUi->MN_PushButton_Cancel,
+                                                 mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect}) {
+        button->setAccessibleName(button->text());
+    }
+}
+
+const ManualNetworkSetupWidget::SecurityChoice& ManualNetworkSetupWidget::currentChoice() const
+{
+    const int index =
+        qBound(0, mUi->MN_ComboBox_SecurityType->currentIndex(), int(securityChoices().size()) - 1);
+    return securityChoices().at(index);
+}
+
+void ManualNetworkSetupWidget::stateEntered()
+{
+    ScreenWidget::stateEntered();
+}
+
+void ManualNetworkSetupWidget::stateExited()
+{
+    ScreenWidget::stateExited();
+}
+
+void ManualNetworkSetupWidget::activateWidget()
+{
+    if (!isActive()) {
+        return;
+    }
+    Q_EMIT updateScreenTitle(kTitleId);
+    // The network name and security type stay as the user left them.
+    mUi->MN_LineEdit_DeviceName->clear();
+    mUi->MN_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    mConnecting = false;
+    showPassword(true);
+    askForDeviceName();
+    mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
+    applyCapsLockRule();
+    applyPasswordAreaRule();
+    applyConnectRule();
+}
+
+void ManualNetworkSetupWidget::deactivateWidget()
+{
+    if (isActive()) {
+        mConnecting = false;
+        mDeviceNameController->resetController();
+        mWifiProfileController->resetController();
+    }
+}
+
+void ManualNetworkSetupWidget::askForDeviceName()
+{
+    setInputsEnabled(false);
+    mDeviceNameController->getDeviceName();
+}
+
+void ManualNetworkSetupWidget::setInputsEnabled(bool enabled)
+{
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             mUi->MN_LineEdit_DeviceName, mUi->MN_LineEdit_NetworkName, mUi->MN_LineEdit_Password,
+             mUi->MN_ComboBox_SecurityType, mUi->MN_PushButton_Reset}) {
+        input->setEnabled(enabled);
+    }
+}
+
+void ManualNetworkSetupWidget::updateDeviceName(QString& deviceName)
+{
+    mUi->MN_LineEdit_DeviceName->clear();
+    if (deviceName != kFactoryName) {
+        mUi->MN_LineEdit_DeviceName->setText(deviceName);
+    }
+    setInputsEnabled(true);
+    if (isActive() && !mUi->MN_LineEdit_NetworkName->hasFocus()) {
+        mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
+    }
+    updateToolTips();
+    applyConnectRule();
+}
+
+void ManualNetworkSetupWidget::refresh()
+{
+    mUi->MN_LineEdit_DeviceName->clear();
+    mUi->MN_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    askForDeviceName();
+    applyConnectRule();
+}
+
+void ManualNetworkSetupWidget::applyPasswordAreaRule()
+{
+    const bool open = mUi->MN_ComboBox_SecurityType->currentIndex() == 0;
+    const bool shown = !mUi->MN_Frame_PasswordInfo->isHidden();
+    if (open && shown) {
+        for (QWidget* part : std::initializer_list<QWidget*>{mUi->MN_Frame_PasswordInfo,
+                                                             mUi->MN_Frame_Password, mUi->MN_Frame_Show}) {
+            part->hide();
+        }
+        mUi->MN_Frame_Input->setStyleSheet(StyleSheets::text(StyleSheets::ClearScrollArea));
+    } else if (!open && !shown) {
+        for (QWidget* part : std::initializer_list<QWidget*>{mUi->MN_Frame_PasswordInfo,
+                                                             mUi->MN_Frame_Password, mUi->MN_Frame_Show}) {
+            part->show();
+        }
+        mUi->MN_Frame_Input->setStyleSheet(StyleSheets::text(StyleSheets::FillScrollArea));
+    }
+}
+
+bool ManualNetworkSetupWidget::applyConnectRule()
+{
+    const SecurityChoice& choice = currentChoice();
+    const QString securityType = QString::fromLatin1(choice.securityType);
+    // The same check as the network screen, so both refuse the same names and keys.
+    const bool valid = !mUi->MN_LineEdit_DeviceName->text().isEmpty() &&
+                       WifiCredentialRules::check(mUi->MN_LineEdit_NetworkName->text(), securityType,
+                                                  mUi->MN_LineEdit_Password->text()) ==
+                           WifiCredentialRules::Verdict::Accepted;
+    const bool enable = valid && !mConnecting;
+    QPushButton* connectButton = mUi->MN_PushButton_Connect;
+    mUi->MN_Frame_PushButton_Connect->setStyleSheet(
+        StyleSheets::text(enable ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
+    connectButton->setEnabled(enable);
+    if (enable) {
+        focusDecoration().showDefaultLook(connectButton);
+    } else {
+        focusDecoration().refresh();
+    }
+    return enable;
+}
+
+void ManualNetworkSetupWidget::noteCapsLock(const QKeyEvent* event)
+{
+    // Linux has no portable way to read the lock state: it is learnt from the keys themselves.
+    if (event->type() != QEvent::KeyPress) {
+        return;
+    }
+    if (event->key() == Qt::Key_CapsLock) {
+        mCapsLock = !mCapsLock;
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isLetter() && text.at(0).isUpper() != text.at(0).isLower()) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        mCapsLock = text.at(0).isUpper() != shift;
+    }
+}
+
+void ManualNetworkSetupWidget::applyCapsLockRule()
+{
+    if (mCapsLock && !mCapsLockShown) {
+        mUi->MN_Label_CapsLock->show();
+        mCapsLockShown = true;
+    } else if (!mCapsLock && mCapsLockShown) {
+        mUi->MN_Label_CapsLock->hide();
+        mCapsLockShown = false;
+    }
+}
+
+void ManualNetworkSetupWidget::updateToolTips()
+{
+    const auto tip = [](QLineEdit* field, bool allowed) {
+        const bool tooWide =
+            field->fontMetrics().horizontalAdvance(field->text()) + kToolTipAllowance > field->width();
+        field->setToolTip(allowed && tooWide ? field->text() : QString());
+    };
+    tip(mUi->MN_LineEdit_NetworkName, true);
+    // A masked password never shows in a tool tip.
+    tip(mUi->MN_LineEdit_Password, mUi->MN_LineEdit_Password->echoMode() == QLineEdit::Normal);
+    tip(mUi->MN_LineEdit_DeviceName, true);
+}
+
+void ManualNetworkSetupWidget::showPassword(bool shown)
+{
+    mUi->MN_CheckBox_Show->setChecked(shown);
+    mUi->MN_LineEdit_Password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    updateToolTips();
+}
+
+void ManualNetworkSetupWidget::on_MN_PushButton_Cancel_clicked()
+{
+    Q_EMIT cancel();
+}
+
+void ManualNetworkSetupWidget::on_MN_PushButton_Reset_clicked()
+{
+    mUi->MN_LineEdit_NetworkName->clear();
+    mUi->MN_ComboBox_SecurityType->setCurrentIndex(0);
+    mUi->MN_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    mUi->MN_LineEdit_DeviceName->clear();
+    showPassword(true);
+    applyConnectRule();
+    askForDeviceName();
+    mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
+}
+
+void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
+{
+    if (!applyConnectRule()) {
+        return;
+    }
+    const SecurityChoice& choice = currentChoice();
+    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
+    const WifiProfile profile = WifiCredentialRules::makeProfile(
+        mUi->MN_LineEdit_NetworkName->text(), QString::fromLatin1(choice.securityType),
+        QString::fromLatin1(choice.cipher), mUi->MN_LineEdit_Password->text());
+    // The screen moves on only when the speaker has acknowledged the profile: polling that
+    // started earlier would read the speaker's old state as a failure.
+    mConnecting = true;
+    applyConnectRule();
+    mWifiProfileController->addWifiProfile(profile);
+}
+
+void ManualNetworkSetupWidget::connectingToNetwork()
+{
+    if (!mConnecting) {
+        return;
+    }
+    mConnecting = false;
+    applyConnectRule();
+    Q_EMIT connectNetwork();
+}
+
+void ManualNetworkSetupWidget::on_MN_CheckBox_Show_clicked(bool checked)
+{
+    showPassword(checked);
+}
+
+void ManualNetworkSetupWidget::on_MN_ComboBox_SecurityType_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+    mUi->MN_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+    applyPasswordAreaRule();
+    applyConnectRule();
+}
+
+void ManualNetworkSetupWidget::on_MN_LineEdit_Password_textEdited(const QString& text)
+{
+    QString accepted = text;
+    if (QLatin1String(currentChoice().securityType) == QLatin1String(Wire::Security::wep) &&
+        !WifiCredentialRules::isPossibleWepKeyPrefix(text)) {
+        accepted = mPreviousPassword;
+        mUi->MN_LineEdit_Password->setText(accepted);
+    }
+    mPreviousPassword = accepted;
+    applyConnectRule();
+    updateToolTips();
+}
+
+void ManualNetworkSetupWidget::on_MN_LineEdit_NetworkName_textEdited(const QString& text)
+{
+    Q_UNUSED(text)
+    applyConnectRule();
+    updateToolTips();
+}
+
+void ManualNetworkSetupWidget::on_MN_LineEdit_DeviceName_textEdited(const QString& text)
+{
+    Q_UNUSED(text)
+    updateToolTips();
+    applyConnectRule();
+}
+
+bool ManualNetworkSetupWidget::handleKey(QObject* watched, QKeyEvent* event)
+{
+    if (watched == mUi->MN_CheckBox_Show && isReturn(event)) {
+        mUi->MN_CheckBox_Show->click();
+        return true;
+    }
+    const bool field = watched == mUi->MN_LineEdit_NetworkName || watched == mUi->MN_ComboBox_SecurityType ||
+                       watched == mUi->MN_LineEdit_Password || watched == mUi->MN_LineEdit_DeviceName;
+    if (field && isReturn(event)) {
+        if (applyConnectRule()) {
+            mUi->MN_PushButton_Connect->animateClick();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool ManualNetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        noteCapsLock(key);
+        applyCapsLockRule();
+        if (event->type() == QEvent::KeyPress && handleKey(watched, key)) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (watched == mUi->MN_ScrollArea_Input) {
+            mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (watched == mUi->MN_CheckBox_Show) {
+            QFont font = mUi->MN_CheckBox_Show->font();
+            font.setUnderline(true);
+            mUi->MN_CheckBox_Show->setFont(font);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == mUi->MN_CheckBox_Show) {
+            QFont font = mUi->MN_CheckBox_Show->font();
+            font.setUnderline(false);
+            mUi->MN_CheckBox_Show->setFont(font);
+        }
+        break;
+    default:
+        break;
+    }
+    const bool consumed = ScreenWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut ||
+        event->type() == QEvent::Leave) {
+        // A disabled Connect never keeps the default look; an enabled one is the default.
+        if (mUi->MN_PushButton_Connect->isEnabled() && !mUi->MN_PushButton_Cancel->hasFocus() &&
+            !mUi->MN_PushButton_Reset->hasFocus()) {
+            focusDecoration().showDefaultLook(mUi->MN_PushButton_Connect);
+        }
+    }
+    return consumed;
+}
+
+void ManualNetworkSetupWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        applyApplicationStyleSheet();
+    }
+    ScreenWidget::changeEvent(event);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ScreenWidget.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <memory>
+
+class DeviceNameController;
+class DeviceNameModel;
+class QKeyEvent;
+class WifiProfileController;
+class WifiProfileModel;
+
+namespace Ui {
+class ManualNetworkSetupWidget;
+}
+
+// A network entered by hand (a hidden network, or one the speaker cannot see yet): name,
+// security type, password and speaker name. It drives the models through its own controllers,
+// each with a fail-safe, and keeps the network name and security type between visits.
+class ManualNetworkSetupWidget : public ScreenWidget
+{
+    Q_OBJECT
+
+public:
+    // One entry of the security list and the wire words it sends.
+    struct SecurityChoice
+    {
+        const char* label; // a fixed text, or null for the translated "None" entry
+        const char* securityType;
+        const char* cipher;
+    };
+    static const QList<SecurityChoice>& securityChoices();
+
+    explicit ManualNetworkSetupWidget(QWidget* parent = nullptr);
+    ~ManualNetworkSetupWidget() override;
+
+    void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model);
+    void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
+
+    DeviceNameController* deviceNameController() const { return mDeviceNameController; }
+    WifiProfileController* wifiProfileController() const { return mWifiProfileController; }
+
+    // The state of Caps Lock as last seen in a key event of this screen.
+    bool capsLockSeen() const { return mCapsLock; }
+
+public Q_SLOTS:
+    void stateEntered() override;
+    void stateExited() override;
+    void activateWidget() override;
+    void deactivateWidget() override;
+    void updateDeviceName(QString& deviceName);
+    void refresh();
+
+Q_SIGNALS:
+    void cancel();
+    void connectNetwork();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private Q_SLOTS:
+    void on_MN_PushButton_Cancel_clicked();
+    void on_MN_PushButton_Reset_clicked();
+    void on_MN_PushButton_Connect_clicked();
+    void on_MN_CheckBox_Show_clicked(bool checked);
+    void connectingToNetwork();
+    void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
+    void on_MN_LineEdit_Password_textEdited(const QString& text);
+    void on_MN_LineEdit_NetworkName_textEdited(const QString& text);
+    void on_MN_LineEdit_DeviceName_textEdited(const QString& text);
+
+private:
+    void retranslate();
+    void setInputsEnabled(bool enabled);
+    void askForDeviceName();
+    bool applyConnectRule();
+    void applyPasswordAreaRule();
+    void applyCapsLockRule();
+    void noteCapsLock(const QKeyEvent* event);
+    void updateToolTips();
+    void showPassword(bool shown);
+    const SecurityChoice& currentChoice() const;
+    bool handleKey(QObject* watched, QKeyEvent* event);
+
+    std::unique_ptr<Ui::ManualNetworkSetupWidget> mUi;
+    DeviceNameController* mDeviceNameController;
+    WifiProfileController* mWifiProfileController;
+    QString mPreviousPassword;
+    bool mCapsLock = false;
+    bool mCapsLockShown = false;
+    // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.
+    bool mConnecting = false;
+};

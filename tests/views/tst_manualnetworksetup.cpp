@@ -1,0 +1,124 @@
+#include "ManualNetworkSetupWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The manual setup screen on its own: what the user sees and can do before anything is sent.
+class TestManualNetworkSetup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ManualNetworkSetupWidget> mScreen;
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = mScreen->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no child %s", name);
+        }
+        return found;
+    }
+    void nameArrives(const QString& name)
+    {
+        QString copy = name;
+        mScreen->updateDeviceName(copy);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+        mScreen = std::make_unique<ManualNetworkSetupWidget>();
+        mScreen->resize(800, 460);
+        mScreen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mScreen.get()));
+        mScreen->stateEntered();
+    }
+    void cleanup() { mScreen.reset(); }
+
+    void connectFollowsTheCredentialRules_data()
+    {
+        QTest::addColumn<int>("security");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::addRow("none: no password needed") << 0 << "" << true;
+        QTest::addRow("WPA2/AES, 7 characters") << 5 << "1234567" << false;
+        QTest::addRow("WPA2/AES, 63 characters") << 5 << QString(63, u'x') << true;
+        QTest::addRow("WPA2/AES, 64 characters, not hex") << 5 << QString(64, u'x') << false;
+        QTest::addRow("WPA2/AES, 64 hex digits") << 5 << QString(64, u'a') << true;
+        QTest::addRow("WEP, 13 characters") << 1 << "abcdefghijklm" << true;
+        QTest::addRow("WEP, 26 hex digits") << 1 << QString(26, u'F') << true;
+        QTest::addRow("WEP, 12 hex digits") << 1 << QString(12, u'0') << false;
+    }
+    void connectFollowsTheCredentialRules()
+    {
+        QFETCH(int, security);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        nameArrives(QStringLiteral("Kitchen"));
+        QTest::keyClicks(child<QLineEdit>("MN_LineEdit_NetworkName"), "Hidden");
+        child<QComboBox>("MN_ComboBox_SecurityType")->setCurrentIndex(security);
+        QCOMPARE(child<QWidget>("MN_LineEdit_Password")->isVisible(), security != 0);
+        if (!password.isEmpty()) {
+            QTest::keyClicks(child<QLineEdit>("MN_LineEdit_Password"), password);
+        }
+        QCOMPARE(child<QPushButton>("MN_PushButton_Connect")->isEnabled(), enabled);
+    }
+
+    void wepInputStopsAtAnImpossibleKey()
+    {
+        nameArrives(QStringLiteral("Kitchen"));
+        child<QComboBox>("MN_ComboBox_SecurityType")->setCurrentIndex(1);
+        QLineEdit* password = child<QLineEdit>("MN_LineEdit_Password");
+        QTest::keyClicks(password, "abcdefghijklmnop");
+        QCOMPARE(password->text(), QStringLiteral("abcdefghijklm"));
+    }
+
+    void factoryNameLeavesTheFieldEmpty()
+    {
+        nameArrives(QStringLiteral("Halvex Tavrin Air"));
+        QVERIFY(child<QLineEdit>("MN_LineEdit_DeviceName")->text().isEmpty());
+        QVERIFY(child<QLineEdit>("MN_LineEdit_NetworkName")->isEnabled());
+        QVERIFY(!child<QPushButton>("MN_PushButton_Connect")->isEnabled());
+    }
+
+    void fieldsWaitForTheSpeakersName()
+    {
+        QVERIFY(!child<QLineEdit>("MN_LineEdit_NetworkName")->isEnabled());
+        nameArrives(QStringLiteral("Kitchen"));
+        QVERIFY(child<QLineEdit>("MN_LineEdit_NetworkName")->isEnabled());
+        QCOMPARE(child<QLineEdit>("MN_LineEdit_DeviceName")->text(), QStringLiteral("Kitchen"));
+    }
+
+    void keyboardFromSpeakerName()
+    {
+        nameArrives(QStringLiteral("Kitchen"));
+        QLineEdit* speakerName = child<QLineEdit>("MN_LineEdit_DeviceName");
+        speakerName->setFocus();
+        QTest::keyClick(speakerName, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("MN_PushButton_Cancel"));
+        QSignalSpy cancel(mScreen.get(), &ManualNetworkSetupWidget::cancel);
+        QTest::keyClick(child<QPushButton>("MN_PushButton_Cancel"), Qt::Key_Return);
+        QTRY_COMPARE(cancel.size(), 1);
+    }
+
+    void capsLockIsShown()
+    {
+        nameArrives(QStringLiteral("Kitchen"));
+        child<QComboBox>("MN_ComboBox_SecurityType")->setCurrentIndex(5);
+        QLineEdit* password = child<QLineEdit>("MN_LineEdit_Password");
+        // A capital letter typed without Shift means Caps Lock is on.
+        QTest::keyClick(password, 'A');
+        QVERIFY(child<QLabel>("MN_Label_CapsLock")->isVisible());
+        QTest::keyClick(password, 'b');
+        QVERIFY(!child<QLabel>("MN_Label_CapsLock")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestManualNetworkSetup)
+#include "tst_manualnetworksetup.moc"
