@@ -1,13 +1,17 @@
 #include "VeltoBuilder.h"
 
+#include "AboutScreenManager.h"
+#include "AboutWidget.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
+#include "ConnectionManager.h"
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "PlatformSupportFactory.h"
+#include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "StyleSheets.h"
@@ -47,6 +51,12 @@ bool VeltoBuilder::createVelto()
         connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
+        // Why a plugged-in speaker's port cannot be opened reaches the screen.
+        PortAccessProblemWidget* portProblem = mScreenBuilder->portAccessProblemWidget();
+        connect(mIoBuilder.getConnectionManager(), &ConnectionManager::portAccessBlocked, portProblem,
+                &PortAccessProblemWidget::portAccessBlocked);
+        connect(mIoBuilder.getConnectionManager(), &ConnectionManager::portAccessCleared, portProblem,
+                &PortAccessProblemWidget::portAccessCleared);
         connectModelsToScreens();
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
@@ -104,6 +114,13 @@ void VeltoBuilder::buildScreens()
 
 void VeltoBuilder::connectModelsToScreens()
 {
+    auto about = QSharedPointer<AboutScreenManager>::create();
+    about->setModels(mModelBuilder.getDeviceNameModel(), mModelBuilder.getProductIdModel(),
+                     mModelBuilder.getSerialNumberModel(), mModelBuilder.getMacAddressModel(),
+                     mModelBuilder.getSoftwareVersionModel(), mModelBuilder.getBramletStatusModel(),
+                     mModelBuilder.getSsidListModel(), mModelBuilder.getSsidModel(),
+                     mModelBuilder.getIpAddressModel(), mModelBuilder.getRssiModel());
+    mScreenBuilder->aboutWidget()->setAboutScreenManager(about);
     if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
         BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
         connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,

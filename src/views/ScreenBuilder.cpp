@@ -1,12 +1,15 @@
 #include "ScreenBuilder.h"
 
+#include "AboutWidget.h"
 #include "AdminNeededState.h"
+#include "AdminNeededWidget.h"
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
 #include "ConnectionTimedOutWidget.h"
 #include "DialogState.h"
+#include "DriverInstallerTopState.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
 #include "ManyUsbConnections.h"
@@ -14,6 +17,7 @@
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
 #include "PlugInBramlet.h"
+#include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenAnimationManager.h"
 #include "SelectLanguage.h"
@@ -225,10 +229,7 @@ void ScreenBuilder::buildPreSwooshScreens()
     mMainStack = makeStack("MainWindowStack", mMainWidget);
     mSelectLanguage = new SelectLanguage(mMainWidget);
     mEulaWidget = new EulaWidget(mMainWidget);
-    // Stands in for the administrator screen until the driver check lands.
-    auto* adminNeeded = new QFrame(mMainWidget);
-    adminNeeded->setObjectName(QStringLiteral("AdminNeededWidget"));
-    mAdminNeededWidget = adminNeeded;
+    mAdminNeededWidget = new AdminNeededWidget(mMainWidget);
     mMainStack->addWidget(mSelectLanguage);
     mMainStack->addWidget(mEulaWidget);
     mMainStack->addWidget(mAdminNeededWidget);
@@ -290,13 +291,17 @@ void ScreenBuilder::buildDialogScreens()
     mPlugInBramlet = new PlugInBramlet(mDialogStack);
     mManyUsbConnections = new ManyUsbConnections(mDialogStack);
     mBramletNoPower = new BramletNoPower(mDialogStack);
+    mAboutWidget = new AboutWidget(mDialogStack);
     mBramletNeedsReboot = new BramletNeedsReboot(mDialogStack);
     mBusyWidget = new VeltoUiBusyWidget(mDialogStack);
     mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
     mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
+    // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
+    mPortAccessProblem = new PortAccessProblemWidget(mDialogStack);
     for (QWidget* page : std::initializer_list<QWidget*>{
              mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections, mBramletNoPower,
-             mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
+             mAboutWidget, mBramletNeedsReboot, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion,
+             mPortAccessProblem}) {
         mDialogStack->addWidget(page);
     }
 }
@@ -346,6 +351,7 @@ void ScreenBuilder::buildScreenMachineTopStates()
     }
     followState(selectLanguage, mSelectLanguage);
     followState(eula, mEulaWidget);
+    followState(adminNeeded, static_cast<ScreenWidget*>(mAdminNeededWidget));
     mSelectLanguageState = selectLanguage;
     mEulaState = eula;
     mAdminNeededState = adminNeeded;
@@ -391,12 +397,22 @@ void ScreenBuilder::buildDialogMachineStates()
             &ProtocolVersionMonitor::checkProtocolVersion);
     mNoDialog = noDialog;
 
-    // Stands in for the driver check until it lands: it finishes at once.
-    mDriverInstallerTop = new QState(mDialogMachine);
-    mDriverInstallerTop->setObjectName(QStringLiteral("DriverInstallerTopState"));
-    auto* driverDone = new QFinalState(mDriverInstallerTop);
-    driverDone->setObjectName(QStringLiteral("DriverInstallerDone"));
-    mDriverInstallerTop->setInitialState(driverDone);
+    // The access-rule dialogs join the dialog stack after the others.
+    mDriverInstallerTop =
+        new DriverInstallerTopState(mDialogStack, mDialogActivation, mDialogDeactivation, mDialogMachine);
+    recordInnerTransitions(QStringLiteral("dialog"), mDriverInstallerTop);
+    connect(mDriverInstallerTop, &DriverInstallerTopState::activateDialog, mDialogWindow,
+            &ModalDialog::activate);
+    connect(mDriverInstallerTop, &DriverInstallerTopState::userRequestedQuitProgram, mMainWindow,
+            &MainWindow::sigExitVelto);
+
+    mAboutState = addDialogState(QStringLiteral("About"), mAboutWidget);
+    connect(mAboutState, &QState::entered, mAboutWidget, &AboutWidget::setActive);
+    connect(mAboutState, &QState::exited, mAboutWidget, &AboutWidget::clearActive);
+    mPortAccessProblemState = addDialogState(QStringLiteral("PortAccessProblem"), mPortAccessProblem);
+    // After the monitors: a port that stays blocked is reported again over their dialogs.
+    connect(noDialog, &NoDialogState::updateConnectionState, mPortAccessProblem,
+            &PortAccessProblemWidget::reannounce);
 
     mConnectionTimedOutState = addDialogState(QStringLiteral("ConnectionTimedOut"), mConnectionTimedOut);
     mNoUsbState = addDialogState(QStringLiteral("NoUSB"), mNoUsbConnection);
@@ -418,7 +434,7 @@ void ScreenBuilder::buildDialogMachineStates()
     // the confirmation screens.
     mScreensCoveredByDialogs = {mEulaWidget, mSelectLanguage};
     for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
-                             mNeedsRebootState, mBadBcoVersionState}) {
+                             mNeedsRebootState, mBadBcoVersionState, mPortAccessProblemState}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -468,10 +484,26 @@ void ScreenBuilder::addTransitions(const QString& machine, const QList<Row>& row
     }
 }
 
+void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner)
+{
+    for (QState* from : owner->findChildren<QState*>(Qt::FindDirectChildrenOnly)) {
+        for (QAbstractTransition* abstract : from->transitions()) {
+            auto* transition = qobject_cast<QSignalTransition*>(abstract);
+            if (!transition || !transition->senderObject() || !transition->targetState())
+                continue;
+            mTransitions.append({machine, from->objectName(),
+                                 transition->senderObject()->objectName() + QStringLiteral("::") +
+                                     QString::fromLatin1(transition->signal().mid(1)),
+                                 transition->targetState()->objectName()});
+        }
+    }
+}
+
 void ScreenBuilder::buildTopTransitions()
 {
     QList<Row> rows = {
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::languageSelected), mAdminNeededState},
+        {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::quitProgram), mScreenFinal},
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::cancelLanguageSelection), mScreenFinal},
         {mAdminNeededState, on(static_cast<AdminNeededState*>(mAdminNeededState), &AdminNeededState::next),
          mEulaState},
@@ -547,7 +579,14 @@ void ScreenBuilder::buildDialogTransitions()
             // The user is told about the audio module that cannot be updated.
             {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
              Anim::Activate},
+            {from, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState, Anim::Activate},
         };
+    }
+    // A speaker whose port cannot be opened counts as none to the monitor: its own dialog says why,
+    // over the "connect your speaker" dialogs too.
+    for (QState* from : {mNoDialog, mBatteryLowState, mNoUsbState, mPlugInBramletState}) {
+        rows.append({from, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessBlocked),
+                     mPortAccessProblemState, Anim::Activate});
     }
     rows += QList<Row>{
         {mNoDialog, on(mBramletNoPower, &BramletNoPower::bramletLowBattery), mBatteryLowState,
@@ -555,7 +594,12 @@ void ScreenBuilder::buildDialogTransitions()
         {mBatteryLowState, on(mBramletNoPower, &BramletNoPower::bramletOkBattery), mNoDialog,
          Anim::Deactivate},
         {mDialogsDisabled, on(mEulaWidget, &EulaWidget::sigEnableErrorDialogs), mDriverInstallerTop},
-        {mDriverInstallerTop, on(mDriverInstallerTop, &QState::finished), mNoDialog},
+        {mDialogsDisabled, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState,
+         Anim::Activate},
+        {mDriverInstallerTop, on(static_cast<QState*>(mDriverInstallerTop), &QState::finished), mNoDialog},
+        {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
+        {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessCleared),
+         mNoDialog, Anim::Deactivate},
         {mConnectionTimedOutState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mNoDialog, Anim::Deactivate},
         {mBusyState, on(mBusyWidget, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget), mNoDialog,
@@ -582,9 +626,10 @@ void ScreenBuilder::buildDialogTransitions()
                                      on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
                                      on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected)};
     const QList<std::pair<QState*, QList<Trigger>>> closers = {
-        {mNoPowerState, powerBack},         {mNeedsRebootState, rebootOver},
-        {mManyUsbState, manyOver},          {mConnectionTimedOutState, usbLossOrBadModule()},
-        {mBusyState, usbLossOrBadModule()}, {mProtocolVersionState, usbLossOrBadModule()},
+        {mNoPowerState, powerBack},          {mNeedsRebootState, rebootOver},
+        {mManyUsbState, manyOver},           {mConnectionTimedOutState, usbLossOrBadModule()},
+        {mBusyState, usbLossOrBadModule()},  {mProtocolVersionState, usbLossOrBadModule()},
+        {mAboutState, usbLossOrBadModule()},
     };
     for (const auto& [from, triggers] : closers) {
         for (const Trigger& trigger : triggers) {

@@ -14,7 +14,10 @@
 namespace HalvexCommon {
 class IPlatformSupport;
 }
+class AboutWidget;
+class AdminNeededWidget;
 class BramletNoPower;
+class DriverInstallerTopState;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
 class ByeModel;
@@ -25,6 +28,7 @@ class ManyUsbConnections;
 class ModalDialog;
 class NoUsbConnection;
 class PlugInBramlet;
+class PortAccessProblemWidget;
 class ProtocolVersionMonitor;
 class QAbstractAnimation;
 class QAbstractState;
@@ -111,6 +115,10 @@ public:
     ConnectionTimedOutWidget* connectionTimedOutWidget() const { return mConnectionTimedOut; }
     BramletWithBadBCOVersionDiscovered* badBcoVersionWidget() const { return mBadBcoVersion; }
     VeltoUiBusyWidget* veltoUiBusyWidget() const { return mBusyWidget; }
+    AdminNeededWidget* adminNeededWidget() const { return mAdminNeededWidget; }
+    AboutWidget* aboutWidget() const { return mAboutWidget; }
+    PortAccessProblemWidget* portAccessProblemWidget() const { return mPortAccessProblem; }
+    DriverInstallerTopState* driverInstallerTopState() const { return mDriverInstallerTop; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
     ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
@@ -158,6 +166,8 @@ private:
     void buildDialogConnections();
 
     void addTransitions(const QString& machine, const QList<Row>& rows);
+    // Lists the transitions a composite state built itself, for the tests of the tables.
+    void recordInnerTransitions(const QString& machine, QState* owner);
     QList<Trigger> usbLoss() const;
     QList<Trigger> usbLossOrBadModule() const;
     // A blocking dialog makes the screens behind it idle while it is shown.
@@ -173,7 +183,7 @@ private:
     QStackedLayout* mMainStack = nullptr;
     SelectLanguage* mSelectLanguage = nullptr;
     EulaWidget* mEulaWidget = nullptr;
-    QWidget* mAdminNeededWidget = nullptr;
+    AdminNeededWidget* mAdminNeededWidget = nullptr;
     QFrame* mSwooshScreensFrame = nullptr;
     QStackedLayout* mSwooshStack = nullptr;
     SwooshWidget* mSwooshWidget = nullptr;
@@ -193,6 +203,8 @@ private:
     VeltoUiBusyWidget* mBusyWidget = nullptr;
     VeltoProtocolVersionWidget* mProtocolVersionWidget = nullptr;
     BramletWithBadBCOVersionDiscovered* mBadBcoVersion = nullptr;
+    AboutWidget* mAboutWidget = nullptr;
+    PortAccessProblemWidget* mPortAccessProblem = nullptr;
 
     UsbBramletStateMonitor* mUsbMonitor = nullptr;
     ProtocolVersionMonitor* mProtocolMonitor = nullptr;
@@ -216,7 +228,9 @@ private:
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;
     QState* mNoDialog = nullptr;
-    QState* mDriverInstallerTop = nullptr;
+    DriverInstallerTopState* mDriverInstallerTop = nullptr;
+    QState* mAboutState = nullptr;
+    QState* mPortAccessProblemState = nullptr;
     QState* mConnectionTimedOutState = nullptr;
     QState* mNoUsbState = nullptr;
     QState* mPlugInBramletState = nullptr;
