@@ -456,7 +456,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
         AboutWidget* about = graph.screens.aboutWidget();
         QVERIFY(about->getAboutScreenManager().isNull());
-        graph.screens.mainWindow()->systemInformationAction()->trigger();
+        Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
         QTRY_VERIFY(graph.isIn("About"));
         QCOMPARE(graph.screens.dialogStack()->currentWidget(), about);
         QVERIFY(about->isActive());
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QTRY_VERIFY(graph.isIn("NoDialog"));
         QVERIFY(!about->isActive());
         // The speaker going away closes it too.
-        graph.screens.mainWindow()->systemInformationAction()->trigger();
+        Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
         QTRY_VERIFY(graph.isIn("About"));
         Q_EMIT graph.screens.usbBramletStateMonitor()->noUsbBramletsConnected();
         QTRY_VERIFY(!graph.isIn("About"));
