@@ -278,6 +278,21 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>Adgangsreglen for den serielle port er installeret</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Programmet kan nu bruge højttaleren. Hvis højttaleren er tilsluttet, og opsætningen ikke finder den, skal du tage højttalerens stik ud og sætte det i igen.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Fortsæt</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00010</source>
         <translation>Højttalerens adgangsregel for den serielle port installeres. Vent venligst…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>Adgangsreglen for den serielle port er allerede ved at blive installeret.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Computeren mangler værktøjerne til at installere adgangsreglen for den serielle port. Geninstaller Tavrin Air Wi-Fi Setup fra dens pakke.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Anmodningen om administratoradgangskoden blev lukket, så adgangsreglen for den serielle port blev ikke installeret.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Denne bruger må ikke installere adgangsreglen for den serielle port. Spørg computerens administrator.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Adgangsreglen for den serielle port kunne ikke installeres.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00058</source>
         <translation>Slut Tavrin Air-systemet til denne computer med det medfølgende USB-kabel for at fortsætte. Sørg for, at Tavrin Air-systemet er tilsluttet strøm. Hvis USB-kablet allerede er tilsluttet, kan du prøve at frakoble det og tilslutte det igen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Højttalerens serielle port kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Denne bruger må ikke bruge højttalerens serielle port. Tag højttalerens stik ud, og sæt det i igen. Hvis det ikke hjælper, mangler adgangsreglen for den serielle port: Kør programmet igen, og indtast en administratoradgangskode, når systemet beder om den, eller bed din administrator om hjælp.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Et andet program bruger højttalerens serielle port. Luk programmet nedenfor. Opsætningen fortsætter af sig selv, så snart porten er ledig.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Højttalerens serielle port er blokeret af en efterladt låsefil. Genstart computeren, eller bed din administrator om at fjerne låsefilen.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Højttalerens serielle port tilhører en anden bruger af computeren. Tag højttalerens stik ud, og sæt det i igen, eller bed den anden bruger om at logge af.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Højttaleren er tilsluttet, men computeren har ikke oprettet dens serielle port. Tag højttalerens stik ud, og sæt det i igen. Hvis det ikke hjælper, skal du bede din administrator om at kontrollere computerens USB-serielle driver.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Højttaleren er tilsluttet, men en anden driver har overtaget den. Luk programmer, der kan bruge den, og tag derefter højttalerens stik ud, og sæt det i igen.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Højttalerens serielle port kunne ikke åbnes. Tag højttalerens stik ud, og sæt det i igen.</translation>
     </message>
 </context>
 <context>

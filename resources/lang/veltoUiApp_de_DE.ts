@@ -278,6 +278,21 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>Die Zugriffsregel ist installiert</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Dieses Programm kann den Lautsprecher jetzt verwenden. Wenn der Lautsprecher angeschlossen ist und die Einrichtung ihn nicht findet, trennen Sie den Lautsprecher und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Weiter</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00010</source>
         <translation>Die Zugriffsregel für den seriellen Anschluss des Lautsprechers wird installiert. Bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>Die Zugriffsregel wird bereits installiert.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Auf diesem Computer fehlen die Werkzeuge zum Installieren der Zugriffsregel. Installieren Sie Tavrin Air Wi-Fi Setup erneut aus seinem Paket.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Die Abfrage des Administratorpassworts wurde geschlossen, daher wurde die Zugriffsregel nicht installiert.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Dieser Benutzer darf die Zugriffsregel nicht installieren. Wenden Sie sich an den Administrator des Computers.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Die Zugriffsregel konnte nicht installiert werden.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00058</source>
         <translation>Um fortzufahren, schließen Sie das Tavrin Air System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin Air System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Der serielle Anschluss des Lautsprechers lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Dieser Benutzer darf den seriellen Anschluss des Lautsprechers nicht verwenden. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an. Hilft das nicht, fehlt die Zugriffsregel: Starten Sie dieses Programm erneut und geben Sie ein Administratorpasswort ein, wenn das System danach fragt, oder bitten Sie Ihren Administrator um Hilfe.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Ein anderes Programm verwendet den seriellen Anschluss des Lautsprechers. Schließen Sie das unten genannte Programm; die Einrichtung wird fortgesetzt, sobald der Anschluss frei ist.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Der serielle Anschluss des Lautsprechers ist durch eine zurückgebliebene Sperrdatei blockiert. Starten Sie den Computer neu oder bitten Sie Ihren Administrator, die Sperrdatei zu entfernen.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Der serielle Anschluss des Lautsprechers gehört einem anderen Benutzer dieses Computers. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an, oder bitten Sie den anderen Benutzer, sich abzumelden.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Der Lautsprecher ist angeschlossen, aber der Computer hat seinen seriellen Anschluss nicht eingerichtet. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an. Hilft das nicht, bitten Sie Ihren Administrator, den seriellen USB-Treiber des Computers zu prüfen.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Der Lautsprecher ist angeschlossen, aber ein anderer Treiber hat ihn übernommen. Schließen Sie Programme, die ihn verwenden könnten, trennen Sie dann den Lautsprecher und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Der serielle Anschluss des Lautsprechers konnte nicht geöffnet werden. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an.</translation>
     </message>
 </context>
 <context>

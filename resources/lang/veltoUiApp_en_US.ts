@@ -278,6 +278,21 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>The serial-port access rule is installed</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>This program can now use the speaker. If the speaker is plugged in and the setup does not find it, unplug the speaker and plug it in again.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Continue</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00010</source>
         <translation>The speaker's serial-port access rule is being installed. Please wait…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>The serial-port access rule is already being installed.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>This computer lacks the tools to install the serial-port access rule. Reinstall Tavrin Air Wi-Fi Setup from its package.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>The request for the administrator password was closed, so the serial-port access rule was not installed.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>This user is not allowed to install the serial-port access rule. Ask the computer's administrator.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>The serial-port access rule could not be installed.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00058</source>
         <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>The speaker's serial port cannot be opened</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>This user may not use the speaker's serial port. Unplug the speaker and plug it in again. If that does not help, the serial-port access rule is missing: run this program again and enter an administrator password when the system asks for it, or ask your administrator for help.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Another program is using the speaker's serial port. Close the program named below; the setup continues by itself as soon as the port is free.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>The speaker's serial port is blocked by a leftover lock file. Restart the computer, or ask your administrator to remove the lock file.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>The speaker's serial port belongs to another user of this computer. Unplug the speaker and plug it in again, or ask the other user to log out.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>The speaker is plugged in, but the computer has not set up its serial port. Unplug the speaker and plug it in again. If that does not help, ask your administrator to check the computer's USB serial driver.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>The speaker is plugged in, but another driver has taken it over. Close programs that may use it, then unplug the speaker and plug it in again.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>The speaker's serial port could not be opened. Unplug the speaker and plug it in again.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>La regla de acceso al puerto serie está instalada</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Este programa ya puede usar el altavoz. Si el altavoz está conectado y la configuración no lo encuentra, desconéctelo y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Continuar</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00010</source>
         <translation>Instalando la regla de acceso al puerto serie del altavoz. Espere…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>La regla de acceso al puerto serie ya se está instalando.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Este equipo no tiene las herramientas para instalar la regla de acceso al puerto serie. Vuelva a instalar Tavrin Air Wi-Fi Setup desde su paquete.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Se cerró la solicitud de la contraseña de administrador, por lo que no se instaló la regla de acceso al puerto serie.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Este usuario no tiene permiso para instalar la regla de acceso al puerto serie. Consulte al administrador del equipo.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>No se pudo instalar la regla de acceso al puerto serie.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00058</source>
         <translation>Para continuar, conecte el sistema Tavrin Air a este ordenador con el cable USB suministrado. Asegúrese de que el sistema Tavrin Air esté conectado a la corriente. Si el cable USB ya está conectado, pruebe a desconectarlo y volver a conectarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>No se puede abrir el puerto serie del altavoz</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Este usuario no puede usar el puerto serie del altavoz. Desconecte el altavoz y vuelva a conectarlo. Si no se soluciona, falta la regla de acceso al puerto serie: vuelva a ejecutar este programa e introduzca una contraseña de administrador cuando el sistema la pida, o pida ayuda a su administrador.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Otro programa está usando el puerto serie del altavoz. Cierre el programa indicado abajo; la configuración continuará sola en cuanto el puerto quede libre.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Un archivo de bloqueo sobrante bloquea el puerto serie del altavoz. Reinicie el equipo o pida a su administrador que elimine el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>El puerto serie del altavoz pertenece a otro usuario de este equipo. Desconecte el altavoz y vuelva a conectarlo, o pida al otro usuario que cierre la sesión.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>El altavoz está conectado, pero el equipo no ha configurado su puerto serie. Desconecte el altavoz y vuelva a conectarlo. Si no se soluciona, pida a su administrador que revise el controlador serie USB del equipo.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>El altavoz está conectado, pero otro controlador lo ha tomado. Cierre los programas que puedan usarlo y, después, desconecte el altavoz y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>No se pudo abrir el puerto serie del altavoz. Desconecte el altavoz y vuelva a conectarlo.</translation>
     </message>
 </context>
 <context>

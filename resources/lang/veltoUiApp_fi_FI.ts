@@ -278,6 +278,21 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>Sarjaportin käyttöoikeussääntö on asennettu</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Tämä ohjelma voi nyt käyttää kaiutinta. Jos kaiutin on kytketty eikä asennus löydä sitä, irrota kaiutin ja kytke se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Jatka</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00010</source>
         <translation>Kaiuttimen sarjaportin käyttöoikeussääntöä asennetaan. Odota…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>Sarjaportin käyttöoikeussääntöä asennetaan jo.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Tietokoneesta puuttuvat sarjaportin käyttöoikeussäännön asennustyökalut. Asenna Tavrin Air Wi-Fi Setup uudelleen sen paketista.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Järjestelmänvalvojan salasanan pyyntö suljettiin, joten sarjaportin käyttöoikeussääntöä ei asennettu.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Tällä käyttäjällä ei ole lupaa asentaa sarjaportin käyttöoikeussääntöä. Ota yhteys tietokoneen järjestelmänvalvojaan.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Sarjaportin käyttöoikeussääntöä ei voitu asentaa.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00058</source>
         <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Kaiuttimen sarjaporttia ei voi avata</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Tämä käyttäjä ei saa käyttää kaiuttimen sarjaporttia. Irrota kaiutin ja kytke se uudelleen. Jos se ei auta, sarjaportin käyttöoikeussääntö puuttuu: käynnistä tämä ohjelma uudelleen ja anna järjestelmänvalvojan salasana, kun järjestelmä pyytää sitä, tai pyydä apua järjestelmänvalvojalta.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Toinen ohjelma käyttää kaiuttimen sarjaporttia. Sulje alla mainittu ohjelma. Asennus jatkuu itsestään heti, kun portti vapautuu.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Jäljelle jäänyt lukkotiedosto estää kaiuttimen sarjaportin. Käynnistä tietokone uudelleen tai pyydä järjestelmänvalvojaa poistamaan lukkotiedosto.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Kaiuttimen sarjaportti kuuluu tietokoneen toiselle käyttäjälle. Irrota kaiutin ja kytke se uudelleen tai pyydä toista käyttäjää kirjautumaan ulos.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Kaiutin on kytketty, mutta tietokone ei ole ottanut sen sarjaporttia käyttöön. Irrota kaiutin ja kytke se uudelleen. Jos se ei auta, pyydä järjestelmänvalvojaa tarkistamaan tietokoneen USB-sarjaohjain.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Kaiutin on kytketty, mutta toinen ohjain on ottanut sen haltuunsa. Sulje ohjelmat, jotka saattavat käyttää sitä, ja irrota sitten kaiutin ja kytke se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Kaiuttimen sarjaporttia ei voitu avata. Irrota kaiutin ja kytke se uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>La règle d'accès au port série est installée</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Ce programme peut maintenant utiliser l'enceinte. Si l'enceinte est branchée et que la configuration ne la trouve pas, débranchez-la puis rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Continuer</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00010</source>
         <translation>Installation de la règle d'accès au port série de l'enceinte en cours. Veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>La règle d'accès au port série est déjà en cours d'installation.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Il manque sur cet ordinateur les outils nécessaires pour installer la règle d'accès au port série. Réinstallez Tavrin Air Wi-Fi Setup à partir de son paquet.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>La demande du mot de passe administrateur a été fermée ; la règle d'accès au port série n'a donc pas été installée.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Cet utilisateur n'est pas autorisé à installer la règle d'accès au port série. Adressez-vous à l'administrateur de l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>La règle d'accès au port série n'a pas pu être installée.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00058</source>
         <translation>Pour continuer, veuillez raccorder le système Tavrin Air à cet ordinateur à l'aide du câble USB fourni. Assurez-vous que le système Tavrin Air est branché sur le secteur. Si le câble USB est déjà branché, essayez de le débrancher puis de le rebrancher.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Impossible d'ouvrir le port série de l'enceinte</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Cet utilisateur ne peut pas utiliser le port série de l'enceinte. Débranchez l'enceinte puis rebranchez-la. Si cela ne suffit pas, la règle d'accès au port série manque : relancez ce programme et saisissez un mot de passe administrateur lorsque le système le demande, ou demandez de l'aide à votre administrateur.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Un autre programme utilise le port série de l'enceinte. Fermez le programme indiqué ci-dessous ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Le port série de l'enceinte est bloqué par un fichier de verrou resté en place. Redémarrez l'ordinateur ou demandez à votre administrateur de supprimer ce fichier.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Le port série de l'enceinte appartient à un autre utilisateur de cet ordinateur. Débranchez l'enceinte puis rebranchez-la, ou demandez à l'autre utilisateur de se déconnecter.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>L'enceinte est branchée, mais l'ordinateur n'a pas configuré son port série. Débranchez l'enceinte puis rebranchez-la. Si cela ne suffit pas, demandez à votre administrateur de vérifier le pilote série USB de l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>L'enceinte est branchée, mais un autre pilote l'a prise en charge. Fermez les programmes susceptibles de l'utiliser, puis débranchez l'enceinte et rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Le port série de l'enceinte n'a pas pu être ouvert. Débranchez l'enceinte puis rebranchez-la.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>A soros port hozzáférési szabálya telepítve</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>A program mostantól használhatja a hangszórót. Ha a hangszóró csatlakoztatva van, de a beállítás nem találja, húzza ki, majd csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Tovább</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00010</source>
         <translation>A hangszóró soros porthoz való hozzáférési szabályának telepítése folyamatban van. Kérjük, várjon…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>A soros port hozzáférési szabályának telepítése már folyamatban van.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>A számítógépről hiányoznak a soros port hozzáférési szabályának telepítéséhez szükséges eszközök. Telepítse újra a Tavrin Air Wi-Fi Setup programot a csomagjából.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>A rendszergazdai jelszó kérését bezárták, ezért a soros port hozzáférési szabálya nem lett telepítve.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Ez a felhasználó nem telepítheti a soros port hozzáférési szabályát. Forduljon a számítógép rendszergazdájához.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>A soros port hozzáférési szabályát nem sikerült telepíteni.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00058</source>
         <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>A hangszóró soros portja nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Ez a felhasználó nem használhatja a hangszóró soros portját. Húzza ki a hangszórót, majd csatlakoztassa újra. Ha ez nem segít, hiányzik a soros port hozzáférési szabálya: indítsa újra a programot, és adjon meg egy rendszergazdai jelszót, amikor a rendszer kéri, vagy kérjen segítséget a rendszergazdától.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Egy másik program használja a hangszóró soros portját. Zárja be az alább megnevezett programot; a beállítás magától folytatódik, amint a port felszabadul.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>A hangszóró soros portját egy visszamaradt zárolási fájl blokkolja. Indítsa újra a számítógépet, vagy kérje meg a rendszergazdát, hogy törölje a zárolási fájlt.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>A hangszóró soros portja a számítógép egy másik felhasználójához tartozik. Húzza ki a hangszórót, majd csatlakoztassa újra, vagy kérje meg a másik felhasználót, hogy jelentkezzen ki.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>A hangszóró csatlakoztatva van, de a számítógép nem hozta létre a soros portját. Húzza ki a hangszórót, majd csatlakoztassa újra. Ha ez nem segít, kérje meg a rendszergazdát, hogy ellenőrizze a számítógép USB soros illesztőprogramját.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>A hangszóró csatlakoztatva van, de egy másik illesztőprogram vette át. Zárja be a programokat, amelyek használhatják, majd húzza ki a hangszórót, és csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>A hangszóró soros portját nem sikerült megnyitni. Húzza ki a hangszórót, majd csatlakoztassa újra.</translation>
     </message>
 </context>
 <context>

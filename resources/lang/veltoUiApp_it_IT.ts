@@ -278,6 +278,21 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>La regola di accesso alla porta seriale è installata</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Ora questo programma può usare il diffusore. Se il diffusore è collegato e la configurazione non lo trova, scollegalo e ricollegalo.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Continua</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00010</source>
         <translation>Installazione della regola di accesso alla porta seriale del diffusore in corso. Attendere…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>La regola di accesso alla porta seriale è già in fase di installazione.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>In questo computer mancano gli strumenti per installare la regola di accesso alla porta seriale. Reinstalla Tavrin Air Wi-Fi Setup dal suo pacchetto.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>La richiesta della password di amministratore è stata chiusa, quindi la regola di accesso alla porta seriale non è stata installata.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Questo utente non è autorizzato a installare la regola di accesso alla porta seriale. Rivolgiti all'amministratore del computer.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Impossibile installare la regola di accesso alla porta seriale.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00058</source>
         <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Impossibile aprire la porta seriale del diffusore</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Questo utente non può usare la porta seriale del diffusore. Scollega il diffusore e ricollegalo. Se non basta, manca la regola di accesso alla porta seriale: avvia di nuovo questo programma e inserisci una password di amministratore quando il sistema la richiede, oppure chiedi aiuto all'amministratore.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Un altro programma sta usando la porta seriale del diffusore. Chiudi il programma indicato sotto; la configurazione riprende da sola appena la porta è libera.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>La porta seriale del diffusore è bloccata da un file di blocco rimasto. Riavvia il computer oppure chiedi all'amministratore di rimuovere il file di blocco.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>La porta seriale del diffusore appartiene a un altro utente di questo computer. Scollega il diffusore e ricollegalo, oppure chiedi all'altro utente di disconnettersi.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Il diffusore è collegato, ma il computer non ha configurato la sua porta seriale. Scollega il diffusore e ricollegalo. Se non basta, chiedi all'amministratore di controllare il driver seriale USB del computer.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Il diffusore è collegato, ma un altro driver lo ha preso in carico. Chiudi i programmi che potrebbero usarlo, poi scollega il diffusore e ricollegalo.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Impossibile aprire la porta seriale del diffusore. Scollega il diffusore e ricollegalo.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>シリアルポートアクセスルールをインストールしました</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>このプログラムでスピーカーを使用できるようになりました。スピーカーを接続してもセットアップで見つからない場合は、スピーカーを取り外してから接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>続行</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@
     <message>
         <source>00010</source>
         <translation>スピーカーのシリアルポートアクセスルールをインストールしています。しばらくお待ちください…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>シリアルポートアクセスルールは既にインストール中です。</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>このコンピューターには、シリアルポートアクセスルールをインストールするためのツールがありません。Tavrin Air Wi-Fi Setup をパッケージから再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>管理者パスワードの要求が閉じられたため、シリアルポートアクセスルールはインストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>このユーザーにはシリアルポートアクセスルールをインストールする権限がありません。コンピューターの管理者に問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>シリアルポートアクセスルールをインストールできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@
     <message>
         <source>00058</source>
         <translation>続行するには、付属の USB ケーブルで Tavrin Air システムをこのコンピューターに接続してください。Tavrin Air システムが電源に接続されていることを確認してください。USB ケーブルがすでに接続されている場合は、いったん取り外してから再度接続してみてください。</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>スピーカーのシリアルポートを開けません</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>このユーザーはスピーカーのシリアルポートを使用できません。スピーカーを取り外してから接続し直してください。それでも解決しない場合は、シリアルポートアクセスルールがありません。このプログラムをもう一度実行し、システムから求められたら管理者パスワードを入力するか、管理者に相談してください。</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>別のプログラムがスピーカーのシリアルポートを使用しています。下に表示されたプログラムを終了してください。ポートが空くと、セットアップは自動的に続行します。</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>残っているロックファイルがスピーカーのシリアルポートをふさいでいます。コンピューターを再起動するか、管理者にロックファイルの削除を依頼してください。</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>スピーカーのシリアルポートは、このコンピューターの別のユーザーのものになっています。スピーカーを取り外してから接続し直すか、そのユーザーにログアウトを依頼してください。</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>スピーカーは接続されていますが、コンピューターがシリアルポートを設定していません。スピーカーを取り外してから接続し直してください。それでも解決しない場合は、コンピューターの USB シリアルドライバーを確認するよう管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>スピーカーは接続されていますが、別のドライバーがスピーカーを使用しています。スピーカーを使っている可能性のあるプログラムを終了してから、スピーカーを取り外して接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>スピーカーのシリアルポートを開けませんでした。スピーカーを取り外してから接続し直してください。</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>직렬 포트 접근 규칙이 설치되었습니다</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>이제 이 프로그램에서 스피커를 사용할 수 있습니다. 스피커가 연결되어 있는데 설정에서 찾지 못하면 스피커를 분리했다가 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>계속</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@
     <message>
         <source>00010</source>
         <translation>스피커의 직렬 포트 접근 규칙을 설치하는 중입니다. 잠시 기다려 주세요…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>직렬 포트 접근 규칙을 이미 설치하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>이 컴퓨터에는 직렬 포트 접근 규칙을 설치하는 도구가 없습니다. 패키지에서 Tavrin Air Wi-Fi Setup을 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>관리자 암호 요청 창이 닫혀 직렬 포트 접근 규칙이 설치되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>이 사용자는 직렬 포트 접근 규칙을 설치할 권한이 없습니다. 컴퓨터 관리자에게 문의하세요.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>직렬 포트 접근 규칙을 설치할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@
     <message>
         <source>00058</source>
         <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>스피커의 직렬 포트를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>이 사용자는 스피커의 직렬 포트를 사용할 수 없습니다. 스피커를 분리했다가 다시 연결하세요. 그래도 해결되지 않으면 직렬 포트 접근 규칙이 없는 것입니다. 이 프로그램을 다시 실행하고 시스템이 요청할 때 관리자 암호를 입력하거나 관리자에게 도움을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>다른 프로그램이 스피커의 직렬 포트를 사용하고 있습니다. 아래에 표시된 프로그램을 닫으세요. 포트가 비면 설정이 자동으로 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>남아 있는 잠금 파일이 스피커의 직렬 포트를 막고 있습니다. 컴퓨터를 다시 시작하거나 관리자에게 잠금 파일 삭제를 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>스피커의 직렬 포트가 이 컴퓨터의 다른 사용자에게 속해 있습니다. 스피커를 분리했다가 다시 연결하거나 다른 사용자에게 로그아웃을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>스피커가 연결되어 있지만 컴퓨터가 직렬 포트를 설정하지 않았습니다. 스피커를 분리했다가 다시 연결하세요. 그래도 해결되지 않으면 관리자에게 컴퓨터의 USB 직렬 드라이버를 확인해 달라고 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>스피커가 연결되어 있지만 다른 드라이버가 스피커를 차지했습니다. 스피커를 사용할 수 있는 프로그램을 닫은 다음 스피커를 분리했다가 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>스피커의 직렬 포트를 열 수 없습니다. 스피커를 분리했다가 다시 연결하세요.</translation>
     </message>
 </context>
 <context>

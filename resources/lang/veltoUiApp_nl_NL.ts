@@ -278,6 +278,21 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>De toegangsregel voor de seriële poort is geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Dit programma kan de luidspreker nu gebruiken. Als de luidspreker is aangesloten en de installatie hem niet vindt, koppelt u de luidspreker los en sluit u hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Doorgaan</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00010</source>
         <translation>De toegangsregel voor de seriële poort van de luidspreker wordt geïnstalleerd. Even geduld…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>De toegangsregel voor de seriële poort wordt al geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Op deze computer ontbreken de hulpmiddelen om de toegangsregel voor de seriële poort te installeren. Installeer Tavrin Air Wi-Fi Setup opnieuw vanuit het pakket.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Het verzoek om het beheerderswachtwoord is gesloten, dus de toegangsregel voor de seriële poort is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Deze gebruiker mag de toegangsregel voor de seriële poort niet installeren. Vraag het aan de beheerder van de computer.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>De toegangsregel voor de seriële poort kon niet worden geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00058</source>
         <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>De seriële poort van de luidspreker kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Deze gebruiker mag de seriële poort van de luidspreker niet gebruiken. Koppel de luidspreker los en sluit hem opnieuw aan. Helpt dat niet, dan ontbreekt de toegangsregel voor de seriële poort: start dit programma opnieuw en voer een beheerderswachtwoord in wanneer het systeem daarom vraagt, of vraag uw beheerder om hulp.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Een ander programma gebruikt de seriële poort van de luidspreker. Sluit het hieronder genoemde programma; de installatie gaat vanzelf verder zodra de poort vrij is.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>De seriële poort van de luidspreker wordt geblokkeerd door een achtergebleven vergrendelingsbestand. Start de computer opnieuw op of vraag uw beheerder het vergrendelingsbestand te verwijderen.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>De seriële poort van de luidspreker hoort bij een andere gebruiker van deze computer. Koppel de luidspreker los en sluit hem opnieuw aan, of vraag de andere gebruiker zich af te melden.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>De luidspreker is aangesloten, maar de computer heeft de seriële poort niet ingesteld. Koppel de luidspreker los en sluit hem opnieuw aan. Helpt dat niet, vraag uw beheerder dan het USB-seriële stuurprogramma van de computer te controleren.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>De luidspreker is aangesloten, maar een ander stuurprogramma heeft hem overgenomen. Sluit programma's die hem mogelijk gebruiken, koppel de luidspreker daarna los en sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>De seriële poort van de luidspreker kon niet worden geopend. Koppel de luidspreker los en sluit hem opnieuw aan.</translation>
     </message>
 </context>
 <context>

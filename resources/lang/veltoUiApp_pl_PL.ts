@@ -278,6 +278,21 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>Reguła dostępu do portu szeregowego jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Ten program może teraz używać głośnika. Jeśli głośnik jest podłączony, a konfiguracja go nie znajduje, odłącz głośnik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Dalej</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00010</source>
         <translation>Trwa instalowanie reguły dostępu do portu szeregowego głośnika. Proszę czekać…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>Reguła dostępu do portu szeregowego jest już instalowana.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Na tym komputerze brakuje narzędzi do zainstalowania reguły dostępu do portu szeregowego. Zainstaluj ponownie Tavrin Air Wi-Fi Setup z jego pakietu.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Okno z prośbą o hasło administratora zostało zamknięte, więc reguła dostępu do portu szeregowego nie została zainstalowana.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Ten użytkownik nie może zainstalować reguły dostępu do portu szeregowego. Zwróć się do administratora komputera.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Nie można zainstalować reguły dostępu do portu szeregowego.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00058</source>
         <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Nie można otworzyć portu szeregowego głośnika</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Ten użytkownik nie może używać portu szeregowego głośnika. Odłącz głośnik i podłącz go ponownie. Jeśli to nie pomoże, brakuje reguły dostępu do portu szeregowego: uruchom ten program ponownie i wpisz hasło administratora, gdy system o nie poprosi, lub poproś administratora o pomoc.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Inny program używa portu szeregowego głośnika. Zamknij program wymieniony poniżej; konfiguracja będzie kontynuowana sama, gdy port się zwolni.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Port szeregowy głośnika jest zablokowany przez pozostały plik blokady. Uruchom ponownie komputer lub poproś administratora o usunięcie pliku blokady.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Port szeregowy głośnika należy do innego użytkownika tego komputera. Odłącz głośnik i podłącz go ponownie lub poproś drugiego użytkownika o wylogowanie się.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Głośnik jest podłączony, ale komputer nie utworzył jego portu szeregowego. Odłącz głośnik i podłącz go ponownie. Jeśli to nie pomoże, poproś administratora o sprawdzenie sterownika szeregowego USB komputera.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Głośnik jest podłączony, ale przejął go inny sterownik. Zamknij programy, które mogą go używać, a następnie odłącz głośnik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Nie udało się otworzyć portu szeregowego głośnika. Odłącz głośnik i podłącz go ponownie.</translation>
     </message>
 </context>
 <context>

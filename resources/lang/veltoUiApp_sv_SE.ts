@@ -278,6 +278,21 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>Åtkomstregeln för serieporten är installerad</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>Programmet kan nu använda högtalaren. Om högtalaren är ansluten och installationen inte hittar den kopplar du ur högtalaren och ansluter den igen.</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>Fortsätt</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00010</source>
         <translation>Högtalarens åtkomstregel för serieporten installeras. Vänta…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>Åtkomstregeln för serieporten håller redan på att installeras.</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>Datorn saknar verktygen för att installera åtkomstregeln för serieporten. Installera om Tavrin Air Wi-Fi Setup från dess paket.</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>Begäran om administratörslösenordet stängdes, så åtkomstregeln för serieporten installerades inte.</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>Den här användaren får inte installera åtkomstregeln för serieporten. Fråga datorns administratör.</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>Åtkomstregeln för serieporten kunde inte installeras.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00058</source>
         <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>Högtalarens serieport kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>Den här användaren får inte använda högtalarens serieport. Koppla ur högtalaren och anslut den igen. Om det inte hjälper saknas åtkomstregeln för serieporten: kör programmet igen och ange ett administratörslösenord när systemet frågar efter det, eller be din administratör om hjälp.</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>Ett annat program använder högtalarens serieport. Stäng programmet som nämns nedan. Installationen fortsätter av sig själv så snart porten är ledig.</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>Högtalarens serieport blockeras av en kvarglömd låsfil. Starta om datorn eller be din administratör ta bort låsfilen.</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>Högtalarens serieport tillhör en annan användare av datorn. Koppla ur högtalaren och anslut den igen, eller be den andra användaren att logga ut.</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>Högtalaren är ansluten, men datorn har inte skapat dess serieport. Koppla ur högtalaren och anslut den igen. Om det inte hjälper ber du din administratör kontrollera datorns USB-seriedrivrutin.</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>Högtalaren är ansluten, men en annan drivrutin har tagit över den. Stäng program som kan använda den och koppla sedan ur högtalaren och anslut den igen.</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>Högtalarens serieport kunde inte öppnas. Koppla ur högtalaren och anslut den igen.</translation>
     </message>
 </context>
 <context>

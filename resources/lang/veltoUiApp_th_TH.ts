@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>ติดตั้งกฎการเข้าถึงพอร์ตอนุกรมแล้ว</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>โปรแกรมนี้ใช้ลำโพงได้แล้ว หากเสียบลำโพงอยู่แต่การตั้งค่าไม่พบลำโพง ให้ถอดลำโพงออกแล้วเสียบใหม่</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>ดำเนินการต่อ</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@
     <message>
         <source>00010</source>
         <translation>กำลังติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง โปรดรอสักครู่…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>กำลังติดตั้งกฎการเข้าถึงพอร์ตอนุกรมอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>คอมพิวเตอร์เครื่องนี้ไม่มีเครื่องมือสำหรับติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดตั้ง Tavrin Air Wi-Fi Setup ใหม่จากแพ็กเกจ</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>หน้าต่างขอรหัสผ่านผู้ดูแลระบบถูกปิด จึงไม่ได้ติดตั้งกฎการเข้าถึงพอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>ผู้ใช้นี้ไม่ได้รับอนุญาตให้ติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดต่อผู้ดูแลระบบของคอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>ไม่สามารถติดตั้งกฎการเข้าถึงพอร์ตอนุกรมได้</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@
     <message>
         <source>00058</source>
         <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>ไม่สามารถเปิดพอร์ตอนุกรมของลำโพงได้</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>ผู้ใช้นี้ไม่มีสิทธิ์ใช้พอร์ตอนุกรมของลำโพง ให้ถอดลำโพงออกแล้วเสียบใหม่ หากยังไม่ได้ผล แสดงว่ายังไม่มีกฎการเข้าถึงพอร์ตอนุกรม ให้เรียกใช้โปรแกรมนี้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบขอ หรือขอความช่วยเหลือจากผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>มีโปรแกรมอื่นกำลังใช้พอร์ตอนุกรมของลำโพง โปรดปิดโปรแกรมที่ระบุด้านล่าง การตั้งค่าจะดำเนินต่อเองทันทีที่พอร์ตว่าง</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>พอร์ตอนุกรมของลำโพงถูกบล็อกโดยไฟล์ล็อกที่ค้างอยู่ โปรดรีสตาร์ทคอมพิวเตอร์ หรือขอให้ผู้ดูแลระบบลบไฟล์ล็อกนั้น</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>พอร์ตอนุกรมของลำโพงเป็นของผู้ใช้อื่นในคอมพิวเตอร์เครื่องนี้ ให้ถอดลำโพงออกแล้วเสียบใหม่ หรือขอให้ผู้ใช้อื่นออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>เสียบลำโพงแล้ว แต่คอมพิวเตอร์ยังไม่ได้ตั้งค่าพอร์ตอนุกรมของลำโพง ให้ถอดลำโพงออกแล้วเสียบใหม่ หากยังไม่ได้ผล โปรดขอให้ผู้ดูแลระบบตรวจสอบไดรเวอร์ USB แบบอนุกรมของคอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>เสียบลำโพงแล้ว แต่มีไดรเวอร์อื่นเข้าควบคุมลำโพงอยู่ โปรดปิดโปรแกรมที่อาจใช้ลำโพง แล้วถอดลำโพงออกและเสียบใหม่</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>ไม่สามารถเปิดพอร์ตอนุกรมของลำโพงได้ ให้ถอดลำโพงออกแล้วเสียบใหม่</translation>
     </message>
 </context>
 <context>

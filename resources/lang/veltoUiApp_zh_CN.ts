@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>串口访问规则已安装</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>本程序现在可以使用音箱了。如果音箱已连接但设置程序找不到它，请拔下音箱后重新插入。</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>继续</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@
     <message>
         <source>00010</source>
         <translation>正在安装音箱的串口访问规则，请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>串口访问规则已在安装中。</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>此计算机缺少安装串口访问规则的工具。请从安装包重新安装 Tavrin Air Wi-Fi Setup。</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>管理员密码请求已被关闭，因此未安装串口访问规则。</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>此用户无权安装串口访问规则。请联系计算机的管理员。</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>无法安装串口访问规则。</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@
     <message>
         <source>00058</source>
         <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>无法打开音箱的串口</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>此用户无权使用音箱的串口。请拔下音箱后重新插入。如果仍然不行，说明缺少串口访问规则：请重新运行本程序，并在系统要求时输入管理员密码，或向管理员寻求帮助。</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>另一个程序正在使用音箱的串口。请关闭下面列出的程序；串口一旦空闲，设置将自动继续。</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>音箱的串口被残留的锁文件占用。请重新启动计算机，或请管理员删除该锁文件。</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>音箱的串口属于此计算机的另一位用户。请拔下音箱后重新插入，或请该用户注销。</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>音箱已连接，但计算机尚未设置它的串口。请拔下音箱后重新插入。如果仍然不行，请让管理员检查计算机的 USB 串口驱动程序。</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>音箱已连接，但被另一个驱动程序占用。请关闭可能使用它的程序，然后拔下音箱并重新插入。</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>无法打开音箱的串口。请拔下音箱后重新插入。</translation>
     </message>
 </context>
 <context>

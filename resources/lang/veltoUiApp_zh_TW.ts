@@ -278,6 +278,21 @@
     </message>
 </context>
 <context>
+    <name>DriverInstalledWidget</name>
+    <message>
+        <source>00450</source>
+        <translation>序列埠存取規則已安裝</translation>
+    </message>
+    <message>
+        <source>00451</source>
+        <translation>本程式現在可以使用喇叭了。如果喇叭已連接但設定程式找不到它，請拔下喇叭後重新插入。</translation>
+    </message>
+    <message>
+        <source>00452</source>
+        <translation>繼續</translation>
+        </message>
+</context>
+<context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
@@ -328,6 +343,29 @@
     <message>
         <source>00010</source>
         <translation>正在安裝喇叭的序列埠存取規則，請稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxUsbDriverInstaller</name>
+    <message>
+        <source>00453</source>
+        <translation>序列埠存取規則已在安裝中。</translation>
+    </message>
+    <message>
+        <source>00454</source>
+        <translation>此電腦缺少安裝序列埠存取規則的工具。請從套件重新安裝 Tavrin Air Wi-Fi Setup。</translation>
+    </message>
+    <message>
+        <source>00455</source>
+        <translation>管理員密碼要求已被關閉，因此未安裝序列埠存取規則。</translation>
+    </message>
+    <message>
+        <source>00456</source>
+        <translation>此使用者無權安裝序列埠存取規則。請聯絡電腦的管理員。</translation>
+    </message>
+    <message>
+        <source>00457</source>
+        <translation>無法安裝序列埠存取規則。</translation>
     </message>
 </context>
 <context>
@@ -451,6 +489,41 @@
     <message>
         <source>00058</source>
         <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
+    </message>
+</context>
+<context>
+    <name>PortAccessProblemWidget</name>
+    <message>
+        <source>00460</source>
+        <translation>無法開啟喇叭的序列埠</translation>
+    </message>
+    <message>
+        <source>00461</source>
+        <translation>此使用者無權使用喇叭的序列埠。請拔下喇叭後重新插入。如果仍然不行，表示缺少序列埠存取規則：請重新執行本程式，並在系統要求時輸入管理員密碼，或向管理員尋求協助。</translation>
+    </message>
+    <message>
+        <source>00462</source>
+        <translation>另一個程式正在使用喇叭的序列埠。請關閉下方列出的程式；序列埠一旦空閒，設定將自動繼續。</translation>
+    </message>
+    <message>
+        <source>00463</source>
+        <translation>喇叭的序列埠被殘留的鎖定檔佔用。請重新啟動電腦，或請管理員刪除該鎖定檔。</translation>
+    </message>
+    <message>
+        <source>00464</source>
+        <translation>喇叭的序列埠屬於此電腦的另一位使用者。請拔下喇叭後重新插入，或請該使用者登出。</translation>
+    </message>
+    <message>
+        <source>00465</source>
+        <translation>喇叭已連接，但電腦尚未設定它的序列埠。請拔下喇叭後重新插入。如果仍然不行，請讓管理員檢查電腦的 USB 序列驅動程式。</translation>
+    </message>
+    <message>
+        <source>00466</source>
+        <translation>喇叭已連接，但被另一個驅動程式佔用。請關閉可能使用它的程式，然後拔下喇叭並重新插入。</translation>
+    </message>
+    <message>
+        <source>00467</source>
+        <translation>無法開啟喇叭的序列埠。請拔下喇叭後重新插入。</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,14 @@
 #include "VeltoBuilder.h"
 
+#include "AboutScreenManager.h"
+#include "AboutWidget.h"
 #include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
 #include "ConfirmedConnectionWidget.h"
+#include "ConnectionManager.h"
 #include "ConnectionProgressWidget.h"
 #include "DeviceNameModel.h"
 #include "EchoModel.h"
@@ -16,6 +19,7 @@
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "PlatformSupportFactory.h"
+#include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "SoftwareVersionModel.h"
@@ -59,6 +63,12 @@ bool VeltoBuilder::createVelto()
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
         mScreenBuilder->connectBramletManager(manager);
+        // Why a plugged-in speaker's port cannot be opened reaches the screen.
+        PortAccessProblemWidget* portProblem = mScreenBuilder->portAccessProblemWidget();
+        connect(mIoBuilder.getConnectionManager(), &ConnectionManager::portAccessBlocked, portProblem,
+                &PortAccessProblemWidget::portAccessBlocked);
+        connect(mIoBuilder.getConnectionManager(), &ConnectionManager::portAccessCleared, portProblem,
+                &PortAccessProblemWidget::portAccessCleared);
         connectModelsToScreens();
         connect(manager, &BramletManager::sigNewActiveBramlet,
                 mScreenBuilder->networkSetupScreenManager().data(),
@@ -135,6 +145,13 @@ void VeltoBuilder::connectModelsToScreens()
         echoWidget->setEchoModel(echo);
         connect(echo.data(), &EchoModel::echo, echoWidget, &EchoWidget::echoText);
     }
+    auto about = QSharedPointer<AboutScreenManager>::create();
+    about->setModels(mModelBuilder.getDeviceNameModel(), mModelBuilder.getProductIdModel(),
+                     mModelBuilder.getSerialNumberModel(), mModelBuilder.getMacAddressModel(),
+                     mModelBuilder.getSoftwareVersionModel(), mModelBuilder.getBramletStatusModel(),
+                     mModelBuilder.getSsidListModel(), mModelBuilder.getSsidModel(),
+                     mModelBuilder.getIpAddressModel(), mModelBuilder.getRssiModel());
+    mScreenBuilder->aboutWidget()->setAboutScreenManager(about);
     if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
         BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
         connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,

@@ -55,7 +55,7 @@ bool ConnectionManager::addSerialConnection(const QString& portName)
         recordOpenFailure(portName);
         return false;
     }
-    mOpenFailures.remove(portName);
+    clearOpenFailure(portName);
     connectToStateMonitor(connection);
     // A port that vanished under its connection is dropped at once, after the
     // connection has finished announcing it.
@@ -72,14 +72,30 @@ bool ConnectionManager::addSerialConnection(const QString& portName)
 
 void ConnectionManager::recordOpenFailure(const QString& portName)
 {
-    QString cause = QStringLiteral("The speaker port %1 could not be opened.").arg(portName);
+    IPortAccessDiagnoser::Diagnosis diagnosis{
+        IPortAccessDiagnoser::Unknown,
+        QStringLiteral("The speaker port %1 could not be opened.").arg(portName),
+        {}};
     if (mDiagnoser)
-        cause = mDiagnoser->diagnose(portName).text;
+        diagnosis = mDiagnoser->diagnose(portName);
+    const QString& cause = diagnosis.text;
     if (mOpenFailures.value(portName) == cause)
         return;
     mOpenFailures.insert(portName, cause);
     qCWarning(lcConnections).noquote() << cause;
     Q_EMIT portOpenFailed(portName, cause);
+    Q_EMIT portAccessBlocked(portName, diagnosis.cause, diagnosis.holders);
+}
+
+void ConnectionManager::clearOpenFailure(const QString& portName)
+{
+    if (mOpenFailures.remove(portName) && mOpenFailures.isEmpty())
+        Q_EMIT portAccessCleared();
+}
+
+void ConnectionManager::forgetOpenFailure(const QString& portName)
+{
+    clearOpenFailure(portName);
 }
 
 QString ConnectionManager::openFailure(const QString& portName) const
@@ -89,7 +105,7 @@ QString ConnectionManager::openFailure(const QString& portName) const
 
 void ConnectionManager::deleteSerialConnection(const QString& portName)
 {
-    mOpenFailures.remove(portName);
+    clearOpenFailure(portName);
     if (checkBramletManager(QStringLiteral("ConnectionManager::deleteSerialConnection")))
         mBramletManager->connectionDeleted(portName);
 }

@@ -37,6 +37,8 @@ public:
 
     // Why the port could not be opened at its last try; empty once it opens or goes.
     QString openFailure(const QString& portName) const;
+    // A port that could not be opened has gone away.
+    void forgetOpenFailure(const QString& portName);
     void setPortAccessDiagnoser(IPortAccessDiagnoser* diagnoser) { mDiagnoser = diagnoser; }
     // Tests make connections over scripted ports.
     void setConnectionFactory(ConnectionFactory factory) { mFactory = std::move(factory); }
@@ -45,9 +47,14 @@ Q_SIGNALS:
     void requestMessageSent();
     // A speaker port exists but cannot be opened; sent when the cause changes.
     void portOpenFailed(const QString& portName, const QString& cause);
+    // The same for the screens: cause is an IPortAccessDiagnoser::Cause, holders name the programs.
+    void portAccessBlocked(const QString& portName, int cause, const QStringList& holders);
+    // No speaker port is left that could not be opened.
+    void portAccessCleared();
 
 private:
     void recordOpenFailure(const QString& portName);
+    void clearOpenFailure(const QString& portName);
 
     QPointer<BramletManager> mBramletManager;
     QPointer<UsbBramletStateMonitor> mUsbBramletStateMonitor;

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 // Finds out why a speaker port that exists could not be opened: the serial
 // library reports several causes as one permission error.
@@ -24,10 +27,18 @@ public:
 
     struct Diagnosis
     {
-        Cause cause = Unknown;
+        Diagnosis(Cause cause = Unknown, QString text = {}, QStringList holders = {})
+            : cause(cause)
+            , text(std::move(text))
+            , holders(std::move(holders))
+        {}
+
+        Cause cause;
         // A sentence for the diagnostic channel naming the port and the cause
         // (the group to join, the process holding it, ...).
         QString text;
+        // The programs that hold the port (Locked, InUse), as "name (PID n)".
+        QStringList holders;
     };
 
     virtual ~IPortAccessDiagnoser() = default;

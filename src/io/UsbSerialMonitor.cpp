@@ -107,6 +107,8 @@ void UsbSerialMonitor::onDeviceRemoved(const SerialPortInfo& info)
         return;
     if (mConnectionManager->getConnectionNames().contains(info.portName))
         removeHalvexDevice(info.portName);
+    else
+        mConnectionManager->forgetOpenFailure(info.portName);
 }
 
 void UsbSerialMonitor::checkForNewAndRemovedDevices()

@@ -34,6 +34,9 @@ public:
     // Starts the installation; its end comes once through DriverInstallComplete.
     virtual void installDriver(const QString& driverFolder) = 0;
     virtual void stopInstall() = 0;
+    // What the user is told about the last failed installation (a catalogue text); empty when
+    // there is nothing to add to the general failure message.
+    virtual QString lastFailureText() const { return {}; }
 
 Q_SIGNALS:
     void DriverInstallComplete(const QString& error);

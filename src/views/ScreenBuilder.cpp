@@ -1,6 +1,8 @@
 #include "ScreenBuilder.h"
 
+#include "AboutWidget.h"
 #include "AdminNeededState.h"
+#include "AdminNeededWidget.h"
 #include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "BramletNeedsReboot.h"
@@ -15,6 +17,7 @@
 #include "ConnectionProgressWidget.h"
 #include "ConnectionTimedOutWidget.h"
 #include "DialogState.h"
+#include "DriverInstallerTopState.h"
 #include "EchoWidget.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
@@ -26,6 +29,7 @@
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
 #include "PlugInBramlet.h"
+#include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenAnimationManager.h"
 #include "SelectLanguage.h"
@@ -249,10 +253,7 @@ void ScreenBuilder::buildPreSwooshScreens()
     mMainStack = makeStack("MainWindowStack", mMainWidget);
     mSelectLanguage = new SelectLanguage(mMainWidget);
     mEulaWidget = new EulaWidget(mMainWidget);
-    // Stands in for the administrator screen until the driver check lands.
-    auto* adminNeeded = new QFrame(mMainWidget);
-    adminNeeded->setObjectName(QStringLiteral("AdminNeededWidget"));
-    mAdminNeededWidget = adminNeeded;
+    mAdminNeededWidget = new AdminNeededWidget(mMainWidget);
     mMainStack->addWidget(mSelectLanguage);
     mMainStack->addWidget(mEulaWidget);
     mMainStack->addWidget(mAdminNeededWidget);
@@ -339,6 +340,7 @@ void ScreenBuilder::buildDialogScreens()
     mPlugInBramlet = new PlugInBramlet(mDialogStack);
     mManyUsbConnections = new ManyUsbConnections(mDialogStack);
     mBramletNoPower = new BramletNoPower(mDialogStack);
+    mAboutWidget = new AboutWidget(mDialogStack);
     mBramletNeedsReboot = new BramletNeedsReboot(mDialogStack);
     mUpdateProgress = new UpdateProgressWidget(mDialogStack);
     mUpdateSuccessful = new UpdateSuccessfulWidget(mDialogStack);
@@ -347,10 +349,13 @@ void ScreenBuilder::buildDialogScreens()
     mBusyWidget = new VeltoUiBusyWidget(mDialogStack);
     mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
     mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
+    // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
+    mPortAccessProblem = new PortAccessProblemWidget(mDialogStack);
     for (QWidget* page : std::initializer_list<QWidget*>{
              mConnectionProgress, mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections,
-             mBramletNoPower, mBramletNeedsReboot, mUpdateProgress, mUpdateSuccessful, mUpdateUnsuccessful,
-             mUpdateNotNeeded, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion}) {
+             mBramletNoPower, mAboutWidget, mBramletNeedsReboot, mUpdateProgress, mUpdateSuccessful,
+             mUpdateUnsuccessful, mUpdateNotNeeded, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion,
+             mPortAccessProblem}) {
         mDialogStack->addWidget(page);
     }
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
@@ -405,6 +410,7 @@ void ScreenBuilder::buildScreenMachineTopStates()
     }
     followState(selectLanguage, mSelectLanguage);
     followState(eula, mEulaWidget);
+    followState(adminNeeded, static_cast<ScreenWidget*>(mAdminNeededWidget));
     mSelectLanguageState = selectLanguage;
     mEulaState = eula;
     mAdminNeededState = adminNeeded;
@@ -467,12 +473,22 @@ void ScreenBuilder::buildDialogMachineStates()
             &ProtocolVersionMonitor::checkProtocolVersion);
     mNoDialog = noDialog;
 
-    // Stands in for the driver check until it lands: it finishes at once.
-    mDriverInstallerTop = new QState(mDialogMachine);
-    mDriverInstallerTop->setObjectName(QStringLiteral("DriverInstallerTopState"));
-    auto* driverDone = new QFinalState(mDriverInstallerTop);
-    driverDone->setObjectName(QStringLiteral("DriverInstallerDone"));
-    mDriverInstallerTop->setInitialState(driverDone);
+    // The access-rule dialogs join the dialog stack after the others.
+    mDriverInstallerTop =
+        new DriverInstallerTopState(mDialogStack, mDialogActivation, mDialogDeactivation, mDialogMachine);
+    recordInnerTransitions(QStringLiteral("dialog"), mDriverInstallerTop);
+    connect(mDriverInstallerTop, &DriverInstallerTopState::activateDialog, mDialogWindow,
+            &ModalDialog::activate);
+    connect(mDriverInstallerTop, &DriverInstallerTopState::userRequestedQuitProgram, mMainWindow,
+            &MainWindow::sigExitVelto);
+
+    mAboutState = addDialogState(QStringLiteral("About"), mAboutWidget);
+    connect(mAboutState, &QState::entered, mAboutWidget, &AboutWidget::setActive);
+    connect(mAboutState, &QState::exited, mAboutWidget, &AboutWidget::clearActive);
+    mPortAccessProblemState = addDialogState(QStringLiteral("PortAccessProblem"), mPortAccessProblem);
+    // After the monitors: a port that stays blocked is reported again over their dialogs.
+    connect(noDialog, &NoDialogState::updateConnectionState, mPortAccessProblem,
+            &PortAccessProblemWidget::reannounce);
 
     auto* progress = new ConnectionProgressState(mConnectionProgress, mDialogMachine);
     connect(progress, &DialogState::showWidget, mDialogStack, &QStackedWidget::setCurrentWidget);
@@ -512,9 +528,10 @@ void ScreenBuilder::buildDialogMachineStates()
     mScreensCoveredByDialogs = {
         mNetworkSetup, mManualNetworkSetup, mAdvancedConfiguration, mEchoWidget,
         mEulaWidget,   mSelectLanguage,     mConfirmedConnection,   mConfirmedConnectionNoUpdate};
-    for (QState* blocking : {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState,
-                             mNeedsRebootState, mUpdateProgressState, mUpdateSuccessState,
-                             mUpdateUnsuccessState, mUpdateNotNeededState, mBadBcoVersionState}) {
+    for (QState* blocking :
+         {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState, mNeedsRebootState,
+          mUpdateProgressState, mUpdateSuccessState, mUpdateUnsuccessState, mUpdateNotNeededState,
+          mBadBcoVersionState, mPortAccessProblemState}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -564,10 +581,26 @@ void ScreenBuilder::addTransitions(const QString& machine, const QList<Row>& row
     }
 }
 
+void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner)
+{
+    for (QState* from : owner->findChildren<QState*>(Qt::FindDirectChildrenOnly)) {
+        for (QAbstractTransition* abstract : from->transitions()) {
+            auto* transition = qobject_cast<QSignalTransition*>(abstract);
+            if (!transition || !transition->senderObject() || !transition->targetState())
+                continue;
+            mTransitions.append({machine, from->objectName(),
+                                 transition->senderObject()->objectName() + QStringLiteral("::") +
+                                     QString::fromLatin1(transition->signal().mid(1)),
+                                 transition->targetState()->objectName()});
+        }
+    }
+}
+
 void ScreenBuilder::buildTopTransitions()
 {
     QList<Row> rows = {
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::languageSelected), mAdminNeededState},
+        {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::quitProgram), mScreenFinal},
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::cancelLanguageSelection), mScreenFinal},
         {mAdminNeededState, on(static_cast<AdminNeededState*>(mAdminNeededState), &AdminNeededState::next),
          mEulaState},
@@ -720,7 +753,14 @@ void ScreenBuilder::buildDialogTransitions()
              mNeedsRebootState, Anim::Activate},
             {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
+            {from, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState, Anim::Activate},
         };
+    }
+    // A speaker whose port cannot be opened counts as none to the monitor: its own dialog says why,
+    // over the "connect your speaker" dialogs too.
+    for (QState* from : {mNoDialog, mBatteryLowState, mNoUsbState, mPlugInBramletState}) {
+        rows.append({from, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessBlocked),
+                     mPortAccessProblemState, Anim::Activate});
     }
     rows += QList<Row>{
         {mNoDialog, on(mBramletNoPower, &BramletNoPower::bramletLowBattery), mBatteryLowState,
@@ -728,7 +768,9 @@ void ScreenBuilder::buildDialogTransitions()
         {mBatteryLowState, on(mBramletNoPower, &BramletNoPower::bramletOkBattery), mNoDialog,
          Anim::Deactivate},
         {mDialogsDisabled, on(mEulaWidget, &EulaWidget::sigEnableErrorDialogs), mDriverInstallerTop},
-        {mDriverInstallerTop, on(mDriverInstallerTop, &QState::finished), mNoDialog},
+        {mDialogsDisabled, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState,
+         Anim::Activate},
+        {mDriverInstallerTop, on(static_cast<QState*>(mDriverInstallerTop), &QState::finished), mNoDialog},
         {mDialogsDisabled, on(mConfirmedConnection, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
         {mDialogsDisabled, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
         {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionCancelled),
@@ -744,6 +786,9 @@ void ScreenBuilder::buildDialogTransitions()
         {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
         {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
          mNeedsRebootState, Anim::Activate},
+        {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
+        {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessCleared),
+         mNoDialog, Anim::Deactivate},
         {mConnectionTimedOutState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mNoDialog, Anim::Deactivate},
         {mBusyState, on(mBusyWidget, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget), mNoDialog,
@@ -808,6 +853,7 @@ void ScreenBuilder::buildDialogTransitions()
         {mConnectionTimedOutState, usbLossOrBadModule()},
         {mBusyState, usbLossOrBadModule()},
         {mProtocolVersionState, usbLossOrBadModule()},
+        {mAboutState, usbLossOrBadModule()},
     };
     for (const auto& [from, triggers] : closers) {
         for (const Trigger& trigger : triggers) {

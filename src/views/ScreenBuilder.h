@@ -20,6 +20,10 @@ class AdvancedConfigurationWidget;
 class BramletNoPower;
 class BramletStatusModel;
 class DeviceNameModel;
+class AboutWidget;
+class AdminNeededWidget;
+class BramletNoPower;
+class DriverInstallerTopState;
 class BramletNeedsReboot;
 class BramletWithBadBCOVersionDiscovered;
 class ByeModel;
@@ -37,6 +41,7 @@ class ManyUsbConnections;
 class ModalDialog;
 class NoUsbConnection;
 class PlugInBramlet;
+class PortAccessProblemWidget;
 class ProtocolVersionMonitor;
 class QAbstractAnimation;
 class QAbstractState;
@@ -163,6 +168,10 @@ public:
     StigBlackboard* stigBlackboard() const { return mStigBlackboard; }
     VeltoMessagesWidget* veltoMessagesWidget() const { return mVeltoMessages; }
     QShortcut* stigShortcut() const { return mStigShortcut; }
+    AdminNeededWidget* adminNeededWidget() const { return mAdminNeededWidget; }
+    AboutWidget* aboutWidget() const { return mAboutWidget; }
+    PortAccessProblemWidget* portAccessProblemWidget() const { return mPortAccessProblem; }
+    DriverInstallerTopState* driverInstallerTopState() const { return mDriverInstallerTop; }
     QStackedWidget* dialogStack() const { return mDialogStack; }
     UsbBramletStateMonitor* usbBramletStateMonitor() const { return mUsbMonitor; }
     ProtocolVersionMonitor* protocolVersionMonitor() const { return mProtocolMonitor; }
@@ -213,6 +222,8 @@ private:
     void connectDeveloperRequests();
 
     void addTransitions(const QString& machine, const QList<Row>& rows);
+    // Lists the transitions a composite state built itself, for the tests of the tables.
+    void recordInnerTransitions(const QString& machine, QState* owner);
     QList<Trigger> usbLoss() const;
     QList<Trigger> usbLossOrBadModule() const;
     // A blocking dialog makes the screens behind it idle while it is shown.
@@ -228,7 +239,7 @@ private:
     QStackedLayout* mMainStack = nullptr;
     SelectLanguage* mSelectLanguage = nullptr;
     EulaWidget* mEulaWidget = nullptr;
-    QWidget* mAdminNeededWidget = nullptr;
+    AdminNeededWidget* mAdminNeededWidget = nullptr;
     QFrame* mSwooshScreensFrame = nullptr;
     QStackedLayout* mSwooshStack = nullptr;
     SwooshWidget* mSwooshWidget = nullptr;
@@ -265,6 +276,8 @@ private:
     UpdateUnsuccessfulWidget* mUpdateUnsuccessful = nullptr;
     UpdateNotNeededWidget* mUpdateNotNeeded = nullptr;
     QSharedPointer<UpdateDeviceController> mUpdateController;
+    AboutWidget* mAboutWidget = nullptr;
+    PortAccessProblemWidget* mPortAccessProblem = nullptr;
 
     UsbBramletStateMonitor* mUsbMonitor = nullptr;
     ProtocolVersionMonitor* mProtocolMonitor = nullptr;
@@ -296,8 +309,10 @@ private:
     QStateMachine* mDialogMachine = nullptr;
     QState* mDialogsDisabled = nullptr;
     QState* mNoDialog = nullptr;
-    QState* mDriverInstallerTop = nullptr;
     QState* mConnectionProgressState = nullptr;
+    DriverInstallerTopState* mDriverInstallerTop = nullptr;
+    QState* mAboutState = nullptr;
+    QState* mPortAccessProblemState = nullptr;
     QState* mConnectionTimedOutState = nullptr;
     QState* mNoUsbState = nullptr;
     QState* mPlugInBramletState = nullptr;

@@ -1,3 +1,5 @@
+#include "AboutWidget.h"
+#include "AdminNeededWidget.h"
 #include "AdvancedConfigurationWidget.h"
 #include "BramletConnection.h"
 #include "BramletManager.h"
@@ -7,20 +9,28 @@
 #include "ByeModel.h"
 #include "ConfirmedConnectionNoUpdateWidget.h"
 #include "ConfirmedConnectionWidget.h"
+#include "ConnectionManager.h"
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "ConnectionTimedOutWidget.h"
 #include "DefaultBramletResponseHandler.h"
+#include "DriverInstalledWidget.h"
+#include "DriverInstallerTopState.h"
 #include "EulaWidget.h"
+#include "FakeUsbDriverInstaller.h"
 #include "IoBuilder.h"
+#include "LinuxPortAccessDiagnoser.h"
 #include "MainWindow.h"
 #include "ManualNetworkSetupWidget.h"
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
+#include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
+#include "ScriptedSerialPort.h"
 #include "SelectLanguage.h"
+#include "SerialPortConnection.h"
 #include "StigBlackboard.h"
 #include "StigMode.h"
 #include "SwooshWidget.h"
@@ -54,6 +64,11 @@
 #include <QtStateMachine/QState>
 #include <QtStateMachine/QStateMachine>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -89,6 +104,16 @@ public:
 class GraphFixture
 {
 public:
+    GraphFixture()
+    {
+        // The access rule is in place unless a test says otherwise.
+        installerFactory.make = [this] {
+            auto* installer = new FakeUsbDriverInstaller;
+            installer->admin = admin;
+            installer->installed = installed;
+            return installer;
+        };
+    }
     ~GraphFixture()
     {
         screens.destroyScreens();
@@ -118,13 +143,21 @@ public:
         }
         // No device models here: without a manager the network screen asks for no busy overlay.
         screens.networkSetupWidget()->setScreenManager({});
-        QStringList ports;
+        QStringList ports = extraPorts;
         for (const auto& speaker : speakers) {
             ports << speaker->linkPath();
         }
         io.setExplicitPorts(ports);
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);
+        // As the application builder does.
+        QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessBlocked,
+                         screens.portAccessProblemWidget(), &PortAccessProblemWidget::portAccessBlocked);
+        QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessCleared,
+                         screens.portAccessProblemWidget(), &PortAccessProblemWidget::portAccessCleared);
+        if (beforeMonitoring) {
+            beforeMonitoring();
+        }
         io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
         screens.connectBramletManager(io.getBramletManager());
         bye.setBramletManager(io.getBramletManager());
@@ -182,6 +215,11 @@ public:
         return QApplication::exec() == 0;
     }
 
+    FakeUsbDriverInstallerFactory installerFactory;
+    int admin = 1;
+    int installed = 1;
+    QStringList extraPorts;
+    std::function<void()> beforeMonitoring;
     std::vector<std::unique_ptr<VirtualSpeakerProcess>> speakers;
     ScreenBuilder screens;
     IoBuilder io;
@@ -737,6 +775,132 @@ private Q_SLOTS:
         QVERIFY(text.contains("SetPassphrase"));
         QVERIFY(!text.contains(canary.toUtf8()));
         QCOMPARE(text.count('\n'), view->lines().size());
+    }
+
+    void userWithoutTheRuleStopsAtTheAdministratorScreen()
+    {
+        GraphFixture graph;
+        graph.admin = 0;
+        graph.installed = 0;
+        QVERIFY(graph.build());
+        Q_EMIT graph.screens.selectLanguage()->languageSelected();
+        QTRY_VERIFY(graph.isIn("AdminNeededState"));
+        QTest::qWait(50);
+        QVERIFY(graph.isIn("AdminNeededState"));
+        QSignalSpy finished(graph.screens.screenMachine(), &QStateMachine::finished);
+        Q_EMIT graph.screens.adminNeededWidget()->quitProgram();
+        QTRY_COMPARE(finished.size(), 1);
+    }
+
+    void ruleIsInstalledAfterTheLicence()
+    {
+        GraphFixture graph;
+        graph.installed = 0;
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY(graph.isIn("DriverInstalledState"));
+        QVERIFY(graph.isIn("DriverInstallerTopState"));
+        DriverInstalledWidget* installed = graph.screens.driverInstallerTopState()->installedWidget();
+        QCOMPARE(graph.screens.dialogStack()->currentWidget(), installed);
+        QTRY_VERIFY(graph.screens.dialogWindow()->isVisible());
+        installed->findChild<QPushButton*>()->click();
+        // No speaker was ever plugged in: the USB dialogs take over.
+        QTRY_VERIFY(graph.isIn("PlugInBramlet"));
+    }
+
+    void systemInformationFromTheHelpMenu()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.startSpeakers(1));
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
+        AboutWidget* about = graph.screens.aboutWidget();
+        QVERIFY(about->getAboutScreenManager().isNull());
+        Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
+        QTRY_VERIFY(graph.isIn("About"));
+        QCOMPARE(graph.screens.dialogStack()->currentWidget(), about);
+        QVERIFY(about->isActive());
+        QTRY_VERIFY(about->pageHtml().contains(QStringLiteral("1.1.7.5018")));
+        Q_EMIT about->sigCloseAbout();
+        QTRY_VERIFY(graph.isIn("NoDialog"));
+        QVERIFY(!about->isActive());
+        // The speaker going away closes it too.
+        Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
+        QTRY_VERIFY(graph.isIn("About"));
+        Q_EMIT graph.screens.usbBramletStateMonitor()->noUsbBramletsConnected();
+        QTRY_VERIFY(!graph.isIn("About"));
+    }
+
+    // A speaker port that cannot be opened: a real pseudo-terminal, its cause found by the real
+    // diagnosis. The tests may run as root, whom no permission stops, so the open is refused
+    // exactly while the diagnosis finds a cause.
+    void portCauseDialog_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::addRow("no permission") << int(IPortAccessDiagnoser::NoAccess);
+        QTest::addRow("held by another program") << int(IPortAccessDiagnoser::InUse);
+    }
+    void portCauseDialog()
+    {
+        QFETCH(int, cause);
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        const auto closeMaster = qScopeGuard([master] { ::close(master); });
+        QCOMPARE(::grantpt(master), 0);
+        QCOMPARE(::unlockpt(master), 0);
+        const QString port = QString::fromLocal8Bit(::ptsname(master));
+        QTemporaryDir locks;
+        QVERIFY(locks.isValid());
+        HalvexCommon::LinuxPortAccessDiagnoser diagnoser({locks.path()}, [](const QString& path) {
+            struct stat status
+            {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+                   (status.st_mode & 0600) == 0600;
+        });
+
+        GraphFixture graph;
+        graph.extraPorts = {port};
+        graph.beforeMonitoring = [&] {
+            ConnectionManager* connections = graph.io.getConnectionManager();
+            connections->setPortAccessDiagnoser(&diagnoser);
+            connections->setConnectionFactory([&diagnoser](const QString& name) {
+                auto device = std::make_unique<ScriptedSerialPort>(name);
+                device->openSucceeds = diagnoser.diagnose(name).cause == IPortAccessDiagnoser::Unknown;
+                return QSharedPointer<BramletConnection>(new SerialPortConnection(std::move(device)));
+            });
+        };
+        QProcess holder;
+        if (cause == IPortAccessDiagnoser::NoAccess) {
+            QCOMPARE(::chmod(QFile::encodeName(port).constData(), 0), 0);
+        } else {
+            holder.setStandardInputFile(port);
+            holder.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+            QVERIFY(holder.waitForStarted());
+        }
+        QVERIFY(graph.build());
+        graph.acceptLicence();
+        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
+        PortAccessProblemWidget* problem = graph.screens.portAccessProblemWidget();
+        QCOMPARE(graph.screens.dialogStack()->currentWidget(), problem);
+        QCOMPARE(problem->cause(), cause);
+        if (cause == IPortAccessDiagnoser::InUse) {
+            QVERIFY2(problem->accessibleDescription().contains(
+                         QStringLiteral("sleep (PID %1)").arg(holder.processId())),
+                     qPrintable(problem->accessibleDescription()));
+        }
+        // Stays while the cause does (the monitor reports no speaker meanwhile).
+        QTest::qWait(600);
+        QVERIFY(graph.isIn("PortAccessProblem"));
+
+        if (cause == IPortAccessDiagnoser::NoAccess) {
+            QCOMPARE(::chmod(QFile::encodeName(port).constData(), 0620), 0);
+        } else {
+            holder.kill();
+            QVERIFY(holder.waitForFinished());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!graph.isIn("PortAccessProblem"), kSpeakerTimeout);
+        QVERIFY(!problem->isBlocked());
     }
 
     void badModuleIsReported()

@@ -1,8 +1,8 @@
 #include "LinuxPortAccessDiagnoser.h"
 
+#include "LinuxCsrDeviceInfo.h"
 #include "PortOwnership.h"
 #include "SerialPortLockFile.h"
-#include "LinuxCsrDeviceInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,16 +75,22 @@ IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString
         return {BadLock, tr("The serial port %1 is locked by a file that is not a lock file (%2).")
                              .arg(portName, lockFile)};
     } else if (lock == LockedByHolder) {
-        return {Locked, tr("The serial port %1 is locked by %2 (lock file %3).")
-                            .arg(portName, describe(holder), lockFile)};
+        return {Locked,
+                tr("The serial port %1 is locked by %2 (lock file %3).")
+                    .arg(portName, describe(holder), lockFile),
+                {shortName(holder)}};
     }
     // All of them: a pseudo-terminal's own maker may hold it too, beside the process in the way.
     if (const QList<Holder> openers = findOpeners(node); !openers.isEmpty()) {
         QStringList names;
-        for (const Holder& opener : openers)
+        QStringList shortNames;
+        for (const Holder& opener : openers) {
             names << describe(opener);
+            shortNames << shortName(opener);
+        }
         return {InUse,
-                tr("The serial port %1 is in use by %2.").arg(portName, names.join(QLatin1String(", ")))};
+                tr("The serial port %1 is in use by %2.").arg(portName, names.join(QLatin1String(", "))),
+                shortNames};
     }
 
     return {Unknown, tr("The serial port %1 could not be opened for an unknown reason.").arg(portName)};
@@ -195,6 +201,12 @@ QString LinuxPortAccessDiagnoser::describe(const Holder& holder)
     if (holder.name.isEmpty())
         return tr("the process with PID %1").arg(holder.pid);
     return tr("\"%1\" (PID %2)").arg(holder.name).arg(holder.pid);
+}
+
+QString LinuxPortAccessDiagnoser::shortName(const Holder& holder)
+{
+    const QString pid = QStringLiteral("PID %1").arg(holder.pid);
+    return holder.name.isEmpty() ? pid : QStringLiteral("%1 (%2)").arg(holder.name, pid);
 }
 
 void LinuxPortAccessDiagnoser::setFailedInstallQuery(FailedInstallQuery query)

@@ -55,6 +55,7 @@ private:
     static QList<Holder> findOpeners(const QString& node);
     static QString processName(qint64 pid);
     static QString describe(const Holder& holder);
+    static QString shortName(const Holder& holder);
     static QString noAccessText(const QString& path, const QString& portName);
 
     QStringList mLockFolders;

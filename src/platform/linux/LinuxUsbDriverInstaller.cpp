@@ -298,27 +298,30 @@ void LinuxUsbDriverInstaller::stopInstall()
 
 QString LinuxUsbDriverInstaller::lastFailureText() const
 {
+    // Message ids of the catalogue's "LinuxUsbDriverInstaller" context.
+    const char* id = "00457";
     switch (mLastFailure) {
     case NoFailure:
         return {};
     case AlreadyRunning:
-        return tr("The access rule is already being installed.");
+        id = "00453";
+        break;
     case HelperMissing:
     case PkexecMissing:
-        return tr(
-            "This computer lacks the tools to install the access rule. Reinstall Tavrin Air Wi-Fi Setup "
-            "from its package.");
+        id = "00454";
+        break;
     case Dismissed:
-        return tr(
-            "The request for the administrator password was closed, so the access rule was not installed.");
+        id = "00455";
+        break;
     case NotAuthorised:
-        return tr("This user is not allowed to install the access rule. Ask the computer's administrator.");
+        id = "00456";
+        break;
     case HelperFailed:
     case StartFailed:
     case Crashed:
         break;
     }
-    return tr("The access rule could not be installed.");
+    return QCoreApplication::translate("LinuxUsbDriverInstaller", id);
 }
 
 } // namespace HalvexCommon

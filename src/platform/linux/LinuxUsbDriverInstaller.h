@@ -81,8 +81,8 @@ public:
     void stopInstall() override;
 
     Failure lastFailure() const { return mLastFailure; }
-    // A sentence for the user about the last failure (empty after success).
-    QString lastFailureText() const;
+    // A sentence for the user about the last failure (empty after success), from the catalogue.
+    QString lastFailureText() const override;
 
     // The compiled-in rule.
     static QString ruleResource();

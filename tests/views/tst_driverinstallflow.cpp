@@ -1,0 +1,417 @@
+#include "AdminNeededState.h"
+#include "AdminNeededWidget.h"
+#include "DriverInstallationFailedWidget.h"
+#include "DriverInstalledWidget.h"
+#include "DriverInstallerTopState.h"
+#include "FakeUsbDriverInstaller.h"
+#include "IPortAccessDiagnoser.h"
+#include "IUsbDriverInstaller.h"
+#include "InstallingDriverWidget.h"
+#include "LinuxUsbDriverInstaller.h"
+#include "ModalDialog.h"
+#include "PortAccessProblemWidget.h"
+#include "RecordingLogger.h"
+#include "StyleSheets.h"
+#include "UiText.h"
+#include "UsbDriverInstallerFactory.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QtStateMachine/QFinalState>
+#include <QtStateMachine/QStateMachine>
+
+#include <functional>
+#include <memory>
+
+using HalvexCommon::IUsbDriverInstaller;
+
+namespace {
+
+// Stands in for the language and licence screens' signals.
+class Trigger : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void fire();
+};
+
+// The administrator check between two plain screens, and the dialog machine's driver check.
+struct Flow
+{
+    Flow()
+    {
+        auto* language = new QState(&screens);
+        admin = new AdminNeededState(&adminWidget, &screens, &logger);
+        eula = new QState(&screens);
+        auto* quit = new QFinalState(&screens);
+        screens.setInitialState(language);
+        language->addTransition(&languageConfirmed, &Trigger::fire, admin);
+        admin->addTransition(admin, &AdminNeededState::next, eula);
+        admin->addTransition(&adminWidget, &AdminNeededWidget::quitProgram, quit);
+        QObject::connect(admin, &QState::entered, &adminWidget, &AdminNeededWidget::stateEntered);
+        QObject::connect(admin, &QState::exited, &adminWidget, &AdminNeededWidget::stateExited);
+        QObject::connect(admin, &WidgetState::showWidget, [this](QWidget* shown) { adminShown = shown; });
+
+        auto* disabled = new QState(&dialogs);
+        top = new DriverInstallerTopState(&stack, &activation, &deactivation, &dialogs, &logger);
+        noDialog = new QState(&dialogs);
+        dialogs.setInitialState(disabled);
+        disabled->addTransition(&licenceAccepted, &Trigger::fire, top);
+        top->addTransition(top, &QState::finished, noDialog);
+        screens.start();
+        dialogs.start();
+    }
+    bool in(QAbstractState* state) const { return state->machine()->configuration().contains(state); }
+    QWidget* dialogShown() const { return stack.currentWidget(); }
+    void confirmLanguage() { Q_EMIT languageConfirmed.fire(); }
+    void acceptLicence() { Q_EMIT licenceAccepted.fire(); }
+
+    RecordingLogger logger;
+    Trigger languageConfirmed;
+    Trigger licenceAccepted;
+    AdminNeededWidget adminWidget;
+    QWidget* adminShown = nullptr;
+    QStackedWidget stack;
+    QParallelAnimationGroup activation;
+    QParallelAnimationGroup deactivation;
+    QStateMachine screens;
+    QStateMachine dialogs;
+    AdminNeededState* admin = nullptr;
+    QState* eula = nullptr;
+    DriverInstallerTopState* top = nullptr;
+    QState* noDialog = nullptr;
+};
+
+} // namespace
+
+class DriverInstallFlowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(UiText::ensureEnglishInstalled()); }
+    void adminAndInstalled_data();
+    void adminAndInstalled();
+    void installResult_data();
+    void installResult();
+    void withoutInstallerTheFailureShows();
+    void pkexecDismissedShowsTheFailure();
+    void forcedInstallingScreenInstallsNothing();
+    void portCauseTexts_data();
+    void portCauseTexts();
+    // Pictures of the screens in two languages, for a person to look at (TAVRIN_PREVIEW_DIR).
+    void preview();
+};
+
+void DriverInstallFlowTest::adminAndInstalled_data()
+{
+    QTest::addColumn<int>("admin");
+    QTest::addColumn<int>("installed");
+    QTest::addColumn<bool>("adminScreen");
+    QTest::addColumn<bool>("installs");
+    QTest::addRow("administrator, installed") << 1 << 1 << false << false;
+    QTest::addRow("administrator, not installed") << 1 << 0 << false << true;
+    QTest::addRow("user, installed") << 0 << 1 << false << false;
+    QTest::addRow("user, not installed") << 0 << 0 << true << false;
+    QTest::addRow("cannot tell counts as administrator") << -1 << -1 << false << true;
+}
+
+void DriverInstallFlowTest::adminAndInstalled()
+{
+    QFETCH(int, admin);
+    QFETCH(int, installed);
+    QFETCH(bool, adminScreen);
+    QFETCH(bool, installs);
+    int installCount = 0;
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&] {
+        auto* installer = new FakeUsbDriverInstaller;
+        installer->admin = admin;
+        installer->installed = installed;
+        installer->installs = &installCount;
+        return installer;
+    };
+    Flow flow;
+    QTRY_VERIFY(flow.screens.isRunning() && flow.dialogs.isRunning());
+    flow.confirmLanguage();
+    if (adminScreen) {
+        QTRY_VERIFY(flow.in(flow.admin));
+        QCOMPARE(flow.adminShown, &flow.adminWidget);
+        // Its only way on is Quit.
+        flow.adminWidget.show();
+        auto* quitButton = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_Quit"));
+        QTRY_VERIFY(quitButton->hasFocus());
+        QTest::keyClick(quitButton, Qt::Key_Tab);
+        QTest::keyClick(quitButton, Qt::Key_Down);
+        QVERIFY(quitButton->hasFocus());
+        QSignalSpy quit(&flow.adminWidget, &AdminNeededWidget::quitProgram);
+        QTest::keyClick(quitButton, Qt::Key_Return);
+        QTRY_COMPARE(quit.count(), 1);
+        QTRY_VERIFY(!flow.screens.isRunning());
+        return;
+    }
+    QTRY_VERIFY(flow.in(flow.eula));
+    QVERIFY(flow.adminShown == nullptr);
+
+    QSignalSpy revealed(flow.top, &DriverInstallerTopState::activateDialog);
+    flow.acceptLicence();
+    if (!installs) {
+        QTRY_VERIFY(flow.in(flow.noDialog));
+        QCOMPARE(revealed.count(), 0);
+        QCOMPARE(installCount, 0);
+        return;
+    }
+    // Installing, then the success dialog with the replug hint; Continue ends the check.
+    QTRY_COMPARE(flow.dialogShown(), flow.top->installedWidget());
+    QCOMPARE(revealed.count(), 1);
+    QCOMPARE(installCount, 1);
+    QVERIFY(!flow.top->installingWidget()->isAnimating());
+    auto* continueButton = flow.top->installedWidget()->findChild<QPushButton*>();
+    QVERIFY(continueButton);
+    continueButton->click();
+    QTRY_VERIFY(flow.in(flow.noDialog));
+}
+
+void DriverInstallFlowTest::installResult_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("failureText");
+    QTest::addColumn<bool>("success");
+    QTest::addRow("installed") << "usb-driver-install-successful"
+                               << "" << true;
+    QTest::addRow("a restart is never asked for") << "usb-driver-install-needs-reboot"
+                                                  << "" << true;
+    QTest::addRow("installer's own failure") << "usb-driver-install-error"
+                                             << "The helper failed." << false;
+    QTest::addRow("unknown word") << "usb-driver-install-maybe"
+                                  << "" << false;
+    QTest::addRow("empty word") << ""
+                                << "" << false;
+}
+
+void DriverInstallFlowTest::installResult()
+{
+    QFETCH(QString, result);
+    QFETCH(QString, failureText);
+    QFETCH(bool, success);
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&] {
+        auto* installer = new FakeUsbDriverInstaller;
+        installer->installed = 0;
+        installer->result = result;
+        installer->failureText = failureText;
+        return installer;
+    };
+    Flow flow;
+    QTRY_VERIFY(flow.dialogs.isRunning());
+    flow.acceptLicence();
+    if (success) {
+        QTRY_COMPARE(flow.dialogShown(), flow.top->installedWidget());
+        QVERIFY(!flow.logger.contains(QStringLiteral("Driver installation failed")));
+        return;
+    }
+    QTRY_COMPARE(flow.dialogShown(), flow.top->failedWidget());
+    QVERIFY2(flow.logger.lines.contains(QStringLiteral("Error: Driver installation failed: ") + result),
+             qPrintable(flow.logger.lines.join(u'\n')));
+    QCOMPARE(flow.top->failedWidget()->cause(), failureText);
+    // Quit ends the check and asks for the end of the program.
+    QSignalSpy quit(flow.top, &DriverInstallerTopState::userRequestedQuitProgram);
+    flow.top->failedWidget()->findChild<QPushButton*>()->click();
+    QCOMPARE(quit.count(), 1);
+    QTRY_VERIFY(flow.in(flow.noDialog));
+}
+
+void DriverInstallFlowTest::withoutInstallerTheFailureShows()
+{
+    // No factory at all: the administrator check lets the user on, the driver check fails visibly.
+    Flow flow;
+    QTRY_VERIFY(flow.screens.isRunning() && flow.dialogs.isRunning());
+    flow.confirmLanguage();
+    QTRY_VERIFY(flow.in(flow.eula));
+    QVERIFY(flow.logger.lines.contains(QStringLiteral("Info: Couldn't create a UsbDriverInstallerFactory.")));
+    flow.acceptLicence();
+    QTRY_COMPARE(flow.dialogShown(), flow.top->failedWidget());
+    QVERIFY(
+        flow.logger.lines.contains(QStringLiteral("Error: Couldn't create a UsbDriverInstallerFactory.")));
+
+    // A factory that makes no installer: the same.
+    FakeUsbDriverInstallerFactory factory;
+    Flow again;
+    QTRY_VERIFY(again.dialogs.isRunning());
+    again.acceptLicence();
+    QTRY_COMPARE(again.dialogShown(), again.top->failedWidget());
+    QVERIFY(again.logger.lines.contains(QStringLiteral("Error: Couldn't create a UsbDriverInstaller.")));
+}
+
+void DriverInstallFlowTest::pkexecDismissedShowsTheFailure()
+{
+    // The real installer, with a pkexec that reports a dismissed password dialog (126).
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(root.filePath(name)).path());
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    };
+    write(QStringLiteral("bin/pkexec"), "#!/bin/sh\nexit 126\n");
+    write(QStringLiteral("libexec/install-udev-rule"), "#!/bin/sh\nexit 0\n");
+    write(QStringLiteral("actions/policy"), "<policyconfig/>\n");
+    RecordingLogger installerLog;
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&]() -> IUsbDriverInstaller* {
+        HalvexCommon::LinuxUsbDriverInstaller::Environment environment;
+        environment.ruleFolders = {root.filePath(QStringLiteral("etc"))};
+        environment.helperPath = root.filePath(QStringLiteral("libexec/install-udev-rule"));
+        environment.pkexecPath = root.filePath(QStringLiteral("bin/pkexec"));
+        environment.policyPath = root.filePath(QStringLiteral("actions/policy"));
+        environment.effectiveUserId = [] {
+            return 1000u;
+        };
+        environment.groupIds = [] {
+            return QList<uint>{1000u};
+        };
+        environment.speakerNodes = [] {
+            return QStringList();
+        };
+        environment.mayReadAndWrite = [](const QString&) {
+            return false;
+        };
+        return new HalvexCommon::LinuxUsbDriverInstaller(environment, &installerLog);
+    };
+    Flow flow;
+    QTRY_VERIFY(flow.screens.isRunning() && flow.dialogs.isRunning());
+    flow.confirmLanguage();
+    QTRY_VERIFY(flow.in(flow.eula));
+    flow.acceptLicence();
+    QTRY_COMPARE_WITH_TIMEOUT(flow.dialogShown(), flow.top->failedWidget(), 20000);
+    QCOMPARE(flow.top->failedWidget()->cause(),
+             UiText::lookup("LinuxUsbDriverInstaller", QStringLiteral("00455")));
+    QVERIFY(flow.top->failedWidget()->cause().contains(QStringLiteral("administrator password was closed")));
+    QVERIFY(flow.logger.contains(QStringLiteral("Driver installation failed: usb-driver-install-error")));
+}
+
+void DriverInstallFlowTest::forcedInstallingScreenInstallsNothing()
+{
+    int installCount = 0;
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&] {
+        auto* installer = new FakeUsbDriverInstaller;
+        installer->installed = 0;
+        installer->result = QStringLiteral("never");
+        installer->installs = &installCount;
+        return installer;
+    };
+    Flow flow;
+    QTRY_VERIFY(flow.dialogs.isRunning());
+    flow.top->forceInstallingDriverState();
+    flow.acceptLicence();
+    QTRY_COMPARE(flow.dialogShown(), flow.top->installingWidget());
+    QVERIFY(flow.top->installingWidget()->isAnimating());
+    QTest::qWait(50);
+    QCOMPARE(installCount, 0);
+    // The other screens can be forced too.
+    flow.top->forceDriverInstallationFailedState();
+    QTRY_COMPARE(flow.dialogShown(), flow.top->failedWidget());
+    QVERIFY(!flow.top->installingWidget()->isAnimating());
+}
+
+void DriverInstallFlowTest::portCauseTexts_data()
+{
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("namesHolders");
+    QTest::addRow("no access") << int(IPortAccessDiagnoser::NoAccess) << "00461" << false;
+    QTest::addRow("locked") << int(IPortAccessDiagnoser::Locked) << "00462" << true;
+    QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << "00462" << true;
+    QTest::addRow("bad lock") << int(IPortAccessDiagnoser::BadLock) << "00463" << false;
+    QTest::addRow("other user's") << int(IPortAccessDiagnoser::Foreign) << "00464" << false;
+    QTest::addRow("no serial driver") << int(IPortAccessDiagnoser::NoSerialDriver) << "00465" << false;
+    QTest::addRow("foreign driver") << int(IPortAccessDiagnoser::ForeignDriver) << "00466" << false;
+    QTest::addRow("unknown") << int(IPortAccessDiagnoser::Unknown) << "00467" << false;
+}
+
+void DriverInstallFlowTest::portCauseTexts()
+{
+    QFETCH(int, cause);
+    QFETCH(QString, id);
+    QFETCH(bool, namesHolders);
+    PortAccessProblemWidget problem;
+    QSignalSpy blocked(&problem, &PortAccessProblemWidget::sigPortAccessBlocked);
+    QSignalSpy cleared(&problem, &PortAccessProblemWidget::sigPortAccessCleared);
+    // A program name is shown as it stands, never as markup.
+    problem.portAccessBlocked(QStringLiteral("/dev/ttyACM0"), cause, {QStringLiteral("<b>evil</b> (PID 7)")});
+    QCOMPARE(blocked.count(), 1);
+    QCOMPARE(problem.messageText(), UiText::lookup("PortAccessProblemWidget", id));
+    QCOMPARE(problem.accessibleDescription().contains(QStringLiteral("<b>evil</b> (PID 7)")), namesHolders);
+    auto* holder = problem.findChild<QLabel*>(QStringLiteral("PA_Label_Holder"));
+    QCOMPARE(holder->textFormat(), Qt::PlainText);
+    problem.reannounce();
+    QCOMPARE(blocked.count(), 2);
+    problem.portAccessCleared();
+    QCOMPARE(cleared.count(), 1);
+    problem.reannounce();
+    QCOMPARE(blocked.count(), 2);
+}
+
+void DriverInstallFlowTest::preview()
+{
+    const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
+    if (folder.isEmpty())
+        QSKIP("TAVRIN_PREVIEW_DIR is not set");
+    StyleSheets::loadAll();
+    for (const char* locale : {"en_US", "de_DE"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+        QCoreApplication::installTranslator(&translator);
+        AdminNeededWidget admin;
+        admin.resize(800, 600);
+        admin.show();
+        QTest::qWait(50);
+        QVERIFY(
+            admin.grab().save(folder + QStringLiteral("/administrator-%1.png").arg(QLatin1String(locale))));
+
+        ModalDialog window(QStringLiteral("DialogWidget"));
+        auto* stack = new QStackedWidget;
+        window.setBodyWidget(stack);
+        window.resize(window.sizeHint());
+        auto* installing = new InstallingDriverWidget;
+        auto* failed = new DriverInstallationFailedWidget;
+        failed->setCause(UiText::lookup("LinuxUsbDriverInstaller", QStringLiteral("00455")));
+        auto* installed = new DriverInstalledWidget;
+        auto* inUse = new PortAccessProblemWidget;
+        inUse->portAccessBlocked(QStringLiteral("/dev/ttyACM0"), IPortAccessDiagnoser::InUse,
+                                 {QStringLiteral("minicom (PID 4242)")});
+        auto* noAccess = new PortAccessProblemWidget;
+        noAccess->portAccessBlocked(QStringLiteral("/dev/ttyACM0"), IPortAccessDiagnoser::NoAccess, {});
+        const QList<std::pair<QWidget*, QString>> pages = {{installing, QStringLiteral("installing")},
+                                                           {failed, QStringLiteral("failure")},
+                                                           {installed, QStringLiteral("installed")},
+                                                           {inUse, QStringLiteral("port-in-use")},
+                                                           {noAccess, QStringLiteral("port-no-access")}};
+        for (const auto& page : pages)
+            stack->addWidget(page.first);
+        window.show();
+        installing->startAnimation();
+        for (const auto& [page, name] : pages) {
+            stack->setCurrentWidget(page);
+            QTest::qWait(50);
+            QVERIFY(
+                window.grab().save(folder + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(locale))));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+QTEST_MAIN(DriverInstallFlowTest)
+#include "tst_driverinstallflow.moc"
