@@ -53,7 +53,15 @@ ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
     connect(poller, &ConnectionStatusPoller::sigTransitionToCanceling, this,
             &ConnectionProgressWidget::onDeviceCancelling);
     connect(poller, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
-            &ConnectionProgressWidget::onDeviceDisconnected);
+            &ConnectionProgressWidget::onFailSafeExpired);
+
+    mRepollTimer.setSingleShot(true);
+    mRepollTimer.setInterval(ConnectionStatusPoller::defaultPollIntervalMs);
+    connect(&mRepollTimer, &QTimer::timeout, this, [this] {
+        if (mProgressState == Started) {
+            mPoller->startPolling();
+        }
+    });
 
     QPushButton* cancel = mUi->CP_PushButton_Cancel;
     cancel->installEventFilter(this);
@@ -112,6 +120,7 @@ void ConnectionProgressWidget::onDeviceReconnecting()
         mWifiProfileModel->startAttemptTimer();
     }
     mCancelRequested = false;
+    mEarlyDisconnects = 0;
     mPoller->startPolling();
 }
 
@@ -152,11 +161,30 @@ void ConnectionProgressWidget::onDeviceCancelling()
 
 void ConnectionProgressWidget::stopAttempt()
 {
+    mRepollTimer.stop();
     mMovie->stop();
     mPoller->stopPolling();
 }
 
 void ConnectionProgressWidget::onDeviceDisconnected()
+{
+    // Right after the settings the speaker still reports its old state for a moment: that is
+    // not the end of an attempt it has not started yet, up to a few reports.
+    if (mProgressState == Started && !mConnectionToDeviceDisabled &&
+        mEarlyDisconnects < kEarlyDisconnectsTolerated) {
+        ++mEarlyDisconnects;
+        mRepollTimer.start();
+        return;
+    }
+    endUnsuccessfully();
+}
+
+void ConnectionProgressWidget::onFailSafeExpired()
+{
+    endUnsuccessfully();
+}
+
+void ConnectionProgressWidget::endUnsuccessfully()
 {
     if (!mConnectionToDeviceDisabled) {
         stopAttempt();

@@ -3,6 +3,7 @@
 #include "ScreenWidget.h"
 
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -41,6 +42,10 @@ public:
     void resumeProgress();
 
     ConnectionStatusPoller* poller() const { return mPoller.data(); }
+    // How long to wait before asking again after an early "disconnected" (tests shorten it).
+    void setRepollDelay(int ms) { mRepollTimer.setInterval(ms); }
+    // Reports of the old state tolerated before the speaker starts joining.
+    static constexpr int kEarlyDisconnectsTolerated = 3;
     ProgressState progressState() const { return mProgressState; }
     bool isCancelRequested() const { return mCancelRequested; }
 
@@ -65,10 +70,13 @@ private Q_SLOTS:
     void onDeviceReconnecting();
     void onDeviceConnecting();
     void onDeviceCancelling();
+    void onFailSafeExpired();
 
 private:
     void showMessage(const QString& id);
     void stopAttempt();
+    // Failed, or cancelled when the user asked for it.
+    void endUnsuccessfully();
     void retranslate();
 
     std::unique_ptr<Ui::ConnectionProgressWidget> mUi;
@@ -82,4 +90,6 @@ private:
     ProgressState mProgressState = Idle;
     bool mCancelRequested = false;
     bool mConnectionToDeviceDisabled = false;
+    int mEarlyDisconnects = 0;
+    QTimer mRepollTimer;
 };

@@ -82,6 +82,7 @@ private Q_SLOTS:
         builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
         ScreenBuilder* screens = builder.screenBuilder();
         screens->connectionProgressWidget()->poller()->setPollInterval(200);
+        screens->connectionProgressWidget()->setRepollDelay(200);
         builder.runVelto();
 
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
@@ -101,25 +102,30 @@ private Q_SLOTS:
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Living Room"));
         QTest::keyClick(name, Qt::Key_Tab);
-        QVERIFY(list->hasFocus());
+        QCOMPARE(network->window()->focusWidget(), list);
         while (list->currentData(Qt::ToolTipRole).toString() != kSsid && list->currentIndex() > 0) {
             QTest::keyClick(list, Qt::Key_Up);
         }
         QCOMPARE(list->currentData(Qt::ToolTipRole).toString(), kSsid);
         QTest::keyClick(list, Qt::Key_Tab);
-        QVERIFY(password->hasFocus());
+        QCOMPARE(network->window()->focusWidget(), password);
         typeText(password, kPassphrase);
         QCOMPARE(password->text(), kPassphrase);
         QTest::keyClick(password, Qt::Key_Return);
 
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        const auto methodsSeen = [&speaker] {
+            QStringList methods;
+            for (const QByteArray& request : speaker.requests()) {
+                methods << methodOf(request);
+            }
+            return methods;
+        };
+        QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
+                 qPrintable(methodsSeen().join(u' ') + u' ' + speaker.events().join(u',')));
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
 
         // The transcript: name first, then the profile, then polls until joined.
-        QStringList methods;
-        for (const QByteArray& request : speaker.requests()) {
-            methods << methodOf(request);
-        }
+        const QStringList methods = methodsSeen();
         const qsizetype setName = methods.indexOf(QStringLiteral("SetDevName"));
         const qsizetype setSsid = methods.indexOf(QStringLiteral("SetSSID"));
         const qsizetype setPassphrase = methods.indexOf(QStringLiteral("SetPassphrase"));

@@ -7,6 +7,7 @@
 #include "BramletProxy.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
 #include "ByeModel.h"
+#include "ConfirmationScreen.h"
 #include "ConfirmedConnectionNoUpdateWidget.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionManager.h"
@@ -417,9 +418,9 @@ private Q_SLOTS:
         // The confirmation keeps error dialogs off until the next speaker.
         QTRY_VERIFY(graph.isIn("DialogsDisabled"));
         QCOMPARE(graph.screens.swooshWidget()->titleId(), QStringLiteral("00041"));
-        graph.screens.confirmedConnectionWidget()
-            ->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Manage"))
-            ->click();
+        // What "Add another speaker" sends (the fixture's main window is never shown, so takes no clicks).
+        Q_EMIT graph.screens.confirmedConnectionWidget()->sigNextDevice();
+        Q_EMIT graph.screens.confirmedConnectionWidget()->sigEnableErrorDialogs();
         QTRY_VERIFY(graph.isIn("NetworkSetup"));
         QTRY_VERIFY(graph.isIn("NoDialog"));
     }

@@ -60,11 +60,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("cancels");
         QTest::addColumn<QString>("outcome");
         QTest::addRow("joins") << "connecting connected" << 0 << "successful";
+        QTest::addRow("old state before the join starts is not the end")
+            << "disconnected connecting connected" << 0 << "successful";
+        QTest::addRow("wrong password: disconnected after connecting")
+            << "connecting disconnected" << 0 << "failed";
         QTest::addRow("never joins: fail-safe") << "connecting failsafe" << 0 << "failed";
-        QTest::addRow("cancel before the speaker starts, then disconnected")
-            << "cancel disconnected" << 0 << "cancelled";
+        QTest::addRow("never starts: fail-safe") << "disconnected failsafe" << 0 << "failed";
+        QTest::addRow("never starts: old state reported again and again")
+            << "disconnected disconnected disconnected disconnected" << 0 << "failed";
+        QTest::addRow("cancel before the speaker starts, fail-safe") << "cancel failsafe" << 0 << "cancelled";
         QTest::addRow("cancel held back until connecting")
-            << "cancel connecting disconnected" << 1 << "cancelled";
+            << "cancel disconnected connecting disconnected" << 1 << "cancelled";
         QTest::addRow("cancel while connecting, joins anyway")
             << "connecting cancel connected" << 1 << "successful";
     }
