@@ -194,7 +194,7 @@ void CliSession::start()
         mUpdatePhases.stop();
         mReport.message(text);
         mReport.result(QStringLiteral("%1\t%2").arg(mSerial, outcome));
-        mReport.document({{"serial", mSerial},
+        mReport.document({{"serialNumber", mSerial},
                           {"port", mManager->chosenPort()},
                           {"outcome", outcome},
                           {"exitCode", int(code)}});
@@ -237,6 +237,8 @@ void CliSession::tick()
             checkScan();
         else if (mWork == Work::List)
             checkIdentified();
+        else if (mWork == Work::UpdateWaiting)
+            startUpdate();
         break;
     case Stage::WaitingForUnplug: {
         bool plugged = false;
@@ -640,6 +642,14 @@ void CliSession::cancelProfileThen(const std::function<void()>& next)
 
 void CliSession::startUpdate()
 {
+    // The serial number first: it names the speaker in the result.
+    if (!mModels.getSerialNumberModel()->hasValue()) {
+        mWork = Work::UpdateWaiting;
+        if (mSince.elapsed() > scaled(identifyTimeoutMs))
+            fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"),
+                 CliMessages::speakerNotAnswering());
+        return;
+    }
     mWork = Work::Update;
     mSerial = mModels.getSerialNumberModel()->value();
     mReport.progress(CliMessages::updateChecking());

@@ -65,6 +65,7 @@ private:
         SetupScan,
         SetupSend,
         SetupJoin,
+        UpdateWaiting,
         Update,
     };
 

@@ -259,6 +259,34 @@ private Q_SLOTS:
             QVERIFY(setup.err.contains("--passphrase-stdin"));
     }
 
+    void updateRunsToItsResult_data()
+    {
+        QTest::addColumn<QString>("updateResult");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outcome");
+        QTest::addRow("updated through the restart") << "updated" << 0 << "updated";
+        QTest::addRow("nothing to update") << "noupdate" << 0 << "up-to-date";
+        QTest::addRow("download failed") << "dl failed" << 5 << "failed";
+    }
+    void updateRunsToItsResult()
+    {
+        QFETCH(QString, updateResult);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outcome);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-UPDATE-1", "x"));
+        speaker.setArguments({"--wifi", "connected", "--update-result", updateResult, "--check-ms", "200",
+                              "--load-ms", "600", "--install-ms", "600", "--restart-ms", "500",
+                              "--reboot-time", "2"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(update.exitCode, exitCode);
+        const QJsonObject result = json(update);
+        QCOMPARE(result.value("outcome").toString(), outcome);
+        QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-UPDATE-1"));
+        QVERIFY(received(speaker, "DoWifiUp"));
+    }
+
     void noSpeakerEndsWithTwo()
     {
         const CliRun list = run({"list", "--wait", "1", "--port", QDir::temp().filePath("no-such-port")});
