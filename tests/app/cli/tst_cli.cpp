@@ -228,6 +228,39 @@ private Q_SLOTS:
         }
     }
 
+    void interruptCancelsTheJoinAndSaysGoodbye_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addRow("Ctrl+C") << int(SIGINT);
+        QTest::addRow("SIGTERM") << int(SIGTERM);
+    }
+    void interruptCancelsTheJoinAndSaysGoodbye()
+    {
+        QFETCH(int, signalNumber);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-STOP-1", "x"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QProcess cli;
+        prepare(cli, {"setup", "--ssid", "Open", "--port", speaker.linkPath()});
+        cli.start();
+        cli.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetWifiSts"), 60000);
+        ::kill(pid_t(cli.processId()), signalNumber);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 128 + signalNumber);
+        QTRY_VERIFY(received(speaker, "Bye"));
+        const QList<QByteArray> requests = speaker.requests();
+        qsizetype stop = -1;
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            if (requests.at(i).contains("<name>NetCfgStop</name>"))
+                stop = i;
+        }
+        QVERIFY(stop >= 0);
+        QVERIFY(requests.last().contains("<name>Bye</name>"));
+    }
+
     void refusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QStringList>("arguments");
