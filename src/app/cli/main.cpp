@@ -12,6 +12,8 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +26,27 @@ void printError(const QString& text)
 // blanks and quotes at either end stay part of the secret.
 bool readSecret(const CliOptions& options, QString& secret)
 {
+    if (options.passphraseStdin && ::isatty(STDIN_FILENO) == 1) {
+        // Typed at a terminal: one line, not shown.
+        termios saved{};
+        const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+        if (quiet) {
+            termios silent = saved;
+            silent.c_lflag &= ~tcflag_t(ECHO);
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        }
+        QByteArray line;
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+            line.append(char(c));
+        if (quiet)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputc('\n', stderr);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        secret = QString::fromUtf8(line);
+        line.fill('\0');
+        return true;
+    }
     QFile source;
     bool opened = false;
     if (options.passphraseStdin)
