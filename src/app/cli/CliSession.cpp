@@ -116,7 +116,11 @@ void CliSession::start()
     mUsbMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
     mIo.connectUsbBramletStateMonitor(mUsbMonitor.get());
     connect(mIo.getConnectionManager(), &ConnectionManager::portOpenFailed, this,
-            [this](const QString& port, const QString& cause) { mOpenFailures.insert(port, cause); });
+            [this](const QString& port, const QString& cause) {
+                mOpenFailures.insert(port, cause);
+                if (mOptions.repeat)
+                    mReport.message(CliMessages::portNotAccessible(port, cause));
+            });
     connect(mManager, &BramletManager::bramletDeleted, this, &CliSession::speakerRemoved);
 
     mSetup.setModels(mModels.getDeviceNameModel(), mModels.getSsidListModel(), mModels.getWifiProfileModel());
@@ -278,7 +282,8 @@ void CliSession::discover()
     }
     if (!any) {
         mSpeakerSeen.invalidate();
-        if (!mOpenFailures.isEmpty()) {
+        // In a row of speakers one bad port is not the end: the next speaker may be fine.
+        if (!mOpenFailures.isEmpty() && !mOptions.repeat) {
             const QString port = mOpenFailures.constBegin().key();
             fail(CliExitCode::PortNotAccessible, QStringLiteral("port-not-accessible"),
                  CliMessages::portNotAccessible(port, mOpenFailures.constBegin().value()));
