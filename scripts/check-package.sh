@@ -17,12 +17,14 @@ dpkg -x "$deb" "$root"
 id=com.halvex.tavrin_air_setup
 expected=(
     usr/bin/tavrin-air-setup
+    usr/bin/tavrin-air-cli
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/icons/hicolor/48x48/apps/$id.png
     usr/share/icons/hicolor/256x256/apps/$id.png
     usr/share/man/man1/tavrin-air-setup.1.gz
+    usr/share/man/man1/tavrin-air-cli.1.gz
     usr/lib/udev/rules.d/70-tavrin-air.rules
     usr/libexec/tavrin-air-setup/install-udev-rule
     usr/share/polkit-1/actions/com.halvex.tavrin_air_setup.policy
@@ -49,8 +51,19 @@ grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends not computed: $depends
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
 man -l "$root/usr/share/man/man1/tavrin-air-setup.1.gz" >/dev/null
+man -l "$root/usr/share/man/man1/tavrin-air-cli.1.gz" >/dev/null
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tavrin-air-setup" --version)
 echo "Installed program: $version"
 [[ "$version" == "tavrin-air-setup 1."* ]]
+# The command-line program runs without any display and links no widget library.
+cli_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrin-air-cli" --version)
+echo "Installed command line: $cli_version"
+[[ "$cli_version" == "tavrin-air-cli 1."* ]]
+if ldd "$root/usr/bin/tavrin-air-cli" | grep -q 'libQt6Widgets'; then
+    echo "tavrin-air-cli must not link Qt Widgets"
+    exit 1
+fi
+cli_help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrin-air-cli" --help)
+grep -q '7 port not accessible' <<<"$cli_help" || { echo "Exit codes missing from tavrin-air-cli --help"; exit 1; }
 echo "Package check passed"

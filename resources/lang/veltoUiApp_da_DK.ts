@@ -154,6 +154,85 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Ingen højttaler fundet. Tilslut højttaleren via USB, eller angiv dens port med --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Flere højttalere er tilsluttet. Vælg én med --serial eller --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>Højttaleren svarer ikke. Frakobl den, tilslut den igen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Porten %1 kan ikke åbnes: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Ugyldig værdi: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Netværket %1 blev ikke fundet. Angiv --security for et skjult netværk.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Forbundet til %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>Højttaleren kunne ikke forbinde til %1. Kontrollér adgangskoden.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Højttalerens software er opdateret.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Højttalerens software blev opdateret.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Opdateringen mislykkedes. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>En adgangskode modtages aldrig på kommandolinjen. Brug --passphrase-file FIL eller --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Annulleret.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Venter på den næste højttaler… (Ctrl+C for at stoppe)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Forbinder til %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Søger efter en opdatering…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Henter opdateringen… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Installerer opdateringen… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Indstillinger sendt; venter ikke på forbindelsen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Kein Lautsprecher gefunden. Schließen Sie den Lautsprecher per USB an oder geben Sie seinen Anschluss mit --port an.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Mehrere Lautsprecher sind angeschlossen. Wählen Sie einen mit --serial oder --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>Der Lautsprecher antwortet nicht. Trennen Sie ihn, schließen Sie ihn wieder an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Der Anschluss %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Ungültiger Wert: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Das Netzwerk %1 wurde nicht gefunden. Geben Sie für ein verborgenes Netzwerk --security an.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Verbunden mit %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>Der Lautsprecher konnte sich nicht mit %1 verbinden. Prüfen Sie das Passwort.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Die Lautsprecher-Software ist aktuell.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Die Lautsprecher-Software wurde aktualisiert.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Ein Passwort wird nie auf der Befehlszeile angenommen. Verwenden Sie --passphrase-file DATEI oder --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Warten auf den nächsten Lautsprecher… (Strg+C zum Beenden)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Verbindung mit %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Suche nach einer Aktualisierung…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Aktualisierung wird geladen… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Aktualisierung wird installiert… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Einstellungen gesendet; auf die Verbindung wird nicht gewartet.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

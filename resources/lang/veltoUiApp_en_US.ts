@@ -154,6 +154,85 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>No speaker found. Plug in the speaker by USB, or name its port with --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Several speakers are connected. Choose one with --serial or --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>The speaker does not answer. Unplug it, plug it in again and try again.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Cannot open the port %1: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Invalid value: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>The network %1 was not found. For a hidden network, give --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Connected to %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>The speaker could not join %1. Check the passphrase.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>The speaker software is up to date.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>The speaker software was updated.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>The update failed. Try again later.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>A passphrase is never taken on the command line. Use --passphrase-file FILE or --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Waiting for the next speaker… (Ctrl+C to stop)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Joining %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Checking for an update…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Downloading the update… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Installing the update… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Settings sent; not waiting for the join.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>No se encontró ningún altavoz. Conecte el altavoz por USB o indique su puerto con --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Hay varios altavoces conectados. Elija uno con --serial o --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>El altavoz no responde. Desconéctelo, vuelva a conectarlo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>No se puede abrir el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Valor no válido: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>No se encontró la red %1. Para una red oculta, indique --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Conectado a %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>El altavoz no pudo conectarse a %1. Compruebe la contraseña.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>El software del altavoz está actualizado.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>El software del altavoz se ha actualizado.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>La actualización ha fallado. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Nunca se acepta una contraseña en la línea de comandos. Use --passphrase-file ARCHIVO o --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Esperando el siguiente altavoz… (Ctrl+C para terminar)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Conectando a %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Buscando una actualización…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Descargando la actualización… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Instalando la actualización… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Ajustes enviados; sin esperar la conexión.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

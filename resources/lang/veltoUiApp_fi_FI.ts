@@ -154,6 +154,85 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Kaiutinta ei löytynyt. Liitä kaiutin USB:llä tai anna sen portti valitsimella --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Useita kaiuttimia on liitetty. Valitse yksi valitsimella --serial tai --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>Kaiutin ei vastaa. Irrota se, liitä se uudelleen ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Porttia %1 ei voi avata: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Virheellinen arvo: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Verkkoa %1 ei löytynyt. Anna piilotetulle verkolle --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Yhdistetty verkkoon %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>Kaiutin ei voinut liittyä verkkoon %1. Tarkista salasana.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Kaiuttimen ohjelmisto on ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Kaiuttimen ohjelmisto päivitettiin.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Päivitys epäonnistui. Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Salasanaa ei koskaan oteta vastaan komentorivillä. Käytä valitsinta --passphrase-file TIEDOSTO tai --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Peruutettu.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Odotetaan seuraavaa kaiutinta… (Ctrl+C lopettaa)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Yhdistetään verkkoon %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Etsitään päivitystä…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Ladataan päivitystä… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Asennetaan päivitystä… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Asetukset lähetetty; yhteyttä ei odoteta.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Aucune enceinte trouvée. Branchez l'enceinte en USB ou indiquez son port avec --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Plusieurs enceintes sont connectées. Choisissez-en une avec --serial ou --port :</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>L'enceinte ne répond pas. Débranchez-la, rebranchez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Impossible d'ouvrir le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Valeur non valide : %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Le réseau %1 est introuvable. Pour un réseau masqué, indiquez --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Connectée à %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>L'enceinte n'a pas pu rejoindre %1. Vérifiez le mot de passe.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Le logiciel de l'enceinte est à jour.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Le logiciel de l'enceinte a été mis à jour.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>La mise à jour a échoué. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Un mot de passe n'est jamais accepté sur la ligne de commande. Utilisez --passphrase-file FICHIER ou --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>En attente de l'enceinte suivante… (Ctrl+C pour arrêter)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Recherche d'une mise à jour…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Téléchargement de la mise à jour… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Installation de la mise à jour… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Réglages envoyés ; sans attendre la connexion.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Nem található hangszóró. Csatlakoztassa a hangszórót USB-n, vagy adja meg a portját a --port kapcsolóval.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Több hangszóró van csatlakoztatva. Válasszon egyet a --serial vagy a --port kapcsolóval:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>A hangszóró nem válaszol. Húzza ki, csatlakoztassa újra, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>A(z) %1 port nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Érvénytelen érték: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>A(z) %1 hálózat nem található. Rejtett hálózathoz adja meg a --security kapcsolót.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Csatlakozva: %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>A hangszóró nem tudott csatlakozni ehhez: %1. Ellenőrizze a jelszót.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>A hangszóró szoftvere naprakész.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>A hangszóró szoftvere frissült.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>A frissítés sikertelen. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Jelszót a parancssor soha nem fogad el. Használja a --passphrase-file FÁJL vagy a --passphrase-stdin kapcsolót.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Megszakítva.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Várakozás a következő hangszóróra… (Ctrl+C a leállításhoz)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Csatlakozás: %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Frissítés keresése…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>A frissítés letöltése… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>A frissítés telepítése… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>A beállítások elküldve; a csatlakozásra nem vár.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

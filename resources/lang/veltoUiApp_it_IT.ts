@@ -154,6 +154,85 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Nessun altoparlante trovato. Collegare l'altoparlante via USB o indicarne la porta con --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Sono collegati più altoparlanti. Sceglierne uno con --serial o --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>L'altoparlante non risponde. Scollegarlo, ricollegarlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Impossibile aprire la porta %1: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Valore non valido: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Rete %1 non trovata. Per una rete nascosta, indicare --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Connesso a %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>L'altoparlante non è riuscito a connettersi a %1. Verificare la password.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Il software dell'altoparlante è aggiornato.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Il software dell'altoparlante è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Aggiornamento non riuscito. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Una password non viene mai accettata sulla riga di comando. Usare --passphrase-file FILE o --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>In attesa del prossimo altoparlante… (Ctrl+C per terminare)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Ricerca di un aggiornamento…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Download dell'aggiornamento… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Installazione dell'aggiornamento… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Impostazioni inviate; senza attendere la connessione.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

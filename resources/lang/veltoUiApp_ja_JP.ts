@@ -154,6 +154,85 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>スピーカーが見つかりません。スピーカーを USB で接続するか、--port でポートを指定してください。</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>複数のスピーカーが接続されています。--serial または --port で 1 台を選んでください:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>スピーカーが応答しません。取り外して再度接続し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>ポート %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>無効な値: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>ネットワーク %1 が見つかりません。非公開ネットワークには --security を指定してください。</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>%1 に接続しました。</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>スピーカーは %1 に接続できませんでした。パスワードを確認してください。</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>スピーカーのソフトウェアは最新です。</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>スピーカーのソフトウェアを更新しました。</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>更新に失敗しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>パスワードはコマンドラインでは受け付けません。--passphrase-file ファイル または --passphrase-stdin を使用してください。</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>次のスピーカーを待っています… (Ctrl+C で終了)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>%1 に接続中…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>更新を確認中…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>更新をダウンロード中… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>更新をインストール中… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>設定を送信しました。接続は待ちません。</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>스피커를 찾을 수 없습니다. 스피커를 USB로 연결하거나 --port로 포트를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>여러 스피커가 연결되어 있습니다. --serial 또는 --port로 하나를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>스피커가 응답하지 않습니다. 분리했다가 다시 연결한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>포트 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>잘못된 값: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>네트워크 %1을(를) 찾을 수 없습니다. 숨겨진 네트워크는 --security를 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>%1에 연결되었습니다.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>스피커가 %1에 연결하지 못했습니다. 암호를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>스피커 소프트웨어가 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>스피커 소프트웨어가 업데이트되었습니다.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>업데이트에 실패했습니다. 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>암호는 명령줄에서 받지 않습니다. --passphrase-file 파일 또는 --passphrase-stdin을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>다음 스피커를 기다리는 중… (중지하려면 Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>%1에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>업데이트 다운로드 중… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>업데이트 설치 중… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>설정을 보냈습니다. 연결을 기다리지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

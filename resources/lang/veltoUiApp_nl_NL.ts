@@ -154,6 +154,85 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Geen luidspreker gevonden. Sluit de luidspreker aan via USB of geef de poort op met --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Er zijn meerdere luidsprekers aangesloten. Kies er een met --serial of --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>De luidspreker reageert niet. Koppel hem los, sluit hem opnieuw aan en probeer het nogmaals.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Kan de poort %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Ongeldige waarde: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Het netwerk %1 is niet gevonden. Geef voor een verborgen netwerk --security op.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Verbonden met %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>De luidspreker kon geen verbinding maken met %1. Controleer het wachtwoord.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>De software van de luidspreker is up-to-date.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>De software van de luidspreker is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>De update is mislukt. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Een wachtwoord wordt nooit op de opdrachtregel aangenomen. Gebruik --passphrase-file BESTAND of --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Wachten op de volgende luidspreker… (Ctrl+C om te stoppen)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Verbinden met %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Zoeken naar een update…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Update downloaden… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Update installeren… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Instellingen verzonden; er wordt niet op de verbinding gewacht.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

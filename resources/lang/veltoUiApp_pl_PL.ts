@@ -154,6 +154,85 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Nie znaleziono głośnika. Podłącz głośnik przez USB lub podaj jego port za pomocą --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Podłączono kilka głośników. Wybierz jeden za pomocą --serial lub --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>Głośnik nie odpowiada. Odłącz go, podłącz ponownie i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Nie można otworzyć portu %1: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Nieprawidłowa wartość: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Nie znaleziono sieci %1. Dla ukrytej sieci podaj --security.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Połączono z %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>Głośnik nie mógł połączyć się z %1. Sprawdź hasło.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Oprogramowanie głośnika jest aktualne.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Oprogramowanie głośnika zostało zaktualizowane.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Aktualizacja nie powiodła się. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Hasło nigdy nie jest przyjmowane w wierszu poleceń. Użyj --passphrase-file PLIK lub --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Oczekiwanie na następny głośnik… (Ctrl+C, aby zakończyć)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Łączenie z %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Pobieranie aktualizacji… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Instalowanie aktualizacji… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Ustawienia wysłane; bez czekania na połączenie.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

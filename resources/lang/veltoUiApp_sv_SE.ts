@@ -154,6 +154,85 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>Ingen högtalare hittades. Anslut högtalaren via USB eller ange dess port med --port.</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>Flera högtalare är anslutna. Välj en med --serial eller --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>Högtalaren svarar inte. Koppla ur den, anslut den igen och försök igen.</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>Det går inte att öppna porten %1: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>Ogiltigt värde: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>Nätverket %1 hittades inte. Ange --security för ett dolt nätverk.</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>Ansluten till %1.</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>Högtalaren kunde inte ansluta till %1. Kontrollera lösenordet.</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>Högtalarens programvara är aktuell.</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>Högtalarens programvara har uppdaterats.</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>Uppdateringen misslyckades. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>Ett lösenord tas aldrig emot på kommandoraden. Använd --passphrase-file FIL eller --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>Avbrutet.</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>Väntar på nästa högtalare… (Ctrl+C för att sluta)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>Ansluter till %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>Söker efter en uppdatering…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>Hämtar uppdateringen… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>Installerar uppdateringen… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>Inställningarna har skickats; väntar inte på anslutningen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

@@ -154,6 +154,85 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>ไม่พบลำโพง เสียบลำโพงทาง USB หรือระบุพอร์ตด้วย --port</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>มีลำโพงเชื่อมต่ออยู่หลายตัว เลือกหนึ่งตัวด้วย --serial หรือ --port:</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>ลำโพงไม่ตอบสนอง ถอดออก เสียบใหม่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>เปิดพอร์ต %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>ค่าไม่ถูกต้อง: %1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>ไม่พบเครือข่าย %1 สำหรับเครือข่ายที่ซ่อนอยู่ ให้ระบุ --security</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>เชื่อมต่อกับ %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>ลำโพงเชื่อมต่อกับ %1 ไม่ได้ ตรวจสอบรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>ซอฟต์แวร์ของลำโพงเป็นรุ่นล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>อัปเดตซอฟต์แวร์ของลำโพงแล้ว</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>การอัปเดตล้มเหลว ลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>ไม่รับรหัสผ่านทางบรรทัดคำสั่ง ใช้ --passphrase-file ไฟล์ หรือ --passphrase-stdin</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>กำลังรอลำโพงตัวถัดไป… (กด Ctrl+C เพื่อหยุด)</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>กำลังเชื่อมต่อกับ %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>กำลังตรวจหาอัปเดต…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>กำลังดาวน์โหลดอัปเดต… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>กำลังติดตั้งอัปเดต… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>ส่งการตั้งค่าแล้ว ไม่รอการเชื่อมต่อ</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

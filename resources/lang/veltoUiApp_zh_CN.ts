@@ -154,6 +154,85 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>未找到扬声器。请通过 USB 连接扬声器，或用 --port 指定其端口。</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>连接了多个扬声器。请用 --serial 或 --port 选择一个：</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>扬声器没有响应。请拔下后重新插入，然后重试。</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>无法打开端口 %1：%2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>无效的值：%1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>未找到网络 %1。对于隐藏网络，请指定 --security。</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>已连接到 %1。</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>扬声器无法加入 %1。请检查密码。</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>扬声器软件已是最新版本。</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>扬声器软件已更新。</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>更新失败。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>命令行上从不接受密码。请使用 --passphrase-file 文件 或 --passphrase-stdin。</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>正在等待下一个扬声器…（按 Ctrl+C 停止）</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>正在下载更新… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>正在安装更新… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>设置已发送；不等待连接。</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

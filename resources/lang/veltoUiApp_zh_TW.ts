@@ -154,6 +154,85 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>00500</source>
+        <translation>找不到揚聲器。請透過 USB 連接揚聲器，或以 --port 指定其連接埠。</translation>
+    </message>
+    <message>
+        <source>00501</source>
+        <translation>已連接多個揚聲器。請以 --serial 或 --port 選擇一個：</translation>
+    </message>
+    <message>
+        <source>00502</source>
+        <translation>揚聲器沒有回應。請拔下後重新插入，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>00503</source>
+        <translation>無法開啟連接埠 %1：%2</translation>
+    </message>
+    <message>
+        <source>00504</source>
+        <translation>無效的值：%1</translation>
+    </message>
+    <message>
+        <source>00505</source>
+        <translation>找不到網路 %1。若為隱藏網路，請指定 --security。</translation>
+    </message>
+    <message>
+        <source>00506</source>
+        <translation>已連線至 %1。</translation>
+    </message>
+    <message>
+        <source>00507</source>
+        <translation>揚聲器無法加入 %1。請檢查密碼。</translation>
+    </message>
+    <message>
+        <source>00508</source>
+        <translation>揚聲器軟體已是最新版本。</translation>
+    </message>
+    <message>
+        <source>00509</source>
+        <translation>揚聲器軟體已更新。</translation>
+    </message>
+    <message>
+        <source>00510</source>
+        <translation>更新失敗。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>00511</source>
+        <translation>命令列上絕不接受密碼。請使用 --passphrase-file 檔案 或 --passphrase-stdin。</translation>
+    </message>
+    <message>
+        <source>00512</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>00513</source>
+        <translation>正在等待下一個揚聲器…（按 Ctrl+C 停止）</translation>
+    </message>
+    <message>
+        <source>00514</source>
+        <translation>正在連線至 %1…</translation>
+    </message>
+    <message>
+        <source>00515</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>00516</source>
+        <translation>正在下載更新… %1 %</translation>
+    </message>
+    <message>
+        <source>00517</source>
+        <translation>正在安裝更新… %1 %</translation>
+    </message>
+    <message>
+        <source>00518</source>
+        <translation>設定已傳送；不等待連線。</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>

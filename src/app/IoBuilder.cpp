@@ -29,7 +29,7 @@ void IoBuilder::buildIoObjects()
 {
     if (mBramletManager || mConnectionManager || mUsbSerialMonitor)
         qFatal("Members should be null and they aren't!");
-    mBramletManager = std::make_unique<BramletManager>();
+    mBramletManager = mManagerFactory ? mManagerFactory() : std::make_unique<BramletManager>();
     mConnectionManager = std::make_unique<ConnectionManager>();
     mUsbSerialMonitor = std::make_unique<UsbSerialMonitor>();
     mUsbSerialMonitor->setObjectName(QStringLiteral("usbSerialMonitor"));

@@ -32,6 +32,10 @@ public:
         mSystemEnumeratorFactory = std::move(factory);
     }
 
+    // The speaker registry's kind; a plain one when not set.
+    using ManagerFactory = std::function<std::unique_ptr<BramletManager>()>;
+    void setBramletManagerFactory(ManagerFactory factory) { mManagerFactory = std::move(factory); }
+
     void buildIoObjects();
     BramletManager* getBramletManager() const { return mBramletManager.get(); }
     ConnectionManager* getConnectionManager() const { return mConnectionManager.get(); }
@@ -43,6 +47,7 @@ public:
 private:
     QStringList mExplicitPorts;
     EnumeratorFactory mSystemEnumeratorFactory;
+    ManagerFactory mManagerFactory;
     std::unique_ptr<BramletManager> mBramletManager;
     std::unique_ptr<ConnectionManager> mConnectionManager;
     std::unique_ptr<UsbSerialMonitor> mUsbSerialMonitor;

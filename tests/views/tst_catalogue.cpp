@@ -79,6 +79,9 @@ const QList<QPair<const char*, const char*>> kPairs = {
      "00020 00028 00065 00066 00067 00068 00069 00070 00071 00072 00073 00075 00086 00087 00088"},
     {"BramletNeedsReboot", "00102 00155"},
     {"BramletNoPower", "00103 00107"},
+    {"CliMessages",
+     "00500 00501 00502 00503 00504 00505 00506 00507 00508 00509 00510 00511 00512 00513 00514 "
+     "00515 00516 00517 00518"},
     {"ConfirmedConnectionNoUpdateWidget", "00042 00043 00045 00046"},
     {"ConfirmedConnectionWidget", "00042 00043 00044 00045 00046"},
     {"ConnectionProgressWidget", "00028"},

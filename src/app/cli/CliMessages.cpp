@@ -1,0 +1,105 @@
+#include "CliMessages.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString text(const char* id)
+{
+    return QCoreApplication::translate("CliMessages", id);
+}
+} // namespace
+
+QString CliMessages::noSpeaker()
+{
+    return text("00500");
+}
+
+QString CliMessages::severalSpeakers()
+{
+    return text("00501");
+}
+
+QString CliMessages::speakerNotAnswering()
+{
+    return text("00502");
+}
+
+QString CliMessages::portNotAccessible(const QString& port, const QString& cause)
+{
+    return text("00503").arg(port, cause);
+}
+
+QString CliMessages::invalidValue(const QString& option)
+{
+    return text("00504").arg(option);
+}
+
+QString CliMessages::networkNotFound(const QString& ssid)
+{
+    return text("00505").arg(ssid);
+}
+
+QString CliMessages::joined(const QString& ssid)
+{
+    return text("00506").arg(ssid);
+}
+
+QString CliMessages::joinFailed(const QString& ssid)
+{
+    return text("00507").arg(ssid);
+}
+
+QString CliMessages::upToDate()
+{
+    return text("00508");
+}
+
+QString CliMessages::updated()
+{
+    return text("00509");
+}
+
+QString CliMessages::updateFailed()
+{
+    return text("00510");
+}
+
+QString CliMessages::secretOnCommandLine()
+{
+    return text("00511");
+}
+
+QString CliMessages::cancelled()
+{
+    return text("00512");
+}
+
+QString CliMessages::waitingForNextSpeaker()
+{
+    return text("00513");
+}
+
+QString CliMessages::joining(const QString& ssid)
+{
+    return text("00514").arg(ssid);
+}
+
+QString CliMessages::updateChecking()
+{
+    return text("00515");
+}
+
+QString CliMessages::updateLoading(int percent)
+{
+    return text("00516").arg(percent);
+}
+
+QString CliMessages::updateInstalling(int percent)
+{
+    return text("00517").arg(percent);
+}
+
+QString CliMessages::settingsSent()
+{
+    return text("00518");
+}

@@ -1,0 +1,765 @@
+#include "CliSession.h"
+
+#include "BramletConnection.h"
+#include "BramletProxy.h"
+#include "BramletStatusModel.h"
+#include "ByeModel.h"
+#include "CliBramletManager.h"
+#include "CliMessages.h"
+#include "ConnectionManager.h"
+#include "ConnectionStatusModel.h"
+#include "DeviceNameModel.h"
+#include "IpAddressModel.h"
+#include "MacAddressModel.h"
+#include "ProductIdModel.h"
+#include "ProtocolVersionModel.h"
+#include "SerialNumberModel.h"
+#include "SoftwareVersionModel.h"
+#include "SsidListModel.h"
+#include "SsidModel.h"
+#include "UpdateDeviceModel.h"
+#include "UsbBramletStateMonitor.h"
+#include "WifiCredentialRules.h"
+#include "WifiProfileModel.h"
+#include "WireProtocol.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+constexpr int tickMs = 100;
+// A port's link reaching setup mode, and one speaker's identity being read.
+constexpr int linkTimeoutMs = 30000;
+constexpr int identifyTimeoutMs = 30000;
+constexpr int scanTimeoutMs = 60000;
+// Scan answers without the named network before it counts as absent.
+constexpr int scanAnswersToFind = 3;
+constexpr int cancelWaitMs = 3000;
+constexpr int byeWaitMs = 2000;
+
+QString linkWord(BramletConnection::BramletConnectionState state)
+{
+    switch (state) {
+    case BramletConnection::StateVelto:
+        return QStringLiteral("setup");
+    case BramletConnection::StateTap:
+        return QStringLiteral("shell");
+    case BramletConnection::StateNoPower:
+        return QStringLiteral("no-power");
+    case BramletConnection::StateNoResponse:
+        return QStringLiteral("no-response");
+    case BramletConnection::StateDetecting:
+        break;
+    }
+    return QStringLiteral("detecting");
+}
+
+template <typename T> QJsonValue known(T value, T unknown, bool yes)
+{
+    return value == unknown ? QJsonValue() : QJsonValue(yes);
+}
+
+bool samePort(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QString securityWord(const QString& security)
+{
+    if (security == QLatin1String(Wire::Security::none))
+        return QStringLiteral("none");
+    if (security == QLatin1String(Wire::Security::wep))
+        return QStringLiteral("wep");
+    if (security == QLatin1String(Wire::Security::wpa2Wpa))
+        return QStringLiteral("wpa2wpa");
+    return QStringLiteral("wpa");
+}
+
+} // namespace
+
+CliSession::CliSession(const CliOptions& options, const QString& secret, QObject* parent)
+    : QObject(parent)
+    , mOptions(options)
+    , mSecret(secret)
+    , mReport(options.json)
+{
+    mTick.setInterval(tickMs);
+    connect(&mTick, &QTimer::timeout, this, &CliSession::tick);
+}
+
+CliSession::~CliSession()
+{
+    mTick.stop();
+    mUsbMonitor.reset();
+    mIo.destroyIoObjects();
+}
+
+void CliSession::start()
+{
+    if (!mModels.buildModels()) {
+        fail(CliExitCode::SpeakerLost, QStringLiteral("internal-error"), CliMessages::speakerNotAnswering());
+        return;
+    }
+    mIo.setBramletManagerFactory([this] {
+        auto manager = std::make_unique<CliBramletManager>();
+        mManager = manager.get();
+        return manager;
+    });
+    mIo.setExplicitPorts(mOptions.ports);
+    mIo.buildIoObjects();
+    mModels.setBramletManager(mManager);
+    mUsbMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
+    mIo.connectUsbBramletStateMonitor(mUsbMonitor.get());
+    connect(mIo.getConnectionManager(), &ConnectionManager::portOpenFailed, this,
+            [this](const QString& port, const QString& cause) {
+                mOpenFailures.insert(port, cause);
+                if (mOptions.repeat)
+                    mReport.message(CliMessages::portNotAccessible(port, cause));
+            });
+    connect(mManager, &BramletManager::bramletDeleted, this, &CliSession::speakerRemoved);
+
+    mSetup.setModels(mModels.getDeviceNameModel(), mModels.getSsidListModel(), mModels.getWifiProfileModel());
+    mSetup.setSetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
+    mSetup.setGetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
+    connect(mManager, &BramletManager::sigNewActiveBramlet, &mSetup,
+            &NetworkSetupScreenManager::newActiveBramlet);
+    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
+            &CliSession::profileAcknowledged);
+    connect(&mSetup, &NetworkSetupScreenManager::sigFailSafeTimeout, this, [this] {
+        if (mWork == Work::SetupSend)
+            setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
+    });
+    mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
+
+    mJoin.setStatusModel(mModels.getConnectionStatusModel());
+    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnecting, this,
+            [this] { mSeenConnecting = true; });
+    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToReconnecting, this,
+            [this] { mSeenConnecting = true; });
+    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnected, this,
+            [this] { joinOutcome(true, QStringLiteral("connected")); });
+    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToDisconnected, this, [this] {
+        if (mSeenConnecting) {
+            joinOutcome(false, QStringLiteral("failed"));
+            return;
+        }
+        // Asked too early, the speaker still shows its state from before the attempt.
+        const int poll = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
+        if (mJoinClock.elapsed() + poll >= mJoinTimeoutMs) {
+            joinOutcome(false, QStringLiteral("timeout"));
+            return;
+        }
+        QTimer::singleShot(poll, this, [this] {
+            if (mWork == Work::SetupJoin && !mJoin.isPolling())
+                mJoin.startPolling();
+        });
+    });
+    connect(&mJoin, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
+            [this] { joinOutcome(false, QStringLiteral("timeout")); });
+
+    mUpdateController.setModel(mModels.getUpdateDeviceModel());
+    mUpdateController.setStatusModel(mModels.getBramletStatusModel());
+    mUpdateController.setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
+    mUpdatePoller.setModel(mModels.getUpdateDeviceModel());
+    mUpdatePoller.setStatusModel(mModels.getBramletStatusModel());
+    mUpdatePoller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
+    mUpdatePoller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
+    mUpdatePoller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
+    mUpdatePoller.setInstallingFailSafeInterval(
+        scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
+    mUpdatePhases.setHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
+    connect(&mUpdateController, &UpdateDeviceController::sigUpdateDeviceStarted, &mUpdatePoller,
+            &UpdateStatusPoller::startPolling);
+    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToCheckng, &mUpdatePhases,
+            &UpdateProgressPhases::onUpdateChecking);
+    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToLoading, &mUpdatePhases,
+            &UpdateProgressPhases::onUpdateLoading);
+    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToInstallng, &mUpdatePhases,
+            &UpdateProgressPhases::onUpdateInstalling);
+    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToUpdated, &mUpdatePhases,
+            &UpdateProgressPhases::onUpdateUpdated);
+    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowChecking, this,
+            [this] { mReport.progress(CliMessages::updateChecking()); });
+    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowPercent, this,
+            [this](UpdateProgressPhases::Phase phase, uint percent) {
+                mReport.progress(phase == UpdateProgressPhases::Installing
+                                     ? CliMessages::updateInstalling(int(percent))
+                                     : CliMessages::updateLoading(int(percent)));
+            });
+    auto updateEnd = [this](CliExitCode code, const QString& outcome, const QString& text) {
+        if (mWork != Work::Update)
+            return;
+        mUpdatePoller.stopPolling();
+        mUpdatePhases.stop();
+        mReport.message(text);
+        mReport.result(QStringLiteral("%1\t%2").arg(mSerial, outcome));
+        mReport.document({{"serialNumber", mSerial},
+                          {"port", mManager->chosenPort()},
+                          {"outcome", outcome},
+                          {"exitCode", int(code)}});
+        end(code);
+    };
+    connect(&mUpdatePhases, &UpdateProgressPhases::sigUpdated, this,
+            [updateEnd] { updateEnd(CliExitCode::Done, QStringLiteral("updated"), CliMessages::updated()); });
+    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToNoUpdate, this, [updateEnd] {
+        updateEnd(CliExitCode::Done, QStringLiteral("up-to-date"), CliMessages::upToDate());
+    });
+    for (auto failure :
+         {&UpdateStatusPoller::sigTransitionToUpdateFailed, &UpdateStatusPoller::sigTransitionToIdle,
+          &UpdateStatusPoller::sigFailSafeTimerExpired}) {
+        connect(&mUpdatePoller, failure, this, [updateEnd] {
+            updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
+        });
+    }
+    connect(&mUpdateController, &UpdateDeviceController::sigFailSafeTimerExpired, this, [updateEnd] {
+        updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
+    });
+
+    mStage = Stage::Discovering;
+    mSince.start();
+    mIo.startMonitoring();
+    mTick.start();
+    tick();
+}
+
+void CliSession::tick()
+{
+    switch (mStage) {
+    case Stage::Discovering:
+        discover();
+        break;
+    case Stage::Identifying:
+        checkIdentified();
+        break;
+    case Stage::Working:
+        if (mWork == Work::Scan || mWork == Work::SetupScan)
+            checkScan();
+        else if (mWork == Work::List)
+            checkIdentified();
+        else if (mWork == Work::UpdateWaiting)
+            startUpdate();
+        break;
+    case Stage::WaitingForUnplug: {
+        bool plugged = false;
+        for (const QString& port : std::as_const(mDonePorts))
+            plugged = plugged || mManager->proxyOnPort(port);
+        if (!plugged) {
+            mDonePorts.clear();
+            mReport.progress(CliMessages::waitingForNextSpeaker());
+            mStage = Stage::Discovering;
+            mSince.start();
+        }
+        break;
+    }
+    case Stage::Cancelling:
+    case Stage::Ending:
+        break;
+    }
+}
+
+void CliSession::discover()
+{
+    QStringList ready;
+    bool settled = true;
+    bool any = false;
+    for (const QSharedPointer<BramletProxy>& proxy : mManager->getBramletProxies()) {
+        if (!proxy || !proxy->hasConnection())
+            continue;
+        const QString port = proxy->getConnection()->portName();
+        if (mDonePorts.contains(port))
+            continue;
+        any = true;
+        const auto state = proxy->getConnection()->currentConnectionState();
+        if (state == BramletConnection::StateVelto)
+            ready << port;
+        else if (state != BramletConnection::StateNoPower)
+            settled = false;
+    }
+    if (!any) {
+        mSpeakerSeen.invalidate();
+        // In a row of speakers one bad port is not the end: the next speaker may be fine.
+        if (!mOpenFailures.isEmpty() && !mOptions.repeat) {
+            const QString port = mOpenFailures.constBegin().key();
+            fail(CliExitCode::PortNotAccessible, QStringLiteral("port-not-accessible"),
+                 CliMessages::portNotAccessible(port, mOpenFailures.constBegin().value()));
+            return;
+        }
+        if (!mOptions.repeat && mSince.elapsed() > qint64(mOptions.waitSeconds) * 1000)
+            fail(CliExitCode::NoSpeaker, QStringLiteral("no-speaker"), CliMessages::noSpeaker());
+        return;
+    }
+    if (!mSpeakerSeen.isValid())
+        mSpeakerSeen.start();
+    if (!settled && mSpeakerSeen.elapsed() < scaled(linkTimeoutMs))
+        return;
+    if (ready.isEmpty()) {
+        if (!mOptions.repeat)
+            fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"),
+                 CliMessages::speakerNotAnswering());
+        return;
+    }
+    select(ready);
+}
+
+void CliSession::select(const QStringList& ready)
+{
+    QStringList candidates;
+    if (!mOptions.ports.isEmpty() && !mOptions.repeat && mOptions.command != CliOptions::Command::List) {
+        for (const QString& port : ready) {
+            for (const QString& wanted : std::as_const(mOptions.ports)) {
+                if (samePort(port, wanted) && !candidates.contains(port))
+                    candidates << port;
+            }
+        }
+        if (candidates.isEmpty()) {
+            fail(CliExitCode::NoSpeaker, QStringLiteral("no-speaker"), CliMessages::noSpeaker());
+            return;
+        }
+    } else {
+        candidates = ready;
+    }
+    if (mOptions.repeat)
+        candidates = candidates.mid(0, 1);
+    mInfos.clear();
+    if (candidates.size() == 1 && mOptions.serial.isEmpty() &&
+        mOptions.command != CliOptions::Command::List) {
+        mManager->choosePort(candidates.first());
+        startWork();
+        return;
+    }
+    mIdentifyQueue = candidates;
+    mStage = mOptions.command == CliOptions::Command::List ? Stage::Working : Stage::Identifying;
+    mWork = mOptions.command == CliOptions::Command::List ? Work::List : Work::None;
+    identifyNext();
+}
+
+void CliSession::identifyNext()
+{
+    if (mIdentifyQueue.isEmpty()) {
+        if (mWork == Work::List) {
+            QJsonArray speakers;
+            for (const QString& port : mManager->getConnectionNames()) {
+                if (!mInfos.contains(port))
+                    continue;
+                const QJsonObject info = mInfos.value(port);
+                speakers.append(info);
+                const QJsonObject status = info.value(QLatin1String("status")).toObject();
+                auto flag = [&status](const char* key, const char* yes, const char* no) {
+                    const QJsonValue value = status.value(QLatin1String(key));
+                    return value.isBool() ? QLatin1String(value.toBool() ? yes : no) : QLatin1String("?");
+                };
+                mReport.result(QStringLiteral("%1\t%2\t%3\t%4")
+                                   .arg(port, info.value(QLatin1String("serialNumber")).toString(),
+                                        info.value(QLatin1String("name")).toString(),
+                                        info.value(QLatin1String("link")).toString()));
+                mReport.result(QStringLiteral("  mac %1  product %2  software %3  protocol %4")
+                                   .arg(info.value(QLatin1String("macAddress")).toString(),
+                                        info.value(QLatin1String("productId")).toString(),
+                                        info.value(QLatin1String("softwareVersion")).toString(),
+                                        info.value(QLatin1String("protocolVersion")).toString()));
+                mReport.result(
+                    QStringLiteral("  battery %1  updating %2  wifi %3  audio-module %4  ssid %5  ip %6")
+                        .arg(flag("batteryLow", "low", "ok"), flag("updating", "yes", "no"),
+                             flag("wifiConnected", "connected", "not-connected"),
+                             flag("audioModuleReady", "ready", "not-ready"),
+                             info.value(QLatin1String("ssid")).toString(),
+                             info.value(QLatin1String("ipAddress")).toString()));
+            }
+            mReport.document({{"speakers", speakers}});
+            end(CliExitCode::Done);
+            return;
+        }
+        // Identified by serial number: the one asked for, or an error listing them all.
+        for (auto it = mInfos.constBegin(); it != mInfos.constEnd(); ++it) {
+            if (!mOptions.serial.isEmpty() &&
+                it.value().value(QLatin1String("serialNumber")).toString() == mOptions.serial) {
+                mManager->choosePort(it.key());
+                startWork();
+                return;
+            }
+        }
+        QStringList lines{mOptions.serial.isEmpty() ? CliMessages::severalSpeakers()
+                                                    : CliMessages::noSpeaker()};
+        QJsonArray speakers;
+        for (auto it = mInfos.constBegin(); it != mInfos.constEnd(); ++it) {
+            const QString serial = it.value().value(QLatin1String("serialNumber")).toString();
+            lines << QStringLiteral("  --port %1   --serial %2").arg(it.key(), serial);
+            speakers.append(QJsonObject{{"port", it.key()}, {"serialNumber", serial}});
+        }
+        const CliExitCode code = mOptions.serial.isEmpty() ? CliExitCode::Usage : CliExitCode::NoSpeaker;
+        mReport.message(lines.join(QLatin1Char('\n')));
+        mReport.document({{"error", mOptions.serial.isEmpty() ? "several-speakers" : "no-speaker"},
+                          {"exitCode", int(code)},
+                          {"speakers", speakers}});
+        end(code);
+        return;
+    }
+    mManager->choosePort(mIdentifyQueue.first());
+    mSince.start();
+}
+
+bool CliSession::hasInfo(bool full) const
+{
+    if (!mModels.getSerialNumberModel()->hasValue())
+        return false;
+    if (!full)
+        return true;
+    // These two are asked only when someone wants them.
+    mModels.getProductIdModel()->value();
+    mModels.getProtocolVersionModel()->value();
+    const BramletStatusModel& status = *mModels.getBramletStatusModel();
+    const bool values = mModels.getMacAddressModel()->hasValue() && mModels.getProductIdModel()->hasValue() &&
+                        mModels.getSoftwareVersionModel()->hasValue() &&
+                        mModels.getProtocolVersionModel()->hasValue() &&
+                        mModels.getDeviceNameModel()->isIdle() &&
+                        status.getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown;
+    if (!values)
+        return false;
+    return !status.isWifiConnected() ||
+           (mModels.getSsidModel()->hasValue() && mModels.getIpAddressModel()->hasValue());
+}
+
+QJsonObject CliSession::speakerInfo(const QString& port) const
+{
+    const QSharedPointer<BramletProxy> proxy = mManager->proxyOnPort(port);
+    const BramletStatusModel& status = *mModels.getBramletStatusModel();
+    QJsonObject info{
+        {"port", port},
+        {"link", proxy && proxy->hasConnection() ? linkWord(proxy->getConnection()->currentConnectionState())
+                                                 : QStringLiteral("gone")},
+        {"name", mModels.getDeviceNameModel()->deviceName()},
+        {"macAddress", mModels.getMacAddressModel()->value()},
+        {"serialNumber", mModels.getSerialNumberModel()->value()},
+        {"productId", mModels.getProductIdModel()->value()},
+        {"softwareVersion", mModels.getSoftwareVersionModel()->value()},
+        {"protocolVersion", mModels.getProtocolVersionModel()->value()},
+        {"status",
+         QJsonObject{
+             {"batteryLow", known(status.getBatteryStatus(), BramletBatteryStatus::Unknown,
+                                  status.getBatteryStatus() == BramletBatteryStatus::Low)},
+             {"updating", known(status.getUpdatingStatus(), BramletUpdatingStatus::Unknown,
+                                status.getUpdatingStatus() == BramletUpdatingStatus::Updating)},
+             {"wifiConnected", known(status.getWifiConnectedStatus(), BramletWifiConnectedStatus::Unknown,
+                                     status.isWifiConnected())},
+             {"audioModuleReady", known(status.getBridgeCoStatus(), BridgeCoStatus::Unknown,
+                                        status.getBridgeCoStatus() == BridgeCoStatus::Ready)},
+         }},
+    };
+    info.insert(QLatin1String("ssid"),
+                status.isWifiConnected() ? QJsonValue(mModels.getSsidModel()->value()) : QJsonValue());
+    info.insert(QLatin1String("ipAddress"),
+                status.isWifiConnected() ? QJsonValue(mModels.getIpAddressModel()->value()) : QJsonValue());
+    return info;
+}
+
+void CliSession::checkIdentified()
+{
+    if (mIdentifyQueue.isEmpty())
+        return;
+    const QString port = mIdentifyQueue.first();
+    if (!mManager->proxyOnPort(port)) {
+        // Unplugged while being read: it is no longer a choice.
+        mIdentifyQueue.removeFirst();
+        identifyNext();
+        return;
+    }
+    if (hasInfo(mWork == Work::List)) {
+        mInfos.insert(port, speakerInfo(port));
+        mIdentifyQueue.removeFirst();
+        identifyNext();
+        return;
+    }
+    if (mSince.elapsed() > scaled(identifyTimeoutMs))
+        fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"), CliMessages::speakerNotAnswering());
+}
+
+void CliSession::startWork()
+{
+    mStage = Stage::Working;
+    mSince.start();
+    switch (mOptions.command) {
+    case CliOptions::Command::Scan:
+        mWork = Work::Scan;
+        mModels.getSsidListModel()->startPolling();
+        break;
+    case CliOptions::Command::Setup:
+        startSetup();
+        break;
+    case CliOptions::Command::Update:
+        startUpdate();
+        break;
+    case CliOptions::Command::List:
+    case CliOptions::Command::None:
+        break;
+    }
+}
+
+void CliSession::checkScan()
+{
+    SsidListModel& list = *mModels.getSsidListModel();
+    if (mWork == Work::SetupScan) {
+        if (!mModels.getSerialNumberModel()->hasValue()) {
+            if (mSince.elapsed() > scaled(identifyTimeoutMs))
+                setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
+            return;
+        }
+        if (!mOptions.security.isEmpty()) {
+            sendProfile(mOptions.security, mOptions.cipher);
+            return;
+        }
+        for (const BramletAccessPointInfo& network : list.list()) {
+            if (network.ssid == mOptions.ssid) {
+                list.stopPolling();
+                sendProfile(network.securityType, network.cipher);
+                return;
+            }
+        }
+        if (list.answerCount() >= scanAnswersToFind) {
+            list.stopPolling();
+            mReport.message(CliMessages::networkNotFound(mOptions.ssid));
+            setupDone(CliExitCode::InvalidInput, QStringLiteral("network-not-found"));
+            return;
+        }
+    } else if (list.count() > 0 || list.answerCount() >= NetworkSetupScreenManager::scanAnswersForEmptyList) {
+        list.stopPolling();
+        QJsonArray networks;
+        mReport.result(QStringLiteral("SIGNAL\tBARS\tCHANNEL\tSECURITY\tCIPHER\tSSID"));
+        for (const BramletAccessPointInfo& network : list.list()) {
+            const int bars = SsidListModel::signalBars(network.quality);
+            networks.append(QJsonObject{{"ssid", network.ssid},
+                                        {"security", securityWord(network.securityType)},
+                                        {"cipher", network.cipher.toLower()},
+                                        {"signal", network.quality},
+                                        {"bars", bars},
+                                        {"channel", network.c}});
+            mReport.result(QStringLiteral("%1%\t%2\t%3\t%4\t%5\t%6")
+                               .arg(network.quality)
+                               .arg(bars)
+                               .arg(network.c, securityWord(network.securityType), network.cipher.toLower(),
+                                    network.ssid));
+        }
+        mReport.document({{"port", mManager->chosenPort()},
+                          {"serialNumber", mModels.getSerialNumberModel()->value()},
+                          {"networks", networks}});
+        end(CliExitCode::Done);
+        return;
+    }
+    if (mSince.elapsed() > scaled(scanTimeoutMs)) {
+        list.stopPolling();
+        fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"), CliMessages::speakerNotAnswering());
+    }
+}
+
+void CliSession::startSetup()
+{
+    ++mSpeakerCount;
+    mSetupClock.start();
+    mSeenConnecting = false;
+    mName.clear();
+    mSerial.clear();
+    mSsid = mOptions.ssid;
+    mWork = Work::SetupScan;
+    if (mOptions.security.isEmpty())
+        mModels.getSsidListModel()->startPolling();
+    checkScan();
+}
+
+void CliSession::sendProfile(const QString& security, const QString& cipher)
+{
+    mSerial = mModels.getSerialNumberModel()->value();
+    if (WifiCredentialRules::check(mOptions.ssid, security, mSecret) !=
+        WifiCredentialRules::Verdict::Accepted) {
+        mReport.message(CliMessages::invalidValue(mOptions.passphraseStdin
+                                                      ? QStringLiteral("--passphrase-stdin")
+                                                      : QStringLiteral("--passphrase-file")));
+        setupDone(CliExitCode::InvalidInput, QStringLiteral("invalid-passphrase"));
+        return;
+    }
+    const WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
+    mWork = Work::SetupSend;
+    if (mOptions.staticAddress || mOptions.proxyGiven)
+        mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
+    mName = mOptions.nameFor(mSerial, mSpeakerCount);
+    if (!mName.isEmpty())
+        mSetup.setDeviceName(mName);
+    mSetup.setWifiProfile(profile);
+    mReport.progress(CliMessages::joining(mSsid));
+}
+
+void CliSession::profileAcknowledged()
+{
+    if (mWork != Work::SetupSend)
+        return;
+    if (mName.isEmpty())
+        mName = mModels.getDeviceNameModel()->deviceName();
+    if (mOptions.noWait) {
+        mReport.message(CliMessages::settingsSent());
+        setupDone(CliExitCode::Done, QStringLiteral("sent"));
+        return;
+    }
+    mWork = Work::SetupJoin;
+    mJoin.resetController();
+    mJoin.setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    mJoinTimeoutMs = mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
+                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs);
+    mJoin.setFailSafeInterval(mJoinTimeoutMs);
+    mJoinClock.start();
+    mJoin.startPolling();
+}
+
+void CliSession::joinOutcome(bool connected, const QString& outcome)
+{
+    if (mWork != Work::SetupJoin)
+        return;
+    mJoin.stopPolling();
+    if (connected) {
+        mReport.message(CliMessages::joined(mSsid));
+        setupDone(CliExitCode::Done, outcome);
+        return;
+    }
+    mReport.message(CliMessages::joinFailed(mSsid));
+    // A speaker given a wrong password keeps trying; the cancel stops it.
+    cancelProfileThen([this, outcome] { setupDone(CliExitCode::JoinFailed, outcome); });
+}
+
+void CliSession::cancelProfileThen(const std::function<void()>& next)
+{
+    mStage = Stage::Cancelling;
+    mWork = Work::None;
+    WifiProfileModel* profile = mModels.getWifiProfileModel().data();
+    auto once = std::make_shared<bool>(false);
+    auto finish = [this, once, next] {
+        if (*once)
+            return;
+        *once = true;
+        mStage = Stage::Working;
+        next();
+    };
+    connect(profile, &WifiProfileModel::sigWifiProfileCancelled, this, finish, Qt::SingleShotConnection);
+    QTimer::singleShot(cancelWaitMs, this, finish);
+    profile->cancelWifiProfile();
+}
+
+void CliSession::startUpdate()
+{
+    // The serial number first: it names the speaker in the result.
+    if (!mModels.getSerialNumberModel()->hasValue()) {
+        mWork = Work::UpdateWaiting;
+        if (mSince.elapsed() > scaled(identifyTimeoutMs))
+            fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"),
+                 CliMessages::speakerNotAnswering());
+        return;
+    }
+    mWork = Work::Update;
+    mSerial = mModels.getSerialNumberModel()->value();
+    mReport.progress(CliMessages::updateChecking());
+    mUpdateController.updateDevice();
+}
+
+void CliSession::speakerRemoved()
+{
+    if (mStage != Stage::Working || mWork == Work::Update || mWork == Work::None || mWork == Work::List)
+        return;
+    if (mManager->proxyOnPort(mManager->chosenPort()))
+        return;
+    if (mWork == Work::Scan) {
+        fail(CliExitCode::SpeakerLost, QStringLiteral("speaker-lost"), CliMessages::speakerNotAnswering());
+        return;
+    }
+    mModels.getSsidListModel()->stopPolling();
+    mJoin.stopPolling();
+    mSetup.stopFetching();
+    mReport.message(CliMessages::speakerNotAnswering());
+    setupDone(CliExitCode::SpeakerLost, QStringLiteral("speaker-lost"));
+}
+
+void CliSession::fail(CliExitCode code, const QString& word, const QString& text)
+{
+    if (mStage == Stage::Ending)
+        return;
+    mReport.message(text);
+    mReport.document({{"error", word}, {"exitCode", int(code)}});
+    end(code);
+}
+
+void CliSession::setupDone(CliExitCode code, const QString& outcome)
+{
+    if (mStage == Stage::Ending)
+        return;
+    mWork = Work::None;
+    const double seconds = mSetupClock.isValid() ? double(mSetupClock.elapsed()) / 1000.0 : 0.0;
+    mReport.result(
+        QStringLiteral("%1\t%2\t%3\t%4s").arg(mSerial, mName, outcome, QString::number(seconds, 'f', 1)));
+    mReport.document({{"serialNumber", mSerial},
+                      {"name", mName},
+                      {"port", mManager->chosenPort()},
+                      {"ssid", mSsid},
+                      {"outcome", outcome},
+                      {"seconds", seconds},
+                      {"exitCode", int(code)}});
+    if (!mOptions.repeat || mInterruptCode != 0) {
+        end(code);
+        return;
+    }
+    if (code != CliExitCode::Done)
+        mRepeatCode = int(code);
+    mDonePorts << mManager->chosenPort();
+    mManager->choosePort(QString());
+    mStage = Stage::WaitingForUnplug;
+}
+
+void CliSession::end(CliExitCode code)
+{
+    if (mStage == Stage::Ending)
+        return;
+    mStage = Stage::Ending;
+    mTick.stop();
+    mExitCode = mInterruptCode != 0 ? mInterruptCode : int(code);
+    mReport.clearProgress();
+    sayGoodbye();
+}
+
+void CliSession::sayGoodbye()
+{
+    const QSharedPointer<ByeModel> bye = mModels.getByeModel();
+    if (!bye || !mManager || !mManager->proxyOnPort(mManager->chosenPort())) {
+        QTimer::singleShot(0, this, [this] { Q_EMIT finished(mExitCode); });
+        return;
+    }
+    connect(
+        bye.data(), &ByeModel::byeDone, this, [this] { Q_EMIT finished(mExitCode); },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(byeWaitMs, this, [this] { Q_EMIT finished(mExitCode); });
+    bye->sendBye();
+}
+
+void CliSession::interrupt(int signalNumber)
+{
+    if (mInterruptCode != 0 || mStage == Stage::Ending)
+        return;
+    mInterruptCode = 128 + signalNumber;
+    const bool betweenSpeakers = mOptions.repeat && mSpeakerCount > 0 &&
+                                 (mStage == Stage::Discovering || mStage == Stage::WaitingForUnplug);
+    if (betweenSpeakers) {
+        // Ctrl+C is how a row of speakers ends: the outcome is the speakers'.
+        mInterruptCode = 0;
+        mReport.clearProgress();
+        end(CliExitCode(mRepeatCode));
+        return;
+    }
+    mReport.message(CliMessages::cancelled());
+    if (mWork == Work::SetupSend || mWork == Work::SetupJoin) {
+        mJoin.stopPolling();
+        mSetup.stopFetching();
+        cancelProfileThen([this] { setupDone(CliExitCode(mInterruptCode), QStringLiteral("cancelled")); });
+        return;
+    }
+    mModels.getSsidListModel()->stopPolling();
+    mUpdatePoller.stopPolling();
+    end(CliExitCode(mInterruptCode));
+}

@@ -1,0 +1,143 @@
+#include "CliExitCode.h"
+#include "CliMessages.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+#include "UnixSignalWatcher.h"
+#include "WifiCredentialRules.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "tavrin-air-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+// The whole file or input, less one line end; nothing else is trimmed, so
+// blanks and quotes at either end stay part of the secret.
+bool readSecret(const CliOptions& options, QString& secret)
+{
+    if (options.passphraseStdin && ::isatty(STDIN_FILENO) == 1) {
+        // Typed at a terminal: one line, not shown.
+        termios saved{};
+        const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+        if (quiet) {
+            termios silent = saved;
+            silent.c_lflag &= ~tcflag_t(ECHO);
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        }
+        QByteArray line;
+        for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+            line.append(char(c));
+        if (quiet)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputc('\n', stderr);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        secret = QString::fromUtf8(line);
+        line.fill('\0');
+        return true;
+    }
+    QFile source;
+    bool opened = false;
+    if (options.passphraseStdin)
+        opened = source.open(stdin, QIODevice::ReadOnly);
+    else if (!options.passphraseFile.isEmpty())
+        opened = (source.setFileName(options.passphraseFile), source.open(QIODevice::ReadOnly));
+    else
+        return true;
+    if (!opened)
+        return false;
+    QByteArray bytes = source.readAll();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    secret = QString::fromUtf8(bytes);
+    bytes.fill('\0');
+    return true;
+}
+
+int exitWith(CliExitCode code)
+{
+    return int(code);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-cli"));
+    // The engine's own chatter is for developers (QT_LOGGING_RULES brings it back).
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=false\ntavrin.*.info=false\n"
+                                                    "tavrin.*.warning=false\ntavrin.*.critical=false"));
+
+    // The catalogue's sources are ids: English underneath, the user's language on top.
+    QTranslator english;
+    QTranslator local;
+    if (english.load(QStringLiteral(":/lang/veltoUiApp_en_US.qm")))
+        QCoreApplication::installTranslator(&english);
+    if (local.load(QLocale(), QStringLiteral("veltoUiApp"), QStringLiteral("_"), QStringLiteral(":/lang")))
+        QCoreApplication::installTranslator(&local);
+
+    const CliOptions options = CliOptions::parse(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        printError(options.error);
+        std::fputs("Try 'tavrin-air-cli --help'.\n", stderr);
+        return exitWith(options.errorCode);
+    }
+    if (options.help || options.version) {
+        const QString text = options.help ? CliOptions::helpText() : CliOptions::versionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return exitWith(CliExitCode::Done);
+    }
+
+    QString secret;
+    if (options.command == CliOptions::Command::Setup) {
+        // Every value is judged before a speaker is touched.
+        if (WifiCredentialRules::checkSsid(options.ssid) != WifiCredentialRules::Verdict::Accepted) {
+            printError(CliMessages::invalidValue(QStringLiteral("--ssid")));
+            return exitWith(CliExitCode::InvalidInput);
+        }
+        const QString badAddress = options.firstBadAddressOption();
+        if (!badAddress.isEmpty()) {
+            printError(CliMessages::invalidValue(badAddress));
+            return exitWith(CliExitCode::InvalidInput);
+        }
+        const QString secretOption = options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
+                                                             : QStringLiteral("--passphrase-file");
+        if (!readSecret(options, secret)) {
+            printError(CliMessages::invalidValue(secretOption));
+            return exitWith(CliExitCode::InvalidInput);
+        }
+        if (!options.security.isEmpty() && WifiCredentialRules::checkKey(options.security, secret) !=
+                                               WifiCredentialRules::Verdict::Accepted) {
+            printError(CliMessages::invalidValue(secretOption));
+            return exitWith(CliExitCode::InvalidInput);
+        }
+    }
+
+    UnixSignalWatcher signalWatcher;
+    CliSession session(options, secret);
+    secret.fill(QLatin1Char('\0'));
+    bool divisorOk = false;
+    const int divisor = qEnvironmentVariableIntValue("TAVRIN_CLI_TIMER_DIVISOR", &divisorOk);
+    if (divisorOk && divisor > 1)
+        session.setTimerDivisor(divisor);
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &session,
+                     &CliSession::interrupt);
+    QObject::connect(&session, &CliSession::finished, &application,
+                     [](int code) { QCoreApplication::exit(code); });
+    QMetaObject::invokeMethod(&session, &CliSession::start, Qt::QueuedConnection);
+    return QCoreApplication::exec();
+}

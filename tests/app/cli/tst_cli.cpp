@@ -1,0 +1,388 @@
+#include "VirtualSpeakerProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Awkward on purpose: blanks at both ends, quotes, markup characters, a backslash and non-ASCII.
+const QByteArray awkwardPassphrase = " a\"b <c>&d w\xc3\xb6rd\\ ";
+const QByteArray canary = "CANARY-7f3e9b1c";
+
+QByteArray escapedForWire(const QByteArray& text)
+{
+    QByteArray out = text;
+    out.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+    return out;
+}
+
+QByteArray scenario(const QByteArray& serial, const QByteArray& key)
+{
+    return R"({"serial": ")" + serial + R"(", "name": "Shop )" + serial +
+           R"(", "join-ms": 100, "scan": [{"ssid": "Tom & Jerry", "s": ["wpa2aes"], "q": 80, "c": "6", "key": ")" +
+           QJsonDocument(QJsonArray{QString::fromUtf8(key)})
+               .toJson(QJsonDocument::Compact)
+               .mid(2)
+               .chopped(2) +
+           R"("}, {"ssid": "Open", "s": ["none"], "q": 40, "c": "11"}]})";
+}
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    qint64 ms = 0;
+};
+
+} // namespace
+
+// tavrin-air-cli as a script runs it: a process, its exit code, its output.
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString program() { return qEnvironmentVariable("TAVRIN_CLI"); }
+
+    static void prepare(QProcess& process, const QStringList& arguments,
+                        const QStringList& extraEnvironment = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIN_CLI_TIMER_DIVISOR"), QStringLiteral("20"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        for (const QString& pair : extraEnvironment)
+            environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        process.setProcessEnvironment(environment);
+        process.setProgram(program());
+        process.setArguments(arguments);
+    }
+
+    // Runs to the end, keeping the event loop (and so the speakers) going.
+    static CliRun run(const QStringList& arguments, const QByteArray& input = {},
+                      const QStringList& extraEnvironment = {})
+    {
+        QProcess process;
+        prepare(process, arguments, extraEnvironment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start();
+        process.write(input);
+        process.closeWriteChannel();
+        const QDeadlineTimer deadline(120000);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            process.waitForFinished(20);
+        }
+        CliRun result;
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        result.ms = clock.elapsed();
+        return result;
+    }
+
+    static QJsonObject json(const CliRun& run) { return QJsonDocument::fromJson(run.out.trimmed()).object(); }
+
+    static bool received(const VirtualSpeakerProcess& speaker, const QByteArray& method)
+    {
+        for (const QByteArray& request : speaker.requests()) {
+            if (request.contains("<name>" + method + "</name>"))
+                return true;
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!program().isEmpty(), "TAVRIN_CLI is not set");
+        QVERIFY2(!VirtualSpeakerProcess::program().isEmpty(), "VIRTUAL_SPEAKER is not set");
+    }
+
+    void listAndScanGiveTheSpeakersValues()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-LIST-1", "irrelevant"));
+        speaker.setArguments({"--wifi", "connected", "--ssid", "Tom & Jerry"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+
+        const CliRun list = run({"list", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(list.exitCode, 0);
+        const QJsonArray speakers = json(list).value("speakers").toArray();
+        QCOMPARE(speakers.size(), 1);
+        const QJsonObject info = speakers.first().toObject();
+        QCOMPARE(info.value("serialNumber").toString(), QStringLiteral("SN-LIST-1"));
+        QCOMPARE(info.value("name").toString(), QStringLiteral("Shop SN-LIST-1"));
+        QCOMPARE(info.value("macAddress").toString(), QStringLiteral("00:1D:C1:4A:7E:21"));
+        QCOMPARE(info.value("softwareVersion").toString(), QStringLiteral("2.4.118"));
+        QCOMPARE(info.value("productId").toString(), QStringLiteral("TAVRIN-AIR-01"));
+        QCOMPARE(info.value("link").toString(), QStringLiteral("setup"));
+        QCOMPARE(info.value("status").toObject().value("wifiConnected").toBool(), true);
+        QCOMPARE(info.value("ssid").toString(), QStringLiteral("Tom & Jerry"));
+        QCOMPARE(info.value("ipAddress").toString(), QStringLiteral("192.168.1.57"));
+
+        const CliRun scan = run({"scan", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(scan.exitCode, 0);
+        const QJsonArray networks = json(scan).value("networks").toArray();
+        QCOMPARE(networks.size(), 2);
+        // The wizard's order: strongest first.
+        const QJsonObject first = networks.at(0).toObject();
+        QCOMPARE(first.value("ssid").toString(), QStringLiteral("Tom & Jerry"));
+        QCOMPARE(first.value("security").toString(), QStringLiteral("wpa"));
+        QCOMPARE(first.value("cipher").toString(), QStringLiteral("aes"));
+        QCOMPARE(first.value("signal").toInt(), 80);
+        QCOMPARE(first.value("bars").toInt(), 3);
+        QCOMPARE(first.value("channel").toString(), QStringLiteral("6"));
+        QCOMPARE(networks.at(1).toObject().value("security").toString(), QStringLiteral("none"));
+    }
+
+    void setupSendsTheProfileAndWaitsForTheJoin_data()
+    {
+        QTest::addColumn<QStringList>("addressArguments");
+        QTest::addRow("dhcp") << QStringList();
+        QTest::addRow("static address") << QStringList{"--ip",      "10.1.2.30", "--mask", "255.255.255.0",
+                                                       "--gateway", "10.1.2.1",  "--dns1", "10.1.2.2"};
+    }
+    void setupSendsTheProfileAndWaitsForTheJoin()
+    {
+        QFETCH(QStringList, addressArguments);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-SETUP-1", awkwardPassphrase));
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+
+        const CliRun setup = run(QStringList{"setup", "--ssid", "Tom & Jerry", "--passphrase-stdin", "--name",
+                                             "Room {n} {serial}", "--json", "--port", speaker.linkPath()} +
+                                     addressArguments,
+                                 awkwardPassphrase + "\n");
+        QCOMPARE(setup.exitCode, 0);
+        const QJsonObject result = json(setup);
+        QCOMPARE(result.value("outcome").toString(), QStringLiteral("connected"));
+        QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-SETUP-1"));
+        QCOMPARE(result.value("name").toString(), QStringLiteral("Room 1 SN-SETUP-1"));
+
+        QVERIFY(speaker.requests().contains("<methodCall><name>SetPassphrase</name><val>" +
+                                            escapedForWire(awkwardPassphrase) + "</val></methodCall>\r"));
+        const QJsonObject state = speaker.state();
+        const QJsonObject profile = state.value("profiles").toArray().last().toObject();
+        QCOMPARE(profile.value("key").toString().toUtf8(), awkwardPassphrase);
+        QCOMPARE(profile.value("ssid").toString(), QStringLiteral("Tom & Jerry"));
+        const QJsonObject settings = state.value("settings").toObject();
+        QCOMPARE(settings.value("name").toString(), QStringLiteral("Room 1 SN-SETUP-1"));
+        if (!addressArguments.isEmpty()) {
+            QCOMPARE(settings.value("dhcp").toString(), QStringLiteral("OFF"));
+            QCOMPARE(settings.value("ip").toString(), QStringLiteral("10.1.2.30"));
+            QCOMPARE(settings.value("gateway").toString(), QStringLiteral("10.1.2.1"));
+            QCOMPARE(settings.value("dns1").toString(), QStringLiteral("10.1.2.2"));
+        }
+        QVERIFY(received(speaker, "Bye"));
+    }
+
+    void wrongPasswordFailsWithinTheFailSafe()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-WRONG-1", "right one"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QTemporaryFile secret;
+        QVERIFY(secret.open());
+        secret.write(canary + "\n");
+        secret.flush();
+
+        // Every log line the engine can write, to show that none of them carries the secret.
+        const CliRun setup = run({"setup", "--ssid", "Tom & Jerry", "--passphrase-file", secret.fileName(),
+                                  "--port", speaker.linkPath()},
+                                 {}, {"QT_LOGGING_RULES=*.debug=true"});
+        QCOMPARE(setup.exitCode, 4);
+        // The join fail-safe is 180 s / 20 here.
+        QVERIFY2(setup.ms < 60000, QByteArray::number(setup.ms).constData());
+        QVERIFY(received(speaker, "NetCfgStop"));
+        QVERIFY(received(speaker, "Bye"));
+        QVERIFY(speaker.requests().join().contains(canary));
+        QVERIFY(!setup.out.contains(canary));
+        QVERIFY(!setup.err.contains(canary));
+        QVERIFY(setup.err.contains("tavrin.")); // the logs did run
+        // Nor in any file the program could have written under HOME (the speakers' own files aside).
+        QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.startsWith(QDir::tempPath()))
+                continue;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains(canary), qPrintable(path));
+        }
+    }
+
+    void interruptCancelsTheJoinAndSaysGoodbye_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addRow("Ctrl+C") << int(SIGINT);
+        QTest::addRow("SIGTERM") << int(SIGTERM);
+    }
+    void interruptCancelsTheJoinAndSaysGoodbye()
+    {
+        QFETCH(int, signalNumber);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-STOP-1", "x"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QProcess cli;
+        prepare(cli, {"setup", "--ssid", "Open", "--port", speaker.linkPath()});
+        cli.start();
+        cli.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetWifiSts"), 60000);
+        ::kill(pid_t(cli.processId()), signalNumber);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 128 + signalNumber);
+        QTRY_VERIFY(received(speaker, "Bye"));
+        const QList<QByteArray> requests = speaker.requests();
+        qsizetype stop = -1;
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            if (requests.at(i).contains("<name>NetCfgStop</name>"))
+                stop = i;
+        }
+        QVERIFY(stop >= 0);
+        QVERIFY(requests.last().contains("<name>Bye</name>"));
+    }
+
+    void refusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addRow("invalid mask")
+            << QStringList{"--ip", "10.1.2.30", "--mask", "255.0.255.0", "--gateway", "10.1.2.1"} << 6;
+        QTest::addRow("gateway outside the subnet")
+            << QStringList{"--ip", "10.1.2.30", "--mask", "255.255.255.0", "--gateway", "10.9.9.1"} << 6;
+        QTest::addRow("passphrase too short") << QStringList{"--security", "wpa2"} << 6;
+        QTest::addRow("passphrase as an argument")
+            << QStringList{"--passphrase", QString::fromLatin1(canary)} << 1;
+        QTest::addRow("passphrase as an argument, joined")
+            << QStringList{QStringLiteral("--passphrase=") + QString::fromLatin1(canary)} << 1;
+    }
+    void refusedBeforeAnythingIsSent()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        VirtualSpeakerProcess speaker;
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun setup =
+            run(QStringList{"setup", "--ssid", "Open", "--passphrase-stdin", "--port", speaker.linkPath()} +
+                    arguments,
+                "short\n");
+        QCOMPARE(setup.exitCode, exitCode);
+        QVERIFY(speaker.requests().isEmpty());
+        QVERIFY(!setup.err.contains(canary));
+        if (exitCode == 1)
+            QVERIFY(setup.err.contains("--passphrase-stdin"));
+    }
+
+    void updateRunsToItsResult_data()
+    {
+        QTest::addColumn<QString>("updateResult");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outcome");
+        QTest::addRow("updated through the restart") << "updated" << 0 << "updated";
+        QTest::addRow("nothing to update") << "noupdate" << 0 << "up-to-date";
+        QTest::addRow("download failed") << "dl failed" << 5 << "failed";
+    }
+    void updateRunsToItsResult()
+    {
+        QFETCH(QString, updateResult);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outcome);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-UPDATE-1", "x"));
+        speaker.setArguments({"--wifi", "connected", "--update-result", updateResult, "--check-ms", "200",
+                              "--load-ms", "600", "--install-ms", "600", "--restart-ms", "500",
+                              "--reboot-time", "2"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(update.exitCode, exitCode);
+        const QJsonObject result = json(update);
+        QCOMPARE(result.value("outcome").toString(), outcome);
+        QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-UPDATE-1"));
+        QVERIFY(received(speaker, "DoWifiUp"));
+    }
+
+    void noSpeakerEndsWithTwo()
+    {
+        const CliRun list = run({"list", "--wait", "1", "--port", QDir::temp().filePath("no-such-port")});
+        QCOMPARE(list.exitCode, 2);
+        QVERIFY(list.err.contains("No speaker found"));
+    }
+
+    void severalSpeakersNeedAChoice()
+    {
+        VirtualSpeakerProcess first;
+        first.setScenario(scenario("SN-FIRST", "x"));
+        VirtualSpeakerProcess second;
+        second.setScenario(scenario("SN-SECOND", "x"));
+        QVERIFY2(first.start(), qPrintable(first.lastError()));
+        QVERIFY2(second.start(), qPrintable(second.lastError()));
+        const QStringList ports{"--port", first.linkPath(), "--port", second.linkPath()};
+
+        const CliRun unchosen = run(QStringList{"scan"} + ports);
+        QCOMPARE(unchosen.exitCode, 1);
+        QVERIFY(unchosen.err.contains("--serial"));
+        QVERIFY(unchosen.err.contains("SN-FIRST"));
+        QVERIFY(unchosen.err.contains("SN-SECOND"));
+
+        const CliRun chosen = run(QStringList{"scan", "--json", "--serial", "SN-SECOND"} + ports);
+        QCOMPARE(chosen.exitCode, 0);
+        QCOMPARE(json(chosen).value("serialNumber").toString(), QStringLiteral("SN-SECOND"));
+    }
+
+    void repeatSetsUpOneSpeakerAfterAnother()
+    {
+        VirtualSpeakerProcess first;
+        first.setScenario(scenario("SN-ROW-1", awkwardPassphrase));
+        VirtualSpeakerProcess second;
+        second.setScenario(scenario("SN-ROW-2", awkwardPassphrase));
+        QVERIFY2(first.start(), qPrintable(first.lastError()));
+        QVERIFY2(second.start(), qPrintable(second.lastError()));
+        QVERIFY(second.command("unplug"));
+
+        QProcess cli;
+        prepare(cli,
+                {"setup", "--repeat", "--ssid", "Tom & Jerry", "--security", "wpa2", "--passphrase-stdin",
+                 "--name", "Row {n}", "--port", first.linkPath(), "--port", second.linkPath()});
+        cli.start();
+        cli.write(awkwardPassphrase + "\n");
+        cli.closeWriteChannel();
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).count('\n') >= 1, 60000);
+        QVERIFY(first.command("unplug"));
+        QVERIFY(second.command("plug"));
+        QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).count('\n') >= 2, 60000);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(cli.exitCode(), 0);
+        out += cli.readAllStandardOutput();
+
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).startsWith("SN-ROW-1\tRow 1\tconnected\t"));
+        QVERIFY(lines.at(1).startsWith("SN-ROW-2\tRow 2\tconnected\t"));
+        QCOMPARE(second.state().value("settings").toObject().value("name").toString(),
+                 QStringLiteral("Row 2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
