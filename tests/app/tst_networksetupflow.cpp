@@ -1,6 +1,7 @@
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
+#include "FakeUsbDriverInstaller.h"
 #include "MainWindow.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
@@ -74,6 +75,9 @@ private Q_SLOTS:
         speaker.setScenario(scenario());
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
+        // The serial-port access rule is in place.
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] { return new FakeUsbDriverInstaller; };
         VeltoBuilder builder;
         builder.ioBuilder().setSystemEnumeratorFactory(
             [] { return std::make_unique<FakeSerialPortEnumerator>(); });
