@@ -393,11 +393,13 @@ void UpdateProgressWidget::onUpdateLost()
 
 void UpdateProgressWidget::onNotUpdating()
 {
-    if (mPhases->phase() == UpdateProgressPhases::Installing) {
+    // Seen downloading or installing: the speaker finished between two questions, possibly with its
+    // restart, which a 5 s poll can miss entirely.
+    if (mPhases->phase() != UpdateProgressPhases::Checking) {
         onUpdateUpdated();
         return;
     }
-    // Idle before any installing: the speaker has not begun yet. The poller keeps asking, and its
+    // Idle before anything was seen: the speaker has not begun yet. The poller keeps asking, and its
     // fail-safes end a run that never starts.
     qCDebug(lcUpdateProgress) << "The speaker reports idle before its update began; still waiting.";
 }

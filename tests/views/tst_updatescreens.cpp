@@ -158,19 +158,38 @@ private Q_SLOTS:
         QCOMPARE(widget.findChild<UpdateProgressPhases*>()->holdInterval(), 2000);
     }
 
-    // Idle right after the start means the speaker has not begun: keep asking.
-    void idleBeforeInstallingKeepsWaiting()
+    // Idle right after the start means the speaker has not begun: keep asking. Idle once it was seen
+    // downloading or installing means it finished between two questions (its restart included).
+    void idleEndsTheRunOnlyOnceTheUpdateWasSeen_data()
     {
+        QTest::addColumn<int>("seen");
+        QTest::addColumn<bool>("done");
+        QTest::addRow("nothing yet") << -1 << false;
+        QTest::addRow("downloading") << int(UpdateDeviceModel::Loading) << true;
+        QTest::addRow("installing") << int(UpdateDeviceModel::Installing) << true;
+    }
+    void idleEndsTheRunOnlyOnceTheUpdateWasSeen()
+    {
+        QFETCH(int, seen);
+        QFETCH(bool, done);
         ProgressRig rig;
         rig.names->name = QStringLiteral("Kitchen");
         QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
-        QSignalSpy done(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
         rig.widget.stateEntered();
         rig.started();
+        if (seen >= 0) {
+            rig.answer(UpdateDeviceModel::UpdateStatus(seen), 99);
+        }
         rig.answer(UpdateDeviceModel::Idle, 0);
-        QVERIFY(rig.widget.poller()->isPolling());
-        QVERIFY(rig.widget.isShowingBusy());
-        QCOMPARE(failed.size() + done.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        if (done) {
+            QTRY_COMPARE(updated.size(), 1);
+        } else {
+            QVERIFY(rig.widget.poller()->isPolling());
+            QVERIFY(rig.widget.isShowingBusy());
+            QCOMPARE(updated.size(), 0);
+        }
     }
 
     // A restart (Try again restarts the speaker first) drops the requests sent meanwhile: the speaker
