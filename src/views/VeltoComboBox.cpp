@@ -34,7 +34,8 @@ void VeltoComboBox::replaceComboBox(const QString& objectName, QComboBox* formCo
     QWidget* host = formComboBox->parentWidget();
     if (host && host->layout()) {
         setParent(host);
-        host->layout()->replaceWidget(formComboBox, this);
+        // The layout hands back the old item, which is ours to delete.
+        delete host->layout()->replaceWidget(formComboBox, this);
     } else {
         qDebug("Parent of ComboBox does not have a layout!");
     }
