@@ -547,6 +547,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00303</source>
         <translation>Adgangskoden indeholder et linjeskift eller et andet usynligt tegn. Skriv den igen.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Dette netværks navn kan ikke sendes tilbage til højttaleren nøjagtigt, som det blev modtaget, så højttaleren kan ikke oprette forbindelse til det herfra. Vælg et andet netværk.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -547,6 +547,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00303</source>
         <translation>Das Passwort enthält einen Zeilenumbruch oder ein anderes unsichtbares Zeichen. Bitte geben Sie es erneut ein.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Der Name dieses Netzwerks kann nicht genau so an den Lautsprecher zurückgesendet werden, wie er empfangen wurde. Der Lautsprecher kann sich daher von hier aus nicht damit verbinden. Bitte wählen Sie ein anderes Netzwerk.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

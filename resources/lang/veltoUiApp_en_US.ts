@@ -547,6 +547,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00303</source>
         <translation>The password contains a line break or another invisible character. Please type it again.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>This network's name cannot be sent back to the speaker exactly as it was received, so the speaker cannot join it from here. Please choose another network.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

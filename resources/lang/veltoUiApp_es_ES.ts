@@ -547,6 +547,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00303</source>
         <translation>La contraseña contiene un salto de línea u otro carácter invisible. Vuelva a escribirla.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>El nombre de esta red no se puede devolver al altavoz exactamente como se recibió, por lo que el altavoz no puede conectarse a ella desde aquí. Elija otra red.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

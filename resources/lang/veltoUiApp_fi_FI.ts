@@ -547,6 +547,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00303</source>
         <translation>Salasanassa on rivinvaihto tai muu näkymätön merkki. Kirjoita se uudelleen.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Tämän verkon nimeä ei voi lähettää takaisin kaiuttimeen täsmälleen sellaisena kuin se vastaanotettiin, joten kaiutin ei voi liittyä siihen täältä. Valitse toinen verkko.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

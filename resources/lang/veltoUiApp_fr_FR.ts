@@ -547,6 +547,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00303</source>
         <translation>Le mot de passe contient un saut de ligne ou un autre caractère invisible. Veuillez le saisir à nouveau.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Le nom de ce réseau ne peut pas être renvoyé à l'enceinte exactement tel qu'il a été reçu ; l'enceinte ne peut donc pas s'y connecter d'ici. Veuillez choisir un autre réseau.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -547,6 +547,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00303</source>
         <translation>A jelszó sortörést vagy más láthatatlan karaktert tartalmaz. Írja be újra.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Ennek a hálózatnak a neve nem küldhető vissza a hangszórónak pontosan úgy, ahogy érkezett, ezért a hangszóró innen nem tud csatlakozni hozzá. Válasszon másik hálózatot.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -547,6 +547,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00303</source>
         <translation>La password contiene un a capo o un altro carattere invisibile. Digitarla di nuovo.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Il nome di questa rete non può essere rinviato al diffusore esattamente come è stato ricevuto, quindi il diffusore non può connettersi da qui. Scegliere un'altra rete.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

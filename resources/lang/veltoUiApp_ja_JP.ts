@@ -547,6 +547,10 @@
         <source>00303</source>
         <translation>パスワードに改行などの見えない文字が含まれています。もう一度入力してください。</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>このネットワーク名は受信したとおりにスピーカーへ送り返すことができないため、ここからスピーカーをこのネットワークに接続できません。別のネットワークを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

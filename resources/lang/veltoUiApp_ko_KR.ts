@@ -547,6 +547,10 @@
         <source>00303</source>
         <translation>암호에 줄 바꿈 또는 보이지 않는 다른 문자가 포함되어 있습니다. 다시 입력하십시오.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>이 네트워크 이름은 받은 그대로 스피커에 다시 보낼 수 없으므로 여기에서 스피커를 이 네트워크에 연결할 수 없습니다. 다른 네트워크를 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

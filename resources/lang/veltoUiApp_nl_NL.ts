@@ -547,6 +547,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00303</source>
         <translation>Het wachtwoord bevat een regeleinde of een ander onzichtbaar teken. Typ het opnieuw.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>De naam van dit netwerk kan niet precies zoals ontvangen naar de luidspreker worden teruggestuurd, dus de luidspreker kan hier geen verbinding mee maken. Kies een ander netwerk.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

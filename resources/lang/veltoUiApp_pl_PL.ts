@@ -547,6 +547,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00303</source>
         <translation>Hasło zawiera znak nowego wiersza lub inny niewidoczny znak. Wpisz je ponownie.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Nazwy tej sieci nie można odesłać do głośnika dokładnie w takiej postaci, w jakiej została odebrana, więc głośnik nie może się z nią stąd połączyć. Wybierz inną sieć.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

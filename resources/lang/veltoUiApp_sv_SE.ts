@@ -547,6 +547,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00303</source>
         <translation>Lösenordet innehåller en radbrytning eller ett annat osynligt tecken. Skriv det igen.</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>Nätverkets namn kan inte skickas tillbaka till högtalaren exakt som det togs emot, så högtalaren kan inte ansluta till det härifrån. Välj ett annat nätverk.</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

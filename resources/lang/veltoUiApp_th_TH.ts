@@ -547,6 +547,10 @@
         <source>00303</source>
         <translation>รหัสผ่านมีการขึ้นบรรทัดใหม่หรืออักขระที่มองไม่เห็น โปรดพิมพ์อีกครั้ง</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>ไม่สามารถส่งชื่อเครือข่ายนี้กลับไปยังลำโพงได้ตรงตามที่ได้รับ ลำโพงจึงไม่สามารถเชื่อมต่อกับเครือข่ายนี้จากที่นี่ได้ โปรดเลือกเครือข่ายอื่น</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

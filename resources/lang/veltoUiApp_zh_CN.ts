@@ -547,6 +547,10 @@
         <source>00303</source>
         <translation>密码中包含换行符或其他不可见字符。请重新输入。</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>此网络名称无法按接收时的原样发送回音箱，因此无法从此处让音箱连接该网络。请选择其他网络。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

@@ -547,6 +547,10 @@
         <source>00303</source>
         <translation>密碼中包含換行符號或其他不可見字元。請重新輸入。</translation>
     </message>
+    <message>
+        <source>00700</source>
+        <translation>此網路名稱無法依接收時的原樣傳回喇叭，因此無法從這裡讓喇叭連線至該網路。請選擇其他網路。</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>

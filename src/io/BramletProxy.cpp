@@ -176,6 +176,11 @@ int BramletProxy::setWifiSsid(IBramletResponseHandler* handler, const QString& v
     return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetSSID), value));
 }
 
+int BramletProxy::setWifiSsid(IBramletResponseHandler* handler, const QByteArray& value)
+{
+    return send(handler, VeltoRequestMessage::createWithBytes(QLatin1String(Wire::Method::SetSSID), value));
+}
+
 int BramletProxy::getWifiSsid(IBramletResponseHandler* handler)
 {
     return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSSID)));

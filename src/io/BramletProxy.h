@@ -58,6 +58,8 @@ public:
     int setProxyServerAddress(IBramletResponseHandler* handler, const QString& value);
     int setProxyServerPort(IBramletResponseHandler* handler, const QString& value);
     int setWifiSsid(IBramletResponseHandler* handler, const QString& value);
+    // The name in the bytes the speaker reported it in, which need not be UTF-8.
+    int setWifiSsid(IBramletResponseHandler* handler, const QByteArray& value);
     int getWifiSsid(IBramletResponseHandler* handler);
     int setWifiSecurityType(IBramletResponseHandler* handler, const QString& value);
     int setWifiWpaCipher(IBramletResponseHandler* handler, const QString& value);

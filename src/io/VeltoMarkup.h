@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -13,5 +14,12 @@ QString escaped(QStringView text);
 // one would end the request line early and let the rest of a typed value
 // reach the speaker as a request of its own.
 QString escapedArgument(QStringView text);
+// The same for bytes that need not be UTF-8; bytes from 0x80 up pass unchanged.
+QByteArray escapedArgument(const QByteArray& bytes);
+
+// Undoes the markup of element content at byte level: the five named entities and
+// numeric character references (written as UTF-8). Other bytes are kept as they are,
+// so a name in another encoding survives.
+QByteArray unescaped(const QByteArray& bytes);
 
 } // namespace VeltoMarkup

@@ -19,6 +19,13 @@ VeltoRequestMessagePtr VeltoRequestMessage::create(const QString& method, const 
     return message;
 }
 
+VeltoRequestMessagePtr VeltoRequestMessage::createWithBytes(const QString& method, const QByteArray& argument)
+{
+    auto message = create(method);
+    message->appendElement(QLatin1StringView(Wire::Tag::val), argument);
+    return message;
+}
+
 VeltoRequestMessagePtr VeltoRequestMessage::createRaw(const QString& text)
 {
     auto message = VeltoRequestMessagePtr::create();
@@ -31,6 +38,20 @@ void VeltoRequestMessage::appendElement(const QString& tag, const QString& conte
     mBody.append(u'<').append(tag).append(u'>');
     mBody.append(VeltoMarkup::escapedArgument(content));
     mBody.append(u"</").append(tag).append(u'>');
+    mBodyBytes.append('<').append(tag.toUtf8()).append('>');
+    mBodyBytes.append(VeltoMarkup::escapedArgument(content).toUtf8());
+    mBodyBytes.append("</").append(tag.toUtf8()).append('>');
+}
+
+void VeltoRequestMessage::appendElement(const QString& tag, const QByteArray& content)
+{
+    const QByteArray escaped = VeltoMarkup::escapedArgument(content);
+    mBody.append(u'<').append(tag).append(u'>');
+    mBody.append(QString::fromUtf8(escaped));
+    mBody.append(u"</").append(tag).append(u'>');
+    mBodyBytes.append('<').append(tag.toUtf8()).append('>');
+    mBodyBytes.append(escaped);
+    mBodyBytes.append("</").append(tag.toUtf8()).append('>');
 }
 
 void VeltoRequestMessage::setRaw(const QString& text)
@@ -52,7 +73,10 @@ QString VeltoRequestMessage::requestText() const
 
 QByteArray VeltoRequestMessage::requestBytes() const
 {
-    return requestText().toUtf8();
+    if (!mRaw.isEmpty())
+        return mRaw.toUtf8();
+    const QByteArray root(Wire::Tag::methodCall);
+    return '<' + root + '>' + mBodyBytes + "</" + root + '>';
 }
 
 QString VeltoRequestMessage::methodName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 
@@ -27,16 +28,22 @@ public:
     static VeltoRequestMessagePtr create(const QString& method);
     // A request for `method` with `argument` as its "val".
     static VeltoRequestMessagePtr create(const QString& method, const QString& argument);
+    // A request whose "val" carries these bytes, escaped like text but otherwise untouched:
+    // a network name the speaker reported in bytes that are not UTF-8 goes back as it came.
+    static VeltoRequestMessagePtr createWithBytes(const QString& method, const QByteArray& argument);
     // A request sent verbatim (only "rrr" is used); it has no method name.
     static VeltoRequestMessagePtr createRaw(const QString& text);
 
     // Appends "<tag>" + escaped content + "</tag>" to the body.
     void appendElement(const QString& tag, const QString& content);
+    void appendElement(const QString& tag, const QByteArray& content);
     void setRaw(const QString& text);
 
-    // The raw text if set, else "<methodCall>" + body + "</methodCall>".
+    // The raw text if set, else "<methodCall>" + body + "</methodCall>"; bytes that are not
+    // UTF-8 show as U+FFFD here (requestBytes() keeps them).
     QString requestText() const;
-    // The UTF-8 bytes of requestText(), without the line's carriage return.
+    // The bytes of requestText(), without the line's carriage return: its UTF-8, with a byte
+    // argument's own bytes in place.
     QByteArray requestBytes() const;
     // The content of the root's first "name" child read back from the request
     // text, or empty (raw requests, unreadable text).
@@ -44,5 +51,6 @@ public:
 
 private:
     QString mBody;
+    QByteArray mBodyBytes;
     QString mRaw;
 };

@@ -48,6 +48,7 @@ void VeltoResponseMessage::setFromBytes(const QByteArray& bytes)
 {
     clear();
     mRaw = bytes;
+    mReceived = bytes;
     if (!parse(mRaw, false)) {
         mRaw = repaired(mRaw);
         if (!parse(mRaw, true))
@@ -68,6 +69,7 @@ void VeltoResponseMessage::clear()
     // one: the old one may be shared with a copy.
     mDocument = QDomDocument();
     mRaw.clear();
+    mReceived.clear();
     mValid = false;
 }
 

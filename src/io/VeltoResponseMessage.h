@@ -34,6 +34,8 @@ public:
     bool isValid() const { return mValid; }
     // The bytes as received, or after repair.
     QByteArray raw() const { return mRaw; }
+    // The bytes exactly as received, before any repair.
+    QByteArray received() const { return mReceived; }
     const QDomDocument& document() const { return mDocument; }
     // The "methodResp" element; null while not valid.
     QDomElement root() const;
@@ -62,5 +64,6 @@ private:
 
     QDomDocument mDocument;
     QByteArray mRaw;
+    QByteArray mReceived;
     bool mValid = false;
 };

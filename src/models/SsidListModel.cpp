@@ -131,7 +131,11 @@ void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
         if (info.ssid == QLatin1String(ignoredSsid))
             continue;
         const auto found = std::find_if(mEntries.begin(), mEntries.end(),
-                                        [&info](const Entry& entry) { return entry.info.ssid == info.ssid; });
+                                        [&info](const Entry& entry) {
+                                            // By bytes: two names that differ only in bytes
+                                            // that are not UTF-8 read the same as text.
+                                            return entry.info.ssidWireBytes() == info.ssidWireBytes();
+                                        });
         if (found != mEntries.end())
             *found = Entry{info, freshAnswers};
         else
@@ -176,7 +180,7 @@ bool SsidListModel::sameList(const QList<Entry>& before, const QList<Entry>& aft
     for (qsizetype i = 0; i < before.size(); ++i) {
         const BramletAccessPointInfo& a = before.at(i).info;
         const BramletAccessPointInfo& b = after.at(i).info;
-        if (a.ssid != b.ssid || a.securityType != b.securityType || a.cipher != b.cipher ||
+        if (a.ssidWireBytes() != b.ssidWireBytes() || a.securityType != b.securityType || a.cipher != b.cipher ||
             a.quality != b.quality)
             return false;
     }

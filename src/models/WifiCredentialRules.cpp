@@ -107,7 +107,7 @@ QString WifiCredentialRules::keyToSend(const QString& securityType, const QStrin
 WifiProfile WifiCredentialRules::makeProfile(const QString& ssid, const QString& securityType,
                                              const QString& cipher, const QString& key)
 {
-    return WifiProfile{ssid, securityType, cipher, keyToSend(securityType, key)};
+    return WifiProfile{ssid, securityType, cipher, keyToSend(securityType, key), {}};
 }
 
 bool WifiCredentialRules::isPossibleWepKeyPrefix(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QString>
 
@@ -12,6 +13,9 @@ struct WifiProfile
     QString securityType; // a security word: "NONE", "WEP", "WPAPSK", "WPA2WPA"
     QString cipher;       // "TKIP", "AES" or empty
     QString key;
+    // The name as the speaker reported it when that is not the UTF-8 of ssid (a scan entry
+    // in another encoding); empty otherwise. This is what goes back in SetSSID.
+    QByteArray ssidBytes = {};
 
     bool operator==(const WifiProfile&) const = default;
 };

@@ -231,7 +231,16 @@ int WifiProfileModel::askedWith(int sendResult)
         return askedWith(activeProxy()->ProxyCall);                                                          \
     }
 
-WIFI_PROFILE_ASK(SetSSID, setWifiSsid(this, data))
+int WifiProfileModel::SetSSID(const QString& data)
+{
+    if (!hasBramletManager("WifiProfileModel::SetSSID"))
+        return askedWith(BramletProxy::WriteFailed);
+    // A name from the scan list goes back in the bytes it came in, UTF-8 or not.
+    if (!mProfile.ssidBytes.isEmpty() && data == mProfile.ssid)
+        return askedWith(activeProxy()->setWifiSsid(this, mProfile.ssidBytes));
+    return askedWith(activeProxy()->setWifiSsid(this, data));
+}
+
 WIFI_PROFILE_ASK(SetSecurity, setWifiSecurityType(this, data))
 WIFI_PROFILE_ASK(SetCipher, setWifiWpaCipher(this, data))
 WIFI_PROFILE_ASK(SetKey, setWifiWepKey(this, data))

@@ -2,6 +2,7 @@
 
 #include "ILogger.h"
 #include "ISystemInfoReader.h"
+#include "OutsideText.h"
 #include "SystemInfoReaderFactory.h"
 
 #include <QRegularExpression>
@@ -28,7 +29,7 @@ AboutPageFiller::Entry AboutPageFiller::label(const QString& catalogueText)
 
 AboutPageFiller::Entry AboutPageFiller::value(const std::optional<QString>& text, const QString& notAvailable)
 {
-    return {text ? text->toHtmlEscaped() : notAvailable.toHtmlEscaped()};
+    return {text ? OutsideText::html(*text) : notAvailable.toHtmlEscaped()};
 }
 
 QString AboutPageFiller::fill(const QString& templateText, const Entries& entries)

@@ -1,6 +1,7 @@
 #include "AdvancedConfigurationWidget.h"
 
 #include "NetworkConfigurationController.h"
+#include "OutsideText.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -47,6 +48,8 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    // The summary repeats what the speaker reported (a saved proxy, for one).
+    mUi->AC_Label_Summary->setTextFormat(Qt::PlainText);
     applyApplicationStyleSheet();
     mUi->AC_Frame_ScrollArea->setStyleSheet(StyleSheets::text(StyleSheets::FillScrollArea));
 
@@ -441,13 +444,14 @@ void AdvancedConfigurationWidget::updateSummary()
     }
     const QString none = UiText::lookup(kContext, kSummaryNoneId);
     const auto shown = [&none](const QString& value) {
-        return value.isEmpty() ? none : value;
+        return value.isEmpty() ? none : OutsideText::label(value);
     };
-    QString proxy = shown(config.proxyServer);
+    QString proxy = config.proxyServer;
     if (!config.proxyServer.isEmpty() && !config.proxyPort.isEmpty() &&
         config.proxyPort != QLatin1String("0")) {
         proxy += QLatin1Char(':') + config.proxyPort;
     }
+    proxy = shown(proxy);
     mUi->AC_Label_Summary->setText(UiText::lookup(kContext, kSummaryStaticId)
                                        .arg(shown(config.ipAddress), shown(config.netMask),
                                             shown(config.gateway), shown(config.dns1), shown(config.dns2),
@@ -458,7 +462,7 @@ void AdvancedConfigurationWidget::updateToolTip(QLineEdit* field)
 {
     const bool tooWide =
         field->fontMetrics().horizontalAdvance(field->text()) + kToolTipAllowance > field->width();
-    field->setToolTip(tooWide ? field->text() : QString());
+    field->setToolTip(tooWide ? OutsideText::toolTip(field->text()) : QString());
 }
 
 void AdvancedConfigurationWidget::on_AC_LineEdit_IpAddress_textEdited(const QString&)

@@ -1,5 +1,6 @@
 #include "DriverInstallationFailedWidget.h"
 
+#include "OutsideText.h"
 #include "ui_DriverInstallationFailedWidget.h"
 
 DriverInstallationFailedWidget::DriverInstallationFailedWidget(QWidget* parent)
@@ -16,7 +17,8 @@ DriverInstallationFailedWidget::~DriverInstallationFailedWidget() = default;
 
 void DriverInstallationFailedWidget::setCause(const QString& cause)
 {
-    mUi->DF_Label_Cause->setText(cause);
+    // The installer's own words: plain text, whatever they hold.
+    OutsideText::show(mUi->DF_Label_Cause, cause);
     mUi->DF_Label_Cause->setVisible(!cause.isEmpty());
 }
 

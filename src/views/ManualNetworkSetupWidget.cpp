@@ -1,6 +1,7 @@
 #include "ManualNetworkSetupWidget.h"
 
 #include "DeviceNameController.h"
+#include "OutsideText.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -300,7 +301,7 @@ void ManualNetworkSetupWidget::updateToolTips()
     const auto tip = [](QLineEdit* field, bool allowed) {
         const bool tooWide =
             field->fontMetrics().horizontalAdvance(field->text()) + kToolTipAllowance > field->width();
-        field->setToolTip(allowed && tooWide ? field->text() : QString());
+        field->setToolTip(allowed && tooWide ? OutsideText::toolTip(field->text()) : QString());
     };
     tip(mUi->MN_LineEdit_NetworkName, true);
     // A masked password never shows in a tool tip.

@@ -2,6 +2,7 @@
 
 #include "CapsLockIndicator.h"
 #include "NetworkSetupScreenManager.h"
+#include "OutsideText.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
@@ -20,6 +21,7 @@ const char* const kContext = "NetworkSetupWidget";
 const QLatin1String kTitleId("00017");
 const QLatin1String kOtherId("00092");
 const QLatin1String kCapsLockId("00106");
+const QLatin1String kNameCannotBeSentId("00700");
 const QLatin1String kFactoryName("Halvex Tavrin Air");
 constexpr int kToolTipAllowance = 24;
 constexpr int kListPadding = 5;
@@ -245,9 +247,9 @@ void NetworkSetupWidget::refillList()
         return;
     }
     const QSignalBlocker blocker(mList);
-    const QString remembered = mList->currentData().isValid()
-                                   ? mList->currentData().value<BramletAccessPointInfo>().ssid
-                                   : QString();
+    const QByteArray remembered = mList->currentData().isValid()
+                                      ? mList->currentData().value<BramletAccessPointInfo>().ssidWireBytes()
+                                      : QByteArray();
     const bool wasOther = isOtherCurrent();
     mList->clear();
     const QFontMetrics metrics(mList->font());
@@ -255,20 +257,20 @@ void NetworkSetupWidget::refillList()
         const QIcon icon =
             mIconizer.getCombinedIcon(NetworkListIconizer::levelForStrength(point.quality),
                                       point.securityType != QLatin1String(Wire::Security::none));
-        mList->addItem(icon, elideSsid(point.ssid, metrics), QVariant::fromValue(point));
-        mList->setItemData(mList->count() - 1, point.ssid, Qt::ToolTipRole);
-        mList->setItemData(mList->count() - 1, point.ssid, Qt::AccessibleTextRole);
+        mList->addItem(icon, OutsideText::label(elideSsid(point.ssid, metrics)), QVariant::fromValue(point));
+        mList->setItemData(mList->count() - 1, OutsideText::toolTip(point.ssid), Qt::ToolTipRole);
+        mList->setItemData(mList->count() - 1, OutsideText::accessible(point.ssid), Qt::AccessibleTextRole);
     }
     mList->addItem(mOtherText);
     mList->setCurrentIndex(0);
     // Kept by the full name: two long names may shorten to the same text.
     for (int i = 0; i + 1 < mList->count(); ++i) {
-        if (mList->itemData(i).value<BramletAccessPointInfo>().ssid == remembered) {
+        if (mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes() == remembered) {
             mList->setCurrentIndex(i);
             break;
         }
     }
-    const QString now = currentAccessPoint() ? currentAccessPoint()->ssid : QString();
+    const QByteArray now = currentAccessPoint() ? currentAccessPoint()->ssidWireBytes() : QByteArray();
     if (now != remembered || wasOther) {
         mUi->NS_LineEdit_Password->clear();
         mPreviousPassword.clear();
@@ -317,17 +319,30 @@ bool NetworkSetupWidget::connectRule()
     QString hintId;
     // "Other..." or an empty list sends nothing: the manual screen asks for the network instead.
     if (point && !mUi->NS_LineEdit_DeviceName->text().isEmpty()) {
+        // The name's length is that of the bytes the speaker sent, which need not be UTF-8.
+        const qsizetype nameBytes = point->ssidWireBytes().size();
         const WifiCredentialRules::Verdict verdict =
-            WifiCredentialRules::check(point->ssid, point->securityType, mUi->NS_LineEdit_Password->text());
+            nameBytes == 0 ? WifiCredentialRules::Verdict::SsidEmpty
+            : nameBytes > WifiCredentialRules::maxSsidBytes
+                ? WifiCredentialRules::Verdict::SsidTooLong
+                : WifiCredentialRules::checkKey(point->securityType, mUi->NS_LineEdit_Password->text());
         enable = verdict == WifiCredentialRules::Verdict::Accepted;
     }
     if (point && !mUi->NS_LineEdit_Password->text().isEmpty()) {
         hintId = credentialHintId(passwordVerdict());
     }
+    // Sending a different name than the one chosen would join another network, or none.
+    const bool nameRefused = point && !point->ssidCanBeSentBack();
+    if (nameRefused) {
+        enable = false;
+        hintId = kNameCannotBeSentId;
+    }
     mUi->NS_Label_CredentialHint->setText(hintId.isEmpty() ? QString() : UiText::lookup(kContext, hintId));
-    mUi->NS_Label_CredentialHint->setVisible(!hintId.isEmpty() &&
-                                             mUi->NS_LineEdit_Password->isVisibleTo(this));
-    mUi->NS_LineEdit_Password->setAccessibleDescription(mUi->NS_Label_CredentialHint->text());
+    mUi->NS_Label_CredentialHint->setVisible(
+        !hintId.isEmpty() && (nameRefused || mUi->NS_LineEdit_Password->isVisibleTo(this)));
+    mUi->NS_LineEdit_Password->setAccessibleDescription(nameRefused ? QString()
+                                                                    : mUi->NS_Label_CredentialHint->text());
+    mList->setAccessibleDescription(nameRefused ? mUi->NS_Label_CredentialHint->text() : QString());
     setConnectEnabled(enable);
     return enable;
 }
@@ -357,11 +372,12 @@ void NetworkSetupWidget::updateToolTips()
     const auto wider = [](const QLineEdit* edit) {
         return edit->fontMetrics().horizontalAdvance(edit->text()) + kToolTipAllowance > edit->width();
     };
-    name->setToolTip(wider(name) ? name->text() : QString());
+    name->setToolTip(wider(name) ? OutsideText::toolTip(name->text()) : QString());
     // A masked password is never shown in a tool tip.
     QLineEdit* password = mUi->NS_LineEdit_Password;
-    password->setToolTip(password->echoMode() == QLineEdit::Normal && wider(password) ? password->text()
-                                                                                      : QString());
+    password->setToolTip(password->echoMode() == QLineEdit::Normal && wider(password)
+                             ? OutsideText::toolTip(password->text())
+                             : QString());
 }
 
 void NetworkSetupWidget::on_NS_PushButton_1_clicked()
@@ -393,8 +409,10 @@ void NetworkSetupWidget::on_NS_PushButton_3_clicked()
         return;
     }
     mManager->setDeviceName(mUi->NS_LineEdit_DeviceName->text());
-    mManager->setWifiProfile(WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
-                                                              mUi->NS_LineEdit_Password->text()));
+    WifiProfile profile = WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
+                                                           mUi->NS_LineEdit_Password->text());
+    profile.ssidBytes = point->ssidBytes;
+    mManager->setWifiProfile(profile);
 }
 
 void NetworkSetupWidget::connectingToNetwork()

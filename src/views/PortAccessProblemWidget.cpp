@@ -1,6 +1,7 @@
 #include "PortAccessProblemWidget.h"
 
 #include "IPortAccessDiagnoser.h"
+#include "OutsideText.h"
 #include "UiText.h"
 #include "ui_PortAccessProblemWidget.h"
 
@@ -76,7 +77,12 @@ void PortAccessProblemWidget::retranslate()
     mUi->PA_Label_Message->setText(UiText::lookup(kContext, QString::fromLatin1(causeMessageId(mCause))));
     const bool named = !mHolders.isEmpty() &&
                        (mCause == IPortAccessDiagnoser::Locked || mCause == IPortAccessDiagnoser::InUse);
-    mUi->PA_Label_Holder->setText(named ? mHolders.join(QLatin1String(", ")) : QString());
+    QStringList shown;
+    if (named) {
+        for (const QString& holder : std::as_const(mHolders))
+            shown << OutsideText::label(holder);
+    }
+    OutsideText::show(mUi->PA_Label_Holder, shown.join(QLatin1String(", ")));
     mUi->PA_Label_Holder->setVisible(named);
     setAccessibleDescription(mUi->PA_Label_Message->text() +
                              (named ? QLatin1Char(' ') + mUi->PA_Label_Holder->text() : QString()));

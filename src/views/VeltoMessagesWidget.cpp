@@ -91,9 +91,13 @@ void VeltoMessagesWidget::on_saveButton_clicked()
     }
     QString reason;
     if (!saveTo(fileName, &reason)) {
-        QMessageBox::warning(this, windowTitle(),
-                             UiText::lookup(kContext, kSaveFailedId).arg(QDir::toNativeSeparators(fileName)) +
-                                 QStringLiteral("\n\n") + reason);
+        // A file name may hold markup; the box would guess rich text from it.
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        UiText::lookup(kContext, kSaveFailedId).arg(QDir::toNativeSeparators(fileName)) +
+                            QStringLiteral("\n\n") + reason,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 }
 

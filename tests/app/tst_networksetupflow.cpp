@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         NetworkSetupWidget* network = screens->networkSetupWidget();
         VeltoComboBox* list = network->networkList();
-        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::ToolTipRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
 
         auto* name = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_DeviceName"));
@@ -107,10 +107,10 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Living Room"));
         QTest::keyClick(name, Qt::Key_Tab);
         QCOMPARE(network->window()->focusWidget(), list);
-        while (list->currentData(Qt::ToolTipRole).toString() != kSsid && list->currentIndex() > 0) {
+        while (list->currentData(Qt::AccessibleTextRole).toString() != kSsid && list->currentIndex() > 0) {
             QTest::keyClick(list, Qt::Key_Up);
         }
-        QCOMPARE(list->currentData(Qt::ToolTipRole).toString(), kSsid);
+        QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), kSsid);
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(network->window()->focusWidget(), password);
         typeText(password, kPassphrase);

@@ -11,6 +11,7 @@ private slots:
     void requestText_data();
     void requestText();
     void getModeRequestIs45Bytes();
+    void byteArgumentGoesOutAsItCame();
     void methodName_data();
     void methodName();
 };
@@ -92,6 +93,15 @@ void tst_VeltoRequestMessage::requestText()
 void tst_VeltoRequestMessage::getModeRequestIs45Bytes()
 {
     QCOMPARE(VeltoRequestMessage::create(Wire::Method::GetMode)->requestBytes().size(), 45);
+}
+
+void tst_VeltoRequestMessage::byteArgumentGoesOutAsItCame()
+{
+    const VeltoRequestMessagePtr message =
+        VeltoRequestMessage::createWithBytes(QString(Wire::Method::SetSSID), QByteArray("Caf\xE9 <&>\r\xFF"));
+    QCOMPARE(message->requestBytes(),
+             QByteArray("<methodCall><name>SetSSID</name><val>Caf\xE9 &lt;&amp;&gt;&#13;\xFF</val></methodCall>"));
+    QCOMPARE(message->methodName(), QString(Wire::Method::SetSSID));
 }
 
 void tst_VeltoRequestMessage::methodName_data()

@@ -14,6 +14,7 @@ private slots:
     void securityMerge_data();
     void securityMerge();
     void accessPointListKeepsOrder();
+    void namesKeepTheBytesTheyCameIn();
     void status_data();
     void status();
     void updateProgress_data();
@@ -142,6 +143,31 @@ void tst_VeltoResponseDecoder::accessPointListKeepsOrder()
     };
     QTest::ignoreMessage(QtWarningMsg, missingSecurity);
     QCOMPARE(std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", response).value), expected);
+}
+
+// An old router's Latin-1 name is not UTF-8: shown with U+FFFD, kept as its own bytes, so
+// two names that read alike stay apart and each can be sent back as it came.
+void tst_VeltoResponseDecoder::namesKeepTheBytesTheyCameIn()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing|Bad security")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^MSG: "));
+    const VeltoResponseMessage response = reply("GetAPs", "<ssid>Caf\xE9</ssid><s>none</s>"
+                                                          "<ssid>Caf\xE8</ssid><s>none</s>"
+                                                          "<ssid>Tom & J\xE9rry</ssid><s>wep</s>"
+                                                          "<ssid>Caf\xC3\xA9 &amp;\xFF</ssid><s>none</s>"
+                                                          "<ssid>Caf\xC3\xA9</ssid><s>none</s>");
+    const auto list = std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", response).value);
+    QCOMPARE(list.size(), 5);
+    QCOMPARE(list.at(0).ssid, QStringLiteral(u"Caf\uFFFD"));
+    QCOMPARE(list.at(1).ssid, list.at(0).ssid);
+    QCOMPARE(list.at(0).ssidWireBytes(), QByteArray("Caf\xE9"));
+    QCOMPARE(list.at(1).ssidWireBytes(), QByteArray("Caf\xE8"));
+    QCOMPARE(list.at(2).ssidWireBytes(), QByteArray("Tom & J\xE9rry"));
+    QCOMPARE(list.at(3).ssidWireBytes(), QByteArray("Caf\xC3\xA9 &\xFF"));
+    // A UTF-8 name keeps no separate bytes.
+    QCOMPARE(list.at(4).ssid, QStringLiteral(u"Caf\u00E9"));
+    QVERIFY(list.at(4).ssidBytes.isEmpty());
 }
 
 void tst_VeltoResponseDecoder::status_data()

@@ -1,5 +1,6 @@
 #include "LoggerFactory.h"
 #include "ModelFixture.h"
+#include "SsidListModel.h"
 #include "WifiProfileModel.h"
 
 #include <QTemporaryDir>
@@ -213,6 +214,44 @@ private Q_SLOTS:
         model.addWifiProfile(WifiProfile());
         QVERIFY(!model.sendSettingsToBramlet());
         QVERIFY(f.connection->sent.isEmpty());
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    // Two Latin-1 names that read alike as text stay two entries, and the one chosen goes
+    // back to the speaker in exactly the bytes it came in.
+    void aScannedNameGoesBackInTheBytesItCameIn()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=false"));
+        ModelFixture f;
+        SsidListModel scan;
+        WifiProfileModel model;
+        f.couple(scan);
+        f.couple(model);
+        f.plugIn();
+        if (!f.proxy()->isBusy())
+            scan.pollBramlet();
+        f.answer(QByteArray("<methodResp><name>GetAPs</name>"
+                            "<ssid>Caf\xE9</ssid><s>none</s><q>80</q>"
+                            "<ssid>Caf\xE8 & Bar</ssid><s>none</s><q>70</q>"
+                            "<ssid>Caf\xE8</ssid><s>none</s><q>60</q>"
+                            "<ret>ok</ret></methodResp>"));
+        const QList<BramletAccessPointInfo> list = scan.list();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(0).ssid, list.at(2).ssid);
+        for (const QByteArray& expected : {QByteArray("Caf\xE9"), QByteArray("Caf\xE8 & Bar"), QByteArray("Caf\xE8")}) {
+            const auto chosen = std::find_if(list.begin(), list.end(), [&expected](const BramletAccessPointInfo& i) {
+                return i.ssidWireBytes() == expected;
+            });
+            QVERIFY(chosen != list.end());
+            WifiProfile profile{chosen->ssid, QStringLiteral("NONE"), QString(), QString()};
+            profile.ssidBytes = chosen->ssidBytes;
+            model.addWifiProfile(profile);
+            QVERIFY(model.sendSettingsToBramlet());
+            QVERIFY(f.connection->sent.last().startsWith("<methodCall><name>SetSSID</name><val>" +
+                                                          QByteArray(expected).replace("&", "&amp;") + "</val></methodCall>"));
+            answerOk(f, 3);
+            QVERIFY(model.isIdle());
+        }
         QLoggingCategory::setFilterRules(QString());
     }
 

@@ -1,7 +1,9 @@
 #include "AboutScreenManager.h"
 #include "AboutWidget.h"
+#include "HostileTexts.h"
 #include "LinuxSystemInfoReaderFactory.h"
 #include "ModalDialog.h"
+#include "OutsideText.h"
 #include "RecordingLogger.h"
 #include "StyleSheets.h"
 #include "UiText.h"
@@ -20,6 +22,7 @@ class FakeAboutManager : public AboutScreenManager
 {
 public:
     QString ssid = QStringLiteral("<img src=/dev/zero>");
+    QString name = QStringLiteral("Kitchen & <b>Bath</b>");
     bool connected = true;
     QList<BramletAccessPointInfo> networks;
     int reads = 0;
@@ -27,7 +30,7 @@ public:
     QString getDeviceName() override
     {
         ++reads;
-        return QStringLiteral("Kitchen & <b>Bath</b>");
+        return name;
     }
     QString getProductId() override { return QStringLiteral("TA-1"); }
     QString getSerialNumber() override { return QStringLiteral("%SERIAL_NUMBER_LABEL"); }
@@ -97,6 +100,29 @@ private Q_SLOTS:
         // Networks come last.
         QVERIFY(shown.indexOf(QStringLiteral("Networks")) >
                 shown.indexOf(QStringLiteral("Computer Information")));
+    }
+
+    void outsideTextShowsLiterally_data() { addHostileTextRows(); }
+    void outsideTextShowsLiterally()
+    {
+        QFETCH(QString, text);
+        FifoTrap::instance().reset();
+        RecordingLogger logger;
+        AboutWidget about(nullptr, &logger);
+        auto manager = QSharedPointer<FakeAboutManager>::create();
+        manager->ssid = text;
+        manager->name = text;
+        manager->networks = {network(text, QStringLiteral("6"), 70)};
+        about.setAboutScreenManager(manager);
+        about.resize(676, 397);
+        about.show();
+        QTRY_VERIFY(!about.pageHtml().isEmpty());
+        const QString shown = about.findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))->toPlainText();
+        const QString literal = OutsideText::label(text);
+        QVERIFY2(shown.contains(literal + QStringLiteral(", 6, 70")), qPrintable(shown));
+        QCOMPARE(shown.count(literal), 3); // name, network, and the list
+        about.grab();
+        QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from a speaker value");
     }
 
     void rebuildsOnlyWhileActive()

@@ -1,5 +1,7 @@
 #include "AdvancedConfigurationWidget.h"
 #include "BramletNetworkConfiguration.h"
+#include "HostileTexts.h"
+#include "OutsideText.h"
 #include "NetworkConfigurationController.h"
 #include "UiText.h"
 #include "WifiProfileModel.h"
@@ -186,6 +188,26 @@ private Q_SLOTS:
         BramletNetworkConfiguration expected = kSpeakerStatic;
         expected.dns2 = "1.1.1.1";
         QCOMPARE(saved(), std::optional(expected));
+    }
+
+    // A saved proxy or server name is the speaker's text: the summary shows it literally.
+    void speakerValuesInTheSummaryAreText_data() { addHostileTextRows(); }
+    void speakerValuesInTheSummaryAreText()
+    {
+        QFETCH(QString, text);
+        FifoTrap::instance().reset();
+        BramletNetworkConfiguration fromSpeaker = kSpeakerStatic;
+        fromSpeaker.proxyServer = text;
+        fromSpeaker.proxyPort = "0";
+        fromSpeaker.dns2 = text;
+        open(fromSpeaker);
+        auto* summary = child<QLabel>("AC_Label_Summary");
+        QCOMPARE(summary->textFormat(), Qt::PlainText);
+        QVERIFY2(summary->text().contains(OutsideText::label(text)), qPrintable(summary->text()));
+        QCOMPARE(child<QLineEdit>("AC_LineEdit_ProxyServer")->text(), text);
+        summary->grab();
+        QCoreApplication::processEvents();
+        QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from a speaker value");
     }
 
     void dhcpSavesOnlyTheFlag()

@@ -1,9 +1,11 @@
 #include "EchoModel.h"
 #include "EchoWidget.h"
+#include "HostileTexts.h"
 #include "QuietPlatformWarnings.h"
 #include "StigBlackboard.h"
 #include "VeltoMessagesWidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -193,6 +195,28 @@ private Q_SLOTS:
         view.addVeltoMessage(line);
         QVERIFY(!view.lines().first().contains(QLatin1String("CanaryKey42")));
         QVERIFY(view.lines().first().contains(QLatin1String("******")));
+    }
+
+    // Speaker lines are listed as they came, hovered or not, and load nothing.
+    void messageViewShowsSpeakerTextLiterally_data() { addHostileTextRows(); }
+    void messageViewShowsSpeakerTextLiterally()
+    {
+        QFETCH(QString, text);
+        FifoTrap::instance().reset();
+        VeltoMessagesWidget view;
+        QString line = QStringLiteral("<methodResp><name>GetDevName</name><val>%1</val></methodResp>").arg(text);
+        view.addVeltoMessage(line);
+        QVERIFY(view.lines().first().endsWith(line));
+        view.show();
+        auto* list = view.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        const QModelIndex first = list->model()->index(0, 0);
+        QVERIFY(list->model()->data(first, Qt::ToolTipRole).toString().isEmpty() ||
+                !list->model()->data(first, Qt::ToolTipRole).toString().contains(QLatin1String("<img")));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), list->viewport()->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(list->viewport(), &hover);
+        view.grab();
+        QCoreApplication::processEvents();
+        QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from a speaker line");
     }
 
     void echoScreenSendsOnceAndShowsTheAnswer()

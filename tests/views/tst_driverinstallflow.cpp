@@ -4,11 +4,13 @@
 #include "DriverInstalledWidget.h"
 #include "DriverInstallerTopState.h"
 #include "FakeUsbDriverInstaller.h"
+#include "HostileTexts.h"
 #include "IPortAccessDiagnoser.h"
 #include "IUsbDriverInstaller.h"
 #include "InstallingDriverWidget.h"
 #include "LinuxUsbDriverInstaller.h"
 #include "ModalDialog.h"
+#include "OutsideText.h"
 #include "PortAccessProblemWidget.h"
 #include "RecordingLogger.h"
 #include "StyleSheets.h"
@@ -107,6 +109,8 @@ private Q_SLOTS:
     void forcedInstallingScreenInstallsNothing();
     void portCauseTexts_data();
     void portCauseTexts();
+    void outsideTextInPortCauseAndInstallerFailure_data() { addHostileTextRows(); }
+    void outsideTextInPortCauseAndInstallerFailure();
     // Pictures of the screens in two languages, for a person to look at (TAVRIN_PREVIEW_DIR).
     void preview();
 };
@@ -362,6 +366,31 @@ void DriverInstallFlowTest::portCauseTexts()
     QCOMPARE(cleared.count(), 1);
     problem.reannounce();
     QCOMPARE(blocked.count(), 2);
+}
+
+// A program holding the port and the installer's message are text from outside this program.
+void DriverInstallFlowTest::outsideTextInPortCauseAndInstallerFailure()
+{
+    QFETCH(QString, text);
+    FifoTrap::instance().reset();
+    PortAccessProblemWidget problem;
+    problem.portAccessBlocked(QStringLiteral("/dev/ttyACM0"), IPortAccessDiagnoser::InUse, {text});
+    auto* holder = problem.findChild<QLabel*>(QStringLiteral("PA_Label_Holder"));
+    QCOMPARE(holder->textFormat(), Qt::PlainText);
+    QCOMPARE(holder->text(), OutsideText::label(text));
+    QVERIFY(problem.accessibleDescription().endsWith(OutsideText::label(text)));
+    problem.show();
+    problem.grab();
+
+    DriverInstallationFailedWidget failed;
+    failed.setCause(text);
+    auto* cause = failed.findChild<QLabel*>(QStringLiteral("DF_Label_Cause"));
+    QCOMPARE(cause->textFormat(), Qt::PlainText);
+    QCOMPARE(failed.cause(), OutsideText::label(text));
+    failed.show();
+    failed.grab();
+    QCoreApplication::processEvents();
+    QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from outside text");
 }
 
 void DriverInstallFlowTest::preview()

@@ -1,5 +1,7 @@
+#include "HostileTexts.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
+#include "OutsideText.h"
 #include "QuietPlatformWarnings.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 // Answers the screen from fixed data and records what the screen sends.
@@ -88,7 +92,7 @@ struct Screen
     QLabel* hint() { return child<QLabel>("NS_Label_CredentialHint"); }
     void select(const QString& ssid)
     {
-        widget.networkList()->setCurrentIndex(widget.networkList()->findData(ssid, Qt::ToolTipRole));
+        widget.networkList()->setCurrentIndex(widget.networkList()->findData(ssid, Qt::AccessibleTextRole));
     }
     void type(QLineEdit* edit, const QString& text)
     {
@@ -282,6 +286,115 @@ private Q_SLOTS:
         list->setCurrentIndex(0);
         screen.connect()->click();
         QCOMPARE(screen.manager->sentProfiles.value(0).ssid, ssid);
+    }
+
+    // Whatever an access point calls itself is shown as text in the list, its tool tip and the
+    // speaker-name field, loads nothing, and goes back to the speaker in the bytes it came in.
+    void namesFromTheAirAreText_data() { addHostileTextRows(); }
+    void namesFromTheAirAreText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        FifoTrap::instance().reset();
+        Screen screen;
+        BramletAccessPointInfo hostile = point(text, "NONE");
+        if (bytes != text.toUtf8())
+            hostile.ssidBytes = bytes;
+        screen.manager->list.prepend(hostile);
+        // Wide enough for the field to get a tool tip.
+        screen.manager->name = text + QString(60, u'x');
+        screen.widget.dataHasChanged();
+
+        VeltoComboBox* list = screen.widget.networkList();
+        QCOMPARE(list->itemText(0), OutsideText::label(text));
+        QCOMPARE(list->itemData(0, Qt::AccessibleTextRole).toString(), OutsideText::accessible(text));
+        QTextDocument tip;
+        tip.setHtml(list->itemData(0, Qt::ToolTipRole).toString());
+        QCOMPARE(tip.toPlainText(), OutsideText::visible(text));
+
+        // Hovering the entry in the open list, as the view does it.
+        QAbstractItemView* view = list->view();
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), view->viewport()->mapToGlobal(QPoint(4, 4)));
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        QVERIFY(view->itemDelegate()->helpEvent(&hover, view, option, list->model()->index(0, 0)));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), OutsideText::toolTip(text));
+        QToolTip::hideText();
+
+        // Hovering the speaker-name field.
+        QVERIFY(!screen.name()->toolTip().isEmpty());
+        QHelpEvent nameHover(QEvent::ToolTip, QPoint(4, 4), screen.name()->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(screen.name(), &nameHover);
+        QVERIFY(QToolTip::isVisible());
+        tip.setHtml(QToolTip::text());
+        QCOMPARE(tip.toPlainText(), OutsideText::visible(screen.name()->text()));
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+        QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from a network name");
+
+        if (bytes.size() > WifiCredentialRules::maxSsidBytes) {
+            QVERIFY(!screen.connect()->isEnabled());
+            return;
+        }
+        list->setCurrentIndex(0);
+        screen.connect()->click();
+        QCOMPARE(screen.manager->sentProfiles.size(), 1);
+        QCOMPARE(screen.manager->sentProfiles.first().ssid, text);
+        const WifiProfile sent = screen.manager->sentProfiles.first();
+        QCOMPARE(sent.ssidBytes.isEmpty() ? sent.ssid.toUtf8() : sent.ssidBytes, bytes);
+    }
+
+    // Latin-1 names that read alike as text (both get U+FFFD) stay two entries and each keeps
+    // its own bytes.
+    void namesThatDifferOnlyInBytesStayApart()
+    {
+        Screen screen;
+        BramletAccessPointInfo first = point(QString::fromUtf8("Caf\xE9"), "NONE");
+        first.ssidBytes = "Caf\xE9";
+        BramletAccessPointInfo second = point(QString::fromUtf8("Caf\xE8"), "NONE");
+        second.ssidBytes = "Caf\xE8";
+        QCOMPARE(first.ssid, second.ssid);
+        screen.manager->list = {first, second};
+        screen.widget.dataHasChanged();
+        VeltoComboBox* list = screen.widget.networkList();
+        QCOMPARE(list->count(), 3); // and "Other..."
+        list->setCurrentIndex(1);
+        screen.connect()->click();
+        QCOMPARE(screen.manager->sentProfiles.value(0).ssidBytes, QByteArray("Caf\xE8"));
+        // A refresh keeps the choice by bytes, not by the text both share.
+        screen.widget.dataHasChanged();
+        QCOMPARE(list->currentIndex(), 1);
+    }
+
+    // A name that a request cannot carry back unchanged is refused on screen, not altered.
+    void nameThatCannotGoBackIsRefusedVisibly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("line feed") << QByteArray("Guest\nNet");
+        QTest::addRow("carriage return") << QByteArray("Guest\rNet\xE9");
+        QTest::addRow("NUL") << QByteArray("Guest\0Net", 9);
+    }
+    void nameThatCannotGoBackIsRefusedVisibly()
+    {
+        QFETCH(QByteArray, bytes);
+        Screen screen;
+        BramletAccessPointInfo odd = point(QString::fromUtf8(bytes), "NONE");
+        if (bytes != odd.ssid.toUtf8())
+            odd.ssidBytes = bytes;
+        screen.manager->list.prepend(odd);
+        screen.widget.dataHasChanged();
+        screen.widget.networkList()->setCurrentIndex(0);
+        QVERIFY(!screen.connect()->isEnabled());
+        QVERIFY(screen.hint()->isVisible());
+        QCOMPARE(screen.hint()->text(), UiText::lookup("NetworkSetupWidget", QStringLiteral("00700")));
+        QCOMPARE(screen.widget.networkList()->accessibleDescription(), screen.hint()->text());
+        screen.connect()->click();
+        QVERIFY(screen.manager->sentProfiles.isEmpty());
+        // Another network clears the refusal.
+        screen.select(QStringLiteral("Cafe"));
+        QVERIFY(screen.connect()->isEnabled());
+        QVERIFY(!screen.hint()->isVisible());
     }
 
     void keyboardAloneReachesConnect()
