@@ -22,7 +22,7 @@ VeltoRequestMessagePtr VeltoRequestMessage::create(const QString& method, const 
 VeltoRequestMessagePtr VeltoRequestMessage::createWithBytes(const QString& method, const QByteArray& argument)
 {
     auto message = create(method);
-    message->appendElement(QLatin1StringView(Wire::Tag::val), argument);
+    message->appendBytesElement(QLatin1StringView(Wire::Tag::val), argument);
     return message;
 }
 
@@ -43,7 +43,7 @@ void VeltoRequestMessage::appendElement(const QString& tag, const QString& conte
     mBodyBytes.append("</").append(tag.toUtf8()).append('>');
 }
 
-void VeltoRequestMessage::appendElement(const QString& tag, const QByteArray& content)
+void VeltoRequestMessage::appendBytesElement(const QString& tag, const QByteArray& content)
 {
     const QByteArray escaped = VeltoMarkup::escapedArgument(content);
     mBody.append(u'<').append(tag).append(u'>');

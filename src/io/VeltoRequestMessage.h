@@ -36,7 +36,7 @@ public:
 
     // Appends "<tag>" + escaped content + "</tag>" to the body.
     void appendElement(const QString& tag, const QString& content);
-    void appendElement(const QString& tag, const QByteArray& content);
+    void appendBytesElement(const QString& tag, const QByteArray& content);
     void setRaw(const QString& text);
 
     // The raw text if set, else "<methodCall>" + body + "</methodCall>"; bytes that are not

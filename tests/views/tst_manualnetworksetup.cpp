@@ -1,4 +1,6 @@
+#include "HostileTexts.h"
 #include "ManualNetworkSetupWidget.h"
+#include "OutsideText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 // The manual setup screen on its own: what the user sees and can do before anything is sent.
@@ -93,6 +97,27 @@ private Q_SLOTS:
         nameArrives(QStringLiteral("Kitchen"));
         QVERIFY(child<QLineEdit>("MN_LineEdit_NetworkName")->isEnabled());
         QCOMPARE(child<QLineEdit>("MN_LineEdit_DeviceName")->text(), QStringLiteral("Kitchen"));
+    }
+
+    // The speaker's name, too long for its field, is hovered: the tool tip shows it as text.
+    void speakerNameToolTipIsText_data() { addHostileTextRows(); }
+    void speakerNameToolTipIsText()
+    {
+        QFETCH(QString, text);
+        FifoTrap::instance().reset();
+        const QString name = text + QString(60, u'x');
+        nameArrives(name);
+        QLineEdit* field = child<QLineEdit>("MN_LineEdit_DeviceName");
+        QCOMPARE(field->text(), name);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(field, &hover);
+        QVERIFY(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QCOMPARE(shown.toPlainText(), OutsideText::visible(name));
+        QToolTip::hideText();
+        QCoreApplication::processEvents();
+        QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from the speaker's name");
     }
 
     void keyboardFromSpeakerName()
