@@ -18,9 +18,9 @@ struct BramletAccessPointInfo
     QByteArray ssidBytes = {};
 
     QByteArray ssidWireBytes() const { return ssidBytes.isEmpty() ? ssid.toUtf8() : ssidBytes; }
-    // False for a name a request cannot carry back as the same bytes: a line break or NUL
-    // can only travel as a character reference, and the parser has already turned a
-    // carriage return into a line feed.
+    // False for a name no request is known to carry back as the same bytes: a line break
+    // travels only as a character reference (and the parser has already turned a carriage
+    // return into a line feed), a NUL not at all.
     bool ssidCanBeSentBack() const
     {
         const QByteArray bytes = ssidWireBytes();

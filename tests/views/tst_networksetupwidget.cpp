@@ -302,7 +302,7 @@ private Q_SLOTS:
             hostile.ssidBytes = bytes;
         screen.manager->list.prepend(hostile);
         // Wide enough for the field to get a tool tip.
-        screen.manager->name = text + QString(60, u'x');
+        screen.manager->name = text + QString(40, u'W');
         screen.widget.dataHasChanged();
 
         VeltoComboBox* list = screen.widget.networkList();
