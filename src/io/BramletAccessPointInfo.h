@@ -8,7 +8,7 @@
 // One network seen by the speaker's scan.
 struct BramletAccessPointInfo
 {
-    QString ssid; // for showing; bytes that are not UTF-8 read as U+FFFD
+    QString ssid;         // for showing; bytes that are not UTF-8 read as U+FFFD
     QString securityType; // "NONE", "WEP" or "WPAPSK"
     QString cipher;       // "TKIP", "AES" or empty
     qint32 quality = 0;

@@ -104,7 +104,8 @@ QByteArray unescaped(const QByteArray& bytes)
         if (!done && entity.startsWith("&#") && entity.size() > 3) {
             const bool hex = entity.at(2) == 'x' || entity.at(2) == 'X';
             bool ok = false;
-            const uint code = entity.mid(hex ? 3 : 2, entity.size() - (hex ? 4 : 3)).toUInt(&ok, hex ? 16 : 10);
+            const uint code =
+                entity.mid(hex ? 3 : 2, entity.size() - (hex ? 4 : 3)).toUInt(&ok, hex ? 16 : 10);
             if (ok && code <= 0x10FFFF) {
                 const char32_t point = code;
                 out += QString::fromUcs4(&point, 1).toUtf8();

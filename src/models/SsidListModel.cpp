@@ -130,12 +130,11 @@ void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
     for (const BramletAccessPointInfo& info : received) {
         if (info.ssid == QLatin1String(ignoredSsid))
             continue;
-        const auto found = std::find_if(mEntries.begin(), mEntries.end(),
-                                        [&info](const Entry& entry) {
-                                            // By bytes: two names that differ only in bytes
-                                            // that are not UTF-8 read the same as text.
-                                            return entry.info.ssidWireBytes() == info.ssidWireBytes();
-                                        });
+        const auto found = std::find_if(mEntries.begin(), mEntries.end(), [&info](const Entry& entry) {
+            // By bytes: two names that differ only in bytes
+            // that are not UTF-8 read the same as text.
+            return entry.info.ssidWireBytes() == info.ssidWireBytes();
+        });
         if (found != mEntries.end())
             *found = Entry{info, freshAnswers};
         else
@@ -180,8 +179,8 @@ bool SsidListModel::sameList(const QList<Entry>& before, const QList<Entry>& aft
     for (qsizetype i = 0; i < before.size(); ++i) {
         const BramletAccessPointInfo& a = before.at(i).info;
         const BramletAccessPointInfo& b = after.at(i).info;
-        if (a.ssidWireBytes() != b.ssidWireBytes() || a.securityType != b.securityType || a.cipher != b.cipher ||
-            a.quality != b.quality)
+        if (a.ssidWireBytes() != b.ssidWireBytes() || a.securityType != b.securityType ||
+            a.cipher != b.cipher || a.quality != b.quality)
             return false;
     }
     return true;

@@ -338,8 +338,8 @@ bool NetworkSetupWidget::connectRule()
         hintId = kNameCannotBeSentId;
     }
     mUi->NS_Label_CredentialHint->setText(hintId.isEmpty() ? QString() : UiText::lookup(kContext, hintId));
-    mUi->NS_Label_CredentialHint->setVisible(
-        !hintId.isEmpty() && (nameRefused || mUi->NS_LineEdit_Password->isVisibleTo(this)));
+    mUi->NS_Label_CredentialHint->setVisible(!hintId.isEmpty() &&
+                                             (nameRefused || mUi->NS_LineEdit_Password->isVisibleTo(this)));
     mUi->NS_LineEdit_Password->setAccessibleDescription(nameRefused ? QString()
                                                                     : mUi->NS_Label_CredentialHint->text());
     mList->setAccessibleDescription(nameRefused ? mUi->NS_Label_CredentialHint->text() : QString());

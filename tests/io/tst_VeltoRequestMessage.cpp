@@ -99,8 +99,9 @@ void tst_VeltoRequestMessage::byteArgumentGoesOutAsItCame()
 {
     const VeltoRequestMessagePtr message =
         VeltoRequestMessage::createWithBytes(QString(Wire::Method::SetSSID), QByteArray("Caf\xE9 <&>\r\xFF"));
-    QCOMPARE(message->requestBytes(),
-             QByteArray("<methodCall><name>SetSSID</name><val>Caf\xE9 &lt;&amp;&gt;&#13;\xFF</val></methodCall>"));
+    QCOMPARE(
+        message->requestBytes(),
+        QByteArray("<methodCall><name>SetSSID</name><val>Caf\xE9 &lt;&amp;&gt;&#13;\xFF</val></methodCall>"));
     QCOMPARE(message->methodName(), QString(Wire::Method::SetSSID));
 }
 

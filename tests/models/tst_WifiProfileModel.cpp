@@ -238,17 +238,20 @@ private Q_SLOTS:
         const QList<BramletAccessPointInfo> list = scan.list();
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(0).ssid, list.at(2).ssid);
-        for (const QByteArray& expected : {QByteArray("Caf\xE9"), QByteArray("Caf\xE8 & Bar"), QByteArray("Caf\xE8")}) {
-            const auto chosen = std::find_if(list.begin(), list.end(), [&expected](const BramletAccessPointInfo& i) {
-                return i.ssidWireBytes() == expected;
-            });
+        for (const QByteArray& expected :
+             {QByteArray("Caf\xE9"), QByteArray("Caf\xE8 & Bar"), QByteArray("Caf\xE8")}) {
+            const auto chosen =
+                std::find_if(list.begin(), list.end(), [&expected](const BramletAccessPointInfo& i) {
+                    return i.ssidWireBytes() == expected;
+                });
             QVERIFY(chosen != list.end());
             WifiProfile profile{chosen->ssid, QStringLiteral("NONE"), QString(), QString()};
             profile.ssidBytes = chosen->ssidBytes;
             model.addWifiProfile(profile);
             QVERIFY(model.sendSettingsToBramlet());
             QVERIFY(f.connection->sent.last().startsWith("<methodCall><name>SetSSID</name><val>" +
-                                                          QByteArray(expected).replace("&", "&amp;") + "</val></methodCall>"));
+                                                         QByteArray(expected).replace("&", "&amp;") +
+                                                         "</val></methodCall>"));
             answerOk(f, 3);
             QVERIFY(model.isIdle());
         }

@@ -1,8 +1,8 @@
 #include "AdvancedConfigurationWidget.h"
 #include "BramletNetworkConfiguration.h"
 #include "HostileTexts.h"
-#include "OutsideText.h"
 #include "NetworkConfigurationController.h"
+#include "OutsideText.h"
 #include "UiText.h"
 #include "WifiProfileModel.h"
 

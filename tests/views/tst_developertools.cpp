@@ -204,7 +204,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         FifoTrap::instance().reset();
         VeltoMessagesWidget view;
-        QString line = QStringLiteral("<methodResp><name>GetDevName</name><val>%1</val></methodResp>").arg(text);
+        QString line =
+            QStringLiteral("<methodResp><name>GetDevName</name><val>%1</val></methodResp>").arg(text);
         view.addVeltoMessage(line);
         QVERIFY(view.lines().first().endsWith(line));
         view.show();

@@ -85,7 +85,8 @@ private Q_SLOTS:
                                                       << "Home WPA";
         QTest::addRow("Hebrew is isolated") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 5G")
                                             << fsi + QStringLiteral("\u05E9\u05DC\u05D5\u05DD 5G") + pdi;
-        QTest::addRow("an override is closed inside") << rlo + "moc.knab" << fsi + rlo + "moc.knab" + pdf + pdi;
+        QTest::addRow("an override is closed inside")
+            << rlo + "moc.knab" << fsi + rlo + "moc.knab" + pdf + pdi;
         QTest::addRow("a stray isolate end is dropped") << pdi + rlo + "x" << fsi + rlo + "x" + pdf + pdi;
         QTest::addRow("a stray embedding end is dropped") << pdf + "abc" << fsi + "abc" + pdi;
     }
@@ -107,7 +108,8 @@ private Q_SLOTS:
         QTest::addRow("no-break space") << QStringLiteral("a\u00A0b") << "a<U+00A0>b";
         QTest::addRow("tab and line break") << QStringLiteral("a\tb\nc") << "a<U+0009>b<U+000A>c";
         QTest::addRow("Hangul filler") << QStringLiteral("\u3164") << "<U+3164>";
-        QTest::addRow("plain space and letters stay") << QStringLiteral("Caf\u00E9 5G") << QStringLiteral("Caf\u00E9 5G");
+        QTest::addRow("plain space and letters stay")
+            << QStringLiteral("Caf\u00E9 5G") << QStringLiteral("Caf\u00E9 5G");
         QTest::addRow("emoji stay") << QStringLiteral("\U0001F3B5") << QStringLiteral("\U0001F3B5");
     }
     void invisibleCharactersAreNamed()
