@@ -131,8 +131,7 @@ void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
         if (info.ssid == QLatin1String(ignoredSsid))
             continue;
         const auto found = std::find_if(mEntries.begin(), mEntries.end(), [&info](const Entry& entry) {
-            // By bytes: two names that differ only in bytes
-            // that are not UTF-8 read the same as text.
+            // By bytes: names that differ only in bytes that are not UTF-8 read the same as text.
             return entry.info.ssidWireBytes() == info.ssidWireBytes();
         });
         if (found != mEntries.end())
