@@ -4,6 +4,7 @@
 #include "ConnectionStatusPoller.h"
 #include "LoggerFactory.h"
 #include "SerialPortConnection.h"
+#include "SsidListModel.h"
 #include "StigMessageEmitter.h"
 #include "VirtualSpeakerProcess.h"
 #include "WifiCredentialRules.h"
@@ -198,6 +199,44 @@ private Q_SLOTS:
             QCOMPARE(settings.value(QLatin1String("dhcp")).toString(), QStringLiteral("OFF"));
             QCOMPARE(settings.value(QLatin1String("dns2")).toString(), QStringLiteral("9.9.9.9"));
         }
+    }
+
+    // An old router's Latin-1 name, next to one that reads the same as text, is chosen from the
+    // scan and reaches the speaker in the bytes the speaker reported.
+    void aScannedLatin1NameGoesBackAsItsBytes()
+    {
+        SpeakerRig rig;
+        QVERIFY2(rig.start(scenario, {QStringLiteral("--fault"),
+                                      QStringLiteral(R"(GetAPs badxml <methodResp><name>GetAPs</name>)"
+                                                     R"(<ssid>Caf\xe9</ssid><s>none</s><q>70</q>)"
+                                                     R"(<ssid>Caf\xe8</ssid><s>none</s><q>60</q>)"
+                                                     R"(<ret>ok</ret></methodResp>)")}),
+                 qPrintable(rig.speaker.lastError()));
+        QSharedPointer<SsidListModel> scan{new SsidListModel};
+        scan->setBramletManager(&rig.manager);
+        scan->startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(scan->answerCount() > 0, 10000);
+        scan->stopPolling();
+        const QList<BramletAccessPointInfo> list = scan->list();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).ssid, list.at(1).ssid);
+        const auto chosen = std::find_if(list.begin(), list.end(), [](const BramletAccessPointInfo& info) {
+            return info.ssidWireBytes() == QByteArray("Caf\xe8");
+        });
+        QVERIFY(chosen != list.end());
+
+        QSignalSpy added(rig.profiles.data(), &WifiProfileModel::sigWifiProfileAdded);
+        WifiProfile profile = WifiCredentialRules::makeProfile(chosen->ssid, QStringLiteral("NONE"), {}, {});
+        profile.ssidBytes = chosen->ssidBytes;
+        rig.profiles->addWifiProfile(profile);
+        QVERIFY(rig.profiles->sendSettingsToBramlet());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 15000);
+        const QList<QByteArray> requests = rig.speaker.requests();
+        const auto setSsid = std::find_if(requests.begin(), requests.end(), [](const QByteArray& r) {
+            return r.contains("<name>SetSSID</name>");
+        });
+        QVERIFY(setSsid != requests.end());
+        QVERIFY2(setSsid->contains("<val>Caf\xe8</val>"), setSsid->toHex().constData());
     }
 
     // Every awkward character arrives as typed; the passphrase shows up in no
