@@ -37,8 +37,8 @@ bool isOneOf(const std::optional<QString>& text, std::initializer_list<const cha
     return false;
 }
 
-// The content of every "<ssid>...</ssid>" in the received bytes, in order, markup undone.
-// The parser reads the line as UTF-8; these keep what it turned into U+FFFD.
+// The content of every "<ssid>...</ssid>" in the received bytes, in order. The parser reads
+// the line as UTF-8; these keep what it turned into U+FFFD.
 QList<QByteArray> ssidContents(const QByteArray& received)
 {
     const QByteArray open = QByteArray("<") + Wire::Tag::ssid + '>';
@@ -52,7 +52,7 @@ QList<QByteArray> ssidContents(const QByteArray& received)
         const qsizetype end = received.indexOf(close, start + open.size());
         if (end < 0)
             break;
-        contents.append(VeltoMarkup::unescaped(received.mid(start + open.size(), end - start - open.size())));
+        contents.append(received.mid(start + open.size(), end - start - open.size()));
         from = end + close.size();
     }
     return contents;
@@ -150,10 +150,15 @@ QList<BramletAccessPointInfo> VeltoResponseDecoder::accessPoints(const VeltoResp
         BramletAccessPointInfo info;
         info.ssid = e.text();
         // Kept only when they are what the parser read (so no name is paired with another
-        // entry's bytes) and differ from the text's own UTF-8.
-        const QByteArray bytes = received.value(index++);
-        if (QString::fromUtf8(bytes) == info.ssid && bytes != info.ssid.toUtf8())
-            info.ssidBytes = bytes;
+        // entry's bytes) and differ from the text's own UTF-8. A line that needed repair
+        // had its names taken as raw text, one that parsed at once had its markup undone.
+        const QByteArray raw = received.value(index++);
+        for (const QByteArray& bytes : {VeltoMarkup::unescaped(raw), raw}) {
+            if (QString::fromUtf8(bytes) == info.ssid && bytes != info.ssid.toUtf8()) {
+                info.ssidBytes = bytes;
+                break;
+            }
+        }
         bool securityFound = false;
         for (e = e.nextSiblingElement(); !e.isNull() && e.tagName() != L1(Wire::Tag::ssid);
              e = e.nextSiblingElement()) {

@@ -164,7 +164,8 @@ void tst_VeltoResponseDecoder::namesKeepTheBytesTheyCameIn()
     QCOMPARE(list.at(0).ssidWireBytes(), QByteArray("Caf\xE9"));
     QCOMPARE(list.at(1).ssidWireBytes(), QByteArray("Caf\xE8"));
     QCOMPARE(list.at(2).ssidWireBytes(), QByteArray("Tom & J\xE9rry"));
-    QCOMPARE(list.at(3).ssidWireBytes(), QByteArray("Caf\xC3\xA9 &\xFF"));
+    // The line needed repair, so its names are the raw text the firmware wrote.
+    QCOMPARE(list.at(3).ssidWireBytes(), QByteArray("Caf\xC3\xA9 &amp;\xFF"));
     // A UTF-8 name keeps no separate bytes.
     QCOMPARE(list.at(4).ssid, QStringLiteral(u"Caf\u00E9"));
     QVERIFY(list.at(4).ssidBytes.isEmpty());
