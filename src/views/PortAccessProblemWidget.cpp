@@ -82,7 +82,8 @@ void PortAccessProblemWidget::retranslate()
         for (const QString& holder : std::as_const(mHolders))
             shown << OutsideText::label(holder);
     }
-    OutsideText::show(mUi->PA_Label_Holder, shown.join(QLatin1String(", ")));
+    mUi->PA_Label_Holder->setTextFormat(Qt::PlainText);
+    mUi->PA_Label_Holder->setText(shown.join(QLatin1String(", ")));
     mUi->PA_Label_Holder->setVisible(named);
     setAccessibleDescription(mUi->PA_Label_Message->text() +
                              (named ? QLatin1Char(' ') + mUi->PA_Label_Holder->text() : QString()));

@@ -237,7 +237,10 @@ private Q_SLOTS:
                             "<ret>ok</ret></methodResp>"));
         const QList<BramletAccessPointInfo> list = scan.list();
         QCOMPARE(list.size(), 3);
-        QCOMPARE(list.at(0).ssid, list.at(2).ssid);
+        QCOMPARE(std::count_if(
+                     list.begin(), list.end(),
+                     [](const BramletAccessPointInfo& i) { return i.ssid == QStringLiteral(u"Caf\uFFFD"); }),
+                 2);
         for (const QByteArray& expected :
              {QByteArray("Caf\xE9"), QByteArray("Caf\xE8 & Bar"), QByteArray("Caf\xE8")}) {
             const auto chosen =

@@ -105,9 +105,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         FifoTrap::instance().reset();
-        nameArrives(text + QString(40, u'W'));
         QLineEdit* field = child<QLineEdit>("MN_LineEdit_DeviceName");
-        QVERIFY(field->text().startsWith(text));
+        field->setFixedWidth(24);
+        nameArrives(text);
+        QVERIFY(!field->toolTip().isEmpty());
         QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), field->mapToGlobal(QPoint(4, 4)));
         QCoreApplication::sendEvent(field, &hover);
         QVERIFY(QToolTip::isVisible());

@@ -301,12 +301,14 @@ private Q_SLOTS:
         if (bytes != text.toUtf8())
             hostile.ssidBytes = bytes;
         screen.manager->list.prepend(hostile);
-        // Wide enough for the field to get a tool tip.
-        screen.manager->name = text + QString(40, u'W');
+        screen.manager->name = text;
+        // Narrow enough for the name to need a tool tip.
+        screen.name()->setFixedWidth(24);
         screen.widget.dataHasChanged();
 
         VeltoComboBox* list = screen.widget.networkList();
-        QCOMPARE(list->itemText(0), OutsideText::label(text));
+        QCOMPARE(list->itemText(0),
+                 OutsideText::label(NetworkSetupWidget::elideSsid(text, QFontMetrics(list->font()))));
         QCOMPARE(list->itemData(0, Qt::AccessibleTextRole).toString(), OutsideText::accessible(text));
         QTextDocument tip;
         tip.setHtml(list->itemData(0, Qt::ToolTipRole).toString());
