@@ -1,5 +1,6 @@
 #include "VeltoResponseDecoder.h"
 
+#include "TerminalText.h"
 #include "VeltoResponseMessage.h"
 #include "WireProtocol.h"
 
@@ -175,7 +176,7 @@ bool VeltoResponseDecoder::mergeSecurity(BramletAccessPointInfo& info, const QSt
     } else {
         qCWarning(lcVeltoResponseDecoder)
             << "VeltoResponseMessage: Bad security/cipher string in response message.";
-        qCDebug(lcVeltoResponseDecoder).noquote() << "VAL: " + token;
+        qCDebug(lcVeltoResponseDecoder).noquote() << "VAL: " + TerminalText::fromText(token);
         return false;
     }
     return true;
