@@ -45,6 +45,11 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
 for script in postinst postrm; do
     grep -qx "\(\./\)\?$script" <<<"$control" || { echo "No $script in:"; echo "$control"; exit 1; }
 done
+# The root helper never takes a test root from its environment.
+if grep -q 'TAVRIN_INSTALL_UDEV_RULE_TEST_ROOT' "$root/usr/libexec/tavrin-air-setup/install-udev-rule"; then
+    echo "The installed helper must not honour the test root"
+    exit 1
+fi
 depends=$(dpkg-deb --field "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends not computed: $depends"; exit 1; }
 

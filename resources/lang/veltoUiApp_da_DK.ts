@@ -923,6 +923,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00615</source>
         <translation>Skriver de viste linjer til en fil med adgangskoder skjult.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Filen er et link, der tilhører en anden bruger. Vælg et andet navn.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

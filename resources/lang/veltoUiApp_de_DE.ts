@@ -923,6 +923,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00615</source>
         <translation>Schreibt die angezeigten Zeilen in eine Datei, Passwörter unkenntlich gemacht.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Die Datei ist eine Verknüpfung, die einem anderen Benutzer gehört. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

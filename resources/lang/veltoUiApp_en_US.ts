@@ -923,6 +923,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00615</source>
         <translation>Writes the lines shown to a file, with passwords masked.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>The file is a link that belongs to another user. Choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00615</source>
         <translation>Escribe en un archivo las líneas mostradas, con las contraseñas ocultas.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>El archivo es un enlace que pertenece a otro usuario. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

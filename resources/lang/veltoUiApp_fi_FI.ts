@@ -923,6 +923,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00615</source>
         <translation>Kirjoittaa näytetyt rivit tiedostoon salasanat peitettyinä.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Tiedosto on linkki, joka kuuluu toiselle käyttäjälle. Valitse toinen nimi.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00615</source>
         <translation>Écrit les lignes affichées dans un fichier, mots de passe masqués.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Le fichier est un lien qui appartient à un autre utilisateur. Choisissez un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00615</source>
         <translation>A megjelenített sorokat fájlba írja, a jelszavakat elrejtve.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>A fájl egy másik felhasználóhoz tartozó hivatkozás. Válasszon másik nevet.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00615</source>
         <translation>Scrive in un file le righe visualizzate, con le password nascoste.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Il file è un collegamento che appartiene a un altro utente. Scegliere un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

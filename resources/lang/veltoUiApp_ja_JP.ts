@@ -923,6 +923,10 @@
         <source>00615</source>
         <translation>表示されている行をパスワードを伏せてファイルに書き込みます。</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>このファイルは別のユーザーが所有するリンクです。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

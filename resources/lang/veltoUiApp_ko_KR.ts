@@ -923,6 +923,10 @@
         <source>00615</source>
         <translation>표시된 줄을 암호를 가린 채 파일에 기록합니다.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>이 파일은 다른 사용자가 소유한 링크입니다. 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00615</source>
         <translation>Schrijft de getoonde regels naar een bestand, met wachtwoorden gemaskeerd.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Het bestand is een koppeling die van een andere gebruiker is. Kies een andere naam.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

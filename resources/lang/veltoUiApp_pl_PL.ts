@@ -923,6 +923,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00615</source>
         <translation>Zapisuje wyświetlane wiersze do pliku, z ukrytymi hasłami.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Plik jest dowiązaniem należącym do innego użytkownika. Wybierz inną nazwę.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

@@ -923,6 +923,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00615</source>
         <translation>Skriver de visade raderna till en fil med lösenord dolda.</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>Filen är en länk som tillhör en annan användare. Välj ett annat namn.</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

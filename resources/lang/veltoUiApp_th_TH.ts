@@ -923,6 +923,10 @@
         <source>00615</source>
         <translation>เขียนบรรทัดที่แสดงลงในไฟล์ โดยซ่อนรหัสผ่านไว้</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>ไฟล์นี้เป็นลิงก์ที่เป็นของผู้ใช้อื่น โปรดเลือกชื่ออื่น</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

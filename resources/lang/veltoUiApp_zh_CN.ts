@@ -923,6 +923,10 @@
         <source>00615</source>
         <translation>将显示的行写入文件，密码已隐藏。</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>该文件是属于其他用户的链接。请选择其他名称。</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

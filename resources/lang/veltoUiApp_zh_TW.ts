@@ -923,6 +923,10 @@
         <source>00615</source>
         <translation>將顯示的行寫入檔案，密碼已遮蔽。</translation>
     </message>
+    <message>
+        <source>00720</source>
+        <translation>此檔案是屬於其他使用者的連結。請選擇其他名稱。</translation>
+    </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>

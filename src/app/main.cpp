@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 #include "ApplicationStyle.h"
 #include "CommandLineOptions.h"
+#include "DumpGuard.h"
 #include "LogSetup.h"
 #include "LoggerFactory.h"
 #include "PlatformFactories.h"
@@ -45,6 +46,7 @@ bool answeredOnTerminal(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    DumpGuard::holdUndumpable();
     if (answeredOnTerminal(argc, argv))
         return 0;
     QApplication::setStyle(ApplicationStyle::create());

@@ -1,5 +1,7 @@
 #include "BcoModuleVersion.h"
 
+#include <QList>
+
 namespace {
 QString& moduleVersion()
 {
@@ -16,4 +18,12 @@ QString BcoModuleVersion::text()
 void BcoModuleVersion::setText(const QString& text)
 {
     moduleVersion() = text;
+}
+
+QString BcoModuleVersion::fromLine(const QByteArray& line)
+{
+    // "BCO image " alone has no identifier: blanks do not make words.
+    QList<QByteArray> words = line.split(' ');
+    words.removeAll(QByteArray());
+    return words.size() < 3 ? QStringLiteral("????") : QString::fromLatin1(words.at(2).right(4));
 }

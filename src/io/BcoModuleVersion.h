@@ -9,4 +9,7 @@ class BcoModuleVersion
 public:
     static QString text();
     static void setText(const QString& text);
+    // The identifier in the module's shell answer ("BCO image <kind> <id>"):
+    // the last four characters of the third word, or "????" without one.
+    static QString fromLine(const QByteArray& line);
 };

@@ -1,5 +1,6 @@
 #include "BramletProxy.h"
 
+#include "TerminalText.h"
 #include "VeltoMethodTable.h"
 #include "VeltoResponseDecoder.h"
 #include "WireProtocol.h"
@@ -323,7 +324,8 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
         const qint64 count = mConnection->read(stray, sizeof stray);
         qCWarning(lcProxy).noquote() << "BramletProxy: About to send new message but connection's input "
                                         "buffer is not empty! Input buffer = \"" +
-                                            QString::fromUtf8(stray, qMax<qint64>(count, 0)) +
+                                            TerminalText::fromBytes(
+                                                QByteArray(stray, qMax<qint64>(count, 0))) +
                                             QLatin1Char('"');
         mConnection->clearInputBuffer();
     }
@@ -346,7 +348,7 @@ void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
     QPointer<BramletProxy> self(this);
     if (!mHandler) {
         qCWarning(lcProxy) << "BramletProxy: No ResponseHandler for incoming message (data discarded)";
-        qCDebug(lcProxy).noquote() << "MSG: \"" + QString::fromUtf8(bytes) + QLatin1Char('"');
+        qCDebug(lcProxy).noquote() << "MSG: \"" + TerminalText::fromBytes(bytes) + QLatin1Char('"');
     } else {
         mResponse.setFromBytes(bytes);
         const QString name = mResponse.methodName();
@@ -358,7 +360,7 @@ void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
             dispatch();
         } else {
             qCWarning(lcProxy) << "BramletProxy: unexpected response message (data discarded)";
-            qCWarning(lcProxy).noquote() << "MSG: " + QString::fromUtf8(bytes);
+            qCWarning(lcProxy).noquote() << "MSG: " + TerminalText::fromBytes(bytes);
         }
     }
     if (self && !mHandler)
@@ -386,7 +388,7 @@ void BramletProxy::dispatch()
     const VeltoMethod* method = VeltoMethodTable::find(expectedName);
     if (!method) {
         qCWarning(lcProxy) << "BramletProxy: Bad response method name received.";
-        qCWarning(lcProxy).noquote() << "MSG: " + QString::fromUtf8(response.raw());
+        qCWarning(lcProxy).noquote() << "MSG: " + TerminalText::fromBytes(response.raw());
         return;
     }
     if (!handlerAlive) {

@@ -2,6 +2,7 @@
 
 #include "BramletManager.h"
 #include "SerialPortConnection.h"
+#include "TerminalText.h"
 #include "UsbBramletStateMonitor.h"
 
 #include <QLoggingCategory>
@@ -82,7 +83,7 @@ void ConnectionManager::recordOpenFailure(const QString& portName)
     if (mOpenFailures.value(portName) == cause)
         return;
     mOpenFailures.insert(portName, cause);
-    qCWarning(lcConnections).noquote() << cause;
+    qCWarning(lcConnections).noquote() << TerminalText::escaped(cause);
     Q_EMIT portOpenFailed(portName, cause);
     Q_EMIT portAccessBlocked(portName, diagnosis.cause, diagnosis.holders);
 }

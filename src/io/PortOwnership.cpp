@@ -1,5 +1,7 @@
 #include "PortOwnership.h"
 
+#include "LocalUser.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ constexpr int maxLinks = 40;
 
 bool isTrusted(uid_t owner)
 {
-    return owner == 0 || owner == ::getuid();
+    return LocalUser::trusts(owner);
 }
 
 } // namespace
@@ -49,4 +51,18 @@ QString PortOwnership::refusal(const QString& portName)
             return QString();
     }
     return QStringLiteral("%1 is a chain of too many links").arg(portPath);
+}
+
+QString PortOwnership::descriptorRefusal(int descriptor)
+{
+    struct stat info
+    {};
+    if (::fstat(descriptor, &info) != 0)
+        return QStringLiteral("the opened port cannot be examined");
+    if (!S_ISCHR(info.st_mode))
+        return QStringLiteral("the opened port is not a character device");
+    if (!isTrusted(info.st_uid))
+        return QStringLiteral("the opened port belongs to user id %1, not to this user or root")
+            .arg(info.st_uid);
+    return QString();
 }

@@ -11,4 +11,7 @@ public:
     // Empty when every link on the way and the final node belong to this user
     // or root; else why the path is refused, for the diagnostics.
     static QString refusal(const QString& portName);
+    // The same for what was actually opened: a character device of this user or root. The path
+    // can be swapped between its check and the open.
+    static QString descriptorRefusal(int descriptor);
 };

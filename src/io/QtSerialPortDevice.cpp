@@ -42,8 +42,15 @@ bool QtSerialPortDevice::open()
             << "Refusing to open" << mPortName << ": its lock file" << lock << "is not a regular file";
         return false;
     }
+    if (mBeforeOpen)
+        mBeforeOpen();
     if (!mPort.open(QIODevice::ReadWrite)) {
         qCWarning(lcSerialPort) << "Cannot open" << mPortName << ":" << mPort.errorString();
+        return false;
+    }
+    if (const QString refusal = PortOwnership::descriptorRefusal(int(mPort.handle())); !refusal.isEmpty()) {
+        qCWarning(lcSerialPort).noquote() << "Refusing" << mPortName << ":" << refusal;
+        mPort.close();
         return false;
     }
     // A pseudo-terminal refuses some line settings (DTR); the link works without them.
@@ -101,4 +108,9 @@ void QtSerialPortDevice::handleError(QSerialPort::SerialPortError error)
     qCInfo(lcSerialPort) << mPortName << "is gone:" << reason;
     mPort.close();
     Q_EMIT deviceLost(reason);
+}
+
+void QtSerialPortDevice::setBeforeOpenForTesting(std::function<void()> hook)
+{
+    mBeforeOpen = std::move(hook);
 }

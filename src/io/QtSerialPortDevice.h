@@ -5,6 +5,8 @@
 #include <QSerialPort>
 #include <QStringList>
 
+#include <functional>
+
 // A speaker port on QSerialPort: 115200 baud, 8N1, no flow control, DTR on.
 class QtSerialPortDevice : public ISerialPortDevice
 {
@@ -23,6 +25,8 @@ public:
 
     // Where QSerialPort's lock file is looked for; Qt's own folders by default.
     void setLockFolders(const QStringList& folders);
+    // Runs between the path checks and the open: a test swaps the port there.
+    void setBeforeOpenForTesting(std::function<void()> hook);
 
 private:
     void handleError(QSerialPort::SerialPortError error);
@@ -30,4 +34,5 @@ private:
     QString mPortName;
     QSerialPort mPort;
     QStringList mLockFolders;
+    std::function<void()> mBeforeOpen;
 };

@@ -5,6 +5,7 @@
 #include "SpcSignalEmitter.h"
 #include "StigMessageEmitter.h"
 #include "StigMode.h"
+#include "TerminalText.h"
 #include "VeltoRequestMessage.h"
 #include "WireProtocol.h"
 
@@ -242,20 +243,7 @@ void SpcBase::logOutgoing(const QByteArray& bytes)
 
 QString SpcBase::printable(const QByteArray& bytes)
 {
-    static const char hex[] = "0123456789abcdef";
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte <= 126) {
-            text += QLatin1Char(c);
-        } else {
-            text += QLatin1Char('\\');
-            text += QLatin1Char(hex[byte >> 4]);
-            text += QLatin1Char(hex[byte & 0xf]);
-        }
-    }
-    return text;
+    return TerminalText::fromBytes(bytes);
 }
 
 QString SpcBase::maskSecrets(const QString& printableText)

@@ -50,11 +50,7 @@ bool SpcSpecialTapMode::processIncoming()
                                        "sigReportBramletHasBadBCOVersion( true )";
                     Q_EMIT sigReportBramletHasBadBCOVersion(true);
                 } else {
-                    // "BCO image " alone has no identifier: blanks do not make words.
-                    QList<QByteArray> words = line.split(' ');
-                    words.removeAll(QByteArray());
-                    BcoModuleVersion::setText(words.size() < 3 ? QStringLiteral("????")
-                                                               : QString::fromLatin1(words.at(2).right(4)));
+                    BcoModuleVersion::setText(BcoModuleVersion::fromLine(line));
                     Q_EMIT emitter()->goToSpcTapModeState();
                 }
             }

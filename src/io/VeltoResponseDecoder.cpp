@@ -1,5 +1,6 @@
 #include "VeltoResponseDecoder.h"
 
+#include "TerminalText.h"
 #include "VeltoMarkup.h"
 #include "VeltoResponseMessage.h"
 #include "WireProtocol.h"
@@ -209,7 +210,7 @@ bool VeltoResponseDecoder::mergeSecurity(BramletAccessPointInfo& info, const QSt
     } else {
         qCWarning(lcVeltoResponseDecoder)
             << "VeltoResponseMessage: Bad security/cipher string in response message.";
-        qCDebug(lcVeltoResponseDecoder).noquote() << "VAL: " + token;
+        qCDebug(lcVeltoResponseDecoder).noquote() << "VAL: " + TerminalText::fromText(token);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "VeltoResponseMessage.h"
 
+#include "TerminalText.h"
 #include "VeltoMarkup.h"
 #include "WireProtocol.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 QString printable(const QByteArray& bytes)
 {
-    return QString::fromUtf8(bytes);
+    return TerminalText::fromBytes(bytes);
 }
 
 // Opening tag, the shortest content, closing tag.
@@ -86,11 +87,12 @@ bool VeltoResponseMessage::parse(const QByteArray& bytes, bool afterRepair)
     if (afterRepair) {
         qCWarning(lcVeltoResponseMessage).noquote().nospace()
             << "VeltoResponseMessage: Parsing of ESCAPED XML byte stream failed at line: " << line
-            << ", column: " << column << " (" << error << ").";
+            << ", column: " << column << " (" << TerminalText::escaped(error) << ").";
     } else {
         qCWarning(lcVeltoResponseMessage).noquote().nospace()
             << "VeltoResponseMessage: Parsing of XML byte stream failed at line: " << line
-            << ", column: " << column << " (" << error << "). Escape characters and try again.";
+            << ", column: " << column << " (" << TerminalText::escaped(error)
+            << "). Escape characters and try again.";
     }
     qCDebug(lcVeltoResponseMessage).noquote() << "MSG: " + printable(bytes);
     return false;

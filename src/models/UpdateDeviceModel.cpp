@@ -2,6 +2,7 @@
 
 #include "BramletProxy.h"
 #include "LoggerFactory.h"
+#include "TerminalText.h"
 #include "WireProtocol.h"
 
 #include <QLoggingCategory>
@@ -282,7 +283,8 @@ void UpdateDeviceModel::getUpdateStatusResponse(BramletResponseStatus status,
             << QLatin1String(
                    "UpdateDeviceModel::UpdateDeviceModel::getUpdateStatusResponse called with UNKNOWN "
                    "update status (") +
-                   word + QLatin1String(") or bad return status ") + QString::number(int(status));
+                   TerminalText::fromText(word) + QLatin1String(") or bad return status ") +
+                   QString::number(int(status));
         mStatusRequested = false;
         // A refused or lost answer carries no state: the last one still holds,
         // so the phase bookkeeping and the failure code stay right.

@@ -1,12 +1,14 @@
 #include "VeltoRequestQueue.h"
 
+#include "TerminalText.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRequestQueue, "tavrin.models.queue")
 
 QString VeltoRequestQueueDiagnostics::dataText(const QString& data) const
 {
-    return QLatin1Char('"') + data + QLatin1Char('"');
+    return QLatin1Char('"') + TerminalText::fromText(data) + QLatin1Char('"');
 }
 
 void VeltoRequestQueueDiagnostics::requestInProcess(const QString& data) const

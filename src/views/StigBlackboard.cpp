@@ -1,5 +1,6 @@
 #include "StigBlackboard.h"
 
+#include "TerminalText.h"
 #include "UiText.h"
 #include "ui_StigBlackboard.h"
 
@@ -142,8 +143,8 @@ void StigBlackboard::chooseEntry(const QString& name)
     const auto entry =
         std::find_if(table.cbegin(), table.cend(), [&name](const Entry& e) { return e.name == name; });
     if (entry == table.cend()) {
-        qCDebug(lcStig).noquote()
-            << QStringLiteral("Unrecognized screen from StigBlackboard: \"%1\"").arg(name);
+        qCDebug(lcStig).noquote() << QStringLiteral("Unrecognized screen from StigBlackboard: \"%1\"")
+                                         .arg(TerminalText::fromText(name));
         return;
     }
     switch (entry->kind) {

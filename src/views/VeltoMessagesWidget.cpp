@@ -1,5 +1,6 @@
 #include "VeltoMessagesWidget.h"
 
+#include "LocalUser.h"
 #include "SpcBase.h"
 #include "StigBlackboard.h"
 #include "UiText.h"
@@ -8,10 +9,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStringListModel>
 #include <QTime>
+
+#include <sys/stat.h>
 
 namespace {
 const char* const kContext = "VeltoMessagesWidget";
@@ -21,6 +25,27 @@ const QLatin1String kSaveCaptionId("00612");
 const QLatin1String kFileFilterId("00613");
 const QLatin1String kSaveFailedId("00614");
 const QLatin1String kSaveDescriptionId("00615");
+const QLatin1String kForeignLinkId("00720");
+constexpr int kMaxLinks = 40;
+
+// QSaveFile writes where the links lead: through another user's link the traffic (network names)
+// would land wherever that user chose, made ours.
+bool leadsThroughForeignLink(const QString& fileName)
+{
+    QString current = fileName;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat info
+        {};
+        if (::lstat(QFile::encodeName(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return false;
+        if (!LocalUser::trusts(info.st_uid))
+            return true;
+        current = QFileInfo(current).symLinkTarget();
+        if (current.isEmpty())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 VeltoMessagesWidget::VeltoMessagesWidget(QWidget* parent)
@@ -62,6 +87,11 @@ void VeltoMessagesWidget::addVeltoMessage(QString& veltoMessage)
 
 bool VeltoMessagesWidget::saveTo(const QString& fileName, QString* errorText) const
 {
+    if (leadsThroughForeignLink(fileName)) {
+        if (errorText)
+            *errorText = UiText::lookup(kContext, kForeignLinkId);
+        return false;
+    }
     QSaveFile file(fileName);
     // Traffic names the user's networks: readable by the owner only.
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {

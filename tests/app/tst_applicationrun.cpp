@@ -1,3 +1,4 @@
+#include "CoreDumpProbe.h"
 #include "VirtualSpeakerProcess.h"
 
 #include <QDir>
@@ -93,6 +94,22 @@ private Q_SLOTS:
                      .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(!QDir(run.home.filePath("Desktop/veltolog")).exists());
+    }
+
+    void passphraseNeverLandsInACoreFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (!CoreDumpProbe::probe(folder.path()))
+            QSKIP("this system writes no core files into the working folder");
+        Run run;
+        run.process.setWorkingDirectory(folder.path());
+        run.process.setChildProcessModifier(CoreDumpProbe::allowCores);
+        QVERIFY(run.start({}));
+        QVERIFY(run.waitUntilRunning());
+        QVERIFY(run.terminate(SIGQUIT));
+        QCOMPARE(run.process.exitStatus(), QProcess::CrashExit);
+        QVERIFY(!CoreDumpProbe::hasCoreFile(folder.path()));
     }
 
     void speakerIsFoundAndToldGoodbye()

@@ -1,6 +1,7 @@
 #include "BramletProxy.h"
 #include "DefaultBramletResponseHandler.h"
 #include "ScriptedConnection.h"
+#include "TerminalText.h"
 #include "VeltoMethodTable.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,18 @@
 #include <functional>
 
 namespace {
+
+// Every diagnostic line, with the developer categories on; stands in for stderr.
+QStringList gDiagnostics;
+void collectDiagnostic(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    gDiagnostics << text;
+}
+
+// Retitles the terminal, clears it, opens a C1 control sequence, turns the text around.
+const QByteArray hostile = "\x1b]0;PWNED\x07\x1b[2J\xc2\x9b"
+                           "31m\xe2\x80\xae"
+                           "moc.knab";
 
 QByteArray reply(const char* method, const char* value = nullptr, const char* ret = "ok")
 {
@@ -496,6 +509,43 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("handler .* is gone"));
         f.connection->answer(reply("GetDevName", "A"));
         QVERIFY(!f.proxy->isBusy());
+    }
+
+    void diagnosticsEscapeSpeakerBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("asked");
+        const QByteArray text = "<val>" + hostile + "</val>";
+        QTest::addRow("stray input before a request") << hostile << reply("GetDevName", "A") << true;
+        QTest::addRow("answer nobody asked for") << QByteArray() << reply("GetDevName", hostile) << false;
+        QTest::addRow("answer to another method") << QByteArray() << reply("GetSwVer", hostile) << true;
+        QTest::addRow("odd return word") << QByteArray() << reply("GetDevName", "A", hostile) << true;
+        QTest::addRow("not a response") << QByteArray() << "<methodCall>" + text + "</methodCall>" << true;
+        QTest::addRow("not markup") << QByteArray() << hostile << true;
+    }
+    void diagnosticsEscapeSpeakerBytes()
+    {
+        QFETCH(QByteArray, stray);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, asked);
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=true"));
+        gDiagnostics.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectDiagnostic);
+        {
+            ProxyFixture f;
+            RecordingHandler handler;
+            f.connection->addStray(stray);
+            if (asked)
+                QCOMPARE(f.proxy->getDeviceName(&handler), 0);
+            f.connection->answer(answer);
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        const QString all = gDiagnostics.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QLatin1String("\\1b]0;PWNED")), qPrintable(all));
+        for (const QChar c : all)
+            QVERIFY2(c == QLatin1Char('\n') || !TerminalText::isControl(c.unicode()), qPrintable(all));
     }
 };
 

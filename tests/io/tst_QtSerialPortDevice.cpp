@@ -1,3 +1,4 @@
+#include "LocalUser.h"
 #include "QtSerialPortDevice.h"
 #include "SerialPortLockFile.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void qtLockNameAndFolder();
     void refusesWhatItMustNotTrust_data();
     void refusesWhatItMustNotTrust();
+    void refusesAPortSwappedAfterItsCheck();
 
 private:
     int mMaster = -1;
@@ -124,6 +126,26 @@ void TestQtSerialPortDevice::refusesWhatItMustNotTrust()
     // Nothing planted was followed or written through.
     QCOMPARE(QFileInfo(victim).size(), 0);
     QVERIFY(!QFileInfo(victim).isSymLink());
+}
+
+void TestQtSerialPortDevice::refusesAPortSwappedAfterItsCheck()
+{
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("speaker"));
+    QVERIFY(QFile::link(mPort, link));
+    QtSerialPortDevice device(link);
+    device.setLockFolders({mLocks->path()});
+    // Everything checked on the path is this user's; what is opened no longer is.
+    device.setBeforeOpenForTesting([this] {
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(mPort).constData(), 65534, 65534), 0);
+        else
+            LocalUser::setIdForTesting(4242);
+    });
+    const bool opened = device.open();
+    LocalUser::resetForTesting();
+    QVERIFY(!opened);
+    QVERIFY(!device.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestQtSerialPortDevice)

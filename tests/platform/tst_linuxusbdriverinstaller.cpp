@@ -32,6 +32,12 @@ private Q_SLOTS:
     void neverRunsFromTheProgramFolder();
     void helperInstallsTheRule();
     void helperRefusesSymlinksAndArguments();
+    void ruleGivesTheSeatTheSerialPortOnly();
+    void helperClearsOnlyOurOwnEtcCopy_data();
+    void helperClearsOnlyOurOwnEtcCopy();
+    void installedHelperHasNoTestRoot();
+    void packageScriptsRemoveOnlyOurCopies_data();
+    void packageScriptsRemoveOnlyOurCopies();
 
 private:
     // A folder set like the system's, inside the temporary folder.
@@ -39,6 +45,8 @@ private:
     QString path(const QString& name) const { return mRoot.filePath(name); }
     void writeFile(const QString& name, const QByteArray& content, bool executable = false);
     static int runHelper(const QString& root, const QStringList& arguments = {});
+    // A maintainer script of the package, as dpkg runs it beneath DPKG_ROOT.
+    static int runPackageScript(const QString& root, const QString& script, const QString& action);
 
     QTemporaryDir mRoot;
     QByteArray mRule;
@@ -50,9 +58,28 @@ void LinuxUsbDriverInstallerTest::initTestCase()
     QFile rule(LinuxUsbDriverInstaller::ruleResource());
     QVERIFY2(rule.open(QIODevice::ReadOnly), "the rule is compiled into the program");
     mRule = rule.readAll();
-    QVERIFY(mRule.contains("TAG+=\"uaccess\""));
-    QVERIFY(mRule.contains("ENV{ID_MM_DEVICE_IGNORE}=\"1\""));
     QVERIFY(mRule.contains("ATTRS{idProduct}==\"1867\""));
+}
+
+void LinuxUsbDriverInstallerTest::ruleGivesTheSeatTheSerialPortOnly()
+{
+    int usbLines = 0;
+    int ttyLines = 0;
+    for (const QByteArray& line : mRule.split('\n')) {
+        if (line.startsWith('#') || line.trimmed().isEmpty())
+            continue;
+        // ModemManager keeps away from both.
+        QVERIFY(line.contains("ENV{ID_MM_DEVICE_IGNORE}=\"1\""));
+        if (line.contains("ENV{DEVTYPE}==\"usb_device\"")) {
+            ++usbLines;
+            QVERIFY2(!line.contains("uaccess"), line.constData());
+        } else if (line.startsWith("SUBSYSTEM==\"tty\"")) {
+            ++ttyLines;
+            QVERIFY(line.contains("TAG+=\"uaccess\""));
+        }
+    }
+    QCOMPARE(usbLines, 1);
+    QCOMPARE(ttyLines, 1);
 }
 
 void LinuxUsbDriverInstallerTest::init()
@@ -310,7 +337,7 @@ int LinuxUsbDriverInstallerTest::runHelper(const QString& root, const QStringLis
 
 void LinuxUsbDriverInstallerTest::helperInstallsTheRule()
 {
-    const QString target = path("etc/udev/rules.d/70-tavrin-air.rules");
+    const QString target = path("run/udev/rules.d/70-tavrin-air.rules");
     for (int run = 0; run < 2; ++run) {
         QCOMPARE(runHelper(mRoot.path()), 0);
         QFile installed(target);
@@ -321,20 +348,22 @@ void LinuxUsbDriverInstallerTest::helperInstallsTheRule()
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0644));
         // Nothing half-written is left beside it.
-        QCOMPARE(QDir(path("etc/udev/rules.d")).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(path("run/udev/rules.d")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("70-tavrin-air.rules")});
     }
+    // Nothing lasting is written.
+    QVERIFY(!QFileInfo::exists(path("etc/udev/rules.d/70-tavrin-air.rules")));
     // What the helper installs is what the installer looks for.
     LinuxUsbDriverInstaller::Environment environment = this->environment();
-    environment.ruleFolders = {path("etc/udev/rules.d")};
+    environment.ruleFolders = {path("etc/udev/rules.d"), path("run/udev/rules.d")};
     QCOMPARE(LinuxUsbDriverInstaller(environment, &mLogger).isDriverInstalled(QString()), 1);
 }
 
 void LinuxUsbDriverInstallerTest::helperRefusesSymlinksAndArguments()
 {
-    QVERIFY(QDir().mkpath(path("etc/udev/rules.d")));
+    QVERIFY(QDir().mkpath(path("run/udev/rules.d")));
     writeFile("elsewhere", "precious\n");
-    const QString target = path("etc/udev/rules.d/70-tavrin-air.rules");
+    const QString target = path("run/udev/rules.d/70-tavrin-air.rules");
     QVERIFY(QFile::link(path("elsewhere"), target));
     QCOMPARE(runHelper(mRoot.path()), 1);
     QVERIFY(QFileInfo(target).isSymLink());
@@ -345,6 +374,98 @@ void LinuxUsbDriverInstallerTest::helperRefusesSymlinksAndArguments()
     QVERIFY(QFile::remove(target));
     QCOMPARE(runHelper(mRoot.path(), {QStringLiteral("/tmp/evil.rules")}), 2);
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void LinuxUsbDriverInstallerTest::helperClearsOnlyOurOwnEtcCopy_data()
+{
+    QTest::addColumn<QByteArray>("etcCopy");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("etcCopyKept");
+    const QByteArray olderOurs =
+        "# Tavrin Air Wi-Fi Setup: lets the user at the seat open the speaker's serial port and keeps\n"
+        "SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"ffff\", "
+        "ATTR{idProduct}==\"1867\", "
+        "TAG+=\"uaccess\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\n";
+    QTest::addRow("an older copy of ours") << olderOurs << 0 << false;
+    QTest::addRow("an administrator's own")
+        << QByteArray("# mine\nSUBSYSTEM==\"tty\", MODE=\"0600\"\n") << 3 << true;
+    QTest::addRow("ours with a line added") << olderOurs + "SUBSYSTEM==\"tty\", MODE=\"0666\"\n" << 3 << true;
+}
+
+void LinuxUsbDriverInstallerTest::helperClearsOnlyOurOwnEtcCopy()
+{
+    QFETCH(QByteArray, etcCopy);
+    QFETCH(int, exitCode);
+    QFETCH(bool, etcCopyKept);
+    QVERIFY(QDir().mkpath(path("etc/udev/rules.d")));
+    writeFile("etc/udev/rules.d/70-tavrin-air.rules", etcCopy);
+    QCOMPARE(runHelper(mRoot.path()), exitCode);
+    QCOMPARE(QFileInfo::exists(path("etc/udev/rules.d/70-tavrin-air.rules")), etcCopyKept);
+    QCOMPARE(QFileInfo::exists(path("run/udev/rules.d/70-tavrin-air.rules")), exitCode == 0);
+}
+
+void LinuxUsbDriverInstallerTest::installedHelperHasNoTestRoot()
+{
+    QFile installed(QStringLiteral(TAVRIN_UDEV_INSTALLED_HELPER_FILE));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    const QByteArray text = installed.readAll();
+    QVERIFY(text.contains("\nroot=\"\"\n"));
+    QVERIFY(!text.contains("TAVRIN_INSTALL_UDEV_RULE_TEST_ROOT"));
+    QFile forTests(QStringLiteral(TAVRIN_UDEV_HELPER_FILE));
+    QVERIFY(forTests.open(QIODevice::ReadOnly));
+    QVERIFY(forTests.readAll().contains("TAVRIN_INSTALL_UDEV_RULE_TEST_ROOT"));
+}
+
+int LinuxUsbDriverInstallerTest::runPackageScript(const QString& root, const QString& script,
+                                                  const QString& action)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DPKG_ROOT"), root);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral(TAVRIN_PACKAGE_SCRIPT_FOLDER "/") + script, action});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+void LinuxUsbDriverInstallerTest::packageScriptsRemoveOnlyOurCopies_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("foreign");
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("removed") << "postrm"
+                             << "remove" << false << true;
+    QTest::addRow("purged") << "postrm"
+                            << "purge" << false << true;
+    QTest::addRow("upgraded") << "postrm"
+                              << "upgrade" << false << false;
+    QTest::addRow("removed, an administrator's rule") << "postrm"
+                                                      << "remove" << true << false;
+    QTest::addRow("configured over an older copy") << "postinst"
+                                                   << "configure" << false << true;
+    QTest::addRow("configured, an administrator's rule") << "postinst"
+                                                         << "configure" << true << false;
+}
+
+void LinuxUsbDriverInstallerTest::packageScriptsRemoveOnlyOurCopies()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, action);
+    QFETCH(bool, foreign);
+    QFETCH(bool, removed);
+    const QByteArray content = foreign ? QByteArray("SUBSYSTEM==\"tty\", MODE=\"0600\"\n") : mRule;
+    for (const char* folder : {"etc/udev/rules.d", "run/udev/rules.d"}) {
+        QVERIFY(QDir().mkpath(path(QString::fromLatin1(folder))));
+        writeFile(QString::fromLatin1(folder) + QStringLiteral("/70-tavrin-air.rules"), content);
+    }
+    QCOMPARE(runPackageScript(mRoot.path(), script, action), 0);
+    for (const char* folder : {"etc/udev/rules.d", "run/udev/rules.d"})
+        QCOMPARE(
+            QFileInfo::exists(path(QString::fromLatin1(folder) + QStringLiteral("/70-tavrin-air.rules"))),
+            !removed);
 }
 
 QTEST_GUILESS_MAIN(LinuxUsbDriverInstallerTest)

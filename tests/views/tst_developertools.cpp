@@ -1,6 +1,7 @@
 #include "EchoModel.h"
 #include "EchoWidget.h"
 #include "HostileTexts.h"
+#include "LocalUser.h"
 #include "QuietPlatformWarnings.h"
 #include "StigBlackboard.h"
 #include "VeltoMessagesWidget.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <unistd.h>
 
 // Records the names of the developer window's signals in the order they are emitted.
 class SignalRecorder : public QObject
@@ -249,6 +252,33 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!view.saveTo(QStringLiteral("/nonexistent-folder/messages.txt"), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void savingThroughAnotherUsersLinkIsRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString target = folder.filePath(QStringLiteral("theirs.txt"));
+        const QString link = folder.filePath(QStringLiteral("velto-messages.txt"));
+        QVERIFY(QFile::link(target, link));
+        // The link belongs to someone else: as root it is given away, otherwise this user is another.
+        if (::geteuid() == 0)
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        else
+            LocalUser::setIdForTesting(4242);
+        VeltoMessagesWidget view;
+        QString error;
+        const bool saved = view.saveTo(link, &error);
+        LocalUser::resetForTesting();
+        QVERIFY(!saved);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(QFileInfo(link).isSymLink());
+        // This user's own link is followed as before.
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(view.saveTo(link, &error));
+        QVERIFY(QFile::exists(target));
     }
 };
 

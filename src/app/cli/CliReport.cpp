@@ -1,5 +1,7 @@
 #include "CliReport.h"
 
+#include "TerminalText.h"
+
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -8,14 +10,20 @@
 CliReport::CliReport(bool json)
     : mJson(json)
     , mTerminal(::isatty(STDERR_FILENO) == 1)
+    , mOutputTerminal(::isatty(STDOUT_FILENO) == 1)
 {}
+
+QString CliReport::field(const QString& speakerText) const
+{
+    return mOutputTerminal && !mJson ? TerminalText::escaped(speakerText) : speakerText;
+}
 
 void CliReport::progress(const QString& text)
 {
     if (!mTerminal)
         return;
     // Back to the line's start and clear it, so a shorter text leaves nothing behind.
-    std::fprintf(stderr, "\r\033[K%s", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "\r\033[K%s", TerminalText::escaped(text).toLocal8Bit().constData());
     std::fflush(stderr);
     mProgressShown = true;
 }
@@ -34,14 +42,16 @@ void CliReport::result(const QString& line)
     if (mJson)
         return;
     clearProgress();
-    std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+    const QString shown = mOutputTerminal ? TerminalText::escaped(line, u"\t") : line;
+    std::fprintf(stdout, "%s\n", shown.toLocal8Bit().constData());
     std::fflush(stdout);
 }
 
 void CliReport::message(const QString& text)
 {
     clearProgress();
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    const QString shown = mTerminal ? TerminalText::escaped(text, u"\n") : text;
+    std::fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

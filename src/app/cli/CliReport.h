@@ -5,7 +5,9 @@
 
 // Where the command line's output goes: results on standard output (text or
 // one JSON document), sentences for people and the progress line on
-// standard error, the progress line only when that is a terminal.
+// standard error, the progress line only when that is a terminal. On a
+// terminal every control character from the speaker is shown escaped
+// (TerminalText), so an answer cannot retitle or clear the user's screen.
 class CliReport
 {
 public:
@@ -17,11 +19,15 @@ public:
     // A line of the text result; nothing in JSON mode.
     void result(const QString& line);
     void message(const QString& text);
+    // A value from the speaker for a text result line: escaped when standard
+    // output is a terminal (its tabs and line ends too, so it keeps its column).
+    QString field(const QString& speakerText) const;
     // One JSON document (one line, so that --repeat gives one per speaker).
     void document(const QJsonObject& object);
 
 private:
     bool mJson;
     bool mTerminal;
+    bool mOutputTerminal;
     bool mProgressShown = false;
 };

@@ -353,22 +353,21 @@ void CliSession::identifyNext()
                     const QJsonValue value = status.value(QLatin1String(key));
                     return value.isBool() ? QLatin1String(value.toBool() ? yes : no) : QLatin1String("?");
                 };
-                mReport.result(QStringLiteral("%1\t%2\t%3\t%4")
-                                   .arg(port, info.value(QLatin1String("serialNumber")).toString(),
-                                        info.value(QLatin1String("name")).toString(),
-                                        info.value(QLatin1String("link")).toString()));
+                const auto text = [this, &info](const char* key) {
+                    return mReport.field(info.value(QLatin1String(key)).toString());
+                };
+                mReport.result(
+                    QStringLiteral("%1\t%2\t%3\t%4")
+                        .arg(mReport.field(port), text("serialNumber"), text("name"), text("link")));
                 mReport.result(QStringLiteral("  mac %1  product %2  software %3  protocol %4")
-                                   .arg(info.value(QLatin1String("macAddress")).toString(),
-                                        info.value(QLatin1String("productId")).toString(),
-                                        info.value(QLatin1String("softwareVersion")).toString(),
-                                        info.value(QLatin1String("protocolVersion")).toString()));
+                                   .arg(text("macAddress"), text("productId"), text("softwareVersion"),
+                                        text("protocolVersion")));
                 mReport.result(
                     QStringLiteral("  battery %1  updating %2  wifi %3  audio-module %4  ssid %5  ip %6")
                         .arg(flag("batteryLow", "low", "ok"), flag("updating", "yes", "no"),
                              flag("wifiConnected", "connected", "not-connected"),
-                             flag("audioModuleReady", "ready", "not-ready"),
-                             info.value(QLatin1String("ssid")).toString(),
-                             info.value(QLatin1String("ipAddress")).toString()));
+                             flag("audioModuleReady", "ready", "not-ready"), text("ssid"),
+                             text("ipAddress")));
             }
             mReport.document({{"speakers", speakers}});
             end(CliExitCode::Done);
@@ -540,8 +539,8 @@ void CliSession::checkScan()
             mReport.result(QStringLiteral("%1%\t%2\t%3\t%4\t%5\t%6")
                                .arg(network.quality)
                                .arg(bars)
-                               .arg(network.c, securityWord(network.securityType), network.cipher.toLower(),
-                                    network.ssid));
+                               .arg(mReport.field(network.c), securityWord(network.securityType),
+                                    mReport.field(network.cipher.toLower()), mReport.field(network.ssid)));
         }
         mReport.document({{"port", mManager->chosenPort()},
                           {"serialNumber", mModels.getSerialNumberModel()->value()},

@@ -2,6 +2,7 @@
 #include "CliMessages.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "DumpGuard.h"
 #include "UnixSignalWatcher.h"
 #include "WifiCredentialRules.h"
 
@@ -11,7 +12,10 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,6 +26,44 @@ void printError(const QString& text)
     std::fprintf(stderr, "tavrin-air-cli: %s\n", text.toLocal8Bit().constData());
 }
 
+// The terminal's settings while the passphrase is typed unseen: a signal that
+// ends the program then (Ctrl+C, Ctrl+\, a hang-up) must not leave echo off.
+termios gTypedTerminal{};
+constexpr int promptSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+void restoreTerminalAndRaise(int signalNumber)
+{
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &gTypedTerminal);
+    ::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
+
+// Installs restoreTerminalAndRaise for the prompt's time; the old handlers come back on destruction.
+class PromptSignalGuard
+{
+public:
+    explicit PromptSignalGuard(const termios& saved)
+    {
+        gTypedTerminal = saved;
+        struct sigaction action
+        {};
+        action.sa_handler = restoreTerminalAndRaise;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(promptSignals); ++i)
+            ::sigaction(promptSignals[i], &action, &mPrevious[i]);
+    }
+    ~PromptSignalGuard()
+    {
+        for (std::size_t i = 0; i < std::size(promptSignals); ++i)
+            ::sigaction(promptSignals[i], &mPrevious[i], nullptr);
+    }
+    PromptSignalGuard(const PromptSignalGuard&) = delete;
+    PromptSignalGuard& operator=(const PromptSignalGuard&) = delete;
+
+private:
+    struct sigaction mPrevious[std::size(promptSignals)]{};
+};
+
 // The whole file or input, less one line end; nothing else is trimmed, so
 // blanks and quotes at either end stay part of the secret.
 bool readSecret(const CliOptions& options, QString& secret)
@@ -30,7 +72,9 @@ bool readSecret(const CliOptions& options, QString& secret)
         // Typed at a terminal: one line, not shown.
         termios saved{};
         const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+        std::optional<PromptSignalGuard> guard;
         if (quiet) {
+            guard.emplace(saved);
             termios silent = saved;
             silent.c_lflag &= ~tcflag_t(ECHO);
             ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
@@ -40,6 +84,7 @@ bool readSecret(const CliOptions& options, QString& secret)
             line.append(char(c));
         if (quiet)
             ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        guard.reset();
         std::fputc('\n', stderr);
         if (line.endsWith('\r'))
             line.chop(1);
@@ -76,6 +121,7 @@ int exitWith(CliExitCode code)
 
 int main(int argc, char* argv[])
 {
+    DumpGuard::holdUndumpable();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-cli"));
     // The engine's own chatter is for developers (QT_LOGGING_RULES brings it back).

@@ -20,6 +20,12 @@ quint16 word(const QByteArray& bytes, qsizetype at)
 
 } // namespace
 
+LinuxCsrDevice::LinuxCsrDevice(const QByteArray& descriptors, ILogger* logger)
+    : mLogger(logger)
+{
+    mOpen = parseDescriptors(descriptors);
+}
+
 LinuxCsrDevice::LinuxCsrDevice(const QString& sysPath, ILogger* logger)
     : mSysPath(sysPath)
     , mLogger(logger)
@@ -57,7 +63,14 @@ bool LinuxCsrDevice::parseDescriptors(const QByteArray& descriptors)
         mLogger->logError(QStringLiteral("Unable to read configuration and other descriptors"));
         return false;
     }
-    const QByteArray config = rest.left(qMin<qsizetype>(word(rest, 2), rest.size()));
+    // wTotalLength comes from the device: one shorter than the configuration descriptor itself
+    // (zero, say) leaves nothing to walk.
+    const qsizetype totalLength = qMin<qsizetype>(word(rest, 2), rest.size());
+    if (totalLength < quint8(rest.at(0))) {
+        mLogger->logError(QStringLiteral("Unable to read configuration and other descriptors"));
+        return false;
+    }
+    const QByteArray config = rest.left(totalLength);
     mLogger->logInfo(QStringLiteral("CSR config descriptor - %1").arg(hexText(config)));
 
     bool dfuFound = false;

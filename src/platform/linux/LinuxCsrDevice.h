@@ -19,6 +19,8 @@ class LinuxCsrDevice : public ICsrDevice
 {
 public:
     LinuxCsrDevice(const QString& sysPath, ILogger* logger);
+    // From the bytes of a "descriptors" file alone, whatever they hold (tests, fuzzing).
+    LinuxCsrDevice(const QByteArray& descriptors, ILogger* logger);
 
     QString sysPath() const { return mSysPath; }
 

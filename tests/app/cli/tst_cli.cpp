@@ -1,3 +1,4 @@
+#include "CoreDumpProbe.h"
 #include "VirtualSpeakerProcess.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +47,74 @@ struct CliRun
     QByteArray out;
     QByteArray err;
     qint64 ms = 0;
+};
+
+// A pseudo-terminal for a child: its standard input, output and error, and its controlling
+// terminal, so Ctrl+C typed here reaches it as a signal.
+class Terminal
+{
+public:
+    Terminal()
+    {
+        if (::openpty(&mMaster, &mSlave, nullptr, nullptr, nullptr) != 0)
+            mMaster = mSlave = -1;
+        if (mMaster >= 0) {
+            ::fcntl(mMaster, F_SETFD, FD_CLOEXEC);
+            ::fcntl(mMaster, F_SETFL, ::fcntl(mMaster, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~Terminal()
+    {
+        if (mMaster >= 0)
+            ::close(mMaster);
+        closeSlave();
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    bool isOpen() const { return mMaster >= 0; }
+    // For QProcess::setChildProcessModifier; core files allowed, for the dump check.
+    void attach(QProcess& process)
+    {
+        const int slave = mSlave;
+        process.setChildProcessModifier([slave] {
+            ::setsid();
+            ::ioctl(slave, TIOCSCTTY, 0);
+            ::dup2(slave, STDIN_FILENO);
+            ::dup2(slave, STDOUT_FILENO);
+            ::dup2(slave, STDERR_FILENO);
+            CoreDumpProbe::allowCores();
+        });
+    }
+    // After the child started: only the child keeps the terminal open.
+    void closeSlave()
+    {
+        if (mSlave >= 0)
+            ::close(mSlave);
+        mSlave = -1;
+    }
+    void type(const QByteArray& keys)
+    {
+        QVERIFY(::write(mMaster, keys.constData(), size_t(keys.size())) == keys.size());
+    }
+    bool echoes() const
+    {
+        termios settings{};
+        return ::tcgetattr(mMaster, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+    }
+    // Everything written to the terminal so far.
+    QByteArray screen()
+    {
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(mMaster, buffer, sizeof buffer)) > 0;)
+            mScreen.append(buffer, count);
+        return mScreen;
+    }
+
+private:
+    int mMaster = -1;
+    int mSlave = -1;
+    QByteArray mScreen;
 };
 
 } // namespace
@@ -149,6 +223,69 @@ private Q_SLOTS:
         QCOMPARE(first.value("bars").toInt(), 3);
         QCOMPARE(first.value("channel").toString(), QStringLiteral("6"));
         QCOMPARE(networks.at(1).toObject().value("security").toString(), QStringLiteral("none"));
+    }
+
+    void terminalOutputShowsControlsEscaped()
+    {
+        // C1 controls: CSI, OSC and ST; DEL; a right-to-left override. (C0 controls are not XML.)
+        const QByteArray hostile = R"(\u009b2J\u009d0;PWNED\u009c\u007f\u202emoc.knab)";
+        const QString shown = QStringLiteral("\\9b2J\\9d0;PWNED\\9c\\7f\\u202emoc.knab");
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(R"({"serial": "SN-TERM-1", "name": ")" + hostile + R"(", "scan": [{"ssid": ")" +
+                            hostile + R"(", "s": ["none"], "q": 40, "c": "11"}]})");
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        for (const char* command : {"list", "scan"}) {
+            Terminal terminal;
+            QVERIFY(terminal.isOpen());
+            QProcess cli;
+            prepare(cli, {QString::fromLatin1(command), "--port", speaker.linkPath()});
+            terminal.attach(cli);
+            cli.start();
+            terminal.closeSlave();
+            QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 60000);
+            QCOMPARE(cli.exitCode(), 0);
+            const QString screen = QString::fromUtf8(terminal.screen());
+            QVERIFY2(screen.contains(shown), qPrintable(screen));
+            for (const QChar c : {QChar(0x9b), QChar(0x9d), QChar(0x7f), QChar(0x202e)})
+                QVERIFY2(!screen.contains(c), qPrintable(screen));
+        }
+        // Scripts get the bytes as they are, in JSON through its own escapes.
+        const CliRun scripted = run({"scan", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(scripted.exitCode, 0);
+        QCOMPARE(json(scripted).value("networks").toArray().at(0).toObject().value("ssid").toString(),
+                 QStringLiteral("\u009b2J\u009d0;PWNED\u009c\u007f\u202emoc.knab"));
+    }
+
+    void interruptedPromptGivesTheEchoBack_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addRow("Ctrl+C") << QByteArray("\x03");
+        QTest::addRow("Ctrl+\\") << QByteArray("\x1c");
+    }
+    void interruptedPromptGivesTheEchoBack()
+    {
+        QFETCH(QByteArray, key);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const bool coresWritten = CoreDumpProbe::probe(folder.path());
+
+        Terminal terminal;
+        QVERIFY(terminal.isOpen());
+        QVERIFY(terminal.echoes());
+        QProcess cli;
+        prepare(cli, {"setup", "--ssid", "Open", "--passphrase-stdin", "--port", "/nonexistent/port"});
+        cli.setWorkingDirectory(folder.path());
+        terminal.attach(cli);
+        cli.start();
+        terminal.closeSlave();
+        QTRY_VERIFY_WITH_TIMEOUT(!terminal.echoes(), 30000);
+        terminal.type("half a secr");
+        terminal.type(key);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QVERIFY(terminal.echoes());
+        // The passphrase was in memory: no core file holds it.
+        if (coresWritten)
+            QVERIFY(!CoreDumpProbe::hasCoreFile(folder.path()));
     }
 
     void setupSendsTheProfileAndWaitsForTheJoin_data()
