@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and starts the wizard. With no Tavrin Air
 # plugged in, a virtual speaker is started and the wizard is pointed at it.
-# Extra arguments go to the wizard (for example -stig).
+# Extra arguments go to the wizard (for example -stig). Runs as an ordinary user: sudo is used
+# only to install missing Debian packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,13 +17,29 @@ wizard=("$build/bin/tavrin-air-setup")
 vendor=$(grep -oP 'speakerVendorId = \K0x[0-9A-Fa-f]+' "$build/generated/BuildConfig.h")
 vendor=$(printf '%04x' "$vendor")
 real_speaker=""
+refused=()
 for tty in /sys/class/tty/*; do
     usb=$(readlink -f "$tty/device/../.." 2>/dev/null) || continue
     [ -r "$usb/idVendor" ] && [ -r "$usb/idProduct" ] || continue
     if [ "$(cat "$usb/idVendor")" = "$vendor" ] && [ "$(cat "$usb/idProduct")" = "1867" ]; then
         real_speaker=yes
+        node="/dev/$(basename "$tty")"
+        if [ -e "$node" ] && ! { [ -r "$node" ] && [ -w "$node" ]; }; then
+            refused+=("$node")
+        fi
     fi
 done
+
+if [ ${#refused[@]} -gt 0 ]; then
+    cat >&2 <<EOF2
+This user ($(id -un)) may not open the Tavrin Air's serial port (${refused[*]}).
+Do one of these, then choose "Check again" in the wizard:
+  - install the speaker's access rule, then unplug the speaker and plug it in again:
+        sudo $root/scripts/install-access-rule.sh $build
+  - or join the group "dialout", then log out and log in again:
+        sudo usermod -aG dialout \$USER
+EOF2
+fi
 
 if [ -n "$real_speaker" ]; then
     exec "${wizard[@]}" "$@"

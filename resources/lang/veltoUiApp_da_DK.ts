@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Der kræves en administratoradgangskode</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>Højttalerens adgangsregel for den serielle port er endnu ikke installeret, og installationen kræver en administratoradgangskode. Kør dette program igen, og indtast en administratoradgangskode, når systemet beder om det, eller bed din administrator om hjælp.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Giv denne bruger adgang til højttaleren</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Denne bruger må ikke åbne højttalerens serielle port, og der er ikke installeret et hjælpeprogram på denne computer, som kan give adgang. Gør et af følgende i en terminal, og vælg derefter "Kontrollér igen".</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installer højttalerens adgangsregel fra kildemappen (sudo beder om din adgangskode), og tag derefter højttaleren ud og sæt den i igen:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Eller føj denne bruger til gruppen "dialout", og log derefter ud og ind igen:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Højttalerens serielle port afviser stadig denne bruger. Kør en af kommandoerne ovenfor, og vælg derefter "Kontrollér igen".</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Kontrollér igen</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Kommando, der installerer adgangsreglen</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Kommando, der føjer denne bruger til gruppen dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Kopiér kommandoen, der installerer adgangsreglen</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Kopiér kommandoen, der føjer denne bruger til gruppen dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Kommandoen er kopieret.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00016</source>
         <translation>Der opstod et problem under installationen af højttalerens adgangsregel for den serielle port. Kontakt Halvex produktsupport.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Prøv igen</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <translation>Højttalerens serielle port kan ikke åbnes</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Denne bruger må ikke bruge højttalerens serielle port. Tag højttalerens stik ud, og sæt det i igen. Hvis det ikke hjælper, mangler adgangsreglen for den serielle port: Kør programmet igen, og indtast en administratoradgangskode, når systemet beder om den, eller bed din administrator om hjælp.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Et andet program bruger højttalerens serielle port. Luk programmet nedenfor. Opsætningen fortsætter af sig selv, så snart porten er ledig.</translation>
     </message>
@@ -607,6 +651,22 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00467</source>
         <translation>Højttalerens serielle port kunne ikke åbnes. Tag højttalerens stik ud, og sæt det i igen.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Denne bruger må ikke bruge højttalerens serielle port. Tag højttaleren ud, og sæt den i igen. Hjælper det ikke, så bed din administrator om at installere højttalerens adgangsregel, eller føj denne bruger til gruppen "dialout" (sudo usermod -aG dialout $USER), og log ind igen. Opsætningen fortsætter af sig selv, så snart porten kan åbnes.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Tillad adgang</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Eller installer adgangsreglen fra kildemappen, og tag derefter højttaleren ud og sæt den i igen:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Kommando, der installerer adgangsreglen</translation>
     </message>
 </context>
 <context>

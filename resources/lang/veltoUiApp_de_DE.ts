@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Ein Administratorpasswort ist erforderlich</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>Die Zugriffsregel für den seriellen Anschluss des Lautsprechers ist noch nicht installiert. Für die Installation ist ein Administratorpasswort erforderlich. Bitte starten Sie dieses Programm erneut und geben Sie ein Administratorpasswort ein, wenn das System danach fragt, oder wenden Sie sich an Ihren Administrator.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Diesem Benutzer den Zugriff auf den Lautsprecher erlauben</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Dieser Benutzer darf den seriellen Anschluss des Lautsprechers nicht öffnen, und auf diesem Computer ist kein Hilfsprogramm installiert, das es erlauben könnte. Führen Sie in einem Terminal einen der folgenden Schritte aus und wählen Sie dann „Erneut prüfen“.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installieren Sie die Zugriffsregel des Lautsprechers aus dem Quellordner (sudo fragt nach Ihrem Passwort), ziehen Sie dann den Lautsprecher ab und stecken Sie ihn wieder ein:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Oder fügen Sie diesen Benutzer der Gruppe „dialout“ hinzu, melden Sie sich dann ab und wieder an:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Der serielle Anschluss des Lautsprechers verweigert diesem Benutzer noch immer den Zugriff. Führen Sie einen der obigen Befehle aus und wählen Sie dann „Erneut prüfen“.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Befehl, der die Zugriffsregel installiert</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Befehl, der diesen Benutzer der Gruppe dialout hinzufügt</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Den Befehl kopieren, der die Zugriffsregel installiert</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Den Befehl kopieren, der diesen Benutzer der Gruppe dialout hinzufügt</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Der Befehl wurde kopiert.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00016</source>
         <translation>Bei der Installation der Zugriffsregel für den seriellen Anschluss des Lautsprechers ist ein Problem aufgetreten. Bitte wenden Sie sich an den Halvex Produktsupport.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <translation>Der serielle Anschluss des Lautsprechers lässt sich nicht öffnen</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Dieser Benutzer darf den seriellen Anschluss des Lautsprechers nicht verwenden. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an. Hilft das nicht, fehlt die Zugriffsregel: Starten Sie dieses Programm erneut und geben Sie ein Administratorpasswort ein, wenn das System danach fragt, oder bitten Sie Ihren Administrator um Hilfe.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Ein anderes Programm verwendet den seriellen Anschluss des Lautsprechers. Schließen Sie das unten genannte Programm; die Einrichtung wird fortgesetzt, sobald der Anschluss frei ist.</translation>
     </message>
@@ -607,6 +651,22 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00467</source>
         <translation>Der serielle Anschluss des Lautsprechers konnte nicht geöffnet werden. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Dieser Benutzer darf den seriellen Anschluss des Lautsprechers nicht verwenden. Ziehen Sie den Lautsprecher ab und stecken Sie ihn wieder ein. Hilft das nicht, bitten Sie Ihren Administrator, die Zugriffsregel des Lautsprechers zu installieren, oder fügen Sie diesen Benutzer der Gruppe „dialout“ hinzu (sudo usermod -aG dialout $USER) und melden Sie sich erneut an. Die Einrichtung geht von selbst weiter, sobald sich der Anschluss öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Oder installieren Sie die Zugriffsregel aus dem Quellordner, ziehen Sie dann den Lautsprecher ab und stecken Sie ihn wieder ein:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Befehl, der die Zugriffsregel installiert</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>An administrator password is required</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>The speaker's serial-port access rule is not installed yet, and installing it requires an administrator password. Please run this program again and enter an administrator password when the system asks for it, or ask your administrator for help.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Allow this user to use the speaker</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>This user may not open the speaker's serial port, and this computer has no installed helper that could allow it. Do one of the following in a terminal, then choose "Check again".</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Install the speaker's access rule from the source folder (sudo asks for your password), then unplug the speaker and plug it in again:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Or add this user to the group "dialout", then log out and log in again:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>The speaker's serial port still refuses this user. Run one of the commands above, then choose "Check again".</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Command that installs the access rule</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Command that adds this user to the group dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Copy the command that installs the access rule</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Copy the command that adds this user to the group dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>The command has been copied.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00016</source>
         <translation>There was a problem installing the speaker's serial-port access rule. Please contact Halvex Product Support.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <translation>The speaker's serial port cannot be opened</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>This user may not use the speaker's serial port. Unplug the speaker and plug it in again. If that does not help, the serial-port access rule is missing: run this program again and enter an administrator password when the system asks for it, or ask your administrator for help.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Another program is using the speaker's serial port. Close the program named below; the setup continues by itself as soon as the port is free.</translation>
     </message>
@@ -607,6 +651,22 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00467</source>
         <translation>The speaker's serial port could not be opened. Unplug the speaker and plug it in again.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>This user may not use the speaker's serial port. Unplug the speaker and plug it in again. If that does not help, ask your administrator to install the speaker's access rule, or add this user to the group "dialout" (sudo usermod -aG dialout $USER) and log in again. The setup continues by itself as soon as the port opens.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Allow access</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Or install the access rule from the source folder, then unplug the speaker and plug it in again:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Command that installs the access rule</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Se necesita una contraseña de administrador</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>La regla de acceso al puerto serie del altavoz aún no está instalada y su instalación requiere una contraseña de administrador. Vuelva a ejecutar este programa e introduzca una contraseña de administrador cuando el sistema se la solicite, o pida ayuda a su administrador.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Permitir que este usuario use el altavoz</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Este usuario no puede abrir el puerto serie del altavoz y este equipo no tiene instalado ningún asistente que pueda permitirlo. Haga una de las siguientes cosas en un terminal y elija después «Comprobar de nuevo».</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Instale la regla de acceso del altavoz desde la carpeta de código fuente (sudo le pedirá su contraseña) y, después, desconecte el altavoz y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>O añada este usuario al grupo «dialout» y, después, cierre la sesión y vuelva a iniciarla:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>El puerto serie del altavoz sigue rechazando a este usuario. Ejecute uno de los comandos anteriores y elija después «Comprobar de nuevo».</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Comprobar de nuevo</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Comando que instala la regla de acceso</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Comando que añade este usuario al grupo dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Copiar el comando que instala la regla de acceso</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Copiar el comando que añade este usuario al grupo dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Se ha copiado el comando.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00016</source>
         <translation>Se ha producido un problema al instalar la regla de acceso al puerto serie del altavoz. Póngase en contacto con el servicio de asistencia de Halvex.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <translation>No se puede abrir el puerto serie del altavoz</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Este usuario no puede usar el puerto serie del altavoz. Desconecte el altavoz y vuelva a conectarlo. Si no se soluciona, falta la regla de acceso al puerto serie: vuelva a ejecutar este programa e introduzca una contraseña de administrador cuando el sistema la pida, o pida ayuda a su administrador.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Otro programa está usando el puerto serie del altavoz. Cierre el programa indicado abajo; la configuración continuará sola en cuanto el puerto quede libre.</translation>
     </message>
@@ -607,6 +651,22 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00467</source>
         <translation>No se pudo abrir el puerto serie del altavoz. Desconecte el altavoz y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Este usuario no puede usar el puerto serie del altavoz. Desconecte el altavoz y vuelva a conectarlo. Si no sirve de nada, pida a su administrador que instale la regla de acceso del altavoz, o añada este usuario al grupo «dialout» (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión. La configuración continúa por sí sola en cuanto se pueda abrir el puerto.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Permitir el acceso</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>O instale la regla de acceso desde la carpeta de código fuente y, después, desconecte el altavoz y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Comando que instala la regla de acceso</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Järjestelmänvalvojan salasana vaaditaan</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>Kaiuttimen sarjaportin käyttöoikeussääntöä ei ole vielä asennettu, ja sen asentaminen edellyttää järjestelmänvalvojan salasanaa. Käynnistä tämä ohjelma uudelleen ja anna järjestelmänvalvojan salasana, kun järjestelmä pyytää sitä, tai pyydä apua järjestelmänvalvojalta.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Salli tälle käyttäjälle kaiuttimen käyttö</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Tämä käyttäjä ei saa avata kaiuttimen sarjaporttia, eikä tähän tietokoneeseen ole asennettu apuohjelmaa, joka voisi sallia sen. Tee päätteessä jokin seuraavista ja valitse sitten ”Tarkista uudelleen”.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Asenna kaiuttimen käyttöoikeussääntö lähdekoodikansiosta (sudo kysyy salasanaasi), irrota sitten kaiutin ja kytke se uudelleen:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Tai lisää tämä käyttäjä ryhmään ”dialout”, kirjaudu sitten ulos ja takaisin sisään:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Kaiuttimen sarjaportti torjuu yhä tämän käyttäjän. Suorita jokin yllä olevista komennoista ja valitse sitten ”Tarkista uudelleen”.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Tarkista uudelleen</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Komento, joka asentaa käyttöoikeussäännön</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Komento, joka lisää tämän käyttäjän ryhmään dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Kopioi komento, joka asentaa käyttöoikeussäännön</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Kopioi komento, joka lisää tämän käyttäjän ryhmään dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Komento on kopioitu.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00016</source>
         <translation>Kaiuttimen sarjaportin käyttöoikeussäännön asennuksessa ilmeni ongelma. Ota yhteyttä Halvexin tuotetukeen.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <translation>Kaiuttimen sarjaporttia ei voi avata</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Tämä käyttäjä ei saa käyttää kaiuttimen sarjaporttia. Irrota kaiutin ja kytke se uudelleen. Jos se ei auta, sarjaportin käyttöoikeussääntö puuttuu: käynnistä tämä ohjelma uudelleen ja anna järjestelmänvalvojan salasana, kun järjestelmä pyytää sitä, tai pyydä apua järjestelmänvalvojalta.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Toinen ohjelma käyttää kaiuttimen sarjaporttia. Sulje alla mainittu ohjelma. Asennus jatkuu itsestään heti, kun portti vapautuu.</translation>
     </message>
@@ -607,6 +651,22 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00467</source>
         <translation>Kaiuttimen sarjaporttia ei voitu avata. Irrota kaiutin ja kytke se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Tämä käyttäjä ei saa käyttää kaiuttimen sarjaporttia. Irrota kaiutin ja kytke se uudelleen. Jos se ei auta, pyydä järjestelmänvalvojaa asentamaan kaiuttimen käyttöoikeussääntö tai lisää tämä käyttäjä ryhmään ”dialout” (sudo usermod -aG dialout $USER) ja kirjaudu uudelleen sisään. Asennus jatkuu itsestään heti, kun portti aukeaa.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Salli käyttö</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Tai asenna käyttöoikeussääntö lähdekoodikansiosta, irrota sitten kaiutin ja kytke se uudelleen:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Komento, joka asentaa käyttöoikeussäännön</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Un mot de passe administrateur est requis</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>La règle d'accès au port série de l'enceinte n'est pas encore installée et son installation nécessite un mot de passe administrateur. Veuillez relancer ce programme et saisir un mot de passe administrateur lorsque le système vous le demande, ou demandez de l'aide à votre administrateur.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Autoriser cet utilisateur à utiliser l'enceinte</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Cet utilisateur ne peut pas ouvrir le port série de l'enceinte, et aucun assistant capable de l'y autoriser n'est installé sur cet ordinateur. Effectuez l'une des opérations suivantes dans un terminal, puis choisissez « Vérifier à nouveau ».</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installez la règle d'accès de l'enceinte depuis le dossier des sources (sudo vous demande votre mot de passe), puis débranchez l'enceinte et rebranchez-la :</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Ou ajoutez cet utilisateur au groupe « dialout », puis fermez la session et rouvrez-la :</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Le port série de l'enceinte refuse toujours cet utilisateur. Exécutez l'une des commandes ci-dessus, puis choisissez « Vérifier à nouveau ».</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Commande qui installe la règle d'accès</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Commande qui ajoute cet utilisateur au groupe dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Copier la commande qui installe la règle d'accès</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Copier la commande qui ajoute cet utilisateur au groupe dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>La commande a été copiée.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00016</source>
         <translation>Un problème est survenu lors de l'installation de la règle d'accès au port série de l'enceinte. Veuillez contacter le support produit Halvex.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <translation>Impossible d'ouvrir le port série de l'enceinte</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Cet utilisateur ne peut pas utiliser le port série de l'enceinte. Débranchez l'enceinte puis rebranchez-la. Si cela ne suffit pas, la règle d'accès au port série manque : relancez ce programme et saisissez un mot de passe administrateur lorsque le système le demande, ou demandez de l'aide à votre administrateur.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Un autre programme utilise le port série de l'enceinte. Fermez le programme indiqué ci-dessous ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
     </message>
@@ -607,6 +651,22 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00467</source>
         <translation>Le port série de l'enceinte n'a pas pu être ouvert. Débranchez l'enceinte puis rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Cet utilisateur ne peut pas utiliser le port série de l'enceinte. Débranchez l'enceinte et rebranchez-la. Si cela ne suffit pas, demandez à votre administrateur d'installer la règle d'accès de l'enceinte, ou ajoutez cet utilisateur au groupe « dialout » (sudo usermod -aG dialout $USER) et reconnectez-vous. La configuration reprend d'elle-même dès que le port s'ouvre.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Autoriser l'accès</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Ou installez la règle d'accès depuis le dossier des sources, puis débranchez l'enceinte et rebranchez-la :</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Commande qui installe la règle d'accès</translation>
     </message>
 </context>
 <context>

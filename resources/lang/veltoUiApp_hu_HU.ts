@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Rendszergazdai jelszó szükséges</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>A hangszóró soros porthoz való hozzáférési szabálya még nincs telepítve, és a telepítéséhez rendszergazdai jelszó szükséges. Futtassa újra ezt a programot, és adja meg a rendszergazdai jelszót, amikor a rendszer kéri, vagy kérjen segítséget a rendszergazdától.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>A hangszóró használatának engedélyezése ennek a felhasználónak</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Ez a felhasználó nem nyithatja meg a hangszóró soros portját, és ezen a számítógépen nincs telepítve olyan segédprogram, amely ezt engedélyezhetné. Hajtsa végre az alábbiak egyikét egy terminálban, majd válassza az „Ellenőrzés újra” lehetőséget.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Telepítse a hangszóró hozzáférési szabályát a forráskönyvtárból (a sudo kéri a jelszavát), majd húzza ki és dugja be újra a hangszórót:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Vagy adja hozzá ezt a felhasználót a „dialout” csoporthoz, majd jelentkezzen ki és be újra:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>A hangszóró soros portja továbbra is elutasítja ezt a felhasználót. Futtassa a fenti parancsok egyikét, majd válassza az „Ellenőrzés újra” lehetőséget.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Ellenőrzés újra</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>A hozzáférési szabályt telepítő parancs</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>A felhasználót a dialout csoporthoz adó parancs</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>A hozzáférési szabályt telepítő parancs másolása</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>A felhasználót a dialout csoporthoz adó parancs másolása</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>A parancs a vágólapra került.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00016</source>
         <translation>Hiba történt a hangszóró soros porthoz való hozzáférési szabályának telepítése közben. Forduljon a Halvex terméktámogatási szolgálatához.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Újrapróbálás</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <translation>A hangszóró soros portja nem nyitható meg</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Ez a felhasználó nem használhatja a hangszóró soros portját. Húzza ki a hangszórót, majd csatlakoztassa újra. Ha ez nem segít, hiányzik a soros port hozzáférési szabálya: indítsa újra a programot, és adjon meg egy rendszergazdai jelszót, amikor a rendszer kéri, vagy kérjen segítséget a rendszergazdától.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Egy másik program használja a hangszóró soros portját. Zárja be az alább megnevezett programot; a beállítás magától folytatódik, amint a port felszabadul.</translation>
     </message>
@@ -607,6 +651,22 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00467</source>
         <translation>A hangszóró soros portját nem sikerült megnyitni. Húzza ki a hangszórót, majd csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Ez a felhasználó nem használhatja a hangszóró soros portját. Húzza ki és dugja be újra a hangszórót. Ha ez nem segít, kérje meg a rendszergazdát, hogy telepítse a hangszóró hozzáférési szabályát, vagy adja hozzá ezt a felhasználót a „dialout” csoporthoz (sudo usermod -aG dialout $USER), és jelentkezzen be újra. A beállítás magától folytatódik, amint a port megnyitható.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Hozzáférés engedélyezése</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Vagy telepítse a hozzáférési szabályt a forráskönyvtárból, majd húzza ki és dugja be újra a hangszórót:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>A hozzáférési szabályt telepítő parancs</translation>
     </message>
 </context>
 <context>

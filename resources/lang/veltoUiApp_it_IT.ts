@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>È necessaria una password di amministratore</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>La regola di accesso alla porta seriale del diffusore non è ancora installata e per installarla è necessaria una password di amministratore. Eseguire di nuovo questo programma e immettere una password di amministratore quando richiesta dal sistema, oppure rivolgersi all'amministratore.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Consenti a questo utente di usare l'altoparlante</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Questo utente non può aprire la porta seriale dell'altoparlante e su questo computer non è installato alcun programma di supporto che possa consentirlo. Esegui una delle operazioni seguenti in un terminale, quindi scegli "Controlla di nuovo".</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installa la regola di accesso dell'altoparlante dalla cartella dei sorgenti (sudo chiede la tua password), quindi scollega l'altoparlante e ricollegalo:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Oppure aggiungi questo utente al gruppo "dialout", quindi esci e accedi di nuovo:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>La porta seriale dell'altoparlante rifiuta ancora questo utente. Esegui uno dei comandi precedenti, quindi scegli "Controlla di nuovo".</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Controlla di nuovo</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Comando che installa la regola di accesso</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Comando che aggiunge questo utente al gruppo dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Copia il comando che installa la regola di accesso</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Copia il comando che aggiunge questo utente al gruppo dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Il comando è stato copiato.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00016</source>
         <translation>Si è verificato un problema durante l'installazione della regola di accesso alla porta seriale del diffusore. Contattare l'assistenza prodotti Halvex.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <translation>Impossibile aprire la porta seriale del diffusore</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Questo utente non può usare la porta seriale del diffusore. Scollega il diffusore e ricollegalo. Se non basta, manca la regola di accesso alla porta seriale: avvia di nuovo questo programma e inserisci una password di amministratore quando il sistema la richiede, oppure chiedi aiuto all'amministratore.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Un altro programma sta usando la porta seriale del diffusore. Chiudi il programma indicato sotto; la configurazione riprende da sola appena la porta è libera.</translation>
     </message>
@@ -607,6 +651,22 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00467</source>
         <translation>Impossibile aprire la porta seriale del diffusore. Scollega il diffusore e ricollegalo.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Questo utente non può usare la porta seriale dell'altoparlante. Scollega l'altoparlante e ricollegalo. Se non basta, chiedi all'amministratore di installare la regola di accesso dell'altoparlante, oppure aggiungi questo utente al gruppo "dialout" (sudo usermod -aG dialout $USER) e accedi di nuovo. La configurazione prosegue da sola non appena la porta si apre.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Consenti l'accesso</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Oppure installa la regola di accesso dalla cartella dei sorgenti, quindi scollega l'altoparlante e ricollegalo:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Comando che installa la regola di accesso</translation>
     </message>
 </context>
 <context>

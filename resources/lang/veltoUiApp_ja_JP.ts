@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>管理者パスワードが必要です</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>スピーカーのシリアルポートアクセスルールがまだインストールされていません。インストールするには管理者パスワードが必要です。このプログラムをもう一度実行し、システムから求められたら管理者パスワードを入力してください。または、管理者にお問い合わせください。</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>このユーザーにスピーカーの使用を許可する</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>このユーザーはスピーカーのシリアルポートを開くことができません。また、このコンピューターにはそれを許可できる補助プログラムがインストールされていません。ターミナルで次のいずれかを行ってから、「再確認」を選んでください。</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>ソースフォルダーからスピーカーのアクセスルールをインストールし（sudo がパスワードを尋ねます）、スピーカーを取り外してもう一度接続してください：</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>または、このユーザーをグループ「dialout」に追加し、ログアウトしてもう一度ログインしてください：</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>スピーカーのシリアルポートはまだこのユーザーを拒否しています。上のいずれかのコマンドを実行してから、「再確認」を選んでください。</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>アクセスルールをインストールするコマンド</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>このユーザーをグループ dialout に追加するコマンド</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>アクセスルールをインストールするコマンドをコピー</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>このユーザーをグループ dialout に追加するコマンドをコピー</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>コマンドをコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@
         <source>00016</source>
         <translation>スピーカーのシリアルポートアクセスルールのインストール中に問題が発生しました。Halvex 製品サポートにお問い合わせください。</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@
         <translation>スピーカーのシリアルポートを開けません</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>このユーザーはスピーカーのシリアルポートを使用できません。スピーカーを取り外してから接続し直してください。それでも解決しない場合は、シリアルポートアクセスルールがありません。このプログラムをもう一度実行し、システムから求められたら管理者パスワードを入力するか、管理者に相談してください。</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>別のプログラムがスピーカーのシリアルポートを使用しています。下に表示されたプログラムを終了してください。ポートが空くと、セットアップは自動的に続行します。</translation>
     </message>
@@ -607,6 +651,22 @@
     <message>
         <source>00467</source>
         <translation>スピーカーのシリアルポートを開けませんでした。スピーカーを取り外してから接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>このユーザーはスピーカーのシリアルポートを使用できません。スピーカーを取り外してもう一度接続してください。それでも解決しない場合は、管理者にスピーカーのアクセスルールのインストールを依頼するか、このユーザーをグループ「dialout」に追加して（sudo usermod -aG dialout $USER）もう一度ログインしてください。ポートが開けるようになると、セットアップは自動的に続行します。</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>アクセスを許可</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>または、ソースフォルダーからアクセスルールをインストールし、スピーカーを取り外してもう一度接続してください：</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>アクセスルールをインストールするコマンド</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>관리자 비밀번호가 필요합니다</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>스피커의 직렬 포트 접근 규칙이 아직 설치되지 않았으며, 이 규칙을 설치하려면 관리자 비밀번호가 필요합니다. 이 프로그램을 다시 실행한 후 시스템에서 요청하면 관리자 비밀번호를 입력하거나, 관리자에게 도움을 요청하세요.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>종료</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>이 사용자가 스피커를 사용하도록 허용</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>이 사용자는 스피커의 직렬 포트를 열 수 없으며, 이 컴퓨터에는 이를 허용할 수 있는 도우미 프로그램이 설치되어 있지 않습니다. 터미널에서 다음 중 하나를 실행한 다음 "다시 확인"을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>소스 폴더에서 스피커의 접근 규칙을 설치한 다음(sudo가 암호를 묻습니다) 스피커를 뽑았다가 다시 연결하십시오:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>또는 이 사용자를 "dialout" 그룹에 추가한 다음 로그아웃했다가 다시 로그인하십시오:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>스피커의 직렬 포트가 여전히 이 사용자를 거부합니다. 위의 명령 중 하나를 실행한 다음 "다시 확인"을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>다시 확인</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>접근 규칙을 설치하는 명령</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>이 사용자를 dialout 그룹에 추가하는 명령</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>접근 규칙을 설치하는 명령 복사</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>이 사용자를 dialout 그룹에 추가하는 명령 복사</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>명령을 복사했습니다.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@
         <source>00016</source>
         <translation>스피커의 직렬 포트 접근 규칙을 설치하는 중에 문제가 발생했습니다. Halvex 제품 지원팀에 문의하세요.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>다시 시도</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@
         <translation>스피커의 직렬 포트를 열 수 없습니다</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>이 사용자는 스피커의 직렬 포트를 사용할 수 없습니다. 스피커를 분리했다가 다시 연결하세요. 그래도 해결되지 않으면 직렬 포트 접근 규칙이 없는 것입니다. 이 프로그램을 다시 실행하고 시스템이 요청할 때 관리자 암호를 입력하거나 관리자에게 도움을 요청하세요.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>다른 프로그램이 스피커의 직렬 포트를 사용하고 있습니다. 아래에 표시된 프로그램을 닫으세요. 포트가 비면 설정이 자동으로 계속됩니다.</translation>
     </message>
@@ -607,6 +651,22 @@
     <message>
         <source>00467</source>
         <translation>스피커의 직렬 포트를 열 수 없습니다. 스피커를 분리했다가 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>이 사용자는 스피커의 직렬 포트를 사용할 수 없습니다. 스피커를 뽑았다가 다시 연결하십시오. 그래도 해결되지 않으면 관리자에게 스피커의 접근 규칙 설치를 요청하거나, 이 사용자를 "dialout" 그룹에 추가하고(sudo usermod -aG dialout $USER) 다시 로그인하십시오. 포트가 열리는 즉시 설정이 자동으로 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>접근 허용</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>또는 소스 폴더에서 접근 규칙을 설치한 다음 스피커를 뽑았다가 다시 연결하십시오:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>접근 규칙을 설치하는 명령</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Er is een beheerderswachtwoord vereist</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>De toegangsregel voor de seriële poort van de luidspreker is nog niet geïnstalleerd. Voor de installatie is een beheerderswachtwoord vereist. Start dit programma opnieuw en voer een beheerderswachtwoord in wanneer het systeem daarom vraagt, of vraag uw beheerder om hulp.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Deze gebruiker toegang tot de luidspreker geven</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Deze gebruiker mag de seriële poort van de luidspreker niet openen, en op deze computer is geen hulpprogramma geïnstalleerd dat dit kan toestaan. Doe een van de volgende dingen in een terminal en kies daarna 'Opnieuw controleren'.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installeer de toegangsregel van de luidspreker vanuit de bronmap (sudo vraagt om uw wachtwoord), koppel daarna de luidspreker los en sluit hem opnieuw aan:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Of voeg deze gebruiker toe aan de groep 'dialout', meld u daarna af en weer aan:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>De seriële poort van de luidspreker weigert deze gebruiker nog steeds. Voer een van de bovenstaande opdrachten uit en kies daarna 'Opnieuw controleren'.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Opdracht die de toegangsregel installeert</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Opdracht die deze gebruiker aan de groep dialout toevoegt</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>De opdracht kopiëren die de toegangsregel installeert</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>De opdracht kopiëren die deze gebruiker aan de groep dialout toevoegt</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>De opdracht is gekopieerd.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00016</source>
         <translation>Er is een probleem opgetreden bij het installeren van de toegangsregel voor de seriële poort van de luidspreker. Neem contact op met de productondersteuning van Halvex.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <translation>De seriële poort van de luidspreker kan niet worden geopend</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Deze gebruiker mag de seriële poort van de luidspreker niet gebruiken. Koppel de luidspreker los en sluit hem opnieuw aan. Helpt dat niet, dan ontbreekt de toegangsregel voor de seriële poort: start dit programma opnieuw en voer een beheerderswachtwoord in wanneer het systeem daarom vraagt, of vraag uw beheerder om hulp.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Een ander programma gebruikt de seriële poort van de luidspreker. Sluit het hieronder genoemde programma; de installatie gaat vanzelf verder zodra de poort vrij is.</translation>
     </message>
@@ -607,6 +651,22 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00467</source>
         <translation>De seriële poort van de luidspreker kon niet worden geopend. Koppel de luidspreker los en sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Deze gebruiker mag de seriële poort van de luidspreker niet gebruiken. Koppel de luidspreker los en sluit hem opnieuw aan. Helpt dat niet, vraag dan uw beheerder de toegangsregel van de luidspreker te installeren, of voeg deze gebruiker toe aan de groep 'dialout' (sudo usermod -aG dialout $USER) en meld u opnieuw aan. De installatie gaat vanzelf verder zodra de poort opengaat.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Toegang toestaan</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Of installeer de toegangsregel vanuit de bronmap, koppel daarna de luidspreker los en sluit hem opnieuw aan:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Opdracht die de toegangsregel installeert</translation>
     </message>
 </context>
 <context>

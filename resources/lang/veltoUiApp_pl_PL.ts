@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Wymagane jest hasło administratora</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>Reguła dostępu do portu szeregowego głośnika nie jest jeszcze zainstalowana, a jej instalacja wymaga hasła administratora. Uruchom ten program ponownie i wprowadź hasło administratora, gdy system o nie poprosi, lub poproś administratora o pomoc.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Zezwól temu użytkownikowi na korzystanie z głośnika</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Ten użytkownik nie może otworzyć portu szeregowego głośnika, a na tym komputerze nie zainstalowano programu pomocniczego, który mógłby na to zezwolić. Wykonaj w terminalu jedną z poniższych czynności, a następnie wybierz „Sprawdź ponownie”.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Zainstaluj regułę dostępu głośnika z folderu źródeł (sudo zapyta o hasło), a następnie odłącz głośnik i podłącz go ponownie:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Albo dodaj tego użytkownika do grupy „dialout”, a następnie wyloguj się i zaloguj ponownie:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Port szeregowy głośnika nadal odmawia dostępu temu użytkownikowi. Uruchom jedno z powyższych poleceń, a następnie wybierz „Sprawdź ponownie”.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Polecenie instalujące regułę dostępu</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Polecenie dodające tego użytkownika do grupy dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Kopiuj polecenie instalujące regułę dostępu</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Kopiuj polecenie dodające tego użytkownika do grupy dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Polecenie zostało skopiowane.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00016</source>
         <translation>Wystąpił problem podczas instalowania reguły dostępu do portu szeregowego głośnika. Skontaktuj się z pomocą techniczną firmy Halvex.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <translation>Nie można otworzyć portu szeregowego głośnika</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Ten użytkownik nie może używać portu szeregowego głośnika. Odłącz głośnik i podłącz go ponownie. Jeśli to nie pomoże, brakuje reguły dostępu do portu szeregowego: uruchom ten program ponownie i wpisz hasło administratora, gdy system o nie poprosi, lub poproś administratora o pomoc.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Inny program używa portu szeregowego głośnika. Zamknij program wymieniony poniżej; konfiguracja będzie kontynuowana sama, gdy port się zwolni.</translation>
     </message>
@@ -607,6 +651,22 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00467</source>
         <translation>Nie udało się otworzyć portu szeregowego głośnika. Odłącz głośnik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Ten użytkownik nie może korzystać z portu szeregowego głośnika. Odłącz głośnik i podłącz go ponownie. Jeśli to nie pomoże, poproś administratora o zainstalowanie reguły dostępu głośnika albo dodaj tego użytkownika do grupy „dialout” (sudo usermod -aG dialout $USER) i zaloguj się ponownie. Konfiguracja będzie kontynuowana samoczynnie, gdy tylko port da się otworzyć.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Zezwól na dostęp</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Albo zainstaluj regułę dostępu z folderu źródeł, a następnie odłącz głośnik i podłącz go ponownie:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Polecenie instalujące regułę dostępu</translation>
     </message>
 </context>
 <context>

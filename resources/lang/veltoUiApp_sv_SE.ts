@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>Ett administratörslösenord krävs</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>Högtalarens åtkomstregel för serieporten är inte installerad än, och installationen kräver ett administratörslösenord. Kör programmet igen och ange ett administratörslösenord när systemet ber om det, eller be administratören om hjälp.</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>Ge den här användaren tillgång till högtalaren</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>Den här användaren får inte öppna högtalarens seriella port, och det finns inget installerat hjälpprogram på den här datorn som kan tillåta det. Gör något av följande i en terminal och välj sedan ”Kontrollera igen”.</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>Installera högtalarens åtkomstregel från källmappen (sudo frågar efter ditt lösenord), koppla sedan ur högtalaren och anslut den igen:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>Eller lägg till den här användaren i gruppen ”dialout”, logga sedan ut och logga in igen:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>Högtalarens seriella port nekar fortfarande den här användaren. Kör något av kommandona ovan och välj sedan ”Kontrollera igen”.</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>Kontrollera igen</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>Kommando som installerar åtkomstregeln</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>Kommando som lägger till den här användaren i gruppen dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>Kopiera kommandot som installerar åtkomstregeln</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>Kopiera kommandot som lägger till den här användaren i gruppen dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>Kommandot har kopierats.</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00016</source>
         <translation>Ett problem uppstod när högtalarens åtkomstregel för serieporten skulle installeras. Kontakta Halvex produktsupport.</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>Försök igen</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <translation>Högtalarens serieport kan inte öppnas</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>Den här användaren får inte använda högtalarens serieport. Koppla ur högtalaren och anslut den igen. Om det inte hjälper saknas åtkomstregeln för serieporten: kör programmet igen och ange ett administratörslösenord när systemet frågar efter det, eller be din administratör om hjälp.</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>Ett annat program använder högtalarens serieport. Stäng programmet som nämns nedan. Installationen fortsätter av sig själv så snart porten är ledig.</translation>
     </message>
@@ -607,6 +651,22 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00467</source>
         <translation>Högtalarens serieport kunde inte öppnas. Koppla ur högtalaren och anslut den igen.</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>Den här användaren får inte använda högtalarens seriella port. Koppla ur högtalaren och anslut den igen. Om det inte hjälper, be din administratör att installera högtalarens åtkomstregel, eller lägg till den här användaren i gruppen ”dialout” (sudo usermod -aG dialout $USER) och logga in igen. Installationen fortsätter av sig själv så snart porten går att öppna.</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>Tillåt åtkomst</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>Eller installera åtkomstregeln från källmappen, koppla sedan ur högtalaren och anslut den igen:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>Kommando som installerar åtkomstregeln</translation>
     </message>
 </context>
 <context>

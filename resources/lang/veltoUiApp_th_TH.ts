@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>ต้องใช้รหัสผ่านผู้ดูแลระบบ</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>ยังไม่ได้ติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง และการติดตั้งต้องใช้รหัสผ่านผู้ดูแลระบบ โปรดเรียกใช้โปรแกรมนี้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบร้องขอ หรือขอความช่วยเหลือจากผู้ดูแลระบบของคุณ</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>ออก</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>อนุญาตให้ผู้ใช้นี้ใช้ลำโพง</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>ผู้ใช้นี้ไม่สามารถเปิดพอร์ตอนุกรมของลำโพงได้ และคอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมช่วยที่ติดตั้งไว้ซึ่งจะอนุญาตได้ ให้ทำอย่างใดอย่างหนึ่งต่อไปนี้ในเทอร์มินัล แล้วเลือก "ตรวจสอบอีกครั้ง"</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>ติดตั้งกฎการเข้าถึงของลำโพงจากโฟลเดอร์ซอร์ส (sudo จะถามรหัสผ่านของคุณ) แล้วถอดลำโพงออกและเสียบกลับเข้าไปใหม่:</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>หรือเพิ่มผู้ใช้นี้ในกลุ่ม "dialout" แล้วออกจากระบบและเข้าสู่ระบบใหม่:</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>พอร์ตอนุกรมของลำโพงยังคงปฏิเสธผู้ใช้นี้ ให้เรียกใช้คำสั่งใดคำสั่งหนึ่งข้างต้น แล้วเลือก "ตรวจสอบอีกครั้ง"</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>ตรวจสอบอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>คำสั่งที่ติดตั้งกฎการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>คำสั่งที่เพิ่มผู้ใช้นี้ในกลุ่ม dialout</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>คัดลอกคำสั่งที่ติดตั้งกฎการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>คัดลอกคำสั่งที่เพิ่มผู้ใช้นี้ในกลุ่ม dialout</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>คัดลอกคำสั่งแล้ว</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@
         <source>00016</source>
         <translation>เกิดปัญหาในการติดตั้งกฎการเข้าถึงพอร์ตอนุกรมของลำโพง โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@
         <translation>ไม่สามารถเปิดพอร์ตอนุกรมของลำโพงได้</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>ผู้ใช้นี้ไม่มีสิทธิ์ใช้พอร์ตอนุกรมของลำโพง ให้ถอดลำโพงออกแล้วเสียบใหม่ หากยังไม่ได้ผล แสดงว่ายังไม่มีกฎการเข้าถึงพอร์ตอนุกรม ให้เรียกใช้โปรแกรมนี้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบขอ หรือขอความช่วยเหลือจากผู้ดูแลระบบ</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>มีโปรแกรมอื่นกำลังใช้พอร์ตอนุกรมของลำโพง โปรดปิดโปรแกรมที่ระบุด้านล่าง การตั้งค่าจะดำเนินต่อเองทันทีที่พอร์ตว่าง</translation>
     </message>
@@ -607,6 +651,22 @@
     <message>
         <source>00467</source>
         <translation>ไม่สามารถเปิดพอร์ตอนุกรมของลำโพงได้ ให้ถอดลำโพงออกแล้วเสียบใหม่</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>ผู้ใช้นี้ไม่สามารถใช้พอร์ตอนุกรมของลำโพงได้ ถอดลำโพงออกแล้วเสียบกลับเข้าไปใหม่ หากยังไม่ได้ผล ให้ขอให้ผู้ดูแลระบบติดตั้งกฎการเข้าถึงของลำโพง หรือเพิ่มผู้ใช้นี้ในกลุ่ม "dialout" (sudo usermod -aG dialout $USER) แล้วเข้าสู่ระบบใหม่ การตั้งค่าจะดำเนินต่อเองทันทีที่เปิดพอร์ตได้</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>อนุญาตการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>หรือติดตั้งกฎการเข้าถึงจากโฟลเดอร์ซอร์ส แล้วถอดลำโพงออกและเสียบกลับเข้าไปใหม่:</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>คำสั่งที่ติดตั้งกฎการเข้าถึง</translation>
     </message>
 </context>
 <context>

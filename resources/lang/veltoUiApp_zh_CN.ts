@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>需要管理员密码</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>尚未安装音箱的串口访问规则，而安装该规则需要管理员密码。请重新运行本程序，并在系统提示时输入管理员密码，或向管理员寻求帮助。</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>允许此用户使用音箱</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>此用户无法打开音箱的串口，而且此计算机上没有安装可以授予此权限的辅助程序。请在终端中执行以下任一操作，然后选择“再次检查”。</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>从源代码文件夹安装音箱的访问规则（sudo 会询问您的密码），然后拔下音箱并重新插上：</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>或者将此用户加入“dialout”组，然后注销并重新登录：</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>音箱的串口仍然拒绝此用户。请运行上面的任一命令，然后选择“再次检查”。</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>安装访问规则的命令</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>将此用户加入 dialout 组的命令</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>复制安装访问规则的命令</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>复制将此用户加入 dialout 组的命令</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>命令已复制。</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@
         <source>00016</source>
         <translation>安装音箱的串口访问规则时出现问题。请联系 Halvex 产品支持部门。</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>重试</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@
         <translation>无法打开音箱的串口</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>此用户无权使用音箱的串口。请拔下音箱后重新插入。如果仍然不行，说明缺少串口访问规则：请重新运行本程序，并在系统要求时输入管理员密码，或向管理员寻求帮助。</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>另一个程序正在使用音箱的串口。请关闭下面列出的程序；串口一旦空闲，设置将自动继续。</translation>
     </message>
@@ -607,6 +651,22 @@
     <message>
         <source>00467</source>
         <translation>无法打开音箱的串口。请拔下音箱后重新插入。</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>此用户无法使用音箱的串口。请拔下音箱并重新插上。如果仍然不行，请让管理员安装音箱的访问规则，或者将此用户加入“dialout”组（sudo usermod -aG dialout $USER）并重新登录。串口一旦可以打开，设置会自动继续。</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>允许访问</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>或者从源代码文件夹安装访问规则，然后拔下音箱并重新插上：</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>安装访问规则的命令</translation>
     </message>
 </context>
 <context>

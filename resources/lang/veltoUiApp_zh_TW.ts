@@ -11,16 +11,60 @@
 <context>
     <name>AdminNeededWidget</name>
     <message>
-        <source>00001</source>
-        <translation>需要系統管理員密碼</translation>
-    </message>
-    <message>
-        <source>00002</source>
-        <translation>尚未安裝喇叭的序列埠存取規則，而安裝此規則需要系統管理員密碼。請重新執行本程式，並在系統要求時輸入系統管理員密碼，或向系統管理員尋求協助。</translation>
-    </message>
-    <message>
         <source>00003</source>
         <translation>結束</translation>
+    </message>
+    <message>
+        <source>00730</source>
+        <translation>允許此使用者使用喇叭</translation>
+    </message>
+    <message>
+        <source>00731</source>
+        <translation>此使用者無法開啟喇叭的序列埠，而且這部電腦上沒有安裝可以授予此權限的輔助程式。請在終端機中執行下列任一操作，然後選擇「再次檢查」。</translation>
+    </message>
+    <message>
+        <source>00732</source>
+        <translation>從原始碼資料夾安裝喇叭的存取規則（sudo 會詢問您的密碼），然後拔下喇叭並重新插上：</translation>
+    </message>
+    <message>
+        <source>00733</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>00734</source>
+        <translation>或者將此使用者加入「dialout」群組，然後登出並重新登入：</translation>
+    </message>
+    <message>
+        <source>00735</source>
+        <translation>喇叭的序列埠仍然拒絕此使用者。請執行上面的任一指令，然後選擇「再次檢查」。</translation>
+    </message>
+    <message>
+        <source>00736</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>00737</source>
+        <translation>再次檢查</translation>
+    </message>
+    <message>
+        <source>00738</source>
+        <translation>安裝存取規則的指令</translation>
+    </message>
+    <message>
+        <source>00739</source>
+        <translation>將此使用者加入 dialout 群組的指令</translation>
+    </message>
+    <message>
+        <source>00740</source>
+        <translation>複製安裝存取規則的指令</translation>
+    </message>
+    <message>
+        <source>00741</source>
+        <translation>複製將此使用者加入 dialout 群組的指令</translation>
+    </message>
+    <message>
+        <source>00742</source>
+        <translation>指令已複製。</translation>
     </message>
 </context>
 <context>
@@ -336,6 +380,10 @@
         <source>00016</source>
         <translation>安裝喇叭的序列埠存取規則時發生問題。請聯絡 Halvex 產品支援部門。</translation>
     </message>
+    <message>
+        <source>00743</source>
+        <translation>重試</translation>
+    </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
@@ -581,10 +629,6 @@
         <translation>無法開啟喇叭的序列埠</translation>
     </message>
     <message>
-        <source>00461</source>
-        <translation>此使用者無權使用喇叭的序列埠。請拔下喇叭後重新插入。如果仍然不行，表示缺少序列埠存取規則：請重新執行本程式，並在系統要求時輸入管理員密碼，或向管理員尋求協助。</translation>
-    </message>
-    <message>
         <source>00462</source>
         <translation>另一個程式正在使用喇叭的序列埠。請關閉下方列出的程式；序列埠一旦空閒，設定將自動繼續。</translation>
     </message>
@@ -607,6 +651,22 @@
     <message>
         <source>00467</source>
         <translation>無法開啟喇叭的序列埠。請拔下喇叭後重新插入。</translation>
+    </message>
+    <message>
+        <source>00744</source>
+        <translation>此使用者無法使用喇叭的序列埠。請拔下喇叭並重新插上。如果仍然無效，請讓管理員安裝喇叭的存取規則，或者將此使用者加入「dialout」群組（sudo usermod -aG dialout $USER）並重新登入。序列埠一旦可以開啟，設定便會自動繼續。</translation>
+    </message>
+    <message>
+        <source>00745</source>
+        <translation>允許存取</translation>
+    </message>
+    <message>
+        <source>00746</source>
+        <translation>或者從原始碼資料夾安裝存取規則，然後拔下喇叭並重新插上：</translation>
+    </message>
+    <message>
+        <source>00747</source>
+        <translation>安裝存取規則的指令</translation>
     </message>
 </context>
 <context>

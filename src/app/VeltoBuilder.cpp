@@ -26,6 +26,7 @@
 #include "SsidListModel.h"
 #include "StyleSheets.h"
 #include "UsbBramletStateMonitor.h"
+#include "UsbDriverInstallerFactory.h"
 #include "WifiProfileModel.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ VeltoBuilder::~VeltoBuilder() = default;
 void VeltoBuilder::setExplicitPorts(const QStringList& ports)
 {
     mIoBuilder.setExplicitPorts(ports);
+    HalvexCommon::UsbDriverInstallerFactory::setExplicitPorts(ports);
 }
 
 bool VeltoBuilder::createVelto()

@@ -18,8 +18,21 @@ public:
     static constexpr char resultError[] = "usb-driver-install-error";
     static constexpr char resultNeedsReboot[] = "usb-driver-install-needs-reboot";
 
+    // The speaker's serial ports present now, as this user can use them.
+    enum PortAccess
+    {
+        NoSpeakerPort,
+        PortOpenable, // every port opens (or fails for a reason an access rule cannot change)
+        PortDenied,   // at least one port refuses this user
+    };
+
     using QObject::QObject;
     ~IUsbDriverInstaller() override = default;
+
+    virtual PortAccess speakerPortAccess() = 0;
+    // Whether installDriver can work here without root: pkexec, the polkit action and the helper.
+    virtual bool isHelperInstalled() = 0;
+    virtual bool isRoot() = 0;
 
     // What isDriverInstalled is asked about, in order.
     virtual QStringList driverFiles() const { return {}; }

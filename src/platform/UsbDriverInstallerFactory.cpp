@@ -4,6 +4,7 @@ namespace HalvexCommon {
 
 namespace {
 UsbDriverInstallerFactory* gUsbDriverInstallerFactory = nullptr;
+QStringList gExplicitPorts;
 }
 
 UsbDriverInstallerFactory::UsbDriverInstallerFactory()
@@ -20,6 +21,16 @@ UsbDriverInstallerFactory::~UsbDriverInstallerFactory()
 UsbDriverInstallerFactory* UsbDriverInstallerFactory::instance()
 {
     return gUsbDriverInstallerFactory;
+}
+
+void UsbDriverInstallerFactory::setExplicitPorts(const QStringList& ports)
+{
+    gExplicitPorts = ports;
+}
+
+QStringList UsbDriverInstallerFactory::explicitPorts()
+{
+    return gExplicitPorts;
 }
 
 } // namespace HalvexCommon

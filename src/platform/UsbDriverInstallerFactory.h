@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace HalvexCommon {
 
 class IUsbDriverInstaller;
@@ -14,6 +16,10 @@ public:
 
     // The factory constructed last and not yet destroyed, or null.
     static UsbDriverInstallerFactory* instance();
+
+    // Ports named on the command line: installers count them among the speaker's ports.
+    static void setExplicitPorts(const QStringList& ports);
+    static QStringList explicitPorts();
 
 protected:
     UsbDriverInstallerFactory();

@@ -1,5 +1,6 @@
 #include "AdminNeededState.h"
 
+#include "AdminNeededWidget.h"
 #include "DriverCheck.h"
 #include "ILogger.h"
 #include "IUsbDriverInstaller.h"
@@ -8,9 +9,13 @@
 AdminNeededState::AdminNeededState(QWidget* widget, QState* parent, HalvexCommon::ILogger* logger)
     : WidgetState(QStringLiteral("AdminNeededState"), widget, parent)
     , mLogger(logger ? logger : HalvexCommon::LoggerFactory::instance().getLogger())
-{}
+    , mStepsWidget(qobject_cast<AdminNeededWidget*>(widget))
+{
+    if (mStepsWidget)
+        connect(mStepsWidget, &AdminNeededWidget::checkAgainRequested, this, &AdminNeededState::checkAgain);
+}
 
-void AdminNeededState::onEntry(QEvent* event)
+bool AdminNeededState::mayPass()
 {
     QString problem;
     const std::unique_ptr<HalvexCommon::IUsbDriverInstaller> installer =
@@ -19,16 +24,31 @@ void AdminNeededState::onEntry(QEvent* event)
         // Nothing here can tell; the driver check after the licence shows the failure instead
         // of leaving the user on an empty screen.
         mLogger->logInfo(problem);
+        return true;
+    }
+    return DriverCheck::run(installer.get(), *mLogger) != DriverCheck::StepsNeeded;
+}
+
+void AdminNeededState::onEntry(QEvent* event)
+{
+    if (mayPass()) {
         QState::onEntry(event);
         Q_EMIT next();
         return;
     }
-    // "Cannot tell" counts as an administrator: the installation itself will say.
-    if (installer->isUserAdmin() != 0 ||
-        DriverCheck::run(installer.get(), *mLogger) == DriverCheck::Installed) {
-        QState::onEntry(event);
-        Q_EMIT next();
-        return;
-    }
+    if (mStepsWidget)
+        mStepsWidget->setStillRefused(false);
     WidgetState::onEntry(event);
+}
+
+void AdminNeededState::checkAgain()
+{
+    if (!isActive())
+        return;
+    if (mayPass()) {
+        Q_EMIT next();
+        return;
+    }
+    if (mStepsWidget)
+        mStepsWidget->setStillRefused(true);
 }

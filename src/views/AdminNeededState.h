@@ -6,9 +6,12 @@ namespace HalvexCommon {
 class ILogger;
 }
 
-// The administrator check between the language and the licence screens. Users who can install
-// the serial-port access rule, or who have it already, pass through next() without seeing
-// anything; others are shown the administrator screen.
+class AdminNeededWidget;
+
+// The access check between the language and the licence screens. Users who need no access rule,
+// or whose computer can install it after the licence, pass through next() without seeing
+// anything; a user whom a speaker port refuses on a computer without the helper is shown the
+// steps to allow access, and "Check again" asks once more.
 class AdminNeededState : public WidgetState
 {
     Q_OBJECT
@@ -18,6 +21,9 @@ public:
     explicit AdminNeededState(QWidget* widget, QState* parent = nullptr,
                               HalvexCommon::ILogger* logger = nullptr);
 
+public Q_SLOTS:
+    void checkAgain();
+
 Q_SIGNALS:
     void next();
 
@@ -25,5 +31,9 @@ protected:
     void onEntry(QEvent* event) override;
 
 private:
+    // True when the user may go on.
+    bool mayPass();
+
     HalvexCommon::ILogger* mLogger;
+    AdminNeededWidget* mStepsWidget;
 };

@@ -1,13 +1,45 @@
 #include "AdminNeededWidget.h"
 
+#include "BuildConfig.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AdminNeededWidget.h"
 
-#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
 
 namespace {
 const char* const kContext = "AdminNeededWidget";
+const QLatin1String kTitleId("00018");
+const QLatin1String kHeaderId("00730");
+const QLatin1String kBodyId("00731");
+const QLatin1String kRuleStepId("00732");
+const QLatin1String kCopyId("00733");
+const QLatin1String kGroupStepId("00734");
+const QLatin1String kStillRefusedId("00735");
+const QLatin1String kBackId("00736");
+const QLatin1String kCheckAgainId("00737");
+const QLatin1String kQuitId("00003");
+const QLatin1String kRuleCommandNameId("00738");
+const QLatin1String kGroupCommandNameId("00739");
+const QLatin1String kCopyRuleNameId("00740");
+const QLatin1String kCopyGroupNameId("00741");
+const QLatin1String kCopiedId("00742");
+
+// Debian gives serial ports to this group; the shell fills in the user's name.
+const QLatin1String kGroupCommand("sudo usermod -aG dialout $USER");
+
+// Quoted for a POSIX shell when it holds anything but plain path characters.
+QString shellWord(const QString& word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%=-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
 } // namespace
 
 AdminNeededWidget::AdminNeededWidget(QWidget* parent)
@@ -17,35 +49,96 @@ AdminNeededWidget::AdminNeededWidget(QWidget* parent)
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
     applyApplicationStyleSheet();
-    mHeaderId = mUi->AN_Label_HeaderInfo->text();
-    mBodyId = mUi->AN_Label_BodyInfo->text();
-    mQuitId = mUi->AN_PushButton_Quit->text();
-    QPushButton* quit = mUi->AN_PushButton_Quit;
-    quit->installEventFilter(this);
-    quit->setFocusPolicy(Qt::StrongFocus);
-    focusDecoration().addButton(quit, mUi->AN_Frame_PushButton_Quit);
-    focusDecoration().setFocusRing({quit});
+    mUi->AN_LineEdit_RuleCommand->setText(ruleCommand());
+    mUi->AN_LineEdit_GroupCommand->setText(groupCommand());
+    for (QLineEdit* field : {mUi->AN_LineEdit_RuleCommand, mUi->AN_LineEdit_GroupCommand}) {
+        field->setCursorPosition(0);
+        field->installEventFilter(this);
+    }
+    const QList<std::pair<QPushButton*, QWidget*>> buttons = {
+        {mUi->AN_PushButton_CopyRule, mUi->AN_Frame_PushButton_CopyRule},
+        {mUi->AN_PushButton_CopyGroup, mUi->AN_Frame_PushButton_CopyGroup},
+        {mUi->AN_PushButton_Back, mUi->AN_Frame_PushButton_Back},
+        {mUi->AN_PushButton_Quit, mUi->AN_Frame_PushButton_Quit},
+        {mUi->AN_PushButton_CheckAgain, mUi->AN_Frame_PushButton_CheckAgain},
+    };
+    for (const auto& [button, frame] : buttons) {
+        button->installEventFilter(this);
+        button->setFocusPolicy(Qt::StrongFocus);
+        focusDecoration().addButton(button, frame);
+    }
+    focusDecoration().setFocusRing({mUi->AN_LineEdit_RuleCommand, mUi->AN_PushButton_CopyRule,
+                                    mUi->AN_LineEdit_GroupCommand, mUi->AN_PushButton_CopyGroup,
+                                    mUi->AN_PushButton_Back, mUi->AN_PushButton_Quit,
+                                    mUi->AN_PushButton_CheckAgain});
+    setStatus(Status::None);
     retranslate();
-    quit->setFocus(Qt::OtherFocusReason);
+    mUi->AN_PushButton_CheckAgain->setFocus(Qt::OtherFocusReason);
 }
 
 AdminNeededWidget::~AdminNeededWidget() = default;
+
+QString AdminNeededWidget::ruleCommand()
+{
+    return QStringLiteral("sudo %1 %2")
+        .arg(shellWord(QString::fromUtf8(BuildConfig::accessRuleScript)),
+             shellWord(QString::fromUtf8(BuildConfig::buildFolder)));
+}
+
+QString AdminNeededWidget::groupCommand()
+{
+    return kGroupCommand;
+}
+
+void AdminNeededWidget::setStillRefused(bool refused)
+{
+    setStatus(refused ? Status::StillRefused : Status::None);
+}
+
+QString AdminNeededWidget::statusText() const
+{
+    return mUi->AN_Label_Status->text();
+}
+
+void AdminNeededWidget::setStatus(Status status)
+{
+    mStatus = status;
+    QString text;
+    if (status == Status::StillRefused)
+        text = UiText::lookup(kContext, kStillRefusedId);
+    else if (status == Status::Copied)
+        text = UiText::lookup(kContext, kCopiedId);
+    mUi->AN_Label_Status->setText(text);
+    mUi->AN_Label_Status->setVisible(!text.isEmpty());
+}
 
 void AdminNeededWidget::activateWidget()
 {
     if (!isActive())
         return;
-    setTabOrder(mUi->AN_PushButton_Quit, mUi->AN_PushButton_Quit);
-    mUi->AN_PushButton_Quit->setFocus(Qt::OtherFocusReason);
+    mUi->AN_PushButton_CheckAgain->setFocus(Qt::OtherFocusReason);
 }
 
 void AdminNeededWidget::retranslate()
 {
-    mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", QStringLiteral("00018")));
-    mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kContext, mHeaderId));
-    mUi->AN_Label_BodyInfo->setText(UiText::lookup(kContext, mBodyId));
-    mUi->AN_PushButton_Quit->setText(UiText::lookup(kContext, mQuitId));
-    mUi->AN_PushButton_Quit->setAccessibleName(mUi->AN_PushButton_Quit->text());
+    const auto set = [](QWidget* widget, const QString& name) { widget->setAccessibleName(name); };
+    mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", kTitleId));
+    mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kContext, kHeaderId));
+    mUi->AN_Label_BodyInfo->setText(UiText::lookup(kContext, kBodyId));
+    mUi->AN_Label_RuleStep->setText(UiText::lookup(kContext, kRuleStepId));
+    mUi->AN_Label_GroupStep->setText(UiText::lookup(kContext, kGroupStepId));
+    mUi->AN_PushButton_CopyRule->setText(UiText::lookup(kContext, kCopyId));
+    mUi->AN_PushButton_CopyGroup->setText(UiText::lookup(kContext, kCopyId));
+    mUi->AN_PushButton_Back->setText(UiText::lookup(kContext, kBackId));
+    mUi->AN_PushButton_Quit->setText(UiText::lookup(kContext, kQuitId));
+    mUi->AN_PushButton_CheckAgain->setText(UiText::lookup(kContext, kCheckAgainId));
+    set(mUi->AN_LineEdit_RuleCommand, UiText::lookup(kContext, kRuleCommandNameId));
+    set(mUi->AN_LineEdit_GroupCommand, UiText::lookup(kContext, kGroupCommandNameId));
+    set(mUi->AN_PushButton_CopyRule, UiText::lookup(kContext, kCopyRuleNameId));
+    set(mUi->AN_PushButton_CopyGroup, UiText::lookup(kContext, kCopyGroupNameId));
+    for (QPushButton* button : {mUi->AN_PushButton_Back, mUi->AN_PushButton_Quit, mUi->AN_PushButton_CheckAgain})
+        set(button, button->text());
+    setStatus(mStatus);
     setAccessibleName(mUi->AN_Label_HeaderInfo->text());
     setAccessibleDescription(mUi->AN_Label_BodyInfo->text());
 }
@@ -53,10 +146,10 @@ void AdminNeededWidget::retranslate()
 void AdminNeededWidget::showEvent(QShowEvent* event)
 {
     ScreenWidget::showEvent(event);
-    QPushButton* quit = mUi->AN_PushButton_Quit;
-    quit->setFocus(Qt::OtherFocusReason);
-    quit->setDefault(true);
-    quit->setAutoDefault(true);
+    QPushButton* checkAgain = mUi->AN_PushButton_CheckAgain;
+    checkAgain->setFocus(Qt::OtherFocusReason);
+    checkAgain->setDefault(true);
+    checkAgain->setAutoDefault(true);
     focusDecoration().refresh();
 }
 
@@ -69,36 +162,29 @@ void AdminNeededWidget::changeEvent(QEvent* event)
     ScreenWidget::changeEvent(event);
 }
 
-bool AdminNeededWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && handleNavigationKey(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    return ScreenWidget::eventFilter(watched, event);
-}
-
-bool AdminNeededWidget::handleNavigationKey(QObject* watched, QKeyEvent* event)
-{
-    if (watched != mUi->AN_PushButton_Quit)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        mUi->AN_PushButton_Quit->setFocus(Qt::TabFocusReason);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        mUi->AN_PushButton_Quit->animateClick(); // 100 ms in Qt 6
-        return true;
-    default:
-        return false;
-    }
-}
-
 void AdminNeededWidget::on_AN_PushButton_Quit_clicked()
 {
     Q_EMIT quitProgram();
+}
+
+void AdminNeededWidget::on_AN_PushButton_Back_clicked()
+{
+    Q_EMIT previous();
+}
+
+void AdminNeededWidget::on_AN_PushButton_CheckAgain_clicked()
+{
+    Q_EMIT checkAgainRequested();
+}
+
+void AdminNeededWidget::on_AN_PushButton_CopyRule_clicked()
+{
+    QGuiApplication::clipboard()->setText(ruleCommand());
+    setStatus(Status::Copied);
+}
+
+void AdminNeededWidget::on_AN_PushButton_CopyGroup_clicked()
+{
+    QGuiApplication::clipboard()->setText(groupCommand());
+    setStatus(Status::Copied);
 }

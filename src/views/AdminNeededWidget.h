@@ -6,14 +6,13 @@
 
 #include <memory>
 
-class QKeyEvent;
-
 namespace Ui {
 class AdminNeededWidget;
 }
 
-// Stops a user who cannot install the speaker's serial-port access rule: says why and offers
-// only Quit.
+// For a user whom the speaker's serial port refuses on a computer without the helper that
+// installs the access rule (a source build): the two ways to get access as commands to copy,
+// and "Check again", which goes on as soon as the port opens. Back and Quit leave.
 class AdminNeededWidget : public ScreenWidget
 {
     Q_OBJECT
@@ -22,27 +21,43 @@ public:
     explicit AdminNeededWidget(QWidget* parent = nullptr);
     ~AdminNeededWidget() override;
 
+    // The command that installs the rule from the source tree this program was built from.
+    static QString ruleCommand();
+    static QString groupCommand();
+    // Says, below the commands, that the last check found the port still refusing.
+    void setStillRefused(bool refused);
+    QString statusText() const;
+
 public Q_SLOTS:
     void activateWidget() override;
 
 Q_SIGNALS:
     void quitProgram();
+    void previous();
+    void checkAgainRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // True when the key was consumed: the focus stays on Quit, Return and Enter click it.
-    virtual bool handleNavigationKey(QObject* watched, QKeyEvent* event);
 
 private Q_SLOTS:
     void on_AN_PushButton_Quit_clicked();
+    void on_AN_PushButton_Back_clicked();
+    void on_AN_PushButton_CheckAgain_clicked();
+    void on_AN_PushButton_CopyRule_clicked();
+    void on_AN_PushButton_CopyGroup_clicked();
 
 private:
+    enum class Status
+    {
+        None,
+        StillRefused,
+        Copied,
+    };
+
     void retranslate();
+    void setStatus(Status status);
 
     std::unique_ptr<Ui::AdminNeededWidget> mUi;
-    QString mHeaderId;
-    QString mBodyId;
-    QString mQuitId;
+    Status mStatus = Status::None;
 };

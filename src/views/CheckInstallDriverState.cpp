@@ -14,6 +14,8 @@ void CheckInstallDriverState::onEntry(QEvent* event)
     QState::onEntry(event);
     switch (DriverCheck::run(*mLogger)) {
     case DriverCheck::Installed:
+    // Without a helper nothing can be installed from here; the port dialog tells the steps.
+    case DriverCheck::StepsNeeded:
         Q_EMIT driverAlreadyInstalled();
         break;
     case DriverCheck::InstallNeeded:

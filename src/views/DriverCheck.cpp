@@ -17,21 +17,26 @@ std::unique_ptr<HalvexCommon::IUsbDriverInstaller> DriverCheck::createInstaller(
     return installer;
 }
 
+DriverCheck::Result DriverCheck::decide(HalvexCommon::IUsbDriverInstaller::PortAccess access,
+                                        bool helperInstalled, bool root)
+{
+    if (root || access != HalvexCommon::IUsbDriverInstaller::PortDenied)
+        return Installed;
+    return helperInstalled ? InstallNeeded : StepsNeeded;
+}
+
 DriverCheck::Result DriverCheck::run(HalvexCommon::IUsbDriverInstaller* installer,
                                      HalvexCommon::ILogger& logger)
 {
     if (!installer)
         return CheckFailed;
-    const QStringList files = installer->driverFiles();
-    if (files.isEmpty()) {
-        logger.logError(QStringLiteral("Couldn't find a driver file (the serial-port access rule)."));
-        return CheckFailed;
-    }
-    for (const QString& file : files) {
-        if (installer->isDriverInstalled(file) != 1)
-            return InstallNeeded;
-    }
-    return Installed;
+    const bool root = installer->isRoot();
+    const HalvexCommon::IUsbDriverInstaller::PortAccess access = installer->speakerPortAccess();
+    const Result result = decide(access, installer->isHelperInstalled(), root);
+    if (result == StepsNeeded)
+        logger.logInfo(QStringLiteral("A speaker port refuses this user and no access rule helper is "
+                                      "installed: showing the steps to allow access."));
+    return result;
 }
 
 DriverCheck::Result DriverCheck::run(HalvexCommon::ILogger& logger)

@@ -1,7 +1,12 @@
 #include "DriverInstallationFailedWidget.h"
 
 #include "OutsideText.h"
+#include "UiText.h"
 #include "ui_DriverInstallationFailedWidget.h"
+
+namespace {
+const QLatin1String kTryAgainId("00743");
+}
 
 DriverInstallationFailedWidget::DriverInstallationFailedWidget(QWidget* parent)
     : StatusDialogWidget("DriverInstallationFailedWidget", parent)
@@ -10,6 +15,15 @@ DriverInstallationFailedWidget::DriverInstallationFailedWidget(QWidget* parent)
     mUi->setupUi(this);
     focusDecoration().addButton(mUi->DF_PushButton_Quit, mUi->DF_Frame_PushButton_Quit);
     captureTexts(mUi->DF_Label_Summary, mUi->DF_Label_Message, mUi->DF_PushButton_Quit);
+    QPushButton* tryAgain = mUi->DF_PushButton_TryAgain;
+    tryAgain->installEventFilter(this);
+    tryAgain->setFocusPolicy(Qt::StrongFocus);
+    focusDecoration().addButton(tryAgain, mUi->DF_Frame_PushButton_TryAgain);
+    focusDecoration().setFocusRing({mUi->DF_PushButton_Quit, tryAgain});
+    mUi->DF_PushButton_Quit->setDefault(false);
+    tryAgain->setDefault(true);
+    tryAgain->setAutoDefault(true);
+    retranslate();
     setCause({});
 }
 
@@ -25,6 +39,27 @@ void DriverInstallationFailedWidget::setCause(const QString& cause)
 QString DriverInstallationFailedWidget::cause() const
 {
     return mUi->DF_Label_Cause->text();
+}
+
+void DriverInstallationFailedWidget::retranslate()
+{
+    StatusDialogWidget::retranslate();
+    if (!mUi || !mUi->DF_PushButton_TryAgain)
+        return;
+    mUi->DF_PushButton_TryAgain->setText(UiText::lookup(context(), kTryAgainId));
+    mUi->DF_PushButton_TryAgain->setAccessibleName(mUi->DF_PushButton_TryAgain->text());
+}
+
+void DriverInstallationFailedWidget::showEvent(QShowEvent* event)
+{
+    StatusDialogWidget::showEvent(event);
+    mUi->DF_PushButton_TryAgain->setFocus(Qt::OtherFocusReason);
+    focusDecoration().refresh();
+}
+
+void DriverInstallationFailedWidget::on_DF_PushButton_TryAgain_clicked()
+{
+    Q_EMIT tryAgain();
 }
 
 void DriverInstallationFailedWidget::on_DF_PushButton_Quit_clicked()

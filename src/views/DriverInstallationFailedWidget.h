@@ -9,7 +9,8 @@ class DriverInstallationFailedWidget;
 }
 
 // Installing the serial-port access rule failed (or could not even be tried). Shows the
-// installer's own account of the cause when it gave one; Quit ends the program.
+// installer's own account of the cause when it gave one. "Try again" checks and installs anew;
+// Quit ends the program.
 class DriverInstallationFailedWidget : public StatusDialogWidget
 {
     Q_OBJECT
@@ -24,9 +25,15 @@ public:
 
 Q_SIGNALS:
     void quitProgram();
+    void tryAgain();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void retranslate() override;
 
 private Q_SLOTS:
     void on_DF_PushButton_Quit_clicked();
+    void on_DF_PushButton_TryAgain_clicked();
 
 private:
     std::unique_ptr<Ui::DriverInstallationFailedWidget> mUi;

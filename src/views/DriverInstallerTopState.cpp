@@ -64,6 +64,8 @@ DriverInstallerTopState::DriverInstallerTopState(QStackedWidget* dialogStack, QA
     link(mInstalling, mInstalling, &InstallingDriverState::driverInstalled, mInstalled);
     link(mInstalled, mInstalledWidget, &DriverInstalledWidget::sigContinue, mFinal, deactivation);
     link(mFailed, mFailedWidget, &DriverInstallationFailedWidget::quitProgram, mFinal);
+    // A dismissed password prompt is no reason to end: the check and the installation run again.
+    link(mFailed, mFailedWidget, &DriverInstallationFailedWidget::tryAgain, mCheck);
     for (QState* screen : {static_cast<QState*>(mInstalling), static_cast<QState*>(mInstalled),
                            static_cast<QState*>(mFailed)}) {
         link(screen, this, &DriverInstallerTopState::goToInstallingDriverState, mInstalling);

@@ -17,7 +17,8 @@ class ILogger;
 
 // The dialog machine's check of the serial-port access rule, entered when the licence is
 // accepted: checks again and finishes at once when the rule is in place; otherwise installs it
-// with a progress dialog and ends on the success dialog (replug hint) or the failure dialog.
+// with a progress dialog and ends on the success dialog (replug hint) or the failure dialog,
+// whose "Try again" runs the check again.
 // The computer never needs a restart for it, so no restart dialog exists.
 class DriverInstallerTopState : public QState
 {

@@ -1,5 +1,7 @@
 #include "PortAccessProblemWidget.h"
 
+#include "AdminNeededWidget.h"
+#include "DriverCheck.h"
 #include "IPortAccessDiagnoser.h"
 #include "OutsideText.h"
 #include "UiText.h"
@@ -12,7 +14,7 @@ const char* causeMessageId(int cause)
 {
     switch (cause) {
     case IPortAccessDiagnoser::NoAccess:
-        return "00461";
+        return "00744";
     case IPortAccessDiagnoser::Locked:
     case IPortAccessDiagnoser::InUse:
         return "00462";
@@ -35,7 +37,39 @@ PortAccessProblemWidget::PortAccessProblemWidget(QWidget* parent)
     , mUi(std::make_unique<Ui::PortAccessProblemWidget>())
 {
     mUi->setupUi(this);
+    mUi->PA_LineEdit_RuleCommand->setText(AdminNeededWidget::ruleCommand());
+    mUi->PA_LineEdit_RuleCommand->setCursorPosition(0);
+    mUi->PA_LineEdit_RuleCommand->installEventFilter(this);
+    QPushButton* allow = mUi->PA_PushButton_AllowAccess;
+    allow->installEventFilter(this);
+    allow->setFocusPolicy(Qt::StrongFocus);
+    focusDecoration().addButton(allow, mUi->PA_Frame_PushButton_AllowAccess);
+    focusDecoration().setFocusRing({mUi->PA_LineEdit_RuleCommand, allow});
     captureTexts(mUi->PA_Label_Summary, nullptr);
+}
+
+bool PortAccessProblemWidget::offersAllowAccess() const
+{
+    return mOffer == Offer::AllowAccess;
+}
+
+QString PortAccessProblemWidget::shownCommand() const
+{
+    return mOffer == Offer::Command ? mUi->PA_LineEdit_RuleCommand->text() : QString();
+}
+
+void PortAccessProblemWidget::on_PA_PushButton_AllowAccess_clicked()
+{
+    Q_EMIT sigAllowAccess();
+}
+
+void PortAccessProblemWidget::showEvent(QShowEvent* event)
+{
+    StatusDialogWidget::showEvent(event);
+    if (mOffer == Offer::AllowAccess) {
+        mUi->PA_PushButton_AllowAccess->setFocus(Qt::OtherFocusReason);
+        focusDecoration().refresh();
+    }
 }
 
 PortAccessProblemWidget::~PortAccessProblemWidget() = default;
@@ -52,6 +86,13 @@ void PortAccessProblemWidget::portAccessBlocked(const QString& portName, int cau
     mCause = cause;
     mHolders = holders;
     mBlocked = true;
+    mOffer = Offer::None;
+    if (cause == IPortAccessDiagnoser::NoAccess) {
+        QString problem;
+        const auto installer = DriverCheck::createInstaller(&problem);
+        const bool helper = installer && installer->isHelperInstalled() && !installer->isRoot();
+        mOffer = helper ? Offer::AllowAccess : Offer::Command;
+    }
     retranslate();
     Q_EMIT sigPortAccessBlocked();
 }
@@ -85,6 +126,13 @@ void PortAccessProblemWidget::retranslate()
     mUi->PA_Label_Holder->setTextFormat(Qt::PlainText);
     mUi->PA_Label_Holder->setText(shown.join(QLatin1String(", ")));
     mUi->PA_Label_Holder->setVisible(named);
+    mUi->PA_Label_RuleStep->setText(UiText::lookup(kContext, QStringLiteral("00746")));
+    mUi->PA_Label_RuleStep->setVisible(mOffer == Offer::Command);
+    mUi->PA_LineEdit_RuleCommand->setVisible(mOffer == Offer::Command);
+    mUi->PA_LineEdit_RuleCommand->setAccessibleName(UiText::lookup(kContext, QStringLiteral("00747")));
+    mUi->PA_PushButton_AllowAccess->setText(UiText::lookup(kContext, QStringLiteral("00745")));
+    mUi->PA_PushButton_AllowAccess->setAccessibleName(mUi->PA_PushButton_AllowAccess->text());
+    mUi->PA_Frame_PushButton_AllowAccess->setVisible(mOffer == Offer::AllowAccess);
     setAccessibleDescription(mUi->PA_Label_Message->text() +
                              (named ? QLatin1Char(' ') + mUi->PA_Label_Holder->text() : QString()));
 }

@@ -11,7 +11,9 @@ class PortAccessProblemWidget;
 }
 
 // The speaker is plugged in but its serial port cannot be opened: says why (as the port
-// diagnosis found it) and what to do. It has no button: it goes as soon as the port opens.
+// diagnosis found it) and what to do. It goes by itself as soon as the port opens. When the port
+// refuses this user it offers the way in this computer has: "Allow access" where the helper is
+// installed, the source tree's command otherwise.
 class PortAccessProblemWidget : public StatusDialogWidget
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     int cause() const { return mCause; }
     // The message as shown.
     QString messageText() const;
+    bool offersAllowAccess() const;
+    // The command shown, empty when none is.
+    QString shownCommand() const;
 
 public Q_SLOTS:
     // cause: an IPortAccessDiagnoser::Cause; holders: the programs holding the port.
@@ -36,13 +41,25 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sigPortAccessBlocked();
     void sigPortAccessCleared();
+    void sigAllowAccess();
 
 protected:
     void retranslate() override;
+    void showEvent(QShowEvent* event) override;
+
+private Q_SLOTS:
+    void on_PA_PushButton_AllowAccess_clicked();
 
 private:
     std::unique_ptr<Ui::PortAccessProblemWidget> mUi;
     bool mBlocked = false;
     int mCause = 0;
     QStringList mHolders;
+    enum class Offer
+    {
+        None,
+        AllowAccess,
+        Command,
+    };
+    Offer mOffer = Offer::None;
 };

@@ -601,6 +601,7 @@ void ScreenBuilder::buildTopTransitions()
     QList<Row> rows = {
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::languageSelected), mAdminNeededState},
         {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::quitProgram), mScreenFinal},
+        {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::previous), mSelectLanguageState},
         {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::cancelLanguageSelection), mScreenFinal},
         {mAdminNeededState, on(static_cast<AdminNeededState*>(mAdminNeededState), &AdminNeededState::next),
          mEulaState},
@@ -789,6 +790,8 @@ void ScreenBuilder::buildDialogTransitions()
         {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
         {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessCleared),
          mNoDialog, Anim::Deactivate},
+        {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigAllowAccess),
+         mDriverInstallerTop},
         {mConnectionTimedOutState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
          mNoDialog, Anim::Deactivate},
         {mBusyState, on(mBusyWidget, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget), mNoDialog,

@@ -2,6 +2,7 @@
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
 #include "FakeUsbDriverInstaller.h"
+#include "LinuxUsbDriverInstaller.h"
 #include "MainWindow.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtStateMachine/QAbstractState>
 #include <QtStateMachine/QStateMachine>
 #include <QtTest>
@@ -75,9 +77,24 @@ private Q_SLOTS:
         speaker.setScenario(scenario());
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
-        // The serial-port access rule is in place.
+        // An ordinary user of a source build (no helper, no dialout) who owns the virtual speaker:
+        // the real installer finds the port named on the command line and opens it.
+        QTemporaryDir nowhere;
         FakeUsbDriverInstallerFactory installerFactory;
-        installerFactory.make = [] { return new FakeUsbDriverInstaller; };
+        installerFactory.make = [&nowhere]() -> HalvexCommon::IUsbDriverInstaller* {
+            HalvexCommon::LinuxUsbDriverInstaller::Environment environment;
+            environment.ruleFolders = {nowhere.filePath(QStringLiteral("rules.d"))};
+            environment.helperPath = nowhere.filePath(QStringLiteral("install-udev-rule"));
+            environment.pkexecPath = nowhere.filePath(QStringLiteral("pkexec"));
+            environment.policyPath = nowhere.filePath(QStringLiteral("policy"));
+            environment.effectiveUserId = [] {
+                return 1000u;
+            };
+            environment.groupIds = [] {
+                return QList<uint>{1000u};
+            };
+            return new HalvexCommon::LinuxUsbDriverInstaller(environment);
+        };
         VeltoBuilder builder;
         builder.ioBuilder().setSystemEnumeratorFactory(
             [] { return std::make_unique<FakeSerialPortEnumerator>(); });
@@ -89,6 +106,11 @@ private Q_SLOTS:
         screens->connectionProgressWidget()->setRepollDelay(200);
         builder.runVelto();
 
+        {
+            std::unique_ptr<HalvexCommon::IUsbDriverInstaller> installer(installerFactory.create());
+            QVERIFY(!installer->isRoot() && !installer->isHelperInstalled());
+            QCOMPARE(installer->speakerPortAccess(), HalvexCommon::IUsbDriverInstaller::PortOpenable);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
         screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("SL_PushButton_1"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "EULA"), kStepTimeout);

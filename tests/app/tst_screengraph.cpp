@@ -107,11 +107,11 @@ class GraphFixture
 public:
     GraphFixture()
     {
-        // The access rule is in place unless a test says otherwise.
+        // The speaker's port opens unless a test says otherwise.
         installerFactory.make = [this] {
             auto* installer = new FakeUsbDriverInstaller;
-            installer->admin = admin;
-            installer->installed = installed;
+            installer->access = access;
+            installer->helper = helper;
             return installer;
         };
     }
@@ -217,8 +217,8 @@ public:
     }
 
     FakeUsbDriverInstallerFactory installerFactory;
-    int admin = 1;
-    int installed = 1;
+    HalvexCommon::IUsbDriverInstaller::PortAccess access = HalvexCommon::IUsbDriverInstaller::PortOpenable;
+    bool helper = true;
     QStringList extraPorts;
     std::function<void()> beforeMonitoring;
     std::vector<std::unique_ptr<VirtualSpeakerProcess>> speakers;
@@ -778,16 +778,20 @@ private Q_SLOTS:
         QCOMPARE(text.count('\n'), view->lines().size());
     }
 
-    void userWithoutTheRuleStopsAtTheAdministratorScreen()
+    void refusedUserWithoutHelperSeesTheStepsAndMayGoBack()
     {
         GraphFixture graph;
-        graph.admin = 0;
-        graph.installed = 0;
+        graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
+        graph.helper = false;
         QVERIFY(graph.build());
         Q_EMIT graph.screens.selectLanguage()->languageSelected();
         QTRY_VERIFY(graph.isIn("AdminNeededState"));
         QTest::qWait(50);
         QVERIFY(graph.isIn("AdminNeededState"));
+        Q_EMIT graph.screens.adminNeededWidget()->previous();
+        QTRY_VERIFY(graph.isIn("SelectLanguage"));
+        Q_EMIT graph.screens.selectLanguage()->languageSelected();
+        QTRY_VERIFY(graph.isIn("AdminNeededState"));
         QSignalSpy finished(graph.screens.screenMachine(), &QStateMachine::finished);
         Q_EMIT graph.screens.adminNeededWidget()->quitProgram();
         QTRY_COMPARE(finished.size(), 1);
@@ -796,7 +800,7 @@ private Q_SLOTS:
     void ruleIsInstalledAfterTheLicence()
     {
         GraphFixture graph;
-        graph.installed = 0;
+        graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY(graph.isIn("DriverInstalledState"));
@@ -893,6 +897,15 @@ private Q_SLOTS:
         // Stays while the cause does (the monitor reports no speaker meanwhile).
         QTest::qWait(600);
         QVERIFY(graph.isIn("PortAccessProblem"));
+        if (cause == IPortAccessDiagnoser::NoAccess) {
+            // The way in from the dialog: the installation, then back while the port still refuses.
+            QVERIFY(problem->offersAllowAccess());
+            graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
+            problem->findChild<QPushButton*>(QStringLiteral("PA_PushButton_AllowAccess"))->click();
+            QTRY_VERIFY(graph.isIn("DriverInstalledState"));
+            graph.screens.driverInstallerTopState()->installedWidget()->findChild<QPushButton*>()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
+        }
 
         if (cause == IPortAccessDiagnoser::NoAccess) {
             QCOMPARE(::chmod(QFile::encodeName(port).constData(), 0620), 0);

@@ -1,5 +1,9 @@
+#include "BuildConfig.h"
 #include "LinuxUsbDriverInstaller.h"
+#include "OrdinaryUserOpenCheck.h"
 #include "RecordingLogger.h"
+#include "SerialPortOpenCheck.h"
+#include "UsbDriverInstallerFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,12 +13,43 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using HalvexCommon::IUsbDriverInstaller;
 using HalvexCommon::LinuxUsbDriverInstaller;
+using HalvexCommon::SerialPortOpenCheck;
+
+namespace {
+// A pseudo-terminal whose device node the test owns, like a speaker port.
+class Pty
+{
+public:
+    Pty()
+    {
+        mMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (mMaster >= 0 && ::grantpt(mMaster) == 0 && ::unlockpt(mMaster) == 0)
+            mPath = QString::fromLocal8Bit(::ptsname(mMaster));
+    }
+    ~Pty()
+    {
+        if (mMaster >= 0)
+            ::close(mMaster);
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    QString path() const { return mPath; }
+    bool setMode(QFile::Permissions mode) const { return QFile::setPermissions(mPath, mode); }
+
+private:
+    int mMaster = -1;
+    QString mPath;
+};
+} // namespace
 
 class LinuxUsbDriverInstallerTest : public QObject
 {
@@ -38,6 +73,12 @@ private Q_SLOTS:
     void installedHelperHasNoTestRoot();
     void packageScriptsRemoveOnlyOurCopies_data();
     void packageScriptsRemoveOnlyOurCopies();
+    void openCheckFollowsThePortsMode();
+    void speakerPortAccess_data();
+    void speakerPortAccess();
+    void portsNamedOnTheCommandLineCount();
+    void helperAndRoot();
+    void sourceTreeScriptInstallsAndRemovesTheRule();
 
 private:
     // A folder set like the system's, inside the temporary folder.
@@ -466,6 +507,111 @@ void LinuxUsbDriverInstallerTest::packageScriptsRemoveOnlyOurCopies()
         QCOMPARE(
             QFileInfo::exists(path(QString::fromLatin1(folder) + QStringLiteral("/70-tavrin-air.rules"))),
             !removed);
+}
+
+void LinuxUsbDriverInstallerTest::openCheckFollowsThePortsMode()
+{
+    Pty pty;
+    QVERIFY(!pty.path().isEmpty());
+    QVERIFY(pty.setMode(OrdinaryUserOpenCheck::refusingMode()));
+    QCOMPARE(OrdinaryUserOpenCheck::check(pty.path()), SerialPortOpenCheck::Denied);
+    QVERIFY(pty.setMode(OrdinaryUserOpenCheck::allowingMode()));
+    QCOMPARE(OrdinaryUserOpenCheck::check(pty.path()), SerialPortOpenCheck::Opened);
+    // The same function in this process, whoever runs it: the owner may open it now.
+    QCOMPARE(SerialPortOpenCheck::check(pty.path()), SerialPortOpenCheck::Opened);
+    QCOMPARE(SerialPortOpenCheck::check(path("no-such-port")), SerialPortOpenCheck::Failed);
+}
+
+void LinuxUsbDriverInstallerTest::speakerPortAccess_data()
+{
+    QTest::addColumn<QList<int>>("ports");
+    QTest::addColumn<int>("access");
+    QTest::addRow("no port yet") << QList<int>{} << int(IUsbDriverInstaller::NoSpeakerPort);
+    QTest::addRow("opens") << QList<int>{SerialPortOpenCheck::Opened} << int(IUsbDriverInstaller::PortOpenable);
+    QTest::addRow("refused") << QList<int>{SerialPortOpenCheck::Denied} << int(IUsbDriverInstaller::PortDenied);
+    QTest::addRow("one of two refused") << QList<int>{SerialPortOpenCheck::Opened, SerialPortOpenCheck::Denied}
+                                        << int(IUsbDriverInstaller::PortDenied);
+    // Busy or gone: no access rule would change that, the port dialog tells the cause.
+    QTest::addRow("busy") << QList<int>{SerialPortOpenCheck::Failed} << int(IUsbDriverInstaller::PortOpenable);
+}
+
+void LinuxUsbDriverInstallerTest::speakerPortAccess()
+{
+    QFETCH(QList<int>, ports);
+    QFETCH(int, access);
+    LinuxUsbDriverInstaller::Environment environment = this->environment();
+    environment.speakerNodes = [&ports] {
+        QStringList nodes;
+        for (qsizetype i = 0; i < ports.size(); ++i)
+            nodes << QStringLiteral("/dev/ttyACM%1").arg(i);
+        return nodes;
+    };
+    environment.openCheck = [&ports](const QString& node) {
+        return SerialPortOpenCheck::Result(ports.at(node.mid(11).toInt()));
+    };
+    QCOMPARE(int(LinuxUsbDriverInstaller(environment, &mLogger).speakerPortAccess()), access);
+}
+
+void LinuxUsbDriverInstallerTest::portsNamedOnTheCommandLineCount()
+{
+    // The real speaker list (none here) and the real check, with the port named by --port.
+    Pty pty;
+    QVERIFY(!pty.path().isEmpty());
+    LinuxUsbDriverInstaller::Environment environment = this->environment();
+    environment.speakerNodes = nullptr;
+    environment.openCheck = OrdinaryUserOpenCheck::check;
+    HalvexCommon::UsbDriverInstallerFactory::setExplicitPorts({pty.path()});
+    LinuxUsbDriverInstaller installer(environment, &mLogger);
+    QVERIFY(pty.setMode(OrdinaryUserOpenCheck::refusingMode()));
+    QCOMPARE(installer.speakerPortAccess(), IUsbDriverInstaller::PortDenied);
+    QVERIFY(pty.setMode(OrdinaryUserOpenCheck::allowingMode()));
+    QCOMPARE(installer.speakerPortAccess(), IUsbDriverInstaller::PortOpenable);
+    HalvexCommon::UsbDriverInstallerFactory::setExplicitPorts({});
+}
+
+void LinuxUsbDriverInstallerTest::helperAndRoot()
+{
+    LinuxUsbDriverInstaller::Environment environment = this->environment();
+    QVERIFY(!LinuxUsbDriverInstaller(environment, &mLogger).isHelperInstalled());
+    QVERIFY(!LinuxUsbDriverInstaller(environment, &mLogger).isRoot());
+    writeFile("bin/pkexec", "#!/bin/sh\n", true);
+    writeFile("libexec/install-udev-rule", "#!/bin/sh\n", true);
+    QVERIFY(!LinuxUsbDriverInstaller(environment, &mLogger).isHelperInstalled());
+    writeFile("actions/com.halvex.tavrin_air_setup.policy", "<policyconfig/>\n");
+    QVERIFY(LinuxUsbDriverInstaller(environment, &mLogger).isHelperInstalled());
+    environment.effectiveUserId = [] {
+        return 0u;
+    };
+    QVERIFY(LinuxUsbDriverInstaller(environment, &mLogger).isRoot());
+}
+
+void LinuxUsbDriverInstallerTest::sourceTreeScriptInstallsAndRemovesTheRule()
+{
+    const QString script = QString::fromUtf8(BuildConfig::accessRuleScript);
+    QVERIFY(QFileInfo(script).isExecutable());
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIN_INSTALL_UDEV_RULE_TEST_ROOT"), mRoot.path());
+        process.setProcessEnvironment(environment);
+        process.start(script, arguments);
+        process.waitForFinished(30000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    const QString target = path("etc/udev/rules.d/70-tavrin-air.rules");
+    QCOMPARE(run({QString::fromUtf8(BuildConfig::buildFolder)}), 0);
+    QFile installed(target);
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    // The same rule as the package's helper installs and the program looks for.
+    QCOMPARE(installed.readAll(), mRule);
+    struct stat status
+    {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0644));
+    QCOMPARE(run({QStringLiteral("--remove")}), 0);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(run({path("no-build-here")}), 1);
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 QTEST_GUILESS_MAIN(LinuxUsbDriverInstallerTest)

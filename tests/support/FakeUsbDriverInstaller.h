@@ -14,6 +14,9 @@ class FakeUsbDriverInstaller : public HalvexCommon::IUsbDriverInstaller
 public:
     int admin = 1;
     int installed = 1;
+    PortAccess access = PortOpenable;
+    bool helper = true;
+    bool root = false;
     QString result = QString::fromLatin1(resultSuccessful);
     QString failureText;
     int* installs = nullptr;
@@ -22,6 +25,9 @@ public:
     int isDriverInstalled(const QString&) override { return installed; }
     int isNewerWindows() override { return 1; }
     int isUserAdmin() override { return admin; }
+    PortAccess speakerPortAccess() override { return access; }
+    bool isHelperInstalled() override { return helper; }
+    bool isRoot() override { return root; }
     int is64BitWindows() override { return 1; }
     void installDriver(const QString&) override
     {

@@ -74,7 +74,7 @@ QStringList keptParts(const QString& text)
 // The (context, ids) pairs every catalogue must hold.
 const QList<QPair<const char*, const char*>> kPairs = {
     {"AboutBramlet", "00085"},
-    {"AdminNeededWidget", "00001 00002 00003"},
+    {"AdminNeededWidget", "00003 00730 00731 00732 00733 00734 00735 00736 00737 00738 00739 00740 00741 00742"},
     {"AdvancedConfigurationWidget",
      "00020 00028 00065 00066 00067 00068 00069 00070 00071 00072 00073 00075 00086 00087 00088"},
     {"BramletNeedsReboot", "00102 00155"},
@@ -86,7 +86,7 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"ConfirmedConnectionWidget", "00042 00043 00044 00045 00046"},
     {"ConnectionProgressWidget", "00028"},
     {"ConnectionTimedOutWidget", "00037 00038 00039 00201"},
-    {"DriverInstallationFailedWidget", "00003 00015 00016"},
+    {"DriverInstallationFailedWidget", "00003 00015 00016 00743"},
     {"DriverInstalledNeedRebootWidget", "00011 00012 00013 00014"},
     {"EchoWidget", "00620 00621 00622"},
     {"EulaWidget", "00004 00005 00007"},

@@ -1,5 +1,7 @@
 #include "AdminNeededState.h"
 #include "AdminNeededWidget.h"
+#include "BuildConfig.h"
+#include "DriverCheck.h"
 #include "DriverInstallationFailedWidget.h"
 #include "DriverInstalledWidget.h"
 #include "DriverInstallerTopState.h"
@@ -11,16 +13,21 @@
 #include "LinuxUsbDriverInstaller.h"
 #include "ModalDialog.h"
 #include "OutsideText.h"
+#include "OrdinaryUserOpenCheck.h"
 #include "PortAccessProblemWidget.h"
 #include "RecordingLogger.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "UsbDriverInstallerFactory.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QParallelAnimationGroup>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -30,10 +37,16 @@
 #include <QtStateMachine/QFinalState>
 #include <QtStateMachine/QStateMachine>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
 using HalvexCommon::IUsbDriverInstaller;
+
+Q_DECLARE_METATYPE(IUsbDriverInstaller::PortAccess)
 
 namespace {
 
@@ -100,61 +113,96 @@ class DriverInstallFlowTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(UiText::ensureEnglishInstalled()); }
-    void adminAndInstalled_data();
-    void adminAndInstalled();
+    void accessDecision_data();
+    void accessDecision();
+    void stepsScreenShowsTheCommands();
+    void checkAgainGoesOnOnceThePortOpens();
     void installResult_data();
     void installResult();
     void withoutInstallerTheFailureShows();
-    void pkexecDismissedShowsTheFailure();
+    void pkexecDismissedOffersTryAgain();
     void forcedInstallingScreenInstallsNothing();
     void portCauseTexts_data();
     void portCauseTexts();
     void outsideTextInPortCauseAndInstallerFailure_data() { addHostileTextRows(); }
     void outsideTextInPortCauseAndInstallerFailure();
+    void refusedPortOffersTheWayIn_data();
+    void refusedPortOffersTheWayIn();
     // Pictures of the screens in two languages, for a person to look at (TAVRIN_PREVIEW_DIR).
     void preview();
 };
 
-void DriverInstallFlowTest::adminAndInstalled_data()
+namespace {
+// The buttons a user can press on a screen: the way on must never be Quit alone.
+QStringList visibleButtons(QWidget* screen)
 {
-    QTest::addColumn<int>("admin");
-    QTest::addColumn<int>("installed");
-    QTest::addColumn<bool>("adminScreen");
-    QTest::addColumn<bool>("installs");
-    QTest::addRow("administrator, installed") << 1 << 1 << false << false;
-    QTest::addRow("administrator, not installed") << 1 << 0 << false << true;
-    QTest::addRow("user, installed") << 0 << 1 << false << false;
-    QTest::addRow("user, not installed") << 0 << 0 << true << false;
-    QTest::addRow("cannot tell counts as administrator") << -1 << -1 << false << true;
+    QStringList names;
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(screen) && button->isEnabled())
+            names << button->objectName();
+    }
+    names.sort();
+    return names;
+}
+} // namespace
+
+void DriverInstallFlowTest::accessDecision_data()
+{
+    QTest::addColumn<IUsbDriverInstaller::PortAccess>("access");
+    QTest::addColumn<bool>("helper");
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<int>("result");
+    using I = IUsbDriverInstaller;
+    const QList<std::pair<I::PortAccess, const char*>> ports = {
+        {I::PortOpenable, "port opens"}, {I::PortDenied, "port refused"}, {I::NoSpeakerPort, "no port yet"}};
+    for (const auto& [access, portName] : ports) {
+        for (const bool helper : {true, false}) {
+            for (const bool root : {true, false}) {
+                // Only a refused ordinary user needs the rule; the helper decides how it is had.
+                int result = DriverCheck::Installed;
+                if (access == I::PortDenied && !root)
+                    result = helper ? DriverCheck::InstallNeeded : DriverCheck::StepsNeeded;
+                QTest::addRow("%s, %s, %s", portName, helper ? "helper" : "no helper", root ? "root" : "user")
+                    << access << helper << root << result;
+            }
+        }
+    }
 }
 
-void DriverInstallFlowTest::adminAndInstalled()
+void DriverInstallFlowTest::accessDecision()
 {
-    QFETCH(int, admin);
-    QFETCH(int, installed);
-    QFETCH(bool, adminScreen);
-    QFETCH(bool, installs);
+    QFETCH(IUsbDriverInstaller::PortAccess, access);
+    QFETCH(bool, helper);
+    QFETCH(bool, root);
+    QFETCH(int, result);
+    QCOMPARE(int(DriverCheck::decide(access, helper, root)), result);
+
     int installCount = 0;
     FakeUsbDriverInstallerFactory factory;
     factory.make = [&] {
         auto* installer = new FakeUsbDriverInstaller;
-        installer->admin = admin;
-        installer->installed = installed;
+        installer->access = access;
+        installer->helper = helper;
+        installer->root = root;
         installer->installs = &installCount;
         return installer;
     };
     Flow flow;
     QTRY_VERIFY(flow.screens.isRunning() && flow.dialogs.isRunning());
     flow.confirmLanguage();
-    if (adminScreen) {
+    if (result == DriverCheck::StepsNeeded) {
+        // The steps, with ways on besides Quit.
         QTRY_VERIFY(flow.in(flow.admin));
         QCOMPARE(flow.adminShown, &flow.adminWidget);
-        // Its only way on is Quit.
+        QCOMPARE(visibleButtons(&flow.adminWidget),
+                 QStringList({"AN_PushButton_Back", "AN_PushButton_CheckAgain", "AN_PushButton_CopyGroup",
+                              "AN_PushButton_CopyRule", "AN_PushButton_Quit"}));
         flow.adminWidget.show();
         auto* quitButton = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_Quit"));
-        QTRY_VERIFY(quitButton->hasFocus());
-        QTest::keyClick(quitButton, Qt::Key_Tab);
-        QTest::keyClick(quitButton, Qt::Key_Down);
+        auto* checkAgain = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CheckAgain"));
+        QTRY_VERIFY(checkAgain->hasFocus());
+        // Tab walks on from "Check again" round to the first command and back.
+        QTest::keyClick(checkAgain, Qt::Key_Backtab);
         QVERIFY(quitButton->hasFocus());
         QSignalSpy quit(&flow.adminWidget, &AdminNeededWidget::quitProgram);
         QTest::keyClick(quitButton, Qt::Key_Return);
@@ -167,7 +215,7 @@ void DriverInstallFlowTest::adminAndInstalled()
 
     QSignalSpy revealed(flow.top, &DriverInstallerTopState::activateDialog);
     flow.acceptLicence();
-    if (!installs) {
+    if (result == DriverCheck::Installed) {
         QTRY_VERIFY(flow.in(flow.noDialog));
         QCOMPARE(revealed.count(), 0);
         QCOMPARE(installCount, 0);
@@ -182,6 +230,75 @@ void DriverInstallFlowTest::adminAndInstalled()
     QVERIFY(continueButton);
     continueButton->click();
     QTRY_VERIFY(flow.in(flow.noDialog));
+}
+
+void DriverInstallFlowTest::stepsScreenShowsTheCommands()
+{
+    const QString script = QString::fromUtf8(BuildConfig::accessRuleScript);
+    QVERIFY(QFileInfo(script).isExecutable());
+    QVERIFY(script.endsWith(QStringLiteral("/scripts/install-access-rule.sh")));
+    AdminNeededWidget steps;
+    auto* rule = steps.findChild<QLineEdit*>(QStringLiteral("AN_LineEdit_RuleCommand"));
+    auto* group = steps.findChild<QLineEdit*>(QStringLiteral("AN_LineEdit_GroupCommand"));
+    QVERIFY(rule->isReadOnly() && group->isReadOnly());
+    QCOMPARE(rule->text(), QStringLiteral("sudo %1 %2").arg(script, QString::fromUtf8(BuildConfig::buildFolder)));
+    QCOMPARE(group->text(), QStringLiteral("sudo usermod -aG dialout $USER"));
+    QVERIFY(!rule->accessibleName().isEmpty() && !group->accessibleName().isEmpty());
+
+    steps.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CopyRule"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), rule->text());
+    QCOMPARE(steps.statusText(), UiText::lookup("AdminNeededWidget", QStringLiteral("00742")));
+    steps.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CopyGroup"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), group->text());
+
+    QSignalSpy back(&steps, &AdminNeededWidget::previous);
+    steps.findChild<QPushButton*>(QStringLiteral("AN_PushButton_Back"))->click();
+    QCOMPARE(back.count(), 1);
+}
+
+void DriverInstallFlowTest::checkAgainGoesOnOnceThePortOpens()
+{
+    // The real installer on a source build: no helper, an ordinary user, a speaker port (a pty)
+    // whose mode the test changes; the check opens it as that user would.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString port = QString::fromLocal8Bit(::ptsname(master));
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    QVERIFY(QFile::setPermissions(port, OrdinaryUserOpenCheck::refusingMode()));
+
+    QTemporaryDir root;
+    RecordingLogger installerLog;
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&]() -> IUsbDriverInstaller* {
+        HalvexCommon::LinuxUsbDriverInstaller::Environment environment;
+        environment.ruleFolders = {root.filePath(QStringLiteral("etc"))};
+        environment.helperPath = root.filePath(QStringLiteral("libexec/install-udev-rule"));
+        environment.pkexecPath = root.filePath(QStringLiteral("bin/pkexec"));
+        environment.policyPath = root.filePath(QStringLiteral("actions/policy"));
+        environment.effectiveUserId = [] {
+            return 1000u;
+        };
+        environment.speakerNodes = [port] {
+            return QStringList{port};
+        };
+        environment.openCheck = OrdinaryUserOpenCheck::check;
+        return new HalvexCommon::LinuxUsbDriverInstaller(environment, &installerLog);
+    };
+    Flow flow;
+    QTRY_VERIFY(flow.screens.isRunning());
+    flow.confirmLanguage();
+    QTRY_VERIFY(flow.in(flow.admin));
+    QCOMPARE(flow.adminShown, &flow.adminWidget);
+    QVERIFY(flow.adminWidget.statusText().isEmpty());
+    auto* checkAgain = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CheckAgain"));
+    checkAgain->click();
+    QTest::qWait(20);
+    QVERIFY(flow.in(flow.admin));
+    QCOMPARE(flow.adminWidget.statusText(), UiText::lookup("AdminNeededWidget", QStringLiteral("00735")));
+
+    QVERIFY(QFile::setPermissions(port, OrdinaryUserOpenCheck::allowingMode()));
+    checkAgain->click();
+    QTRY_VERIFY(flow.in(flow.eula));
 }
 
 void DriverInstallFlowTest::installResult_data()
@@ -209,7 +326,7 @@ void DriverInstallFlowTest::installResult()
     FakeUsbDriverInstallerFactory factory;
     factory.make = [&] {
         auto* installer = new FakeUsbDriverInstaller;
-        installer->installed = 0;
+        installer->access = IUsbDriverInstaller::PortDenied;
         installer->result = result;
         installer->failureText = failureText;
         return installer;
@@ -255,9 +372,9 @@ void DriverInstallFlowTest::withoutInstallerTheFailureShows()
     QVERIFY(again.logger.lines.contains(QStringLiteral("Error: Couldn't create a UsbDriverInstaller.")));
 }
 
-void DriverInstallFlowTest::pkexecDismissedShowsTheFailure()
+void DriverInstallFlowTest::pkexecDismissedOffersTryAgain()
 {
-    // The real installer, with a pkexec that reports a dismissed password dialog (126).
+    // The real installer, with a pkexec whose password dialog is dismissed (126) the first time.
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const auto write = [&](const QString& name, const QByteArray& content) {
@@ -268,7 +385,9 @@ void DriverInstallFlowTest::pkexecDismissedShowsTheFailure()
         file.close();
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     };
-    write(QStringLiteral("bin/pkexec"), "#!/bin/sh\nexit 126\n");
+    const QByteArray dismissed = QFile::encodeName(root.filePath(QStringLiteral("dismissed")));
+    write(QStringLiteral("bin/pkexec"),
+          "#!/bin/sh\n[ -e '" + dismissed + "' ] && exit 0\ntouch '" + dismissed + "'\nexit 126\n");
     write(QStringLiteral("libexec/install-udev-rule"), "#!/bin/sh\nexit 0\n");
     write(QStringLiteral("actions/policy"), "<policyconfig/>\n");
     RecordingLogger installerLog;
@@ -286,10 +405,10 @@ void DriverInstallFlowTest::pkexecDismissedShowsTheFailure()
             return QList<uint>{1000u};
         };
         environment.speakerNodes = [] {
-            return QStringList();
+            return QStringList{QStringLiteral("/dev/ttyACM0")};
         };
-        environment.mayReadAndWrite = [](const QString&) {
-            return false;
+        environment.openCheck = [](const QString&) {
+            return HalvexCommon::SerialPortOpenCheck::Denied;
         };
         return new HalvexCommon::LinuxUsbDriverInstaller(environment, &installerLog);
     };
@@ -303,6 +422,11 @@ void DriverInstallFlowTest::pkexecDismissedShowsTheFailure()
              UiText::lookup("LinuxUsbDriverInstaller", QStringLiteral("00455")));
     QVERIFY(flow.top->failedWidget()->cause().contains(QStringLiteral("administrator password was closed")));
     QVERIFY(flow.logger.contains(QStringLiteral("Driver installation failed: usb-driver-install-error")));
+    // Quit is not the only way on: "Try again" asks for the password again.
+    QCOMPARE(visibleButtons(flow.top->failedWidget()),
+             QStringList({"DF_PushButton_Quit", "DF_PushButton_TryAgain"}));
+    flow.top->failedWidget()->findChild<QPushButton*>(QStringLiteral("DF_PushButton_TryAgain"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(flow.dialogShown(), flow.top->installedWidget(), 20000);
 }
 
 void DriverInstallFlowTest::forcedInstallingScreenInstallsNothing()
@@ -335,7 +459,7 @@ void DriverInstallFlowTest::portCauseTexts_data()
     QTest::addColumn<int>("cause");
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("namesHolders");
-    QTest::addRow("no access") << int(IPortAccessDiagnoser::NoAccess) << "00461" << false;
+    QTest::addRow("no access") << int(IPortAccessDiagnoser::NoAccess) << "00744" << false;
     QTest::addRow("locked") << int(IPortAccessDiagnoser::Locked) << "00462" << true;
     QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << "00462" << true;
     QTest::addRow("bad lock") << int(IPortAccessDiagnoser::BadLock) << "00463" << false;
@@ -391,6 +515,52 @@ void DriverInstallFlowTest::outsideTextInPortCauseAndInstallerFailure()
     failed.grab();
     QCoreApplication::processEvents();
     QVERIFY2(!FifoTrap::instance().wasOpened(), "an image was loaded from outside text");
+}
+
+void DriverInstallFlowTest::refusedPortOffersTheWayIn_data()
+{
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<bool>("helper");
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<bool>("allowAccess");
+    QTest::addColumn<bool>("command");
+    QTest::addRow("refused, helper") << int(IPortAccessDiagnoser::NoAccess) << true << false << true << false;
+    QTest::addRow("refused, source build") << int(IPortAccessDiagnoser::NoAccess) << false << false << false
+                                           << true;
+    QTest::addRow("refused root, helper") << int(IPortAccessDiagnoser::NoAccess) << true << true << false << true;
+    QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << true << false << false << false;
+}
+
+void DriverInstallFlowTest::refusedPortOffersTheWayIn()
+{
+    QFETCH(int, cause);
+    QFETCH(bool, helper);
+    QFETCH(bool, root);
+    QFETCH(bool, allowAccess);
+    QFETCH(bool, command);
+    FakeUsbDriverInstallerFactory factory;
+    factory.make = [&] {
+        auto* installer = new FakeUsbDriverInstaller;
+        installer->helper = helper;
+        installer->root = root;
+        return installer;
+    };
+    PortAccessProblemWidget problem;
+    problem.portAccessBlocked(QStringLiteral("/dev/ttyACM0"), cause, {});
+    QCOMPARE(problem.offersAllowAccess(), allowAccess);
+    QCOMPARE(problem.shownCommand(), command ? AdminNeededWidget::ruleCommand() : QString());
+    auto* allow = problem.findChild<QPushButton*>(QStringLiteral("PA_PushButton_AllowAccess"));
+    auto* field = problem.findChild<QLineEdit*>(QStringLiteral("PA_LineEdit_RuleCommand"));
+    QCOMPARE(allow->isVisibleTo(&problem), allowAccess);
+    QCOMPARE(field->isVisibleTo(&problem), command);
+    QVERIFY(!allow->accessibleName().isEmpty() && !field->accessibleName().isEmpty());
+    QSignalSpy asked(&problem, &PortAccessProblemWidget::sigAllowAccess);
+    if (allowAccess) {
+        problem.show();
+        QTRY_VERIFY(allow->hasFocus());
+        QTest::keyClick(allow, Qt::Key_Return);
+        QTRY_COMPARE(asked.count(), 1);
+    }
 }
 
 void DriverInstallFlowTest::preview()

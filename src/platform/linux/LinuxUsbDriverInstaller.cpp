@@ -5,6 +5,7 @@
 #include "ILogger.h"
 #include "LinuxCsrDeviceInfo.h"
 #include "LoggerFactory.h"
+#include "UsbDriverInstallerFactory.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,8 @@ LinuxUsbDriverInstaller::LinuxUsbDriverInstaller(Environment environment, ILogge
         mEnvironment.groupIds = processGroups;
     if (!mEnvironment.speakerNodes) {
         mEnvironment.speakerNodes = [] {
-            return LinuxCsrDeviceInfo::speakerSerialNodes(BuildConfig::speakerVendorId, {speakerProductId});
+            return LinuxCsrDeviceInfo::speakerSerialNodes(BuildConfig::speakerVendorId, {speakerProductId}) +
+                   UsbDriverInstallerFactory::explicitPorts();
         };
     }
     if (!mEnvironment.mayReadAndWrite) {
@@ -93,6 +95,8 @@ LinuxUsbDriverInstaller::LinuxUsbDriverInstaller(Environment environment, ILogge
             return ::euidaccess(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
         };
     }
+    if (!mEnvironment.openCheck)
+        mEnvironment.openCheck = [](const QString& path) { return SerialPortOpenCheck::check(path); };
 }
 
 LinuxUsbDriverInstaller::~LinuxUsbDriverInstaller()
@@ -173,13 +177,34 @@ int LinuxUsbDriverInstaller::isNewerWindows()
 
 int LinuxUsbDriverInstaller::isUserAdmin()
 {
-    if (mEnvironment.effectiveUserId() == 0)
-        return 1;
+    return isRoot() || isHelperInstalled() ? 1 : 0;
+}
+
+bool LinuxUsbDriverInstaller::isRoot()
+{
+    return mEnvironment.effectiveUserId() == 0;
+}
+
+bool LinuxUsbDriverInstaller::isHelperInstalled()
+{
     const QFileInfo pkexec(mEnvironment.pkexecPath);
     return pkexec.isFile() && pkexec.isExecutable() && QFileInfo(mEnvironment.policyPath).isFile() &&
-                   QFileInfo(mEnvironment.helperPath).isFile()
-               ? 1
-               : 0;
+           QFileInfo(mEnvironment.helperPath).isFile();
+}
+
+IUsbDriverInstaller::PortAccess LinuxUsbDriverInstaller::speakerPortAccess()
+{
+    QStringList nodes = mEnvironment.speakerNodes();
+    nodes.removeDuplicates();
+    if (nodes.isEmpty())
+        return NoSpeakerPort;
+    for (const QString& node : std::as_const(nodes)) {
+        if (mEnvironment.openCheck(node) == SerialPortOpenCheck::Denied) {
+            mLogger->logInfo(QStringLiteral("This user may not open the speaker port %1.").arg(node));
+            return PortDenied;
+        }
+    }
+    return PortOpenable;
 }
 
 int LinuxUsbDriverInstaller::is64BitWindows()

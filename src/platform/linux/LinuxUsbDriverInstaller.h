@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IUsbDriverInstaller.h"
+#include "SerialPortOpenCheck.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -40,9 +41,11 @@ public:
         std::function<uint()> effectiveUserId;
         // The process's groups (effective and supplementary).
         std::function<QList<uint>()> groupIds;
-        // The speaker's serial device nodes present now.
+        // The speaker's serial device nodes present now, and the ports named on the command line.
         std::function<QStringList()> speakerNodes;
         std::function<bool(const QString& path)> mayReadAndWrite;
+        // Root opens any port whatever its mode: tests of the ordinary user replace this.
+        std::function<SerialPortOpenCheck::Result(const QString& path)> openCheck;
     };
 
     // Why the last installation failed.
@@ -73,8 +76,11 @@ public:
     // The compiled-in rule.
     QStringList driverFiles() const override { return {ruleResource()}; }
     int isNewerWindows() override;
-    // 1 for root, or when pkexec, our polkit action and the helper are installed.
+    // 1 for root, or when the helper is installed.
     int isUserAdmin() override;
+    PortAccess speakerPortAccess() override;
+    bool isHelperInstalled() override;
+    bool isRoot() override;
     int is64BitWindows() override;
     // The folder is not used: the helper carries the rule itself.
     void installDriver(const QString& driverFolder) override;
