@@ -231,6 +231,42 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00518</source>
         <translation>Indstillinger sendt; venter ikke på forbindelsen.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Årsagen kendes ikke.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porten findes ikke længere. Tilslut højttaleren igen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Denne bruger må ikke bruge porten. Installer adgangsreglen for den serielle port med konfigurationsprogrammet til Tavrin Air Wi-Fi, eller spørg din administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Et andet program bruger porten (%1). Luk det, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>En efterladt låsefil blokerer porten. Genstart computeren, eller bed din administrator om at fjerne låsefilen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Porten tilhører en anden bruger af denne computer. Tag højttalerens stik ud, og sæt det i igen, eller bed den anden bruger om at logge af.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Computeren har ikke oprettet højttalerens serielle port. Bed din administrator om at kontrollere den serielle USB-driver.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>En anden driver har overtaget højttaleren. Luk programmer, der kan bruge den, og tag derefter højttalerens stik ud, og sæt det i igen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Et andet program bruger porten. Luk det, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

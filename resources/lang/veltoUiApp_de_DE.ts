@@ -231,6 +231,42 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00518</source>
         <translation>Einstellungen gesendet; auf die Verbindung wird nicht gewartet.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Der Grund ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Der Anschluss ist nicht mehr vorhanden. Schließen Sie den Lautsprecher erneut an.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Dieser Benutzer darf den Anschluss nicht verwenden. Installieren Sie die Zugriffsregel für den seriellen Anschluss mit dem Tavrin-Air-Wi-Fi-Einrichtungsprogramm, oder wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Ein anderes Programm verwendet den Anschluss (%1). Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Eine zurückgebliebene Sperrdatei blockiert den Anschluss. Starten Sie den Computer neu oder bitten Sie Ihren Administrator, die Sperrdatei zu entfernen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Der Anschluss gehört einem anderen Benutzer dieses Computers. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an, oder bitten Sie den anderen Benutzer, sich abzumelden.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Der Computer hat den seriellen Anschluss des Lautsprechers nicht eingerichtet. Bitten Sie Ihren Administrator, den seriellen USB-Treiber zu prüfen.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Ein anderer Treiber hat den Lautsprecher übernommen. Schließen Sie Programme, die ihn verwenden könnten, trennen Sie dann den Lautsprecher und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Ein anderes Programm verwendet den Anschluss. Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00518</source>
         <translation>Settings sent; not waiting for the join.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>The reason is not known.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>The port is no longer there. Plug the speaker in again.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>This user may not use the port. Install the serial-port access rule with Tavrin Air Wi-Fi Setup, or ask your administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Another program is using the port (%1). Close it and try again.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>A leftover lock file blocks the port. Restart the computer, or ask your administrator to remove the lock file.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>The port belongs to another user of this computer. Unplug the speaker and plug it in again, or ask the other user to log out.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>The computer has not set up the speaker's serial port. Ask your administrator to check the USB serial driver.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Another driver has taken over the speaker. Close programs that may use it, then unplug the speaker and plug it in again.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Another program is using the port. Close it and try again.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

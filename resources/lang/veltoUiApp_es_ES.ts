@@ -231,6 +231,42 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00518</source>
         <translation>Configuración enviada; sin esperar la conexión.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Se desconoce el motivo.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>El puerto ya no existe. Vuelva a conectar el altavoz.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Este usuario no puede usar el puerto. Instale la regla de acceso al puerto serie con la aplicación Configuración Wi-Fi de Tavrin Air o pida ayuda a su administrador.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Otro programa está usando el puerto (%1). Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un archivo de bloqueo sobrante bloquea el puerto. Reinicie el ordenador o pida a su administrador que elimine el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>El puerto pertenece a otro usuario de este ordenador. Desconecte el altavoz y vuelva a conectarlo, o pida al otro usuario que cierre la sesión.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>El ordenador no ha configurado el puerto serie del altavoz. Pida a su administrador que revise el controlador serie USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Otro controlador ha tomado el altavoz. Cierre los programas que puedan usarlo y, después, desconecte el altavoz y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Otro programa está usando el puerto. Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

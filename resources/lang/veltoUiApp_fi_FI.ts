@@ -231,6 +231,42 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00518</source>
         <translation>Asetukset lähetetty; yhteyttä ei odoteta.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Syy ei ole tiedossa.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porttia ei enää ole. Liitä kaiutin uudelleen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Tämä käyttäjä ei saa käyttää porttia. Asenna sarjaportin käyttöoikeussääntö Tavrin Air Wi-Fi -asennusohjelmalla tai pyydä apua järjestelmänvalvojalta.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Toinen ohjelma käyttää porttia (%1). Sulje se ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Jäljelle jäänyt lukkotiedosto estää portin. Käynnistä tietokone uudelleen tai pyydä järjestelmänvalvojaa poistamaan lukkotiedosto.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Portti kuuluu tämän tietokoneen toiselle käyttäjälle. Irrota kaiutin ja liitä se uudelleen tai pyydä toista käyttäjää kirjautumaan ulos.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Tietokone ei ole ottanut kaiuttimen sarjaporttia käyttöön. Pyydä järjestelmänvalvojaa tarkistamaan USB-sarjaohjain.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Toinen ohjain on ottanut kaiuttimen käyttöönsä. Sulje ohjelmat, jotka saattavat käyttää sitä, ja irrota sitten kaiutin ja liitä se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Toinen ohjelma käyttää porttia. Sulje se ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

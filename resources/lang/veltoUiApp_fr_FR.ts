@@ -231,6 +231,42 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00518</source>
         <translation>Paramètres envoyés ; sans attendre la connexion.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>La raison n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Le port n'existe plus. Rebranchez l'enceinte.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Cet utilisateur ne peut pas utiliser le port. Installez la règle d'accès au port série avec l'application Configuration Wi-Fi de Tavrin Air, ou demandez de l'aide à votre administrateur.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Un autre programme utilise le port (%1). Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un fichier de verrou resté en place bloque le port. Redémarrez l'ordinateur ou demandez à votre administrateur de supprimer ce fichier.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Le port appartient à un autre utilisateur de cet ordinateur. Débranchez l'enceinte puis rebranchez-la, ou demandez à l'autre utilisateur de se déconnecter.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>L'ordinateur n'a pas configuré le port série de l'enceinte. Demandez à votre administrateur de vérifier le pilote série USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Un autre pilote a pris en charge l'enceinte. Fermez les programmes susceptibles de l'utiliser, puis débranchez l'enceinte et rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Un autre programme utilise le port. Fermez-le, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00518</source>
         <translation>A beállítások elküldve; a csatlakozásra nem vár.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Az ok nem ismert.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>A port már nem létezik. Csatlakoztassa újra a hangszórót.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Ez a felhasználó nem használhatja a portot. Telepítse a soros port hozzáférési szabályát a Tavrin Air Wi-Fi beállítóalkalmazással, vagy kérjen segítséget a rendszergazdától.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Egy másik program használja a portot (%1). Zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Egy visszamaradt zárolási fájl blokkolja a portot. Indítsa újra a számítógépet, vagy kérje meg a rendszergazdát, hogy törölje a zárolási fájlt.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>A port a számítógép egy másik felhasználójáé. Húzza ki a hangszórót, majd csatlakoztassa újra, vagy kérje meg a másik felhasználót, hogy jelentkezzen ki.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>A számítógép nem hozta létre a hangszóró soros portját. Kérje meg a rendszergazdát, hogy ellenőrizze az USB soros illesztőprogramot.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Egy másik illesztőprogram vette át a hangszórót. Zárja be azokat a programokat, amelyek használhatják, majd húzza ki a hangszórót, és csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Egy másik program használja a portot. Zárja be, és próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00518</source>
         <translation>Impostazioni inviate; senza attendere la connessione.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Il motivo non è noto.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>La porta non esiste più. Ricollegare il diffusore.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Questo utente non può usare la porta. Installare la regola di accesso alla porta seriale con l'applicazione Configurazione Wi-Fi di Tavrin Air oppure chiedere aiuto all'amministratore.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Un altro programma sta usando la porta (%1). Chiuderlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un file di blocco rimasto blocca la porta. Riavviare il computer oppure chiedere all'amministratore di rimuovere il file di blocco.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>La porta appartiene a un altro utente di questo computer. Scollegare il diffusore e ricollegarlo, oppure chiedere all'altro utente di disconnettersi.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Il computer non ha configurato la porta seriale del diffusore. Chiedere all'amministratore di controllare il driver seriale USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Un altro driver ha preso in carico il diffusore. Chiudere i programmi che potrebbero usarlo, quindi scollegare il diffusore e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Un altro programma sta usando la porta. Chiuderlo e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

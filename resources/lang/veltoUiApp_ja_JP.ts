@@ -231,6 +231,42 @@
         <source>00518</source>
         <translation>設定を送信しました。接続は待ちません。</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>ポートがなくなりました。スピーカーを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>このユーザーはポートを使用できません。Tavrin Air Wi-Fi セットアップアプリケーションでシリアルポートアクセスルールをインストールするか、管理者に相談してください。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>別のプログラムがポートを使用しています（%1）。そのプログラムを終了して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>残っているロックファイルがポートをふさいでいます。コンピューターを再起動するか、管理者にロックファイルの削除を依頼してください。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>ポートはこのコンピューターの別のユーザーのものになっています。スピーカーを取り外してから接続し直すか、そのユーザーにログアウトを依頼してください。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>コンピューターがスピーカーのシリアルポートを設定していません。USB シリアルドライバーを確認するよう管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>別のドライバーがスピーカーを使用しています。スピーカーを使っている可能性のあるプログラムを終了してから、スピーカーを取り外して接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>別のプログラムがポートを使用しています。そのプログラムを終了して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

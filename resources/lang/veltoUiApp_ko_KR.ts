@@ -231,6 +231,42 @@
         <source>00518</source>
         <translation>설정을 보냈습니다. 연결을 기다리지 않습니다.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>원인을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>포트가 더 이상 없습니다. 스피커를 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>이 사용자는 포트를 사용할 수 없습니다. Tavrin Air Wi-Fi 설정 프로그램으로 직렬 포트 접근 규칙을 설치하거나 관리자에게 도움을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>다른 프로그램이 포트를 사용하고 있습니다(%1). 해당 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>남아 있는 잠금 파일이 포트를 막고 있습니다. 컴퓨터를 다시 시작하거나 관리자에게 잠금 파일 삭제를 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>포트가 이 컴퓨터의 다른 사용자에게 속해 있습니다. 스피커를 분리했다가 다시 연결하거나 다른 사용자에게 로그아웃을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>컴퓨터가 스피커의 직렬 포트를 설정하지 않았습니다. 관리자에게 USB 직렬 드라이버 확인을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>다른 드라이버가 스피커를 점유하고 있습니다. 스피커를 사용할 수 있는 프로그램을 닫은 후 스피커를 분리했다가 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>다른 프로그램이 포트를 사용하고 있습니다. 해당 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00518</source>
         <translation>Instellingen verzonden; er wordt niet op de verbinding gewacht.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>De oorzaak is niet bekend.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>De poort bestaat niet meer. Sluit de luidspreker opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Deze gebruiker mag de poort niet gebruiken. Installeer de toegangsregel voor de seriële poort met het installatieprogramma voor Tavrin Air Wi-Fi of vraag uw beheerder om hulp.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Een ander programma gebruikt de poort (%1). Sluit het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Een achtergebleven vergrendelingsbestand blokkeert de poort. Start de computer opnieuw op of vraag uw beheerder het vergrendelingsbestand te verwijderen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>De poort is van een andere gebruiker van deze computer. Koppel de luidspreker los en sluit hem opnieuw aan, of vraag de andere gebruiker zich af te melden.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>De computer heeft de seriële poort van de luidspreker niet ingesteld. Vraag uw beheerder het seriële USB-stuurprogramma te controleren.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Een ander stuurprogramma heeft de luidspreker overgenomen. Sluit programma's die hem kunnen gebruiken en koppel daarna de luidspreker los en sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Een ander programma gebruikt de poort. Sluit het en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00518</source>
         <translation>Ustawienia wysłane; bez czekania na połączenie.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Przyczyna jest nieznana.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Port już nie istnieje. Podłącz głośnik ponownie.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Ten użytkownik nie może używać portu. Zainstaluj regułę dostępu do portu szeregowego za pomocą kreatora konfiguracji Wi-Fi Tavrin Air lub poproś administratora o pomoc.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Inny program używa portu (%1). Zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Port jest zablokowany przez pozostały plik blokady. Uruchom ponownie komputer lub poproś administratora o usunięcie pliku blokady.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Port należy do innego użytkownika tego komputera. Odłącz głośnik i podłącz go ponownie lub poproś drugiego użytkownika o wylogowanie się.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Komputer nie utworzył portu szeregowego głośnika. Poproś administratora o sprawdzenie sterownika szeregowego USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Inny sterownik przejął głośnik. Zamknij programy, które mogą go używać, a następnie odłącz głośnik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Inny program używa portu. Zamknij go i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

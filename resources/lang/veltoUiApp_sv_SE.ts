@@ -231,6 +231,42 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00518</source>
         <translation>Inställningarna har skickats; väntar inte på anslutningen.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Orsaken är okänd.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porten finns inte längre. Anslut högtalaren igen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Den här användaren får inte använda porten. Installera åtkomstregeln för serieporten med installationsprogrammet för Tavrin Air Wi-Fi, eller be din administratör om hjälp.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Ett annat program använder porten (%1). Stäng det och försök igen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>En kvarglömd låsfil blockerar porten. Starta om datorn eller be din administratör ta bort låsfilen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Porten tillhör en annan användare av den här datorn. Koppla ur högtalaren och anslut den igen, eller be den andra användaren att logga ut.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Datorn har inte skapat högtalarens serieport. Be din administratör kontrollera den seriella USB-drivrutinen.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>En annan drivrutin har tagit över högtalaren. Stäng program som kan använda den, koppla sedan ur högtalaren och anslut den igen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Ett annat program använder porten. Stäng det och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -231,6 +231,42 @@
         <source>00518</source>
         <translation>ส่งการตั้งค่าแล้ว ไม่รอการเชื่อมต่อ</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>ไม่มีพอร์ตนี้อีกแล้ว โปรดเสียบลำโพงอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>ผู้ใช้นี้ใช้พอร์ตไม่ได้ โปรดติดตั้งกฎการเข้าถึงพอร์ตอนุกรมด้วยแอปตั้งค่า Wi-Fi สำหรับ Tavrin Air หรือขอความช่วยเหลือจากผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>โปรแกรมอื่นกำลังใช้พอร์ตอยู่ (%1) โปรดปิดโปรแกรมนั้นแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>พอร์ตถูกบล็อกโดยไฟล์ล็อกที่ค้างอยู่ โปรดรีสตาร์ทคอมพิวเตอร์ หรือขอให้ผู้ดูแลระบบลบไฟล์ล็อกนั้น</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>พอร์ตเป็นของผู้ใช้อื่นของคอมพิวเตอร์เครื่องนี้ โปรดถอดลำโพงออกแล้วเสียบใหม่ หรือขอให้ผู้ใช้คนนั้นออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>คอมพิวเตอร์ยังไม่ได้ตั้งค่าพอร์ตอนุกรมของลำโพง โปรดขอให้ผู้ดูแลระบบตรวจสอบไดรเวอร์ USB แบบอนุกรม</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>ไดรเวอร์อื่นครอบครองลำโพงอยู่ โปรดปิดโปรแกรมที่อาจใช้ลำโพง แล้วถอดลำโพงออกและเสียบใหม่</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>โปรแกรมอื่นกำลังใช้พอร์ตอยู่ โปรดปิดโปรแกรมนั้นแล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

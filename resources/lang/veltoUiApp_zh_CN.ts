@@ -231,6 +231,42 @@
         <source>00518</source>
         <translation>设置已发送；不等待连接。</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>原因未知。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>该端口已不存在。请重新插入音箱。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>此用户无权使用该端口。请用 Tavrin Air Wi-Fi 设置程序安装串口访问规则，或向管理员寻求帮助。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>另一个程序正在使用该端口（%1）。请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>残留的锁文件占用了该端口。请重新启动电脑，或请管理员删除该锁文件。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>该端口属于此电脑的另一位用户。请拔下音箱后重新插入，或请该用户注销。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>电脑尚未设置音箱的串口。请让管理员检查 USB 串口驱动程序。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>另一个驱动程序占用了音箱。请关闭可能使用音箱的程序，然后拔下音箱并重新插入。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>另一个程序正在使用该端口。请关闭该程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

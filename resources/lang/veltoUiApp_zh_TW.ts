@@ -231,6 +231,42 @@
         <source>00518</source>
         <translation>設定已傳送；不等待連線。</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>原因不明。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>該連接埠已不存在。請重新插上喇叭。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>此使用者無權使用該連接埠。請使用 Tavrin Air Wi-Fi 設定程式安裝序列埠存取規則，或向管理員尋求協助。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>另一個程式正在使用該連接埠（%1）。請關閉該程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>殘留的鎖定檔佔用了該連接埠。請重新啟動電腦，或請管理員刪除該鎖定檔。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>該連接埠屬於此電腦的另一位使用者。請拔下喇叭後重新插入，或請該使用者登出。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>電腦尚未設定喇叭的序列埠。請管理員檢查 USB 序列驅動程式。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>另一個驅動程式佔用了喇叭。請關閉可能使用喇叭的程式，然後拔下喇叭並重新插入。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>另一個程式正在使用該連接埠。請關閉該程式後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -340,6 +340,10 @@ private Q_SLOTS:
         QTest::addRow("unknown option")
             << QStringList{"list", "--bogus"} << 1 << QStringList{"Unbekannte Option: --bogus", tryHelp}
             << QStringList{"Unknown", "Try"};
+        QTest::addRow("port not accessible")
+            << QStringList{"list", "--wait", "1", "--port", QDir::temp().filePath("tst_cli-not-a-port")} << 7
+            << QStringList{"Der Anschluss", "lässt sich nicht öffnen: Der Grund ist nicht bekannt."}
+            << QStringList{"could not", "reason"};
         QTest::addRow("value missing")
             << QStringList{"setup", "--ssid"} << 1 << QStringList{"Fehlender Wert nach --ssid.", tryHelp}
             << QStringList{"Missing", "Try"};
@@ -347,6 +351,10 @@ private Q_SLOTS:
     void speaksTheUsersLanguage()
     {
         QFETCH(QStringList, arguments);
+        // A plain file: it exists, so the program tries it as a port, and fails for no known reason.
+        QFile notAPort(QDir::temp().filePath("tst_cli-not-a-port"));
+        QVERIFY(notAPort.open(QIODevice::WriteOnly));
+        notAPort.close();
         QFETCH(int, exitCode);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, english);
