@@ -328,7 +328,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00814</source>
-        <translation>Sekunden, die auf das Anschließen eines Lautsprechers gewartet wird (Standard: 10).</translation>
+        <translation>Wartezeit in Sekunden, bis ein Lautsprecher angeschlossen wird (Standard: 10).</translation>
     </message>
     <message>
         <source>00815</source>
@@ -380,7 +380,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00827</source>
-        <translation>Sekunden, die gewartet wird, bis der Lautsprecher mit dem Netzwerk verbunden ist (Standard: 180).</translation>
+        <translation>Wartezeit in Sekunden, bis der Lautsprecher mit dem Netzwerk verbunden ist (Standard: 180).</translation>
     </message>
     <message>
         <source>00828</source>

@@ -328,7 +328,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00814</source>
-        <translation>Secondes d'attente du branchement d'une enceinte (10 par défaut).</translation>
+        <translation>Nombre de secondes à attendre le branchement d'une enceinte (10 par défaut).</translation>
     </message>
     <message>
         <source>00815</source>
@@ -380,7 +380,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00827</source>
-        <translation>Secondes d'attente de la connexion de l'enceinte au réseau (180 par défaut).</translation>
+        <translation>Nombre de secondes à attendre la connexion de l'enceinte au réseau (180 par défaut).</translation>
     </message>
     <message>
         <source>00828</source>

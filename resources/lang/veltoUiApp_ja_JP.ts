@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>00811</source>
-        <translation>USB の識別情報にかかわらず %1 のスピーカーを使用します（複数指定可）。</translation>
+        <translation>USB の識別情報にかかわらず、%1 にあるスピーカーを使用します（複数指定可）。</translation>
     </message>
     <message>
         <source>00812</source>
