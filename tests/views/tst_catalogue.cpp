@@ -211,6 +211,8 @@ private Q_SLOTS:
     void everyCatalogueFollowsItsGlossary();
     void noTranslationIsLeftInEnglish_data();
     void noTranslationIsLeftInEnglish();
+    void finishAndQuitDifferOnTheirScreen_data();
+    void finishAndQuitDifferOnTheirScreen();
     void commandLineNamesItsFileAsItsHelpDoes_data();
     void commandLineNamesItsFileAsItsHelpDoes();
 };
@@ -356,6 +358,28 @@ void CatalogueTest::noTranslationIsLeftInEnglish()
             faults << QStringLiteral("%1/%2 \"%3\"").arg(it.key().first, it.key().second, it->text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void CatalogueTest::finishAndQuitDifferOnTheirScreen_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// The confirmation screen shows its Finish button under the File menu's Quit.
+void CatalogueTest::finishAndQuitDifferOnTheirScreen()
+{
+    QFETCH(QString, path);
+    QString error;
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression accelerator(QStringLiteral(R"(\(&\w\)|&)"));
+    const QString finish =
+        translated.value(qMakePair(QStringLiteral("ConfirmedConnectionWidget"), QStringLiteral("00046")))
+            .text;
+    QString quit = translated.value(qMakePair(QStringLiteral("QObject"), QStringLiteral("00097"))).text;
+    quit.remove(accelerator);
+    QVERIFY(!finish.isEmpty());
+    QVERIFY2(finish.compare(quit, Qt::CaseInsensitive) != 0, qPrintable(finish));
 }
 
 void CatalogueTest::commandLineNamesItsFileAsItsHelpDoes_data()
