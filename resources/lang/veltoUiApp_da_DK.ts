@@ -275,6 +275,317 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00518</source>
         <translation>Indstillinger sendt; venter ikke på forbindelsen.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Årsagen kendes ikke.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porten findes ikke længere. Tilslut højttaleren igen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Denne bruger må ikke bruge porten. Installer adgangsreglen for den serielle port med konfigurationsprogrammet til Tavrin Air Wi-Fi, eller spørg din administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Et andet program bruger porten (%1). Luk det, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>En efterladt låsefil blokerer porten. Genstart computeren, eller bed din administrator om at fjerne låsefilen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Porten tilhører en anden bruger af denne computer. Tag højttalerens stik ud, og sæt det i igen, eller bed den anden bruger om at logge af.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Computeren har ikke oprettet højttalerens serielle port. Bed din administrator om at kontrollere den serielle USB-driver.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>En anden driver har overtaget højttaleren. Luk programmer, der kan bruge den, og tag derefter højttalerens stik ud, og sæt det i igen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Et andet program bruger porten. Luk det, og prøv igen.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Brug: %1 [tilvalg] KOMMANDO</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Konfigurerer Tavrin Air-højttalere, der er tilsluttet via USB, uden et vindue.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Kommandoer:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>hver fundet højttaler med dens identitet og status</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>de Wi-Fi-netværk, som højttaleren kan se</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>forbind højttaleren til et Wi-Fi-netværk</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>opdater højttalerens software</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Tilvalg:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Tilvalg til kommandoen %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Vis denne hjælp.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Vis versionen.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Brug højttaleren på %1 uanset dens USB-identitet (kan gentages).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Brug højttaleren med dette serienummer.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Udskriv ét JSON-dokument på standardoutput.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Sekunder, der ventes på, at en højttaler tilsluttes (standard 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Netværkets navn.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Sikkerhedstypen: none, wep, wpa eller wpa2 (standard: som fundet ved søgningen).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Krypteringen: aes eller tkip (standard: som fundet ved søgningen, ellers aes for wpa2 og tkip for wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Læs adgangskoden eller WEP-nøglen fra %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Læs adgangskoden eller WEP-nøglen fra standardinput.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Højttalerens nye navn; {serial} og {n} udfyldes.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statisk IP-adresse (kræver --mask og --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Undernetmaske.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Gatewayens adresse.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Første DNS-server.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Anden DNS-server.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxyserver.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Sekunder, der ventes på, at højttaleren får forbindelse til netværket (standard 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Vent ikke på, at højttaleren får forbindelse til netværket.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Konfigurer den ene højttaler efter den anden indtil Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>En adgangskode eller nøgle modtages aldrig som argument: brug --passphrase-file eller --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Afslutningskoder:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>udført</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>forkert brug</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>ingen højttaler</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>højttaleren svarer ikke eller er forsvundet</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>forbindelsen til netværket mislykkedes (timeout, forkert adgangskode)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>opdateringen mislykkedes</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>ugyldigt input</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>porten er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>afbrudt (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>stoppet (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>STI</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SERIENR</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEKUNDER</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>SIKKERHED</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>KRYPTERING</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FIL</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASKE</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>VÆRT:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Angiv én kommando: %1, %2, %3 eller %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Ukendt kommando: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 kræver et antal sekunder.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 hører til kommandoen %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Kommandoen %1 kræver %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 accepterer none, wep, wpa eller wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 accepterer aes eller tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Angiv enten %1 eller %2, ikke begge.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 og %4 kræver %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 kræver %2 og %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 kræver %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 tager hver højttaler, så snart den tilsluttes; udelad %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Ukendt tilvalg: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Manglende værdi efter %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Uventet værdi efter %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Prøv '%1 --help' for at få flere oplysninger.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Tilføj højttaler</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Færdig</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Søg opdateringer</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Tilføj højttaler</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Færdig</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Tilslut senere</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Tilslut nu</translation>
     </message>
 </context>
@@ -412,7 +730,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00451</source>
-        <translation>Programmet kan nu bruge højttaleren. Hvis højttaleren er tilsluttet, og opsætningen ikke finder den, skal du tage højttalerens stik ud og sætte det i igen.</translation>
+        <translation>Programmet kan nu bruge højttaleren. Hvis højttaleren er tilsluttet, og konfigurationen ikke finder den, skal du tage højttalerens stik ud og sætte det i igen.</translation>
     </message>
     <message>
         <source>00452</source>
@@ -462,7 +780,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00186</source>
-        <translation>Accepterer licensaftalen og fortsætter installationen.</translation>
+        <translation>Accepterer licensaftalen og fortsætter konfigurationen.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +798,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00454</source>
-        <translation>Computeren mangler værktøjerne til at installere adgangsreglen for den serielle port. Geninstaller Tavrin Air Wi-Fi Setup fra dens pakke.</translation>
+        <translation>Computeren mangler værktøjerne til at installere adgangsreglen for den serielle port. Geninstaller konfigurationsprogrammet til Tavrin Air Wi-Fi fra dets pakke.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -630,7 +948,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00462</source>
-        <translation>Et andet program bruger højttalerens serielle port. Luk programmet nedenfor. Opsætningen fortsætter af sig selv, så snart porten er ledig.</translation>
+        <translation>Et andet program bruger højttalerens serielle port. Luk programmet nedenfor. Konfigurationen fortsætter af sig selv, så snart porten er ledig.</translation>
     </message>
     <message>
         <source>00463</source>
@@ -677,7 +995,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00018</source>
-        <translation>Opsætningsprogram til Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+        <translation>Konfigurationsprogram til Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>00026</source>
@@ -693,11 +1011,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00040</source>
-        <translation>Annullerer forbindelsen...</translation>
+        <translation>Annullerer forbindelsen…</translation>
     </message>
     <message>
         <source>00041</source>
-        <translation>Opsætningen er fuldført</translation>
+        <translation>Konfigurationen er fuldført</translation>
     </message>
     <message>
         <source>00047</source>
@@ -733,7 +1051,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00092</source>
-        <translation>Andet...</translation>
+        <translation>Andet…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -741,10 +1059,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00096</source>
-        <translation>Avanceret opsætning</translation>
+        <translation>Avanceret konfiguration</translation>
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Afslut</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Operativsystem:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -840,7 +1159,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00182</source>
-        <translation>Viser installationsprogrammet på det valgte sprog og fortsætter.</translation>
+        <translation>Viser konfigurationsprogrammet på det valgte sprog og fortsætter.</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1311,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Du skal opdatere opsætningsprogrammet for at fortsætte. Gå til &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; for at hente den nyeste version.</translation>
+        <translation>Du skal opdatere konfigurationsprogrammet for at fortsætte. Gå til &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; for at hente den nyeste version.</translation>
     </message>
     <message>
         <source>00200</source>

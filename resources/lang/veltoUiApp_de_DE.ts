@@ -241,7 +241,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00510</source>
-        <translation>Die Aktualisierung ist fehlgeschlagen. Versuchen Sie es später erneut.</translation>
+        <translation>Das Update ist fehlgeschlagen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>00511</source>
@@ -261,19 +261,330 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00515</source>
-        <translation>Suche nach einer Aktualisierung…</translation>
+        <translation>Suche nach einem Update…</translation>
     </message>
     <message>
         <source>00516</source>
-        <translation>Aktualisierung wird geladen… %1 %</translation>
+        <translation>Update wird heruntergeladen… %1 %</translation>
     </message>
     <message>
         <source>00517</source>
-        <translation>Aktualisierung wird installiert… %1 %</translation>
+        <translation>Update wird installiert… %1 %</translation>
     </message>
     <message>
         <source>00518</source>
         <translation>Einstellungen gesendet; auf die Verbindung wird nicht gewartet.</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>Der Grund ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Der Anschluss ist nicht mehr vorhanden. Schließen Sie den Lautsprecher erneut an.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Dieser Benutzer darf den Anschluss nicht verwenden. Installieren Sie die Zugriffsregel für den seriellen Anschluss mit dem Tavrin-Air-Wi-Fi-Einrichtungsprogramm, oder wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Ein anderes Programm verwendet den Anschluss (%1). Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Eine zurückgebliebene Sperrdatei blockiert den Anschluss. Starten Sie den Computer neu oder bitten Sie Ihren Administrator, die Sperrdatei zu entfernen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Der Anschluss gehört einem anderen Benutzer dieses Computers. Trennen Sie den Lautsprecher und schließen Sie ihn wieder an, oder bitten Sie den anderen Benutzer, sich abzumelden.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Der Computer hat den seriellen Anschluss des Lautsprechers nicht eingerichtet. Bitten Sie Ihren Administrator, den seriellen USB-Treiber zu prüfen.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Ein anderer Treiber hat den Lautsprecher übernommen. Schließen Sie Programme, die ihn verwenden könnten, trennen Sie dann den Lautsprecher und schließen Sie ihn wieder an.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Ein anderes Programm verwendet den Anschluss. Schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Aufruf: %1 [Optionen] BEFEHL</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Richtet per USB angeschlossene Tavrin-Air-Lautsprecher ein, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>jeden gefundenen Lautsprecher mit Kennung und Status anzeigen</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>die Wi-Fi-Netzwerke anzeigen, die der Lautsprecher sieht</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>den Lautsprecher mit einem Wi-Fi-Netzwerk verbinden</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>die Software des Lautsprechers aktualisieren</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Optionen des Befehls %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Den Lautsprecher an %1 verwenden, unabhängig von seiner USB-Kennung (mehrfach möglich).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Den Lautsprecher mit dieser Seriennummer verwenden.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Ein JSON-Dokument auf der Standardausgabe ausgeben.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Wartezeit in Sekunden, bis ein Lautsprecher angeschlossen wird (Standard: 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Der Name des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Der Sicherheitstyp: none, wep, wpa oder wpa2 (Standard: wie beim Scan gefunden).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Die Verschlüsselung: aes oder tkip (Standard: wie beim Scan gefunden, sonst aes für wpa2, tkip für wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Das Passwort oder den WEP-Schlüssel aus %1 lesen.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Das Passwort oder den WEP-Schlüssel von der Standardeingabe lesen.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Der neue Name des Lautsprechers; {serial} und {n} werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statische IP-Adresse (erfordert --mask und --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Subnetzmaske.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Gateway-Adresse.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Erster DNS-Server.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Zweiter DNS-Server.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxyserver.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Wartezeit in Sekunden, bis der Lautsprecher mit dem Netzwerk verbunden ist (Standard: 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Nicht warten, bis der Lautsprecher mit dem Netzwerk verbunden ist.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Einen Lautsprecher nach dem anderen einrichten, bis Strg+C gedrückt wird.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Ein Passwort oder Schlüssel wird nie als Argument angenommen: Verwenden Sie --passphrase-file oder --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Exit-Codes:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>falscher Aufruf</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>kein Lautsprecher</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>Lautsprecher antwortet nicht oder ist getrennt</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>Verbindung mit dem Netzwerk fehlgeschlagen (Zeitüberschreitung, falsches Passwort)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>Anschluss nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>unterbrochen (Strg+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>beendet (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>PFAD</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SERIENNR</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TYP</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>VERSCHLÜSSELUNG</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASKE</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>RECHNER:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Geben Sie einen Befehl an: %1, %2, %3 oder %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 erwartet eine Anzahl Sekunden.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 gehört zum Befehl %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Der Befehl %1 erfordert %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 erwartet none, wep, wpa oder wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 erwartet aes oder tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Geben Sie entweder %1 oder %2 an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 und %4 erfordern %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 erfordert %2 und %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 erwartet %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 nimmt jeden Lautsprecher, sobald er angeschlossen wird; lassen Sie %2 weg.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Fehlender Wert nach %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Unerwarteter Wert nach %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
 </context>
 <context>
@@ -292,17 +603,19 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
 &lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
-&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin Air System aus.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Weiteren einrichten</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Weiteren Lautsprecher hinzufügen</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Fertigstellen</translation>
     </message>
 </context>
@@ -322,21 +635,24 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
 &lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
-&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin Air System aus.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Updates suchen</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Weiteren einrichten</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Weiteren Lautsprecher hinzufügen</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Fertigstellen</translation>
     </message>
 </context>
@@ -363,7 +679,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00201</source>
-        <translation>Schließt diese Meldung. Der Einrichtungsbildschirm wird erneut geöffnet, damit Sie das Kennwort erneut eingeben oder ein anderes Netzwerk wählen können.</translation>
+        <translation>Schließt diese Meldung. Der Einrichtungsbildschirm wird erneut geöffnet, damit Sie das Passwort erneut eingeben oder ein anderes Netzwerk wählen können.</translation>
     </message>
 </context>
 <context>
@@ -378,7 +694,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00016</source>
-        <translation>Bei der Installation der Zugriffsregel für den seriellen Anschluss des Lautsprechers ist ein Problem aufgetreten. Bitte wenden Sie sich an den Halvex Produktsupport.</translation>
+        <translation>Bei der Installation der Zugriffsregel für den seriellen Anschluss des Lautsprechers ist ein Problem aufgetreten. Bitte wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
     <message>
         <source>00743</source>
@@ -397,10 +713,12 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Später einstecken</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Jetzt einstecken</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00454</source>
-        <translation>Auf diesem Computer fehlen die Werkzeuge zum Installieren der Zugriffsregel. Installieren Sie Tavrin Air Wi-Fi Setup erneut aus seinem Paket.</translation>
+        <translation>Auf diesem Computer fehlen die Werkzeuge zum Installieren der Zugriffsregel. Installieren Sie das Tavrin-Air-Wi-Fi-Einrichtungsprogramm erneut aus seinem Paket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -542,7 +860,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00061</source>
-        <translation>Es wurden mehrere USB-Verbindungen erkannt. Sie können jeweils nur ein Tavrin Air System einrichten. Bitte trennen Sie die zusätzlichen Halvex Systeme.</translation>
+        <translation>Es wurden mehrere USB-Verbindungen erkannt. Sie können jeweils nur ein Tavrin-Air-System einrichten. Bitte trennen Sie die zusätzlichen Halvex-Systeme.</translation>
     </message>
 </context>
 <context>
@@ -604,7 +922,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Um fortzufahren, schließen Sie das Tavrin Air System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin Air System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+        <translation>Um fortzufahren, schließen Sie das Tavrin-Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin-Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -619,7 +937,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00058</source>
-        <translation>Um fortzufahren, schließen Sie das Tavrin Air System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin Air System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+        <translation>Um fortzufahren, schließen Sie das Tavrin-Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin-Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
     </message>
 </context>
 <context>
@@ -693,7 +1011,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00040</source>
-        <translation>Verbindung wird abgebrochen...</translation>
+        <translation>Verbindung wird abgebrochen…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00092</source>
-        <translation>Anderes...</translation>
+        <translation>Anderes…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,15 +1063,16 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>00100</source>
-        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -769,7 +1088,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00113</source>
-        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Bitte überprüfen Sie die USB-Verbindung zwischen dem Tavrin Air System und Ihrem Computer und führen Sie das Update erneut aus. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie die USB-Verbindung zwischen dem Tavrin-Air-System und Ihrem Computer und führen Sie das Update erneut aus. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -789,7 +1108,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Betriebssystem:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -905,7 +1224,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00056</source>
-        <translation>Ihr Tavrin Air System ist bereits auf dem neuesten Stand. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher zum Netzwerk hinzufügen.</translation>
+        <translation>Ihr Tavrin-Air-System ist bereits auf dem neuesten Stand. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher zum Netzwerk hinzufügen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -916,11 +1235,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Software Ihres Tavrin Air Systems wird aktualisiert</translation>
+        <translation>Software Ihres Tavrin-Air-Systems wird aktualisiert</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Dies kann bis zu 5 Minuten dauern. Trennen Sie das Tavrin Air System nicht von Ihrem Computer oder von der Stromversorgung.</translation>
+        <translation>Dies kann bis zu 5 Minuten dauern. Trennen Sie das Tavrin-Air-System nicht von Ihrem Computer oder von der Stromversorgung.</translation>
     </message>
 </context>
 <context>
@@ -931,7 +1250,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00051</source>
-        <translation>Das Tavrin Air System wurde erfolgreich aktualisiert. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher einrichten.</translation>
+        <translation>Das Tavrin-Air-System wurde erfolgreich aktualisiert. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher einrichten.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -954,7 +1273,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00101</source>
-        <translation>Das Update des Tavrin Air Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex Produktsupport.</translation>
+        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
 </context>
 <context>
@@ -996,7 +1315,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00200</source>
-        <translation>Softwareaktualisierung erforderlich</translation>
+        <translation>Softwareupdate erforderlich</translation>
     </message>
 </context>
 <context>

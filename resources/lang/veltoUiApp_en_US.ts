@@ -275,6 +275,317 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00518</source>
         <translation>Settings sent; not waiting for the join.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>The reason is not known.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>The port is no longer there. Plug the speaker in again.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>This user may not use the port. Install the serial-port access rule with Tavrin Air Wi-Fi Setup, or ask your administrator.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Another program is using the port (%1). Close it and try again.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>A leftover lock file blocks the port. Restart the computer, or ask your administrator to remove the lock file.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>The port belongs to another user of this computer. Unplug the speaker and plug it in again, or ask the other user to log out.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>The computer has not set up the speaker's serial port. Ask your administrator to check the USB serial driver.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Another driver has taken over the speaker. Close programs that may use it, then unplug the speaker and plug it in again.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Another program is using the port. Close it and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Usage: %1 [options] COMMAND</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Sets up Tavrin Air speakers plugged in by USB, without a window.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>each speaker found, with its identity and status</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>the Wi-Fi networks the speaker sees</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>put the speaker on a Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>update the speaker's software</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Options of the %1 command:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Use the speaker on %1 whatever its USB identity (repeatable).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Use the speaker with this serial number.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Print one JSON document on standard output.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Seconds to wait for a speaker to be plugged in (default 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>The network's name.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>The security type: none, wep, wpa or wpa2 (default: as scanned).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>The cipher: aes or tkip (default: as scanned, else aes for wpa2, tkip for wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Read the passphrase or WEP key from %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Read the passphrase or WEP key from standard input.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>The speaker's new name; {serial} and {n} are filled in.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Static IP address (needs --mask and --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Subnet mask.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Gateway address.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>First DNS server.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Second DNS server.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxy server.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Seconds to wait for the speaker to join the network (default 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Do not wait for the speaker to join the network.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Set up one speaker after another until Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>A passphrase or key is never taken as an argument: use --passphrase-file or --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Exit codes:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>usage error</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>no speaker</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>speaker not answering or lost</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>joining the network failed (time-out, wrong password)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>update failed</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>invalid input</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>port not accessible</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>interrupted (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>terminated (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>PATH</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>CIPHER</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASK</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>HOST:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Give one command: %1, %2, %3 or %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 needs a number of seconds.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 belongs to the %2 command.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>The %1 command needs %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 takes none, wep, wpa or wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 takes aes or tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Give either %1 or %2, not both.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 and %4 need %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 needs %2 and %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 takes %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 takes each speaker as it is plugged in; drop %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Missing value after %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Unexpected value after %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Try '%1 --help'.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Add another speaker</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Finish</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Check for updates</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Add another speaker</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Finish</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Reconnect later</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Reconnect now</translation>
     </message>
 </context>
@@ -693,7 +1011,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00040</source>
-        <translation>Cancelling connection...</translation>
+        <translation>Cancelling connection…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00092</source>
-        <translation>Other...</translation>
+        <translation>Other…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Quit</translation>
     </message>
     <message>

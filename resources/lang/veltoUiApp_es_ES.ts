@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>00072</source>
-        <translation>IP puerta de enlace:</translation>
+        <translation>IP de la puerta de enlace:</translation>
     </message>
     <message>
         <source>00073</source>
@@ -273,7 +273,318 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00518</source>
-        <translation>Ajustes enviados; sin esperar la conexión.</translation>
+        <translation>Configuración enviada; sin esperar la conexión.</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>Se desconoce el motivo.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>El puerto ya no existe. Vuelva a conectar el altavoz.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Este usuario no puede usar el puerto. Instale la regla de acceso al puerto serie con la aplicación Configuración Wi-Fi de Tavrin Air o pida ayuda a su administrador.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Otro programa está usando el puerto (%1). Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un archivo de bloqueo sobrante bloquea el puerto. Reinicie el ordenador o pida a su administrador que elimine el archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>El puerto pertenece a otro usuario de este ordenador. Desconecte el altavoz y vuelva a conectarlo, o pida al otro usuario que cierre la sesión.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>El ordenador no ha configurado el puerto serie del altavoz. Pida a su administrador que revise el controlador serie USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Otro controlador ha tomado el altavoz. Cierre los programas que puedan usarlo y, después, desconecte el altavoz y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Otro programa está usando el puerto. Ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Uso: %1 [opciones] ORDEN</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Configura los altavoces Tavrin Air conectados por USB, sin ventana.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>cada altavoz encontrado, con su identidad y su estado</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>las redes Wi-Fi que ve el altavoz</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>conectar el altavoz a una red Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>actualizar el software del altavoz</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Opciones de la orden %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Usa el altavoz de %1, sea cual sea su identidad USB (se puede repetir).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Usa el altavoz con este número de serie.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Escribe un único documento JSON en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Segundos de espera hasta que se conecte un altavoz (10 de forma predeterminada).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>El nombre de la red.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>El tipo de seguridad: none, wep, wpa o wpa2 (de forma predeterminada, el detectado).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>El cifrado: aes o tkip (de forma predeterminada, el detectado; si no, aes para wpa2 y tkip para wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Lee la contraseña o la clave WEP de %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Lee la contraseña o la clave WEP de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>El nuevo nombre del altavoz; {serial} y {n} se sustituyen.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Dirección IP estática (requiere --mask y --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Máscara de subred.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Dirección de la puerta de enlace.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Primer servidor DNS.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Segundo servidor DNS.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Servidor proxy.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Segundos de espera hasta que el altavoz se conecte a la red (180 de forma predeterminada).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>No esperar a que el altavoz se conecte a la red.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Configura un altavoz tras otro hasta pulsar Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Nunca se acepta una contraseña ni una clave como argumento: use --passphrase-file o --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Códigos de salida:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>error de uso</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>ningún altavoz</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>el altavoz no responde o se ha perdido</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>error al conectarse a la red (tiempo agotado, contraseña incorrecta)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>error en la actualización</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>entrada no válida</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>puerto no accesible</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>interrumpido (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>terminado por señal (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>NÚMERO</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEGUNDOS</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>CIFRADO</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MÁSCARA</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Indique una orden: %1, %2, %3 o %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Orden desconocida: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 requiere un número de segundos.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 pertenece a la orden %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>La orden %1 requiere %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 admite none, wep, wpa o wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 admite aes o tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Indique %1 o %2, pero no ambos.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 y %4 requieren %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 requiere %2 y %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 requiere %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 toma cada altavoz en cuanto se conecta; quite %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Falta un valor después de %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Valor inesperado después de %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -299,10 +610,12 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Añadir otro altavoz</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Finalizar</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00044</source>
-        <translation>Actualizar</translation>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Añadir otro altavoz</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Finalizar</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Reconectar luego</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Reconectar ahora</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00454</source>
-        <translation>Este equipo no tiene las herramientas para instalar la regla de acceso al puerto serie. Vuelva a instalar Tavrin Air Wi-Fi Setup desde su paquete.</translation>
+        <translation>Este ordenador no tiene las herramientas para instalar la regla de acceso al puerto serie. Vuelva a instalar la aplicación Configuración Wi-Fi de Tavrin Air desde su paquete.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -488,7 +806,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00456</source>
-        <translation>Este usuario no tiene permiso para instalar la regla de acceso al puerto serie. Consulte al administrador del equipo.</translation>
+        <translation>Este usuario no tiene permiso para instalar la regla de acceso al puerto serie. Consulte al administrador del ordenador.</translation>
     </message>
     <message>
         <source>00457</source>
@@ -511,7 +829,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00024</source>
-        <translation>Escriba la contraseña de red</translation>
+        <translation>Introduzca la contraseña de red</translation>
     </message>
     <message>
         <source>00025</source>
@@ -531,7 +849,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00142</source>
-        <translation>Escriba el nombre de red Wi-Fi</translation>
+        <translation>Introduzca el nombre de la red Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -573,7 +891,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00024</source>
-        <translation>Escriba la contraseña de red</translation>
+        <translation>Introduzca la contraseña de red</translation>
     </message>
     <message>
         <source>00025</source>
@@ -593,7 +911,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00303</source>
-        <translation>La contraseña contiene un salto de línea u otro carácter invisible. Vuelva a escribirla.</translation>
+        <translation>La contraseña contiene un salto de línea u otro carácter invisible. Vuelva a introducirla.</translation>
     </message>
     <message>
         <source>00700</source>
@@ -634,15 +952,15 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00463</source>
-        <translation>Un archivo de bloqueo sobrante bloquea el puerto serie del altavoz. Reinicie el equipo o pida a su administrador que elimine el archivo de bloqueo.</translation>
+        <translation>Un archivo de bloqueo sobrante bloquea el puerto serie del altavoz. Reinicie el ordenador o pida a su administrador que elimine el archivo de bloqueo.</translation>
     </message>
     <message>
         <source>00464</source>
-        <translation>El puerto serie del altavoz pertenece a otro usuario de este equipo. Desconecte el altavoz y vuelva a conectarlo, o pida al otro usuario que cierre la sesión.</translation>
+        <translation>El puerto serie del altavoz pertenece a otro usuario de este ordenador. Desconecte el altavoz y vuelva a conectarlo, o pida al otro usuario que cierre la sesión.</translation>
     </message>
     <message>
         <source>00465</source>
-        <translation>El altavoz está conectado, pero el equipo no ha configurado su puerto serie. Desconecte el altavoz y vuelva a conectarlo. Si no se soluciona, pida a su administrador que revise el controlador serie USB del equipo.</translation>
+        <translation>El altavoz está conectado, pero el ordenador no ha configurado su puerto serie. Desconecte el altavoz y vuelva a conectarlo. Si no se soluciona, pida a su administrador que revise el controlador serie USB del ordenador.</translation>
     </message>
     <message>
         <source>00466</source>
@@ -693,7 +1011,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00040</source>
-        <translation>Cancelando la conexión...</translation>
+        <translation>Cancelando la conexión…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00092</source>
-        <translation>Otra...</translation>
+        <translation>Otra…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Sistema operativo:</translation>
     </message>
     <message>
         <source>00137</source>

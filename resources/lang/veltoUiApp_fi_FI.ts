@@ -275,6 +275,317 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00518</source>
         <translation>Asetukset lähetetty; yhteyttä ei odoteta.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Syy ei ole tiedossa.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porttia ei enää ole. Liitä kaiutin uudelleen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Tämä käyttäjä ei saa käyttää porttia. Asenna sarjaportin käyttöoikeussääntö Tavrin Air Wi-Fi -asennusohjelmalla tai pyydä apua järjestelmänvalvojalta.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Toinen ohjelma käyttää porttia (%1). Sulje se ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Jäljelle jäänyt lukkotiedosto estää portin. Käynnistä tietokone uudelleen tai pyydä järjestelmänvalvojaa poistamaan lukkotiedosto.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Portti kuuluu tämän tietokoneen toiselle käyttäjälle. Irrota kaiutin ja liitä se uudelleen tai pyydä toista käyttäjää kirjautumaan ulos.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Tietokone ei ole ottanut kaiuttimen sarjaporttia käyttöön. Pyydä järjestelmänvalvojaa tarkistamaan USB-sarjaohjain.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Toinen ohjain on ottanut kaiuttimen käyttöönsä. Sulje ohjelmat, jotka saattavat käyttää sitä, ja irrota sitten kaiutin ja liitä se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Toinen ohjelma käyttää porttia. Sulje se ja yritä uudelleen.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Käyttö: %1 [valitsimet] KOMENTO</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Asentaa USB:llä liitetyt Tavrin Air -kaiuttimet ilman ikkunaa.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Komennot:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>jokainen löydetty kaiutin tunnisteineen ja tiloineen</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>Wi-Fi-verkot, jotka kaiutin näkee</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>liitä kaiutin Wi-Fi-verkkoon</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>päivitä kaiuttimen ohjelmisto</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Valitsimet:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Komennon %1 valitsimet:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Näytä tämä ohje.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Näytä versio.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Käytä polussa %1 olevaa kaiutinta sen USB-tunnisteesta riippumatta (voi toistaa).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Käytä kaiutinta, jolla on tämä sarjanumero.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Tulosta yksi JSON-dokumentti vakiotulosteeseen.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Sekunnit, jotka odotetaan kaiuttimen liittämistä (oletus 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Verkon nimi.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Suojaustyyppi: none, wep, wpa tai wpa2 (oletus: haun mukaan).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Salaus: aes tai tkip (oletus: haun mukaan, muuten aes wpa2:lle ja tkip wpa:lle).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Lue salasana tai WEP-avain tiedostosta %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Lue salasana tai WEP-avain vakiosyötteestä.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Kaiuttimen uusi nimi; {serial} ja {n} täytetään.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Kiinteä IP-osoite (vaatii valitsimet --mask ja --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Aliverkon peite.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Yhdyskäytävän osoite.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Ensimmäinen DNS-palvelin.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Toinen DNS-palvelin.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Välityspalvelin.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Sekunnit, jotka odotetaan kaiuttimen liittymistä verkkoon (oletus 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Älä odota kaiuttimen liittymistä verkkoon.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Asenna kaiutin toisensa jälkeen, kunnes painetaan Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Salasanaa tai avainta ei koskaan oteta vastaan argumenttina: käytä valitsinta --passphrase-file tai --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Paluuarvot:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>valmis</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>virheellinen käyttö</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>ei kaiutinta</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>kaiutin ei vastaa tai katosi</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>verkkoon liittyminen epäonnistui (aikakatkaisu, väärä salasana)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>päivitys epäonnistui</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>virheellinen syöte</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>porttiin ei pääse</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>keskeytetty (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>lopetettu (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>POLKU</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SARJANRO</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEKUNNIT</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NIMI</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TYYPPI</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>SALAUS</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>TIEDOSTO</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>OSOITE</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>PEITE</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>PALVELIN:PORTTI</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Anna yksi komento: %1, %2, %3 tai %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Tuntematon komento: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 vaatii sekuntimäärän.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 kuuluu komentoon %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Komento %1 vaatii valitsimen %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 hyväksyy arvot none, wep, wpa tai wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 hyväksyy arvot aes tai tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Anna joko %1 tai %2, ei molempia.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 ja %4 vaativat valitsimen %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 vaatii valitsimet %2 ja %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 vaatii arvon %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 ottaa jokaisen kaiuttimen sitä mukaa kuin se liitetään; jätä %2 pois.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Tuntematon valitsin: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Arvo puuttuu valitsimen %1 jälkeen.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Odottamaton arvo valitsimen %1 jälkeen.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Lisätietoja: '%1 --help'.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Lisää kaiutin</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Valmis</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Hae päivitykset</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Lisää kaiutin</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Valmis</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Liitä myöhemmin</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Liitä nyt</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00454</source>
-        <translation>Tietokoneesta puuttuvat sarjaportin käyttöoikeussäännön asennustyökalut. Asenna Tavrin Air Wi-Fi Setup uudelleen sen paketista.</translation>
+        <translation>Tietokoneesta puuttuvat sarjaportin käyttöoikeussäännön asennustyökalut. Asenna Tavrin Air Wi-Fi -asennusohjelma uudelleen sen paketista.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00040</source>
-        <translation>Peruutetaan yhteyttä...</translation>
+        <translation>Peruutetaan yhteyttä…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00092</source>
-        <translation>Muu...</translation>
+        <translation>Muu…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Lopeta</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Käyttöjärjestelmä:</translation>
     </message>
     <message>
         <source>00137</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>00071</source>
-        <translation>Masque sous-réseau :</translation>
+        <translation>Masque de sous-réseau :</translation>
     </message>
     <message>
         <source>00072</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>00358</source>
-        <translation>Sera envoyé : attribution automatique d'IP (DHCP)</translation>
+        <translation>Sera envoyé : attribution automatique d'IP (DHCP)</translation>
     </message>
     <message>
         <source>00359</source>
-        <translation>Sera envoyé : IP %1, masque %2, passerelle %3, DNS %4, %5, proxy %6</translation>
+        <translation>Sera envoyé : IP %1, masque %2, passerelle %3, DNS %4, %5, proxy %6</translation>
     </message>
     <message>
         <source>00360</source>
@@ -205,7 +205,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00501</source>
-        <translation>Plusieurs enceintes sont connectées. Choisissez-en une avec --serial ou --port :</translation>
+        <translation>Plusieurs enceintes sont connectées. Choisissez-en une avec --serial ou --port :</translation>
     </message>
     <message>
         <source>00502</source>
@@ -213,11 +213,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00503</source>
-        <translation>Impossible d'ouvrir le port %1 : %2</translation>
+        <translation>Impossible d'ouvrir le port %1 : %2</translation>
     </message>
     <message>
         <source>00504</source>
-        <translation>Valeur non valide : %1</translation>
+        <translation>Valeur non valide : %1</translation>
     </message>
     <message>
         <source>00505</source>
@@ -273,7 +273,318 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00518</source>
-        <translation>Réglages envoyés ; sans attendre la connexion.</translation>
+        <translation>Paramètres envoyés ; sans attendre la connexion.</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>La raison n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Le port n'existe plus. Rebranchez l'enceinte.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Cet utilisateur ne peut pas utiliser le port. Installez la règle d'accès au port série avec l'application Configuration Wi-Fi de Tavrin Air, ou demandez de l'aide à votre administrateur.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Un autre programme utilise le port (%1). Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un fichier de verrou resté en place bloque le port. Redémarrez l'ordinateur ou demandez à votre administrateur de supprimer ce fichier.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Le port appartient à un autre utilisateur de cet ordinateur. Débranchez l'enceinte puis rebranchez-la, ou demandez à l'autre utilisateur de se déconnecter.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>L'ordinateur n'a pas configuré le port série de l'enceinte. Demandez à votre administrateur de vérifier le pilote série USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Un autre pilote a pris en charge l'enceinte. Fermez les programmes susceptibles de l'utiliser, puis débranchez l'enceinte et rebranchez-la.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Un autre programme utilise le port. Fermez-le, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Utilisation : %1 [options] COMMANDE</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Configure les enceintes Tavrin Air branchées en USB, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>chaque enceinte trouvée, avec son identité et son état</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>les réseaux Wi-Fi que voit l'enceinte</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>connecter l'enceinte à un réseau Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>mettre à jour le logiciel de l'enceinte</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Options de la commande %1 :</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Utilise l'enceinte sur %1, quelle que soit son identité USB (répétable).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Utilise l'enceinte portant ce numéro de série.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Écrit un seul document JSON sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Nombre de secondes à attendre le branchement d'une enceinte (10 par défaut).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Le nom du réseau.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Le type de sécurité : none, wep, wpa ou wpa2 (par défaut : celui détecté).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Le chiffrement : aes ou tkip (par défaut : celui détecté, sinon aes pour wpa2, tkip pour wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Lit le mot de passe ou la clé WEP dans %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Lit le mot de passe ou la clé WEP sur l'entrée standard.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Le nouveau nom de l'enceinte ; {serial} et {n} sont remplacés.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Adresse IP statique (nécessite --mask et --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Masque de sous-réseau.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Adresse de la passerelle.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Premier serveur DNS.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Second serveur DNS.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Serveur proxy.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Nombre de secondes à attendre la connexion de l'enceinte au réseau (180 par défaut).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>N'attend pas que l'enceinte se connecte au réseau.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Configure une enceinte après l'autre jusqu'à Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Un mot de passe ou une clé n'est jamais accepté comme argument : utilisez --passphrase-file ou --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Codes de sortie :</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>erreur d'utilisation</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>aucune enceinte</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>l'enceinte ne répond pas ou a été perdue</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>échec de la connexion au réseau (délai dépassé, mot de passe erroné)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>saisie non valide</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>port inaccessible</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>interrompu (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>arrêté (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>CHEMIN</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>NUMÉRO</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SECONDES</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TYPE_SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>CHIFFREMENT</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASQUE</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Indiquez une commande : %1, %2, %3 ou %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 attend un nombre de secondes.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 appartient à la commande %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>La commande %1 nécessite %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 accepte none, wep, wpa ou wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 accepte aes ou tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Indiquez soit %1, soit %2, mais pas les deux.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 et %4 nécessitent %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 nécessite %2 et %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 attend %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 prend chaque enceinte dès qu'elle est branchée ; retirez %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Valeur manquante après %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Valeur inattendue après %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Pour en savoir plus, essayez « %1 --help ».</translation>
     </message>
 </context>
 <context>
@@ -299,10 +610,12 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00045</source>
-        <translation>Nouvelle enceinte</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Ajouter une autre enceinte</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Terminer</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00044</source>
-        <translation>Mettre à jour</translation>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Nouvelle enceinte</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Ajouter une autre enceinte</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Terminer</translation>
     </message>
 </context>
@@ -397,11 +713,13 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00013</source>
-        <translation>Plus tard</translation>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Reconnecter plus tard</translation>
     </message>
     <message>
         <source>00014</source>
-        <translation>Maintenant</translation>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Reconnecter maintenant</translation>
     </message>
 </context>
 <context>
@@ -423,11 +741,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
-        <translation>Saisir le texte :</translation>
+        <translation>Saisir le texte :</translation>
     </message>
     <message>
         <source>00621</source>
-        <translation>Texte renvoyé :</translation>
+        <translation>Texte renvoyé :</translation>
     </message>
     <message>
         <source>00622</source>
@@ -480,11 +798,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00454</source>
-        <translation>Il manque sur cet ordinateur les outils nécessaires pour installer la règle d'accès au port série. Réinstallez Tavrin Air Wi-Fi Setup à partir de son paquet.</translation>
+        <translation>Il manque sur cet ordinateur les outils nécessaires pour installer la règle d'accès au port série. Réinstallez l'application Configuration Wi-Fi de Tavrin Air à partir de son paquet.</translation>
     </message>
     <message>
         <source>00455</source>
-        <translation>La demande du mot de passe administrateur a été fermée ; la règle d'accès au port série n'a donc pas été installée.</translation>
+        <translation>La demande du mot de passe administrateur a été fermée ; la règle d'accès au port série n'a donc pas été installée.</translation>
     </message>
     <message>
         <source>00456</source>
@@ -511,7 +829,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00024</source>
-        <translation>Entrez le mot de passe réseau</translation>
+        <translation>Saisissez le mot de passe réseau</translation>
     </message>
     <message>
         <source>00025</source>
@@ -531,7 +849,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00142</source>
-        <translation>Entrez le nom du réseau Wi-Fi</translation>
+        <translation>Saisissez le nom du réseau Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -573,7 +891,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00024</source>
-        <translation>Entrez le mot de passe réseau</translation>
+        <translation>Saisissez le mot de passe réseau</translation>
     </message>
     <message>
         <source>00025</source>
@@ -585,7 +903,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00301</source>
-        <translation>Le mot de passe est trop long : 63 caractères au maximum (les lettres accentuées et non latines comptent double ou plus), ou exactement 64 chiffres hexadécimaux.</translation>
+        <translation>Le mot de passe est trop long : 63 caractères au maximum (les lettres accentuées et non latines comptent double ou plus), ou exactement 64 chiffres hexadécimaux.</translation>
     </message>
     <message>
         <source>00302</source>
@@ -630,7 +948,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00462</source>
-        <translation>Un autre programme utilise le port série de l'enceinte. Fermez le programme indiqué ci-dessous ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
+        <translation>Un autre programme utilise le port série de l'enceinte. Fermez le programme indiqué ci-dessous ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
     </message>
     <message>
         <source>00463</source>
@@ -693,7 +1011,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00040</source>
-        <translation>Annulation de la connexion...</translation>
+        <translation>Annulation de la connexion…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00092</source>
-        <translation>Autre...</translation>
+        <translation>Autre…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
@@ -789,15 +1108,15 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00136</source>
-        <translation>OS :</translation>
+        <translation>Système d'exploitation :</translation>
     </message>
     <message>
         <source>00137</source>
-        <translation>Mémoire totale (MB) :</translation>
+        <translation>Mémoire totale (Mo) :</translation>
     </message>
     <message>
         <source>00138</source>
-        <translation>Mémoire disponible (MB) :</translation>
+        <translation>Mémoire disponible (Mo) :</translation>
     </message>
     <message>
         <source>00143</source>
@@ -855,7 +1174,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00602</source>
-        <translation>Délai d'attente du proxy Bramlet saisi :</translation>
+        <translation>Délai d'attente du proxy Bramlet saisi :</translation>
     </message>
     <message>
         <source>00603</source>
@@ -879,7 +1198,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00608</source>
-        <translation>Secondes entières de 1 à 99. Appuyez sur Entrée pour appliquer ; toute autre valeur est ignorée.</translation>
+        <translation>Secondes entières de 1 à 99. Appuyez sur Entrée pour appliquer ; toute autre valeur est ignorée.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,317 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00518</source>
         <translation>A beállítások elküldve; a csatlakozásra nem vár.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Az ok nem ismert.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>A port már nem létezik. Csatlakoztassa újra a hangszórót.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Ez a felhasználó nem használhatja a portot. Telepítse a soros port hozzáférési szabályát a Tavrin Air Wi-Fi beállítóalkalmazással, vagy kérjen segítséget a rendszergazdától.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Egy másik program használja a portot (%1). Zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Egy visszamaradt zárolási fájl blokkolja a portot. Indítsa újra a számítógépet, vagy kérje meg a rendszergazdát, hogy törölje a zárolási fájlt.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>A port a számítógép egy másik felhasználójáé. Húzza ki a hangszórót, majd csatlakoztassa újra, vagy kérje meg a másik felhasználót, hogy jelentkezzen ki.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>A számítógép nem hozta létre a hangszóró soros portját. Kérje meg a rendszergazdát, hogy ellenőrizze az USB soros illesztőprogramot.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Egy másik illesztőprogram vette át a hangszórót. Zárja be azokat a programokat, amelyek használhatják, majd húzza ki a hangszórót, és csatlakoztassa újra.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Egy másik program használja a portot. Zárja be, és próbálja újra.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Használat: %1 [kapcsolók] PARANCS</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Beállítja az USB-n csatlakoztatott Tavrin Air hangszórókat, ablak nélkül.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Parancsok:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>minden talált hangszóró az azonosítójával és állapotával</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>a hangszóró által látott Wi-Fi-hálózatok</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>a hangszóró csatlakoztatása egy Wi-Fi-hálózathoz</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>a hangszóró szoftverének frissítése</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>A(z) %1 parancs kapcsolói:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Megjeleníti ezt a súgót.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Megjeleníti a verziót.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>A(z) %1 útvonalon lévő hangszóró használata, USB-azonosítójától függetlenül (ismételhető).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Az ezzel a sorozatszámmal rendelkező hangszóró használata.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Egyetlen JSON-dokumentum kiírása a szabványos kimenetre.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Ennyi másodpercig vár egy hangszóró csatlakoztatására (alapértelmezés: 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>A hálózat neve.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>A biztonsági típus: none, wep, wpa vagy wpa2 (alapértelmezés: a kereséskor észlelt).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>A titkosítás: aes vagy tkip (alapértelmezés: a kereséskor észlelt, egyébként wpa2 esetén aes, wpa esetén tkip).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>A jelszó vagy a WEP-kulcs beolvasása ebből: %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>A jelszó vagy a WEP-kulcs beolvasása a szabványos bemenetről.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>A hangszóró új neve; a {serial} és az {n} behelyettesítődik.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statikus IP-cím (a --mask és a --gateway is kell hozzá).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Alhálózati maszk.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Az átjáró címe.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Első DNS-kiszolgáló.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Második DNS-kiszolgáló.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxykiszolgáló.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Ennyi másodpercig vár, hogy a hangszóró csatlakozzon a hálózathoz (alapértelmezés: 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Nem vár arra, hogy a hangszóró csatlakozzon a hálózathoz.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Egymás után beállítja a hangszórókat a Ctrl+C lenyomásáig.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Jelszót vagy kulcsot soha nem fogad el argumentumként: használja a --passphrase-file vagy a --passphrase-stdin kapcsolót.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Kilépési kódok:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>hibás használat</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>nincs hangszóró</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>a hangszóró nem válaszol vagy elveszett</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>a hálózathoz való csatlakozás sikertelen (időtúllépés, hibás jelszó)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>a frissítés sikertelen</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>érvénytelen bemenet</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>a port nem érhető el</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>megszakítva (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>leállítva (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>ÚTVONAL</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SOROZATSZÁM</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>MÁSODPERC</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NÉV</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TÍPUS</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>TITKOSÍTÁS</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FÁJL</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>CÍM</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASZK</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>GAZDAGÉP:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Adjon meg egy parancsot: %1, %2, %3 vagy %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Ismeretlen parancs: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>A(z) %1 kapcsolóhoz másodpercek száma kell.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>A(z) %1 a(z) %2 parancshoz tartozik.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>A(z) %1 parancshoz szükséges: %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>A(z) %1 értéke lehet: none, wep, wpa vagy wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>A(z) %1 értéke lehet: aes vagy tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Vagy a(z) %1, vagy a(z) %2 kapcsolót adja meg, ne mindkettőt.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>A(z) %1, %2, %3 és %4 kapcsolóhoz szükséges: %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>A(z) %1 kapcsolóhoz szükséges: %2 és %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>A(z) %1 értéke: %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>A(z) %1 minden hangszórót a csatlakoztatásakor vesz át; hagyja el ezt: %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Ismeretlen kapcsoló: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Hiányzó érték ez után: %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Váratlan érték ez után: %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>További információ: „%1 --help”.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00045</source>
-        <translation>Újabb hangszóró</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Újabb hangszóró hozzáadása</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Befejezés</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Frissítéskeresés</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Újabb hangszóró</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Újabb hangszóró hozzáadása</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Befejezés</translation>
     </message>
 </context>
@@ -397,11 +713,13 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00013</source>
-        <translation>Később</translation>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Újracsatlakoztatás később</translation>
     </message>
     <message>
         <source>00014</source>
-        <translation>Most</translation>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Újracsatlakoztatás most</translation>
     </message>
 </context>
 <context>
@@ -462,7 +780,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00186</source>
-        <translation>Elfogadja a licencszerződést, és folytatja a telepítést.</translation>
+        <translation>Elfogadja a licencszerződést, és folytatja a beállítást.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +798,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00454</source>
-        <translation>A számítógépről hiányoznak a soros port hozzáférési szabályának telepítéséhez szükséges eszközök. Telepítse újra a Tavrin Air Wi-Fi Setup programot a csomagjából.</translation>
+        <translation>A számítógépről hiányoznak a soros port hozzáférési szabályának telepítéséhez szükséges eszközök. Telepítse újra a Tavrin Air Wi-Fi beállítóalkalmazást a csomagjából.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00040</source>
-        <translation>Kapcsolódás megszakítása...</translation>
+        <translation>Kapcsolódás megszakítása…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00092</source>
-        <translation>Egyéb...</translation>
+        <translation>Egyéb…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Kilépés</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Operációs rendszer:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -840,7 +1159,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00182</source>
-        <translation>A kiválasztott nyelven jeleníti meg a telepítőprogramot, és továbblép.</translation>
+        <translation>A kiválasztott nyelven jeleníti meg a beállítóalkalmazást, és továbblép.</translation>
     </message>
 </context>
 <context>

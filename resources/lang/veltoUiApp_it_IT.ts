@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>00350</source>
-        <translation>Inserire un indirizzo come 192.168.1.20</translation>
+        <translation>Immettere un indirizzo come 192.168.1.20</translation>
     </message>
     <message>
         <source>00351</source>
-        <translation>Inserire una subnet mask come 255.255.255.0</translation>
+        <translation>Immettere una subnet mask come 255.255.255.0</translation>
     </message>
     <message>
         <source>00352</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>00356</source>
-        <translation>Inserire un nome di server o un indirizzo, senza http:// né spazi</translation>
+        <translation>Immettere un nome di server o un indirizzo, senza http:// né spazi</translation>
     </message>
     <message>
         <source>00357</source>
-        <translation>Inserire una porta da 1 a 65535</translation>
+        <translation>Immettere una porta da 1 a 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -201,15 +201,15 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>CliMessages</name>
     <message>
         <source>00500</source>
-        <translation>Nessun altoparlante trovato. Collegare l'altoparlante via USB o indicarne la porta con --port.</translation>
+        <translation>Nessun diffusore trovato. Collegare il diffusore via USB o indicarne la porta con --port.</translation>
     </message>
     <message>
         <source>00501</source>
-        <translation>Sono collegati più altoparlanti. Sceglierne uno con --serial o --port:</translation>
+        <translation>Sono collegati più diffusori. Sceglierne uno con --serial o --port:</translation>
     </message>
     <message>
         <source>00502</source>
-        <translation>L'altoparlante non risponde. Scollegarlo, ricollegarlo e riprovare.</translation>
+        <translation>Il diffusore non risponde. Scollegarlo, ricollegarlo e riprovare.</translation>
     </message>
     <message>
         <source>00503</source>
@@ -229,15 +229,15 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00507</source>
-        <translation>L'altoparlante non è riuscito a connettersi a %1. Verificare la password.</translation>
+        <translation>Il diffusore non è riuscito a connettersi a %1. Verificare la password.</translation>
     </message>
     <message>
         <source>00508</source>
-        <translation>Il software dell'altoparlante è aggiornato.</translation>
+        <translation>Il software del diffusore è aggiornato.</translation>
     </message>
     <message>
         <source>00509</source>
-        <translation>Il software dell'altoparlante è stato aggiornato.</translation>
+        <translation>Il software del diffusore è stato aggiornato.</translation>
     </message>
     <message>
         <source>00510</source>
@@ -253,7 +253,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00513</source>
-        <translation>In attesa del prossimo altoparlante… (Ctrl+C per terminare)</translation>
+        <translation>In attesa del diffusore successivo… (Ctrl+C per terminare)</translation>
     </message>
     <message>
         <source>00514</source>
@@ -274,6 +274,317 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00518</source>
         <translation>Impostazioni inviate; senza attendere la connessione.</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>Il motivo non è noto.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>La porta non esiste più. Ricollegare il diffusore.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Questo utente non può usare la porta. Installare la regola di accesso alla porta seriale con l'applicazione Configurazione Wi-Fi di Tavrin Air oppure chiedere aiuto all'amministratore.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Un altro programma sta usando la porta (%1). Chiuderlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Un file di blocco rimasto blocca la porta. Riavviare il computer oppure chiedere all'amministratore di rimuovere il file di blocco.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>La porta appartiene a un altro utente di questo computer. Scollegare il diffusore e ricollegarlo, oppure chiedere all'altro utente di disconnettersi.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Il computer non ha configurato la porta seriale del diffusore. Chiedere all'amministratore di controllare il driver seriale USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Un altro driver ha preso in carico il diffusore. Chiudere i programmi che potrebbero usarlo, quindi scollegare il diffusore e ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Un altro programma sta usando la porta. Chiuderlo e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Uso: %1 [opzioni] COMANDO</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Configura i diffusori Tavrin Air collegati via USB, senza finestra.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>ogni diffusore trovato, con identità e stato</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>le reti Wi-Fi viste dal diffusore</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>collegare il diffusore a una rete Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>aggiornare il software del diffusore</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Opzioni del comando %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Usa il diffusore su %1, qualunque sia la sua identità USB (ripetibile).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Usa il diffusore con questo numero di serie.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Scrive un unico documento JSON sullo standard output.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Secondi di attesa del collegamento di un diffusore (predefinito 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Il nome della rete.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Il tipo di sicurezza: none, wep, wpa o wpa2 (predefinito: quello rilevato).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>La cifratura: aes o tkip (predefinito: quella rilevata, altrimenti aes per wpa2 e tkip per wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Legge la password o la chiave WEP da %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Legge la password o la chiave WEP dallo standard input.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Il nuovo nome del diffusore; {serial} e {n} vengono sostituiti.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Indirizzo IP statico (richiede --mask e --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Maschera di sottorete.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Indirizzo del gateway.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Primo server DNS.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Secondo server DNS.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Server proxy.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Secondi di attesa della connessione del diffusore alla rete (predefinito 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Non attende la connessione del diffusore alla rete.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Configura un diffusore dopo l'altro fino a Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Una password o una chiave non viene mai accettata come argomento: usare --passphrase-file o --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Codici di uscita:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>errore di utilizzo</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>nessun diffusore</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>il diffusore non risponde o è stato perso</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>connessione alla rete non riuscita (tempo scaduto, password errata)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>input non valido</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>porta non accessibile</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>interrotto (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>terminato (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>PERCORSO</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>NUMERO</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SECONDI</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>CIFRATURA</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASCHERA</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Indicare un comando: %1, %2, %3 o %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Comando sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 richiede un numero di secondi.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 appartiene al comando %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Il comando %1 richiede %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 accetta none, wep, wpa o wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 accetta aes o tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Indicare %1 oppure %2, non entrambi.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 e %4 richiedono %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 richiede %2 e %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 richiede %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 prende ogni diffusore appena viene collegato; togliere %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Opzione sconosciuta: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Valore mancante dopo %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Valore inatteso dopo %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Per maggiori informazioni, provare '%1 --help'.</translation>
     </message>
 </context>
 <context>
@@ -299,10 +610,12 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Aggiungi diffusore</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Fine</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Aggiungi diffusore</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Fine</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Ricollega dopo</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Ricollega ora</translation>
     </message>
 </context>
@@ -412,7 +730,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00451</source>
-        <translation>Ora questo programma può usare il diffusore. Se il diffusore è collegato e la configurazione non lo trova, scollegalo e ricollegalo.</translation>
+        <translation>Ora questo programma può usare il diffusore. Se il diffusore è collegato e la configurazione non lo trova, scollegarlo e ricollegarlo.</translation>
     </message>
     <message>
         <source>00452</source>
@@ -423,7 +741,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
-        <translation>Inserisci testo:</translation>
+        <translation>Immetti testo:</translation>
     </message>
     <message>
         <source>00621</source>
@@ -480,7 +798,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00454</source>
-        <translation>In questo computer mancano gli strumenti per installare la regola di accesso alla porta seriale. Reinstalla Tavrin Air Wi-Fi Setup dal suo pacchetto.</translation>
+        <translation>In questo computer mancano gli strumenti per installare la regola di accesso alla porta seriale. Reinstallare l'applicazione Configurazione Wi-Fi di Tavrin Air dal suo pacchetto.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -488,7 +806,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00456</source>
-        <translation>Questo utente non è autorizzato a installare la regola di accesso alla porta seriale. Rivolgiti all'amministratore del computer.</translation>
+        <translation>Questo utente non è autorizzato a installare la regola di accesso alla porta seriale. Rivolgersi all'amministratore del computer.</translation>
     </message>
     <message>
         <source>00457</source>
@@ -630,27 +948,27 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00462</source>
-        <translation>Un altro programma sta usando la porta seriale del diffusore. Chiudi il programma indicato sotto; la configurazione riprende da sola appena la porta è libera.</translation>
+        <translation>Un altro programma sta usando la porta seriale del diffusore. Chiudere il programma indicato sotto; la configurazione riprende da sola appena la porta è libera.</translation>
     </message>
     <message>
         <source>00463</source>
-        <translation>La porta seriale del diffusore è bloccata da un file di blocco rimasto. Riavvia il computer oppure chiedi all'amministratore di rimuovere il file di blocco.</translation>
+        <translation>La porta seriale del diffusore è bloccata da un file di blocco rimasto. Riavviare il computer oppure chiedere all'amministratore di rimuovere il file di blocco.</translation>
     </message>
     <message>
         <source>00464</source>
-        <translation>La porta seriale del diffusore appartiene a un altro utente di questo computer. Scollega il diffusore e ricollegalo, oppure chiedi all'altro utente di disconnettersi.</translation>
+        <translation>La porta seriale del diffusore appartiene a un altro utente di questo computer. Scollegare il diffusore e ricollegarlo, oppure chiedere all'altro utente di disconnettersi.</translation>
     </message>
     <message>
         <source>00465</source>
-        <translation>Il diffusore è collegato, ma il computer non ha configurato la sua porta seriale. Scollega il diffusore e ricollegalo. Se non basta, chiedi all'amministratore di controllare il driver seriale USB del computer.</translation>
+        <translation>Il diffusore è collegato, ma il computer non ha configurato la sua porta seriale. Scollegare il diffusore e ricollegarlo. Se non basta, chiedere all'amministratore di controllare il driver seriale USB del computer.</translation>
     </message>
     <message>
         <source>00466</source>
-        <translation>Il diffusore è collegato, ma un altro driver lo ha preso in carico. Chiudi i programmi che potrebbero usarlo, poi scollega il diffusore e ricollegalo.</translation>
+        <translation>Il diffusore è collegato, ma un altro driver lo ha preso in carico. Chiudere i programmi che potrebbero usarlo, quindi scollegare il diffusore e ricollegarlo.</translation>
     </message>
     <message>
         <source>00467</source>
-        <translation>Impossibile aprire la porta seriale del diffusore. Scollega il diffusore e ricollegalo.</translation>
+        <translation>Impossibile aprire la porta seriale del diffusore. Scollegare il diffusore e ricollegarlo.</translation>
     </message>
     <message>
         <source>00744</source>
@@ -693,7 +1011,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00040</source>
-        <translation>Annullamento della connessione...</translation>
+        <translation>Annullamento della connessione…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00092</source>
-        <translation>Altra...</translation>
+        <translation>Altra…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Sistema operativo:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -855,7 +1174,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00602</source>
-        <translation>Timeout proxy Bramlet inserito:</translation>
+        <translation>Timeout proxy Bramlet immesso:</translation>
     </message>
     <message>
         <source>00603</source>

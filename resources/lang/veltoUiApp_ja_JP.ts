@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>00358</source>
-        <translation>送信内容: IP の自動割り当て (DHCP)</translation>
+        <translation>送信内容：IP の自動割り当て（DHCP）</translation>
     </message>
     <message>
         <source>00359</source>
-        <translation>送信内容: IP %1、マスク %2、ゲートウェイ %3、DNS %4、%5、プロキシ %6</translation>
+        <translation>送信内容：IP %1、マスク %2、ゲートウェイ %3、DNS %4、%5、プロキシ %6</translation>
     </message>
     <message>
         <source>00360</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>00501</source>
-        <translation>複数のスピーカーが接続されています。--serial または --port で 1 台を選んでください:</translation>
+        <translation>複数のスピーカーが接続されています。--serial または --port で 1 台を選んでください：</translation>
     </message>
     <message>
         <source>00502</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>00503</source>
-        <translation>ポート %1 を開けません: %2</translation>
+        <translation>ポート %1 を開けません：%2</translation>
     </message>
     <message>
         <source>00504</source>
-        <translation>無効な値: %1</translation>
+        <translation>無効な値：%1</translation>
     </message>
     <message>
         <source>00505</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>00509</source>
-        <translation>スピーカーのソフトウェアを更新しました。</translation>
+        <translation>スピーカーのソフトウェアをアップデートしました。</translation>
     </message>
     <message>
         <source>00510</source>
-        <translation>更新に失敗しました。後でもう一度お試しください。</translation>
+        <translation>アップデートに失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>00511</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>00513</source>
-        <translation>次のスピーカーを待っています… (Ctrl+C で終了)</translation>
+        <translation>次のスピーカーを待っています…（Ctrl+C で終了）</translation>
     </message>
     <message>
         <source>00514</source>
@@ -261,19 +261,330 @@
     </message>
     <message>
         <source>00515</source>
-        <translation>更新を確認中…</translation>
+        <translation>アップデートを確認中…</translation>
     </message>
     <message>
         <source>00516</source>
-        <translation>更新をダウンロード中… %1 %</translation>
+        <translation>アップデートをダウンロード中… %1 %</translation>
     </message>
     <message>
         <source>00517</source>
-        <translation>更新をインストール中… %1 %</translation>
+        <translation>アップデートをインストール中… %1 %</translation>
     </message>
     <message>
         <source>00518</source>
         <translation>設定を送信しました。接続は待ちません。</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>原因は不明です。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>ポートがなくなりました。スピーカーを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>このユーザーはポートを使用できません。Tavrin Air Wi-Fi セットアップアプリケーションでシリアルポートアクセスルールをインストールするか、管理者に相談してください。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>別のプログラムがポートを使用しています（%1）。そのプログラムを終了して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>残っているロックファイルがポートをふさいでいます。コンピューターを再起動するか、管理者にロックファイルの削除を依頼してください。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>ポートはこのコンピューターの別のユーザーのものになっています。スピーカーを取り外してから接続し直すか、そのユーザーにログアウトを依頼してください。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>コンピューターがスピーカーのシリアルポートを設定していません。USB シリアルドライバーを確認するよう管理者に依頼してください。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>別のドライバーがスピーカーを使用しています。スピーカーを使っている可能性のあるプログラムを終了してから、スピーカーを取り外して接続し直してください。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>別のプログラムがポートを使用しています。そのプログラムを終了して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>使い方：%1 [オプション] コマンド</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>USB で接続した Tavrin Air スピーカーを、ウィンドウなしでセットアップします。</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>コマンド：</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>見つかった各スピーカーの識別情報と状態</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>スピーカーから見える Wi-Fi ネットワーク</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>スピーカーを Wi-Fi ネットワークに接続</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>スピーカーのソフトウェアをアップデート</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>%1 コマンドのオプション：</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>USB の識別情報にかかわらず、%1 にあるスピーカーを使用します（複数指定可）。</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>このシリアル番号のスピーカーを使用します。</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>標準出力に JSON ドキュメントを 1 つ出力します。</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>スピーカーが接続されるまで待つ秒数（既定値 10）。</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>ネットワークの名前。</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>セキュリティの種類：none、wep、wpa または wpa2（既定値：スキャン結果のとおり）。</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>暗号化方式：aes または tkip（既定値：スキャン結果のとおり、それ以外は wpa2 なら aes、wpa なら tkip）。</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>パスワードまたは WEP キーを %1 から読み込みます。</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>パスワードまたは WEP キーを標準入力から読み込みます。</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>スピーカーの新しい名前。{serial} と {n} は置き換えられます。</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>固定 IP アドレス（--mask と --gateway が必要）。</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>サブネットマスク。</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>ゲートウェイのアドレス。</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>1 番目の DNS サーバー。</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>2 番目の DNS サーバー。</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>プロキシサーバー。</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>スピーカーがネットワークに接続するまで待つ秒数（既定値 180）。</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>スピーカーがネットワークに接続するのを待ちません。</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Ctrl+C を押すまで、スピーカーを 1 台ずつ続けてセットアップします。</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>パスワードやキーを引数として受け付けることはありません。--passphrase-file または --passphrase-stdin を使用してください。</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>終了コード：</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>使い方の誤り</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>スピーカーなし</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>スピーカーが応答しないか、接続が失われた</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>ネットワークへの接続に失敗（タイムアウト、パスワードの誤り）</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>アップデートに失敗</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>無効な入力</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>ポートにアクセスできない</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>中断（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>終了要求（SIGTERM）</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>暗号化方式</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>ホスト:ポート</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>コマンドを 1 つ指定してください：%1、%2、%3 または %4。</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>不明なコマンド：%1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 には秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 は %2 コマンドのオプションです。</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>%1 コマンドには %2 が必要です。</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 に指定できるのは none、wep、wpa または wpa2 です。</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 に指定できるのは aes または tkip です。</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>%1 と %2 はどちらか一方だけを指定してください。</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1、%2、%3、%4 には %5 が必要です。</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 には %2 と %3 が必要です。</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 には %2 を指定してください。</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 はスピーカーが接続されるたびに 1 台ずつ処理します。%2 を外してください。</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>不明なオプション：%1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>%1 の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>%1 の後に予期しない値があります。</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>詳しくは「%1 --help」を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -299,10 +610,12 @@
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>スピーカーを追加</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完了</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>スピーカーを追加</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完了</translation>
     </message>
 </context>
@@ -363,7 +679,7 @@
     </message>
     <message>
         <source>00201</source>
-        <translation>このメッセージを閉じます。設定画面が再び開くので、パスワードを入力し直すか、別のネットワークを選択できます。</translation>
+        <translation>このメッセージを閉じます。セットアップ画面が再び開くので、パスワードを入力し直すか、別のネットワークを選択できます。</translation>
     </message>
 </context>
 <context>
@@ -397,10 +713,12 @@
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>後で再接続</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>今すぐ再接続</translation>
     </message>
 </context>
@@ -454,7 +772,7 @@
     </message>
     <message>
         <source>00184</source>
-        <translation>このプログラムの使用許諾契約です。矢印キーとページ キーで読むことができます。</translation>
+        <translation>このプログラムの使用許諾契約です。矢印キーとページキーで読むことができます。</translation>
     </message>
     <message>
         <source>00185</source>
@@ -480,7 +798,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>このコンピューターには、シリアルポートアクセスルールをインストールするためのツールがありません。Tavrin Air Wi-Fi Setup をパッケージから再インストールしてください。</translation>
+        <translation>このコンピューターには、シリアルポートアクセスルールをインストールするためのツールがありません。Tavrin Air Wi-Fi セットアップアプリケーションをパッケージから再インストールしてください。</translation>
     </message>
     <message>
         <source>00455</source>
@@ -581,15 +899,15 @@
     </message>
     <message>
         <source>00300</source>
-        <translation>パスワードは8文字以上必要です。</translation>
+        <translation>パスワードは 8 文字以上必要です。</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>パスワードが長すぎます。最大63文字（アクセント付き文字や日本語などは2文字以上として数えます）、または16進数ちょうど64桁にしてください。</translation>
+        <translation>パスワードが長すぎます。最大 63 文字（アクセント付き文字や日本語などは 2 文字以上として数えます）、または 16 進数でちょうど 64 桁にしてください。</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>WEPキーは5文字または13文字、あるいは16進数10桁または26桁（0～9、A～F）です。</translation>
+        <translation>WEP キーは 5 文字または 13 文字、あるいは 16 進数 10 桁または 26 桁（0～9、A～F）です。</translation>
     </message>
     <message>
         <source>00303</source>
@@ -693,7 +1011,7 @@
     </message>
     <message>
         <source>00040</source>
-        <translation>接続をキャンセルしています...</translation>
+        <translation>接続をキャンセルしています…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@
     </message>
     <message>
         <source>00092</source>
-        <translation>その他...</translation>
+        <translation>その他…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>終了(&amp;Q)</translation>
     </message>
     <message>
@@ -789,15 +1108,15 @@
     </message>
     <message>
         <source>00136</source>
-        <translation>OS：</translation>
+        <translation>オペレーティングシステム：</translation>
     </message>
     <message>
         <source>00137</source>
-        <translation>合計メモリ (MB)：</translation>
+        <translation>合計メモリ（MB）：</translation>
     </message>
     <message>
         <source>00138</source>
-        <translation>空きメモリ (MB)：</translation>
+        <translation>空きメモリ（MB）：</translation>
     </message>
     <message>
         <source>00143</source>
@@ -840,7 +1159,7 @@
     </message>
     <message>
         <source>00182</source>
-        <translation>選択した言語でセットアップ プログラムを表示し、次に進みます。</translation>
+        <translation>選択した言語でセットアッププログラムを表示し、次に進みます。</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1292,7 @@
     </message>
     <message>
         <source>00613</source>
-        <translation>テキスト ファイル (*.txt)</translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>00614</source>
@@ -996,7 +1315,7 @@
     </message>
     <message>
         <source>00200</source>
-        <translation>ソフトウェアの更新が必要です</translation>
+        <translation>ソフトウェアのアップデートが必要です</translation>
     </message>
 </context>
 <context>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>00350</source>
-        <translation>192.168.1.20과 같은 주소를 입력하십시오</translation>
+        <translation>192.168.1.20과 같은 주소를 입력하세요</translation>
     </message>
     <message>
         <source>00351</source>
-        <translation>255.255.255.0과 같은 서브넷 마스크를 입력하십시오</translation>
+        <translation>255.255.255.0과 같은 서브넷 마스크를 입력하세요</translation>
     </message>
     <message>
         <source>00352</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>00356</source>
-        <translation>http:// 나 공백 없이 서버 이름 또는 주소를 입력하십시오</translation>
+        <translation>http:// 나 공백 없이 서버 이름 또는 주소를 입력하세요</translation>
     </message>
     <message>
         <source>00357</source>
-        <translation>1에서 65535 사이의 포트를 입력하십시오</translation>
+        <translation>1에서 65535 사이의 포트를 입력하세요</translation>
     </message>
     <message>
         <source>00358</source>
@@ -201,15 +201,15 @@
     <name>CliMessages</name>
     <message>
         <source>00500</source>
-        <translation>스피커를 찾을 수 없습니다. 스피커를 USB로 연결하거나 --port로 포트를 지정하십시오.</translation>
+        <translation>스피커를 찾을 수 없습니다. 스피커를 USB로 연결하거나 --port로 포트를 지정하세요.</translation>
     </message>
     <message>
         <source>00501</source>
-        <translation>여러 스피커가 연결되어 있습니다. --serial 또는 --port로 하나를 선택하십시오:</translation>
+        <translation>여러 스피커가 연결되어 있습니다. --serial 또는 --port로 하나를 선택하세요:</translation>
     </message>
     <message>
         <source>00502</source>
-        <translation>스피커가 응답하지 않습니다. 분리했다가 다시 연결한 후 다시 시도하십시오.</translation>
+        <translation>스피커가 응답하지 않습니다. 분리했다가 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>00503</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>00505</source>
-        <translation>네트워크 %1을(를) 찾을 수 없습니다. 숨겨진 네트워크는 --security를 지정하십시오.</translation>
+        <translation>네트워크 %1을(를) 찾을 수 없습니다. 숨겨진 네트워크는 --security를 지정하세요.</translation>
     </message>
     <message>
         <source>00506</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>00507</source>
-        <translation>스피커가 %1에 연결하지 못했습니다. 암호를 확인하십시오.</translation>
+        <translation>스피커가 %1에 연결하지 못했습니다. 비밀번호를 확인하세요.</translation>
     </message>
     <message>
         <source>00508</source>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>00510</source>
-        <translation>업데이트에 실패했습니다. 나중에 다시 시도하십시오.</translation>
+        <translation>업데이트에 실패했습니다. 나중에 다시 시도하세요.</translation>
     </message>
     <message>
         <source>00511</source>
-        <translation>암호는 명령줄에서 받지 않습니다. --passphrase-file 파일 또는 --passphrase-stdin을 사용하십시오.</translation>
+        <translation>비밀번호는 명령줄에서 받지 않습니다. --passphrase-file 파일 또는 --passphrase-stdin을 사용하세요.</translation>
     </message>
     <message>
         <source>00512</source>
@@ -275,6 +275,317 @@
         <source>00518</source>
         <translation>설정을 보냈습니다. 연결을 기다리지 않습니다.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>원인을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>포트가 더 이상 없습니다. 스피커를 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>이 사용자는 포트를 사용할 수 없습니다. Tavrin Air Wi-Fi 설정 프로그램으로 직렬 포트 접근 규칙을 설치하거나 관리자에게 도움을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>다른 프로그램이 포트를 사용하고 있습니다(%1). 해당 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>남아 있는 잠금 파일이 포트를 막고 있습니다. 컴퓨터를 다시 시작하거나 관리자에게 잠금 파일 삭제를 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>포트가 이 컴퓨터의 다른 사용자에게 속해 있습니다. 스피커를 분리했다가 다시 연결하거나 다른 사용자에게 로그아웃을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>컴퓨터가 스피커의 직렬 포트를 설정하지 않았습니다. 관리자에게 USB 직렬 드라이버 확인을 요청하세요.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>다른 드라이버가 스피커를 점유하고 있습니다. 스피커를 사용할 수 있는 프로그램을 닫은 후 스피커를 분리했다가 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>다른 프로그램이 포트를 사용하고 있습니다. 해당 프로그램을 닫고 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>사용법: %1 [옵션] 명령</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>USB로 연결된 Tavrin Air 스피커를 창 없이 설정합니다.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>명령:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>찾은 각 스피커와 그 식별 정보 및 상태</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>스피커에서 보이는 Wi-Fi 네트워크</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>스피커를 Wi-Fi 네트워크에 연결</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>스피커 소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>%1 명령의 옵션:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>이 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>USB 식별 정보와 관계없이 %1의 스피커를 사용합니다(반복 가능).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>이 일련번호의 스피커를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>표준 출력에 JSON 문서 하나를 출력합니다.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>스피커가 연결될 때까지 기다릴 시간(초, 기본값 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>네트워크 이름.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>보안 유형: none, wep, wpa 또는 wpa2(기본값: 검색된 대로).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>암호화 방식: aes 또는 tkip(기본값: 검색된 대로, 없으면 wpa2는 aes, wpa는 tkip).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>%1에서 비밀번호 또는 WEP 키를 읽습니다.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>표준 입력에서 비밀번호 또는 WEP 키를 읽습니다.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>스피커의 새 이름. {serial}과 {n}은 채워집니다.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>고정 IP 주소(--mask와 --gateway 필요).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>서브넷 마스크.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>게이트웨이 주소.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>첫 번째 DNS 서버.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>두 번째 DNS 서버.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>프록시 서버.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>스피커가 네트워크에 연결될 때까지 기다릴 시간(초, 기본값 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>스피커가 네트워크에 연결될 때까지 기다리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Ctrl+C를 누를 때까지 스피커를 하나씩 차례로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>비밀번호나 키는 인수로 받지 않습니다. --passphrase-file 또는 --passphrase-stdin을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>종료 코드:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>잘못된 사용법</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>스피커 없음</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>스피커가 응답하지 않거나 연결이 끊김</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>네트워크 연결 실패(시간 초과, 잘못된 비밀번호)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>잘못된 입력</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>포트에 접근할 수 없음</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>중단됨(Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>종료됨(SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>일련번호</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>마스크</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>호스트:포트</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>명령을 하나 지정하세요: %1, %2, %3 또는 %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>알 수 없는 명령: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1에는 초 단위 숫자가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1은(는) %2 명령의 옵션입니다.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>%1 명령에는 %2이(가) 필요합니다.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1에는 none, wep, wpa 또는 wpa2를 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1에는 aes 또는 tkip을 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>%1 또는 %2 중 하나만 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3, %4에는 %5이(가) 필요합니다.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1에는 %2와(과) %3이(가) 필요합니다.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1에는 %2을(를) 지정하세요.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1은(는) 스피커가 연결될 때마다 하나씩 처리합니다. %2을(를) 빼세요.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>알 수 없는 옵션: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>%1 뒤에 값이 없습니다.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>%1 뒤에 예상하지 못한 값이 있습니다.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>자세한 내용은 '%1 --help'를 실행하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>스피커 추가</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>완료</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>스피커 추가</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>완료</translation>
     </message>
 </context>
@@ -363,7 +679,7 @@
     </message>
     <message>
         <source>00201</source>
-        <translation>이 메시지를 닫습니다. 설정 화면이 다시 열리므로 암호를 다시 입력하거나 다른 네트워크를 선택할 수 있습니다.</translation>
+        <translation>이 메시지를 닫습니다. 설정 화면이 다시 열리므로 비밀번호를 다시 입력하거나 다른 네트워크를 선택할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -397,10 +713,12 @@
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>나중에 다시 연결</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>지금 다시 연결</translation>
     </message>
 </context>
@@ -480,11 +798,11 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>이 컴퓨터에는 직렬 포트 접근 규칙을 설치하는 도구가 없습니다. 패키지에서 Tavrin Air Wi-Fi Setup을 다시 설치하세요.</translation>
+        <translation>이 컴퓨터에는 직렬 포트 접근 규칙을 설치하는 도구가 없습니다. 패키지에서 Tavrin Air Wi-Fi 설정 프로그램을 다시 설치하세요.</translation>
     </message>
     <message>
         <source>00455</source>
-        <translation>관리자 암호 요청 창이 닫혀 직렬 포트 접근 규칙이 설치되지 않았습니다.</translation>
+        <translation>관리자 비밀번호 요청 창이 닫혀 직렬 포트 접근 규칙이 설치되지 않았습니다.</translation>
     </message>
     <message>
         <source>00456</source>
@@ -581,11 +899,11 @@
     </message>
     <message>
         <source>00300</source>
-        <translation>암호는 8자 이상이어야 합니다.</translation>
+        <translation>비밀번호는 8자 이상이어야 합니다.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>암호가 너무 깁니다. 최대 63자(악센트 문자와 한글 등은 2자 이상으로 계산) 또는 정확히 16진수 64자리여야 합니다.</translation>
+        <translation>비밀번호가 너무 깁니다. 최대 63자(악센트 문자와 한글 등은 2자 이상으로 계산) 또는 정확히 16진수 64자리여야 합니다.</translation>
     </message>
     <message>
         <source>00302</source>
@@ -593,7 +911,7 @@
     </message>
     <message>
         <source>00303</source>
-        <translation>암호에 줄 바꿈 또는 보이지 않는 다른 문자가 포함되어 있습니다. 다시 입력하십시오.</translation>
+        <translation>비밀번호에 줄 바꿈 또는 보이지 않는 다른 문자가 포함되어 있습니다. 다시 입력하세요.</translation>
     </message>
     <message>
         <source>00700</source>
@@ -693,7 +1011,7 @@
     </message>
     <message>
         <source>00040</source>
-        <translation>연결을 취소하는 중...</translation>
+        <translation>연결을 취소하는 중…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@
     </message>
     <message>
         <source>00092</source>
-        <translation>기타...</translation>
+        <translation>기타…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>종료(&amp;Q)</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>운영 체제:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -981,7 +1300,7 @@
     </message>
     <message>
         <source>00615</source>
-        <translation>표시된 줄을 암호를 가린 채 파일에 기록합니다.</translation>
+        <translation>표시된 줄을 비밀번호를 가린 채 파일에 기록합니다.</translation>
     </message>
     <message>
         <source>00720</source>

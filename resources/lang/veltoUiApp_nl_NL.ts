@@ -275,6 +275,317 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00518</source>
         <translation>Instellingen verzonden; er wordt niet op de verbinding gewacht.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>De oorzaak is niet bekend.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>De poort bestaat niet meer. Sluit de luidspreker opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Deze gebruiker mag de poort niet gebruiken. Installeer de toegangsregel voor de seriële poort met het installatieprogramma voor Tavrin Air Wi-Fi of vraag uw beheerder om hulp.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Een ander programma gebruikt de poort (%1). Sluit het en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Een achtergebleven vergrendelingsbestand blokkeert de poort. Start de computer opnieuw op of vraag uw beheerder het vergrendelingsbestand te verwijderen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>De poort is van een andere gebruiker van deze computer. Koppel de luidspreker los en sluit hem opnieuw aan, of vraag de andere gebruiker zich af te melden.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>De computer heeft de seriële poort van de luidspreker niet ingesteld. Vraag uw beheerder het seriële USB-stuurprogramma te controleren.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Een ander stuurprogramma heeft de luidspreker overgenomen. Sluit programma's die hem kunnen gebruiken en koppel daarna de luidspreker los en sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Een ander programma gebruikt de poort. Sluit het en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Gebruik: %1 [opties] OPDRACHT</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Stelt via USB aangesloten Tavrin Air-luidsprekers in, zonder venster.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Opdrachten:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>elke gevonden luidspreker, met identiteit en status</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>de Wi-Fi-netwerken die de luidspreker ziet</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>de luidspreker met een Wi-Fi-netwerk verbinden</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>de software van de luidspreker bijwerken</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Opties van de opdracht %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Deze hulp tonen.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>De luidspreker op %1 gebruiken, ongeacht zijn USB-identiteit (herhaalbaar).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>De luidspreker met dit serienummer gebruiken.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Eén JSON-document naar de standaarduitvoer schrijven.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Seconden wachten tot er een luidspreker wordt aangesloten (standaard 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>De naam van het netwerk.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Het beveiligingstype: none, wep, wpa of wpa2 (standaard: zoals gevonden bij het zoeken).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>De versleuteling: aes of tkip (standaard: zoals gevonden bij het zoeken, anders aes voor wpa2 en tkip voor wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Het wachtwoord of de WEP-sleutel uit %1 lezen.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Het wachtwoord of de WEP-sleutel van de standaardinvoer lezen.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>De nieuwe naam van de luidspreker; {serial} en {n} worden ingevuld.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statisch IP-adres (vereist --mask en --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Subnetmasker.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Adres van de gateway.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Eerste DNS-server.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Tweede DNS-server.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxyserver.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Seconden wachten tot de luidspreker verbinding heeft met het netwerk (standaard 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Niet wachten tot de luidspreker verbinding heeft met het netwerk.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>De ene luidspreker na de andere instellen tot Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Een wachtwoord of sleutel wordt nooit als argument aangenomen: gebruik --passphrase-file of --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Afsluitcodes:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>voltooid</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>onjuist gebruik</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>geen luidspreker</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>luidspreker reageert niet of is verdwenen</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>verbinden met het netwerk mislukt (time-out, onjuist wachtwoord)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>update mislukt</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>poort niet toegankelijk</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>onderbroken (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>beëindigd (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>PAD</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SERIENR</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SECONDEN</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAAM</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>BEVEILIGING</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>VERSLEUTELING</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRES</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASKER</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>HOST:POORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Geef één opdracht op: %1, %2, %3 of %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Onbekende opdracht: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 verwacht een aantal seconden.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 hoort bij de opdracht %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>De opdracht %1 vereist %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 accepteert none, wep, wpa of wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 accepteert aes of tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Geef %1 of %2 op, niet beide.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 en %4 vereisen %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 vereist %2 en %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 verwacht %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 neemt elke luidspreker zodra die wordt aangesloten; laat %2 weg.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Onbekende optie: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Ontbrekende waarde na %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Onverwachte waarde na %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Probeer '%1 --help' voor meer informatie.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00045</source>
-        <translation>Nog een toevoegen</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Nog een luidspreker toevoegen</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Voltooien</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Updates zoeken</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Nog een toevoegen</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Nog een luidspreker toevoegen</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Voltooien</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Later aansluiten</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Nu aansluiten</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00454</source>
-        <translation>Op deze computer ontbreken de hulpmiddelen om de toegangsregel voor de seriële poort te installeren. Installeer Tavrin Air Wi-Fi Setup opnieuw vanuit het pakket.</translation>
+        <translation>Op deze computer ontbreken de hulpmiddelen om de toegangsregel voor de seriële poort te installeren. Installeer het installatieprogramma voor Tavrin Air Wi-Fi opnieuw vanuit het pakket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00040</source>
-        <translation>Verbinding annuleren...</translation>
+        <translation>Verbinding annuleren…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00092</source>
-        <translation>Overig...</translation>
+        <translation>Overig…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Besturingssysteem:</translation>
     </message>
     <message>
         <source>00137</source>

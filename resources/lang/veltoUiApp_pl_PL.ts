@@ -275,6 +275,317 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00518</source>
         <translation>Ustawienia wysłane; bez czekania na połączenie.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Przyczyna jest nieznana.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Port już nie istnieje. Podłącz głośnik ponownie.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Ten użytkownik nie może używać portu. Zainstaluj regułę dostępu do portu szeregowego za pomocą kreatora konfiguracji Wi-Fi Tavrin Air lub poproś administratora o pomoc.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Inny program używa portu (%1). Zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>Port jest zablokowany przez pozostały plik blokady. Uruchom ponownie komputer lub poproś administratora o usunięcie pliku blokady.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Port należy do innego użytkownika tego komputera. Odłącz głośnik i podłącz go ponownie lub poproś drugiego użytkownika o wylogowanie się.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Komputer nie utworzył portu szeregowego głośnika. Poproś administratora o sprawdzenie sterownika szeregowego USB.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>Inny sterownik przejął głośnik. Zamknij programy, które mogą go używać, a następnie odłącz głośnik i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Inny program używa portu. Zamknij go i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Użycie: %1 [opcje] POLECENIE</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Konfiguruje głośniki Tavrin Air podłączone przez USB, bez okna.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>każdy znaleziony głośnik z jego identyfikatorem i stanem</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>sieci Wi-Fi widoczne dla głośnika</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>połącz głośnik z siecią Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>zaktualizuj oprogramowanie głośnika</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Opcje polecenia %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Wyświetla wersję.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Używa głośnika pod %1 bez względu na jego identyfikator USB (można powtarzać).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Używa głośnika o tym numerze seryjnym.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Wypisuje jeden dokument JSON na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Liczba sekund oczekiwania na podłączenie głośnika (domyślnie 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Nazwa sieci.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Typ zabezpieczeń: none, wep, wpa lub wpa2 (domyślnie: jak wykryto).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Szyfrowanie: aes lub tkip (domyślnie: jak wykryto, w przeciwnym razie aes dla wpa2 i tkip dla wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Odczytuje hasło lub klucz WEP z %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Odczytuje hasło lub klucz WEP ze standardowego wejścia.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Nowa nazwa głośnika; {serial} i {n} zostaną wypełnione.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statyczny adres IP (wymaga --mask i --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Maska podsieci.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Adres bramy.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Pierwszy serwer DNS.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Drugi serwer DNS.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Serwer proxy.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Liczba sekund oczekiwania na połączenie głośnika z siecią (domyślnie 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Nie czeka na połączenie głośnika z siecią.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Konfiguruje głośniki jeden po drugim aż do naciśnięcia Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Hasło ani klucz nigdy nie są przyjmowane jako argument: użyj --passphrase-file lub --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Kody wyjścia:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>błędne użycie</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>brak głośnika</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>głośnik nie odpowiada lub został utracony</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>nie udało się połączyć z siecią (przekroczony czas, błędne hasło)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>nieprawidłowe dane</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>port niedostępny</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>przerwano (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>zakończono (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>ŚCIEŻKA</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>NUMER</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEKUNDY</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAZWA</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>TYP</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>SZYFROWANIE</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRES</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>MASKA</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>SERWER:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Podaj jedno polecenie: %1, %2, %3 lub %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Nieznane polecenie: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 wymaga liczby sekund.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 należy do polecenia %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Polecenie %1 wymaga %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 przyjmuje none, wep, wpa lub wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 przyjmuje aes lub tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Podaj %1 albo %2, nie oba naraz.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 i %4 wymagają %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 wymaga %2 i %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 wymaga %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 przejmuje każdy głośnik zaraz po podłączeniu; usuń %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Nieznana opcja: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Brak wartości po %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Nieoczekiwana wartość po %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Więcej informacji: „%1 --help”.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,11 +610,13 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00045</source>
-        <translation>Dodaj głośnik</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Dodaj kolejny głośnik</translation>
     </message>
     <message>
         <source>00046</source>
-        <translation>Zakończ</translation>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -329,15 +642,18 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Szukaj aktualizacji</translation>
     </message>
     <message>
         <source>00045</source>
-        <translation>Dodaj głośnik</translation>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Dodaj kolejny głośnik</translation>
     </message>
     <message>
         <source>00046</source>
-        <translation>Zakończ</translation>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -397,10 +713,12 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Podłącz później</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Podłącz teraz</translation>
     </message>
 </context>
@@ -462,7 +780,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00186</source>
-        <translation>Akceptuje umowę licencyjną i kontynuuje instalację.</translation>
+        <translation>Akceptuje umowę licencyjną i kontynuuje konfigurację.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +798,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00454</source>
-        <translation>Na tym komputerze brakuje narzędzi do zainstalowania reguły dostępu do portu szeregowego. Zainstaluj ponownie Tavrin Air Wi-Fi Setup z jego pakietu.</translation>
+        <translation>Na tym komputerze brakuje narzędzi do zainstalowania reguły dostępu do portu szeregowego. Zainstaluj ponownie kreator konfiguracji Wi-Fi Tavrin Air z jego pakietu.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00040</source>
-        <translation>Anulowanie połączenia...</translation>
+        <translation>Anulowanie połączenia…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00092</source>
-        <translation>Inna...</translation>
+        <translation>Inna…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>System operacyjny:</translation>
     </message>
     <message>
         <source>00137</source>
@@ -840,7 +1159,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00182</source>
-        <translation>Wyświetla program instalacyjny w wybranym języku i przechodzi dalej.</translation>
+        <translation>Wyświetla kreator konfiguracji w wybranym języku i przechodzi dalej.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,317 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00518</source>
         <translation>Inställningarna har skickats; väntar inte på anslutningen.</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>Orsaken är okänd.</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>Porten finns inte längre. Anslut högtalaren igen.</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>Den här användaren får inte använda porten. Installera åtkomstregeln för serieporten med installationsprogrammet för Tavrin Air Wi-Fi, eller be din administratör om hjälp.</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>Ett annat program använder porten (%1). Stäng det och försök igen.</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>En kvarglömd låsfil blockerar porten. Starta om datorn eller be din administratör ta bort låsfilen.</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>Porten tillhör en annan användare av den här datorn. Koppla ur högtalaren och anslut den igen, eller be den andra användaren att logga ut.</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>Datorn har inte skapat högtalarens serieport. Be din administratör kontrollera den seriella USB-drivrutinen.</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>En annan drivrutin har tagit över högtalaren. Stäng program som kan använda den, koppla sedan ur högtalaren och anslut den igen.</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>Ett annat program använder porten. Stäng det och försök igen.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>Användning: %1 [alternativ] KOMMANDO</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>Installerar Tavrin Air-högtalare som är anslutna via USB, utan fönster.</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>Kommandon:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>varje högtalare som hittas, med identitet och status</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>Wi-Fi-nätverken som högtalaren ser</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>anslut högtalaren till ett Wi-Fi-nätverk</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>uppdatera högtalarens programvara</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>Alternativ:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>Alternativ för kommandot %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>Visa den här hjälpen.</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>Visa versionen.</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>Använd högtalaren på %1 oavsett dess USB-identitet (kan upprepas).</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>Använd högtalaren med det här serienumret.</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>Skriv ut ett JSON-dokument på standard ut.</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>Sekunder att vänta på att en högtalare ansluts (standard 10).</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>Nätverkets namn.</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>Säkerhetstypen: none, wep, wpa eller wpa2 (standard: enligt sökningen).</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>Krypteringen: aes eller tkip (standard: enligt sökningen, annars aes för wpa2 och tkip för wpa).</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>Läs lösenordet eller WEP-nyckeln från %1.</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>Läs lösenordet eller WEP-nyckeln från standard in.</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>Högtalarens nya namn; {serial} och {n} fylls i.</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>Statisk IP-adress (kräver --mask och --gateway).</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>Nätmask.</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>Gatewayens adress.</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>Första DNS-server.</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>Andra DNS-server.</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxyserver.</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>Sekunder att vänta på att högtalaren ansluter till nätverket (standard 180).</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>Vänta inte på att högtalaren ansluter till nätverket.</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>Installera den ena högtalaren efter den andra tills Ctrl+C trycks.</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>Ett lösenord eller en nyckel tas aldrig emot som argument: använd --passphrase-file eller --passphrase-stdin.</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>Slutkoder:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>klart</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>felaktig användning</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>ingen högtalare</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>högtalaren svarar inte eller försvann</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>anslutningen till nätverket misslyckades (tidsgräns, fel lösenord)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>uppdateringen misslyckades</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>ogiltig indata</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>porten är inte åtkomlig</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>avbrutet (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>avslutat (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>SÖKVÄG</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>SERIENR</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>SEKUNDER</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>NAMN</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>SÄKERHET</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>KRYPTERING</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>FIL</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ADRESS</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>NÄTMASK</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>VÄRD:PORT</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>Ange ett kommando: %1, %2, %3 eller %4.</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>Okänt kommando: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 kräver ett antal sekunder.</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 hör till kommandot %2.</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>Kommandot %1 kräver %2.</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 tar none, wep, wpa eller wpa2.</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 tar aes eller tkip.</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>Ange antingen %1 eller %2, inte båda.</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 och %4 kräver %5.</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 kräver %2 och %3.</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 tar %2.</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 tar varje högtalare när den ansluts; ta bort %2.</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>Okänt alternativ: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>Värde saknas efter %1.</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>Oväntat värde efter %1.</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>Försök med '%1 --help' för mer information.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Lägg till högtalare</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Slutför</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Sök uppdatering</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Lägg till högtalare</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Slutför</translation>
     </message>
 </context>
@@ -363,7 +679,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00201</source>
-        <translation>Stänger meddelandet. Inställningsskärmen öppnas igen så att du kan ange lösenordet på nytt eller välja ett annat nätverk.</translation>
+        <translation>Stänger meddelandet. Installationsskärmen öppnas igen så att du kan ange lösenordet på nytt eller välja ett annat nätverk.</translation>
     </message>
 </context>
 <context>
@@ -397,10 +713,12 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Anslut senare</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>Anslut nu</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00454</source>
-        <translation>Datorn saknar verktygen för att installera åtkomstregeln för serieporten. Installera om Tavrin Air Wi-Fi Setup från dess paket.</translation>
+        <translation>Datorn saknar verktygen för att installera åtkomstregeln för serieporten. Installera om installationsprogrammet för Tavrin Air Wi-Fi från dess paket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00040</source>
-        <translation>Avbryter anslutningen...</translation>
+        <translation>Avbryter anslutningen…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00092</source>
-        <translation>Annat...</translation>
+        <translation>Annat…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>&amp;Avsluta</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>Operativsystem:</translation>
     </message>
     <message>
         <source>00137</source>

@@ -275,6 +275,317 @@
         <source>00518</source>
         <translation>ส่งการตั้งค่าแล้ว ไม่รอการเชื่อมต่อ</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>ไม่มีพอร์ตนี้อีกแล้ว โปรดเสียบลำโพงอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>ผู้ใช้นี้ใช้พอร์ตไม่ได้ โปรดติดตั้งกฎการเข้าถึงพอร์ตอนุกรมด้วยแอปตั้งค่า Wi-Fi สำหรับ Tavrin Air หรือขอความช่วยเหลือจากผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>โปรแกรมอื่นกำลังใช้พอร์ตอยู่ (%1) โปรดปิดโปรแกรมนั้นแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>พอร์ตถูกบล็อกโดยไฟล์ล็อกที่ค้างอยู่ โปรดรีสตาร์ทคอมพิวเตอร์ หรือขอให้ผู้ดูแลระบบลบไฟล์ล็อกนั้น</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>พอร์ตเป็นของผู้ใช้อื่นของคอมพิวเตอร์เครื่องนี้ โปรดถอดลำโพงออกแล้วเสียบใหม่ หรือขอให้ผู้ใช้คนนั้นออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>คอมพิวเตอร์ยังไม่ได้ตั้งค่าพอร์ตอนุกรมของลำโพง โปรดขอให้ผู้ดูแลระบบตรวจสอบไดรเวอร์ USB แบบอนุกรม</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>ไดรเวอร์อื่นครอบครองลำโพงอยู่ โปรดปิดโปรแกรมที่อาจใช้ลำโพง แล้วถอดลำโพงออกและเสียบใหม่</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>โปรแกรมอื่นกำลังใช้พอร์ตอยู่ โปรดปิดโปรแกรมนั้นแล้วลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>วิธีใช้: %1 [ตัวเลือก] คำสั่ง</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>ตั้งค่าลำโพง Tavrin Air ที่เสียบผ่าน USB โดยไม่ต้องเปิดหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>คำสั่ง:</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>ลำโพงแต่ละตัวที่พบ พร้อมข้อมูลระบุตัวและสถานะ</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>เครือข่าย Wi-Fi ที่ลำโพงมองเห็น</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>เชื่อมต่อลำโพงกับเครือข่าย Wi-Fi</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>อัปเดตซอฟต์แวร์ของลำโพง</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>ตัวเลือก:</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>ตัวเลือกของคำสั่ง %1:</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>แสดงวิธีใช้นี้</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>แสดงเวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>ใช้ลำโพงที่ %1 ไม่ว่าข้อมูลระบุตัว USB จะเป็นอย่างไร (ระบุซ้ำได้)</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>ใช้ลำโพงที่มีหมายเลขซีเรียลนี้</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>พิมพ์เอกสาร JSON หนึ่งฉบับออกทางเอาต์พุตมาตรฐาน</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>จำนวนวินาทีที่รอให้เสียบลำโพง (ค่าเริ่มต้น 10)</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>ชื่อเครือข่าย</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>ประเภทความปลอดภัย: none, wep, wpa หรือ wpa2 (ค่าเริ่มต้น: ตามที่สแกนพบ)</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>การเข้ารหัส: aes หรือ tkip (ค่าเริ่มต้น: ตามที่สแกนพบ มิฉะนั้นใช้ aes สำหรับ wpa2 และ tkip สำหรับ wpa)</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>อ่านรหัสผ่านหรือคีย์ WEP จาก %1</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>อ่านรหัสผ่านหรือคีย์ WEP จากอินพุตมาตรฐาน</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>ชื่อใหม่ของลำโพง โดยจะแทนที่ {serial} และ {n} ให้</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>ที่อยู่ IP แบบคงที่ (ต้องใช้ --mask และ --gateway)</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>ซับเน็ตมาสก์</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>ที่อยู่เกตเวย์</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>เซิร์ฟเวอร์ DNS แรก</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>เซิร์ฟเวอร์ DNS ที่สอง</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>พร็อกซีเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>จำนวนวินาทีที่รอให้ลำโพงเชื่อมต่อกับเครือข่าย (ค่าเริ่มต้น 180)</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>ไม่ต้องรอให้ลำโพงเชื่อมต่อกับเครือข่าย</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>ตั้งค่าลำโพงทีละตัวต่อเนื่องกันจนกว่าจะกด Ctrl+C</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>จะไม่รับรหัสผ่านหรือคีย์เป็นอาร์กิวเมนต์ ใช้ --passphrase-file หรือ --passphrase-stdin</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>รหัสการออก:</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>ใช้งานไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>ไม่มีลำโพง</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>ลำโพงไม่ตอบสนองหรือขาดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>เชื่อมต่อกับเครือข่ายไม่สำเร็จ (หมดเวลา รหัสผ่านไม่ถูกต้อง)</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>ข้อมูลป้อนเข้าไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>เข้าถึงพอร์ตไม่ได้</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>ถูกขัดจังหวะ (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>ถูกสั่งให้หยุด (SIGTERM)</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>พาธ</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>หมายเลขซีเรียล</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>การเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>ที่อยู่</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>มาสก์</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>โฮสต์:พอร์ต</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>ระบุคำสั่งหนึ่งคำสั่ง: %1, %2, %3 หรือ %4</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>ไม่รู้จักคำสั่ง: %1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 ต้องระบุจำนวนวินาที</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 เป็นตัวเลือกของคำสั่ง %2</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>คำสั่ง %1 ต้องใช้ %2</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 รับค่า none, wep, wpa หรือ wpa2</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 รับค่า aes หรือ tkip</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>ระบุ %1 หรือ %2 อย่างใดอย่างหนึ่ง ไม่ใช่ทั้งสองอย่าง</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1, %2, %3 และ %4 ต้องใช้ %5</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 ต้องใช้ %2 และ %3</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 รับค่า %2</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 จะรับลำโพงทีละตัวเมื่อเสียบเข้ามา ให้เอา %2 ออก</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>ไม่รู้จักตัวเลือก: %1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>ไม่มีค่าหลัง %1</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>มีค่าที่ไม่คาดคิดหลัง %1</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>ลองใช้ '%1 --help' เพื่อดูข้อมูลเพิ่มเติม</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -299,10 +610,12 @@
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เพิ่มลำโพงอื่น</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เสร็จสิ้น</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>ตรวจหาอัปเดต</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เพิ่มลำโพงอื่น</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เสร็จสิ้น</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เชื่อมต่อใหม่ภายหลัง</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>เชื่อมต่อใหม่ทันที</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>คอมพิวเตอร์เครื่องนี้ไม่มีเครื่องมือสำหรับติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดตั้ง Tavrin Air Wi-Fi Setup ใหม่จากแพ็กเกจ</translation>
+        <translation>คอมพิวเตอร์เครื่องนี้ไม่มีเครื่องมือสำหรับติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดตั้งแอปตั้งค่า Wi-Fi สำหรับ Tavrin Air ใหม่จากแพ็กเกจ</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@
     </message>
     <message>
         <source>00040</source>
-        <translation>กำลังยกเลิกการเชื่อมต่อ...</translation>
+        <translation>กำลังยกเลิกการเชื่อมต่อ…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@
     </message>
     <message>
         <source>00092</source>
-        <translation>อื่นๆ...</translation>
+        <translation>อื่นๆ…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>ออก(&amp;Q)</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@
     </message>
     <message>
         <source>00136</source>
-        <translation>OS:</translation>
+        <translation>ระบบปฏิบัติการ:</translation>
     </message>
     <message>
         <source>00137</source>

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>00355</source>
-        <translation>网关不能是扬声器自身的地址</translation>
+        <translation>网关不能是音箱自身的地址</translation>
     </message>
     <message>
         <source>00356</source>
@@ -201,15 +201,15 @@
     <name>CliMessages</name>
     <message>
         <source>00500</source>
-        <translation>未找到扬声器。请通过 USB 连接扬声器，或用 --port 指定其端口。</translation>
+        <translation>未找到音箱。请通过 USB 连接音箱，或用 --port 指定其端口。</translation>
     </message>
     <message>
         <source>00501</source>
-        <translation>连接了多个扬声器。请用 --serial 或 --port 选择一个：</translation>
+        <translation>连接了多个音箱。请用 --serial 或 --port 选择一个：</translation>
     </message>
     <message>
         <source>00502</source>
-        <translation>扬声器没有响应。请拔下后重新插入，然后重试。</translation>
+        <translation>音箱没有响应。请拔下后重新插入，然后重试。</translation>
     </message>
     <message>
         <source>00503</source>
@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>00507</source>
-        <translation>扬声器无法加入 %1。请检查密码。</translation>
+        <translation>音箱无法加入 %1。请检查密码。</translation>
     </message>
     <message>
         <source>00508</source>
-        <translation>扬声器软件已是最新版本。</translation>
+        <translation>音箱软件已是最新版本。</translation>
     </message>
     <message>
         <source>00509</source>
-        <translation>扬声器软件已更新。</translation>
+        <translation>音箱软件已更新。</translation>
     </message>
     <message>
         <source>00510</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>00513</source>
-        <translation>正在等待下一个扬声器…（按 Ctrl+C 停止）</translation>
+        <translation>正在等待下一个音箱…（按 Ctrl+C 停止）</translation>
     </message>
     <message>
         <source>00514</source>
@@ -275,6 +275,317 @@
         <source>00518</source>
         <translation>设置已发送；不等待连接。</translation>
     </message>
+    <message>
+        <source>00870</source>
+        <translation>原因未知。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>该端口已不存在。请重新插入音箱。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>此用户无权使用该端口。请用 Tavrin Air Wi-Fi 设置程序安装串口访问规则，或向管理员寻求帮助。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>另一个程序正在使用该端口（%1）。请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>残留的锁文件占用了该端口。请重新启动电脑，或请管理员删除该锁文件。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>该端口属于此电脑的另一位用户。请拔下音箱后重新插入，或请该用户注销。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>电脑尚未设置音箱的串口。请让管理员检查 USB 串口驱动程序。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>另一个驱动程序占用了音箱。请关闭可能使用音箱的程序，然后拔下音箱并重新插入。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>另一个程序正在使用该端口。请关闭该程序后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>用法：%1 [选项] 命令</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>无需窗口，设置通过 USB 连接的 Tavrin Air 音箱。</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>找到的每个音箱及其标识和状态</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>音箱能看到的 Wi-Fi 网络</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>将音箱连接到 Wi-Fi 网络</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>更新音箱的软件</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>%1 命令的选项：</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>使用 %1 上的音箱，无论其 USB 标识如何（可重复）。</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>使用具有此序列号的音箱。</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>在标准输出上打印一个 JSON 文档。</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>等待插入音箱的秒数（默认为 10）。</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>网络的名称。</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>安全类型：none、wep、wpa 或 wpa2（默认：按扫描结果）。</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>加密方式：aes 或 tkip（默认：按扫描结果，否则 wpa2 用 aes，wpa 用 tkip）。</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>从 %1 读取密码或 WEP 密钥。</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>从标准输入读取密码或 WEP 密钥。</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>音箱的新名称；{serial} 和 {n} 会被替换。</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>静态 IP 地址（需要 --mask 和 --gateway）。</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>子网掩码。</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>网关地址。</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>首选 DNS 服务器。</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>备用 DNS 服务器。</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>代理服务器。</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>等待音箱加入网络的秒数（默认为 180）。</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>不等待音箱加入网络。</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>逐个设置音箱，直到按下 Ctrl+C。</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>从不接受以参数形式提供的密码或密钥：请使用 --passphrase-file 或 --passphrase-stdin。</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>退出码：</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>用法错误</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>没有音箱</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>音箱无响应或已断开</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>加入网络失败（超时、密码错误）</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>输入无效</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>无法访问端口</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>已中断（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>已终止（SIGTERM）</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>加密方式</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>掩码</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>主机:端口</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>请指定一个命令：%1、%2、%3 或 %4。</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>未知命令：%1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 需要一个秒数。</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 属于 %2 命令。</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>%1 命令需要 %2。</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 可取 none、wep、wpa 或 wpa2。</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 可取 aes 或 tkip。</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>请指定 %1 或 %2，不能同时指定。</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1、%2、%3 和 %4 需要 %5。</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 需要 %2 和 %3。</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 需要 %2。</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 会在每个音箱插入时逐个处理；请去掉 %2。</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>%1 后缺少值。</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>%1 后有意外的值。</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>请尝试“%1 --help”以获取更多信息。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedConnectionNoUpdateWidget</name>
@@ -292,17 +603,19 @@
 &lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
 &lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
-&lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>添加其他音箱</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完成</translation>
     </message>
 </context>
@@ -322,21 +635,24 @@
 &lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
 &lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
-&lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>检查更新</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>添加其他音箱</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完成</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>稍后重新连接</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>立即重新连接</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>此计算机缺少安装串口访问规则的工具。请从安装包重新安装 Tavrin Air Wi-Fi Setup。</translation>
+        <translation>此电脑缺少安装串口访问规则的工具。请从安装包重新安装 Tavrin Air Wi-Fi 设置程序。</translation>
     </message>
     <message>
         <source>00455</source>
@@ -488,7 +806,7 @@
     </message>
     <message>
         <source>00456</source>
-        <translation>此用户无权安装串口访问规则。请联系计算机的管理员。</translation>
+        <translation>此用户无权安装串口访问规则。请联系电脑的管理员。</translation>
     </message>
     <message>
         <source>00457</source>
@@ -634,15 +952,15 @@
     </message>
     <message>
         <source>00463</source>
-        <translation>音箱的串口被残留的锁文件占用。请重新启动计算机，或请管理员删除该锁文件。</translation>
+        <translation>音箱的串口被残留的锁文件占用。请重新启动电脑，或请管理员删除该锁文件。</translation>
     </message>
     <message>
         <source>00464</source>
-        <translation>音箱的串口属于此计算机的另一位用户。请拔下音箱后重新插入，或请该用户注销。</translation>
+        <translation>音箱的串口属于此电脑的另一位用户。请拔下音箱后重新插入，或请该用户注销。</translation>
     </message>
     <message>
         <source>00465</source>
-        <translation>音箱已连接，但计算机尚未设置它的串口。请拔下音箱后重新插入。如果仍然不行，请让管理员检查计算机的 USB 串口驱动程序。</translation>
+        <translation>音箱已连接，但电脑尚未设置它的串口。请拔下音箱后重新插入。如果仍然不行，请让管理员检查电脑的 USB 串口驱动程序。</translation>
     </message>
     <message>
         <source>00466</source>
@@ -693,7 +1011,7 @@
     </message>
     <message>
         <source>00040</source>
-        <translation>正在取消连接...</translation>
+        <translation>正在取消连接…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@
     </message>
     <message>
         <source>00092</source>
-        <translation>其他...</translation>
+        <translation>其他…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>退出(&amp;Q)</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@
     </message>
     <message>
         <source>00136</source>
-        <translation>OS：</translation>
+        <translation>操作系统：</translation>
     </message>
     <message>
         <source>00137</source>

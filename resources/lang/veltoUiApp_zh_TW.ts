@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>00355</source>
-        <translation>閘道不能是揚聲器本身的位址</translation>
+        <translation>閘道不能是喇叭本身的位址</translation>
     </message>
     <message>
         <source>00356</source>
@@ -201,15 +201,15 @@
     <name>CliMessages</name>
     <message>
         <source>00500</source>
-        <translation>找不到揚聲器。請透過 USB 連接揚聲器，或以 --port 指定其連接埠。</translation>
+        <translation>找不到喇叭。請透過 USB 連接喇叭，或以 --port 指定其連接埠。</translation>
     </message>
     <message>
         <source>00501</source>
-        <translation>已連接多個揚聲器。請以 --serial 或 --port 選擇一個：</translation>
+        <translation>已連接多個喇叭。請以 --serial 或 --port 選擇一個：</translation>
     </message>
     <message>
         <source>00502</source>
-        <translation>揚聲器沒有回應。請拔下後重新插入，然後再試一次。</translation>
+        <translation>喇叭沒有回應。請拔下後重新插入，然後再試一次。</translation>
     </message>
     <message>
         <source>00503</source>
@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>00507</source>
-        <translation>揚聲器無法加入 %1。請檢查密碼。</translation>
+        <translation>喇叭無法加入 %1。請檢查密碼。</translation>
     </message>
     <message>
         <source>00508</source>
-        <translation>揚聲器軟體已是最新版本。</translation>
+        <translation>喇叭軟體已是最新版本。</translation>
     </message>
     <message>
         <source>00509</source>
-        <translation>揚聲器軟體已更新。</translation>
+        <translation>喇叭軟體已更新。</translation>
     </message>
     <message>
         <source>00510</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>00513</source>
-        <translation>正在等待下一個揚聲器…（按 Ctrl+C 停止）</translation>
+        <translation>正在等待下一個喇叭…（按 Ctrl+C 停止）</translation>
     </message>
     <message>
         <source>00514</source>
@@ -274,6 +274,317 @@
     <message>
         <source>00518</source>
         <translation>設定已傳送；不等待連線。</translation>
+    </message>
+    <message>
+        <source>00870</source>
+        <translation>原因不明。</translation>
+    </message>
+    <message>
+        <source>00871</source>
+        <translation>該連接埠已不存在。請重新插上喇叭。</translation>
+    </message>
+    <message>
+        <source>00872</source>
+        <translation>此使用者無權使用該連接埠。請使用 Tavrin Air Wi-Fi 設定程式安裝序列埠存取規則，或向管理員尋求協助。</translation>
+    </message>
+    <message>
+        <source>00873</source>
+        <translation>另一個程式正在使用該連接埠（%1）。請關閉該程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>00874</source>
+        <translation>殘留的鎖定檔佔用了該連接埠。請重新啟動電腦，或請管理員刪除該鎖定檔。</translation>
+    </message>
+    <message>
+        <source>00875</source>
+        <translation>該連接埠屬於此電腦的另一位使用者。請拔下喇叭後重新插入，或請該使用者登出。</translation>
+    </message>
+    <message>
+        <source>00876</source>
+        <translation>電腦尚未設定喇叭的序列埠。請管理員檢查 USB 序列驅動程式。</translation>
+    </message>
+    <message>
+        <source>00877</source>
+        <translation>另一個驅動程式佔用了喇叭。請關閉可能使用喇叭的程式，然後拔下喇叭並重新插入。</translation>
+    </message>
+    <message>
+        <source>00878</source>
+        <translation>另一個程式正在使用該連接埠。請關閉該程式後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>00800</source>
+        <translation>用法：%1 [選項] 命令</translation>
+    </message>
+    <message>
+        <source>00801</source>
+        <translation>不需視窗，設定透過 USB 連接的 Tavrin Air 喇叭。</translation>
+    </message>
+    <message>
+        <source>00802</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>00803</source>
+        <translation>找到的每個喇叭及其識別資訊與狀態</translation>
+    </message>
+    <message>
+        <source>00804</source>
+        <translation>喇叭可看到的 Wi-Fi 網路</translation>
+    </message>
+    <message>
+        <source>00805</source>
+        <translation>將喇叭連上 Wi-Fi 網路</translation>
+    </message>
+    <message>
+        <source>00806</source>
+        <translation>更新喇叭的軟體</translation>
+    </message>
+    <message>
+        <source>00807</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>00808</source>
+        <translation>%1 命令的選項：</translation>
+    </message>
+    <message>
+        <source>00809</source>
+        <translation>顯示此說明。</translation>
+    </message>
+    <message>
+        <source>00810</source>
+        <translation>顯示版本。</translation>
+    </message>
+    <message>
+        <source>00811</source>
+        <translation>使用 %1 上的喇叭，不論其 USB 識別資訊為何（可重複）。</translation>
+    </message>
+    <message>
+        <source>00812</source>
+        <translation>使用具有此序號的喇叭。</translation>
+    </message>
+    <message>
+        <source>00813</source>
+        <translation>在標準輸出上列印一份 JSON 文件。</translation>
+    </message>
+    <message>
+        <source>00814</source>
+        <translation>等待插入喇叭的秒數（預設為 10）。</translation>
+    </message>
+    <message>
+        <source>00815</source>
+        <translation>網路的名稱。</translation>
+    </message>
+    <message>
+        <source>00816</source>
+        <translation>安全性類型：none、wep、wpa 或 wpa2（預設：依掃描結果）。</translation>
+    </message>
+    <message>
+        <source>00817</source>
+        <translation>加密方式：aes 或 tkip（預設：依掃描結果，否則 wpa2 用 aes，wpa 用 tkip）。</translation>
+    </message>
+    <message>
+        <source>00818</source>
+        <translation>從 %1 讀取密碼或 WEP 金鑰。</translation>
+    </message>
+    <message>
+        <source>00819</source>
+        <translation>從標準輸入讀取密碼或 WEP 金鑰。</translation>
+    </message>
+    <message>
+        <source>00820</source>
+        <translation>喇叭的新名稱；{serial} 和 {n} 會被替換。</translation>
+    </message>
+    <message>
+        <source>00821</source>
+        <translation>靜態 IP 位址（需要 --mask 和 --gateway）。</translation>
+    </message>
+    <message>
+        <source>00822</source>
+        <translation>子網路遮罩。</translation>
+    </message>
+    <message>
+        <source>00823</source>
+        <translation>閘道位址。</translation>
+    </message>
+    <message>
+        <source>00824</source>
+        <translation>慣用 DNS 伺服器。</translation>
+    </message>
+    <message>
+        <source>00825</source>
+        <translation>其他 DNS 伺服器。</translation>
+    </message>
+    <message>
+        <source>00826</source>
+        <translation>Proxy 伺服器。</translation>
+    </message>
+    <message>
+        <source>00827</source>
+        <translation>等待喇叭加入網路的秒數（預設為 180）。</translation>
+    </message>
+    <message>
+        <source>00828</source>
+        <translation>不等待喇叭加入網路。</translation>
+    </message>
+    <message>
+        <source>00829</source>
+        <translation>逐一設定喇叭，直到按下 Ctrl+C。</translation>
+    </message>
+    <message>
+        <source>00830</source>
+        <translation>絕不接受以引數提供的密碼或金鑰：請使用 --passphrase-file 或 --passphrase-stdin。</translation>
+    </message>
+    <message>
+        <source>00831</source>
+        <translation>結束代碼：</translation>
+    </message>
+    <message>
+        <source>00832</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>00833</source>
+        <translation>用法錯誤</translation>
+    </message>
+    <message>
+        <source>00834</source>
+        <translation>沒有喇叭</translation>
+    </message>
+    <message>
+        <source>00835</source>
+        <translation>喇叭沒有回應或已中斷連線</translation>
+    </message>
+    <message>
+        <source>00836</source>
+        <translation>加入網路失敗（逾時、密碼錯誤）</translation>
+    </message>
+    <message>
+        <source>00837</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>00838</source>
+        <translation>輸入無效</translation>
+    </message>
+    <message>
+        <source>00839</source>
+        <translation>無法存取連接埠</translation>
+    </message>
+    <message>
+        <source>00840</source>
+        <translation>已中斷（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>00841</source>
+        <translation>已終止（SIGTERM）</translation>
+    </message>
+    <message>
+        <source>00842</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>00843</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>00844</source>
+        <translation>秒數</translation>
+    </message>
+    <message>
+        <source>00845</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>00846</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>00847</source>
+        <translation>加密方式</translation>
+    </message>
+    <message>
+        <source>00848</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>00849</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>00850</source>
+        <translation>遮罩</translation>
+    </message>
+    <message>
+        <source>00851</source>
+        <translation>主機:連接埠</translation>
+    </message>
+    <message>
+        <source>00852</source>
+        <translation>請指定一個命令：%1、%2、%3 或 %4。</translation>
+    </message>
+    <message>
+        <source>00853</source>
+        <translation>不明的命令：%1</translation>
+    </message>
+    <message>
+        <source>00854</source>
+        <translation>%1 需要秒數。</translation>
+    </message>
+    <message>
+        <source>00855</source>
+        <translation>%1 屬於 %2 命令。</translation>
+    </message>
+    <message>
+        <source>00856</source>
+        <translation>%1 命令需要 %2。</translation>
+    </message>
+    <message>
+        <source>00857</source>
+        <translation>%1 可用的值為 none、wep、wpa 或 wpa2。</translation>
+    </message>
+    <message>
+        <source>00858</source>
+        <translation>%1 可用的值為 aes 或 tkip。</translation>
+    </message>
+    <message>
+        <source>00859</source>
+        <translation>請指定 %1 或 %2 其中之一，不能同時指定。</translation>
+    </message>
+    <message>
+        <source>00860</source>
+        <translation>%1、%2、%3 和 %4 需要 %5。</translation>
+    </message>
+    <message>
+        <source>00861</source>
+        <translation>%1 需要 %2 和 %3。</translation>
+    </message>
+    <message>
+        <source>00862</source>
+        <translation>%1 需要 %2。</translation>
+    </message>
+    <message>
+        <source>00863</source>
+        <translation>%1 會在每個喇叭插入時逐一處理；請移除 %2。</translation>
+    </message>
+    <message>
+        <source>00864</source>
+        <translation>不明的選項：%1</translation>
+    </message>
+    <message>
+        <source>00865</source>
+        <translation>%1 後缺少值。</translation>
+    </message>
+    <message>
+        <source>00866</source>
+        <translation>%1 後有非預期的值。</translation>
+    </message>
+    <message>
+        <source>00867</source>
+        <translation>請嘗試執行「%1 --help」以取得更多資訊。</translation>
     </message>
 </context>
 <context>
@@ -299,10 +610,12 @@
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>新增其他喇叭</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完成</translation>
     </message>
 </context>
@@ -329,14 +642,17 @@
     </message>
     <message>
         <source>00044</source>
+        <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>檢查更新</translation>
     </message>
     <message>
         <source>00045</source>
+        <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>新增其他喇叭</translation>
     </message>
     <message>
         <source>00046</source>
+        <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>完成</translation>
     </message>
 </context>
@@ -397,10 +713,12 @@
     </message>
     <message>
         <source>00013</source>
+        <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>稍後重新連接</translation>
     </message>
     <message>
         <source>00014</source>
+        <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
         <translation>立即重新連接</translation>
     </message>
 </context>
@@ -480,7 +798,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>此電腦缺少安裝序列埠存取規則的工具。請從套件重新安裝 Tavrin Air Wi-Fi Setup。</translation>
+        <translation>此電腦缺少安裝序列埠存取規則的工具。請從套件重新安裝 Tavrin Air Wi-Fi 設定程式。</translation>
     </message>
     <message>
         <source>00455</source>
@@ -693,7 +1011,7 @@
     </message>
     <message>
         <source>00040</source>
-        <translation>正在取消連線...</translation>
+        <translation>正在取消連線…</translation>
     </message>
     <message>
         <source>00041</source>
@@ -733,7 +1051,7 @@
     </message>
     <message>
         <source>00092</source>
-        <translation>其他...</translation>
+        <translation>其他…</translation>
     </message>
     <message>
         <source>00095</source>
@@ -745,6 +1063,7 @@
     </message>
     <message>
         <source>00097</source>
+        <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
         <translation>結束(&amp;Q)</translation>
     </message>
     <message>
@@ -789,7 +1108,7 @@
     </message>
     <message>
         <source>00136</source>
-        <translation>OS：</translation>
+        <translation>作業系統：</translation>
     </message>
     <message>
         <source>00137</source>

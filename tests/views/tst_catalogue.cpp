@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
@@ -71,6 +73,83 @@ QStringList keptParts(const QString& text)
     return found;
 }
 
+QString localeOf(const QString& path)
+{
+    return QFileInfo(path).completeBaseName().mid(QStringLiteral("veltoUiApp_").size());
+}
+
+struct GlossaryRow
+{
+    QString term;   // "*": every entry; "=text": the whole English text; else a pattern
+    QString locale; // "*": every locale
+    QRegularExpression preferred;
+    QRegularExpression avoided;
+    int line = 0;
+};
+
+QRegularExpression glossaryPattern(const QString& text)
+{
+    return text.isEmpty() ? QRegularExpression()
+                          : QRegularExpression(text, QRegularExpression::CaseInsensitiveOption);
+}
+
+QList<GlossaryRow> readGlossary(QString* error)
+{
+    QList<GlossaryRow> rows;
+    QFile file(langDir() + QStringLiteral("/glossary.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("cannot open the glossary");
+        return rows;
+    }
+    int line = 0;
+    while (!file.atEnd()) {
+        QString text = QString::fromUtf8(file.readLine());
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        ++line;
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QStringList fields = text.split(u'\t');
+        if (fields.size() != 4) {
+            *error = QStringLiteral("glossary line %1: %2 fields").arg(line).arg(fields.size());
+            return rows;
+        }
+        GlossaryRow row{fields[0], fields[1], glossaryPattern(fields[2]), glossaryPattern(fields[3]), line};
+        for (const QRegularExpression* pattern : {&row.preferred, &row.avoided}) {
+            if (!pattern->isValid())
+                *error = QStringLiteral("glossary line %1: %2").arg(line).arg(pattern->errorString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+bool termOccurs(const GlossaryRow& row, const QString& english)
+{
+    if (row.term == u"*")
+        return true;
+    if (row.term.startsWith(u'='))
+        return english == QStringView(row.term).mid(1);
+    return glossaryPattern(row.term).match(english).hasMatch();
+}
+
+// Texts that stay as in English: names, abbreviations and loanwords of that language.
+bool mayStayEnglish(const QString& locale, const QString& text)
+{
+    static const QStringList anywhere = {QStringLiteral("OK"), QStringLiteral("DHCP:"),
+                                         QStringLiteral("DNS #1:"), QStringLiteral("DNS #2:"),
+                                         QStringLiteral("Halvex.com")};
+    static const QMultiHash<QString, QString> loanwords = {
+        {QStringLiteral("da_DK"), QStringLiteral("Support")},
+        {QStringLiteral("de_DE"), QStringLiteral("Support")},
+        {QStringLiteral("sv_SE"), QStringLiteral("Support")},
+        {QStringLiteral("de_DE"), QStringLiteral("NAME")},
+        {QStringLiteral("it_IT"), QStringLiteral("&File")},
+        {QStringLiteral("it_IT"), QStringLiteral("FILE")},
+        {QStringLiteral("nl_NL"), QStringLiteral("&Help")}};
+    return anywhere.contains(text) || loanwords.contains(locale, text);
+}
+
 // The (context, ids) pairs every catalogue must hold.
 const QList<QPair<const char*, const char*>> kPairs = {
     {"AboutBramlet", "00085"},
@@ -81,7 +160,13 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"BramletNoPower", "00103 00107"},
     {"CliMessages",
      "00500 00501 00502 00503 00504 00505 00506 00507 00508 00509 00510 00511 00512 00513 00514 "
-     "00515 00516 00517 00518"},
+     "00515 00516 00517 00518 00870 00871 00872 00873 00874 00875 00876 00877 00878"},
+    {"CliOptions",
+     "00800 00801 00802 00803 00804 00805 00806 00807 00808 00809 00810 00811 00812 00813 00814 "
+     "00815 00816 00817 00818 00819 00820 00821 00822 00823 00824 00825 00826 00827 00828 00829 "
+     "00830 00831 00832 00833 00834 00835 00836 00837 00838 00839 00840 00841 00842 00843 00844 "
+     "00845 00846 00847 00848 00849 00850 00851 00852 00853 00854 00855 00856 00857 00858 00859 "
+     "00860 00861 00862 00863 00864 00865 00866 00867"},
     {"ConfirmedConnectionNoUpdateWidget", "00042 00043 00045 00046"},
     {"ConfirmedConnectionWidget", "00042 00043 00044 00045 00046"},
     {"ConnectionProgressWidget", "00028"},
@@ -122,6 +207,14 @@ private Q_SLOTS:
     void englishTextsOfTheLanguageAndLicenceScreens();
     void everyCatalogueMatchesEnglish_data();
     void everyCatalogueMatchesEnglish();
+    void everyCatalogueFollowsItsGlossary_data();
+    void everyCatalogueFollowsItsGlossary();
+    void noTranslationIsLeftInEnglish_data();
+    void noTranslationIsLeftInEnglish();
+    void finishAndQuitDifferOnTheirScreen_data();
+    void finishAndQuitDifferOnTheirScreen();
+    void commandLineNamesItsFileAsItsHelpDoes_data();
+    void commandLineNamesItsFileAsItsHelpDoes();
 };
 
 void CatalogueTest::englishHoldsEveryPair()
@@ -202,9 +295,111 @@ void CatalogueTest::everyCatalogueMatchesEnglish()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     // The build compiled this file into the program.
-    const QString locale = QFileInfo(path).completeBaseName().mid(QStringLiteral("veltoUiApp_").size());
+    const QString locale = localeOf(path);
     QTranslator translator;
     QVERIFY(translator.load(UiText::cataloguePath(locale)));
+}
+
+void CatalogueTest::everyCatalogueFollowsItsGlossary_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// Where the English uses a recurring term, the translation uses its one agreed term, and never a variant.
+void CatalogueTest::everyCatalogueFollowsItsGlossary()
+{
+    QFETCH(QString, path);
+    QString error;
+    const QList<GlossaryRow> glossary = readGlossary(&error);
+    const Catalogue english = readTs(langDir() + QStringLiteral("/veltoUiApp_en_US.ts"), &error);
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString locale = localeOf(path);
+
+    QStringList faults;
+    int rowsForLocale = 0;
+    for (const GlossaryRow& row : glossary) {
+        if (row.locale != u"*" && row.locale != locale)
+            continue;
+        ++rowsForLocale;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+            const QString where =
+                QStringLiteral("%1/%2 (glossary line %3)").arg(it.key().first, it.key().second).arg(row.line);
+            if (!row.preferred.pattern().isEmpty() && termOccurs(row, english.value(it.key()).text) &&
+                !row.preferred.match(it->text).hasMatch())
+                faults << where + QStringLiteral(" lacks ") + row.preferred.pattern();
+            if (!row.avoided.pattern().isEmpty() && row.avoided.match(it->text).hasMatch())
+                faults << where + QStringLiteral(" has ") + row.avoided.match(it->text).captured();
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    if (locale != u"en_US")
+        QVERIFY2(rowsForLocale >= 10, "the locale has no glossary of its own");
+}
+
+void CatalogueTest::noTranslationIsLeftInEnglish_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+void CatalogueTest::noTranslationIsLeftInEnglish()
+{
+    QFETCH(QString, path);
+    const QString locale = localeOf(path);
+    if (locale == u"en_US")
+        QSKIP("the English catalogue itself");
+    QString error;
+    const Catalogue english = readTs(langDir() + QStringLiteral("/veltoUiApp_en_US.ts"), &error);
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (it->text == english.value(it.key()).text && !mayStayEnglish(locale, it->text))
+            faults << QStringLiteral("%1/%2 \"%3\"").arg(it.key().first, it.key().second, it->text);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void CatalogueTest::finishAndQuitDifferOnTheirScreen_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// The confirmation screen shows its Finish button under the File menu's Quit.
+void CatalogueTest::finishAndQuitDifferOnTheirScreen()
+{
+    QFETCH(QString, path);
+    QString error;
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression accelerator(QStringLiteral(R"(\(&\w\)|&)"));
+    const QString finish =
+        translated.value(qMakePair(QStringLiteral("ConfirmedConnectionWidget"), QStringLiteral("00046")))
+            .text;
+    QString quit = translated.value(qMakePair(QStringLiteral("QObject"), QStringLiteral("00097"))).text;
+    quit.remove(accelerator);
+    QVERIFY(!finish.isEmpty());
+    QVERIFY2(finish.compare(quit, Qt::CaseInsensitive) != 0, qPrintable(finish));
+}
+
+void CatalogueTest::commandLineNamesItsFileAsItsHelpDoes_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// The help shows "--passphrase-file <FILE>"; the message pointing there uses the same word.
+void CatalogueTest::commandLineNamesItsFileAsItsHelpDoes()
+{
+    QFETCH(QString, path);
+    QString error;
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString file =
+        translated.value(qMakePair(QStringLiteral("CliOptions"), QStringLiteral("00848"))).text;
+    const QString message =
+        translated.value(qMakePair(QStringLiteral("CliMessages"), QStringLiteral("00511"))).text;
+    QVERIFY(!file.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("--passphrase-file ") + file), qPrintable(message));
 }
 
 QTEST_MAIN(CatalogueTest)

@@ -1,5 +1,7 @@
 #include "CliMessages.h"
 
+#include "IPortAccessDiagnoser.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -27,6 +29,29 @@ QString CliMessages::speakerNotAnswering()
 QString CliMessages::portNotAccessible(const QString& port, const QString& cause)
 {
     return text("00503").arg(port, cause);
+}
+
+QString CliMessages::portProblem(int cause, const QStringList& holders)
+{
+    switch (cause) {
+    case IPortAccessDiagnoser::Gone:
+        return text("00871");
+    case IPortAccessDiagnoser::NoAccess:
+        return text("00872");
+    case IPortAccessDiagnoser::Locked:
+    case IPortAccessDiagnoser::InUse:
+        return holders.isEmpty() ? text("00878") : text("00873").arg(holders.join(QStringLiteral(", ")));
+    case IPortAccessDiagnoser::BadLock:
+        return text("00874");
+    case IPortAccessDiagnoser::Foreign:
+        return text("00875");
+    case IPortAccessDiagnoser::NoSerialDriver:
+        return text("00876");
+    case IPortAccessDiagnoser::ForeignDriver:
+        return text("00877");
+    default:
+        return text("00870");
+    }
 }
 
 QString CliMessages::invalidValue(const QString& option)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The command line's sentences for people, from the message catalogue.
 class CliMessages
@@ -10,6 +11,8 @@ public:
     static QString severalSpeakers();
     static QString speakerNotAnswering();
     static QString portNotAccessible(const QString& port, const QString& cause);
+    // Why a port could not be opened (an IPortAccessDiagnoser::Cause), and the programs holding it.
+    static QString portProblem(int cause, const QStringList& holders);
     static QString invalidValue(const QString& option);
     static QString networkNotFound(const QString& ssid);
     static QString joined(const QString& ssid);

@@ -10,42 +10,116 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString passphraseOption = QStringLiteral("passphrase");
+const QString programName = QStringLiteral("tavrin-air-cli");
+const QString setupCommand = QStringLiteral("setup");
+
+QString text(const char* id)
+{
+    return QCoreApplication::translate("CliOptions", id);
+}
+
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// One option: its names, its description's id and, for a valued option, its value's id.
+struct OptionSpec
+{
+    QStringList names;
+    const char* descriptionId;
+    const char* valueId = nullptr;
+    bool setupOnly = false;
+};
+
+const QList<OptionSpec>& optionSpecs()
+{
+    static const QList<OptionSpec> specs = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, "00809"},
+        {{QStringLiteral("version")}, "00810"},
+        {{QStringLiteral("port")}, "00811", "00842"},
+        {{QStringLiteral("serial")}, "00812", "00843"},
+        {{QStringLiteral("json")}, "00813"},
+        {{QStringLiteral("wait")}, "00814", "00844"},
+        {{QStringLiteral("ssid")}, "00815", "00845", true},
+        {{QStringLiteral("security")}, "00816", "00846", true},
+        {{QStringLiteral("cipher")}, "00817", "00847", true},
+        {{QStringLiteral("passphrase-file")}, "00818", "00848", true},
+        {{QStringLiteral("passphrase-stdin")}, "00819", nullptr, true},
+        {{QStringLiteral("name")}, "00820", "00845", true},
+        {{QStringLiteral("ip")}, "00821", "00849", true},
+        {{QStringLiteral("mask")}, "00822", "00850", true},
+        {{QStringLiteral("gateway")}, "00823", "00849", true},
+        {{QStringLiteral("dns1")}, "00824", "00849", true},
+        {{QStringLiteral("dns2")}, "00825", "00849", true},
+        {{QStringLiteral("proxy")}, "00826", "00851", true},
+        {{QStringLiteral("timeout")}, "00827", "00844", true},
+        {{QStringLiteral("no-wait")}, "00828", nullptr, true},
+        {{QStringLiteral("repeat")}, "00829", nullptr, true},
+    };
+    return specs;
+}
 
 QList<QCommandLineOption> allOptions()
 {
-    auto valued = [](const char* name, const char* text, const char* value) {
-        return QCommandLineOption(QLatin1String(name), QLatin1String(text), QLatin1String(value));
-    };
-    auto flag = [](const char* name, const char* text) {
-        return QCommandLineOption(QLatin1String(name), QLatin1String(text));
-    };
-    return {
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")),
-        flag("version", "Show the version."),
-        valued("port", "Use the speaker on PATH whatever its USB identity (repeatable).", "PATH"),
-        valued("serial", "Use the speaker with this serial number.", "SN"),
-        flag("json", "Print one JSON document on standard output."),
-        valued("wait", "Seconds to wait for a speaker to be plugged in (default 10).", "SECONDS"),
-        valued("ssid", "setup: the network's name.", "NAME"),
-        valued("security", "setup: none, wep, wpa or wpa2 (default: as scanned).", "TYPE"),
-        valued("cipher", "setup: aes or tkip (default: as scanned, else aes for wpa2, tkip for wpa).",
-               "CIPHER"),
-        valued("passphrase-file", "setup: read the passphrase or WEP key from FILE.", "FILE"),
-        flag("passphrase-stdin", "setup: read the passphrase or WEP key from standard input."),
-        valued("name", "setup: new speaker name; {serial} and {n} are filled in.", "NAME"),
-        valued("ip", "setup: static IP address (needs --mask and --gateway).", "ADDR"),
-        valued("mask", "setup: subnet mask.", "MASK"),
-        valued("gateway", "setup: gateway address.", "ADDR"),
-        valued("dns1", "setup: first DNS server.", "ADDR"),
-        valued("dns2", "setup: second DNS server.", "ADDR"),
-        valued("proxy", "setup: proxy server.", "HOST:PORT"),
-        valued("timeout", "setup: seconds to wait for the join (default 180).", "SECONDS"),
-        flag("no-wait", "setup: do not wait for the join."),
-        flag("repeat", "setup: set up one speaker after another until Ctrl+C."),
-    };
+    QList<QCommandLineOption> options;
+    for (const OptionSpec& spec : optionSpecs()) {
+        // The parser needs a value name only to know that the option takes a value; the help is ours.
+        options << QCommandLineOption(spec.names, QString(),
+                                      spec.valueId ? QString::fromLatin1(spec.valueId) : QString());
+    }
+    return options;
+}
+
+// Terminal columns a text takes: East Asian wide characters take two, Thai marks none.
+int columns(const QString& line)
+{
+    int width = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0E31 && u <= 0x0E3A && u != 0x0E32 && u != 0x0E33) || (u >= 0x0E47 && u <= 0x0E4E))
+            continue;
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+// Two columns, the second starting at the same terminal column on every row.
+QString table(const QList<QPair<QString, QString>>& rows)
+{
+    int left = 0;
+    for (const auto& row : rows)
+        left = std::max(left, columns(row.first));
+    QString out;
+    for (const auto& row : rows)
+        out += QStringLiteral("  ") + row.first + QString(left - columns(row.first) + 2, u' ') + row.second +
+               u'\n';
+    return out;
+}
+
+// Qt's own parser errors, in our words (Qt's translations are not shipped with the program).
+QString parserError(const QCommandLineParser& parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return text("00864").arg(dashed(parser.unknownOptionNames().first()));
+    static const QRegularExpression quoted(QStringLiteral("'(.+)'"));
+    const QString qtText = parser.errorText();
+    const QString argument = quoted.match(qtText).captured(1);
+    if (argument.isEmpty())
+        return qtText;
+    if (qtText.startsWith(QLatin1String("Missing value")))
+        return text("00865").arg(argument);
+    if (qtText.startsWith(QLatin1String("Unexpected value")))
+        return text("00866").arg(argument);
+    return qtText;
 }
 
 bool positiveSeconds(const QString& text, int& seconds)
@@ -81,7 +155,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(allOptions());
     if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+        return usageError(parserError(parser));
 
     CliOptions options;
     options.help = parser.isSet(QStringLiteral("help"));
@@ -91,7 +165,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return usageError(QStringLiteral("Give one command: list, scan, setup or update."));
+        return usageError(text("00852").arg(QStringLiteral("list"), QStringLiteral("scan"), setupCommand,
+                                            QStringLiteral("update")));
     const QString command = positional.first();
     if (command == QLatin1String("list"))
         options.command = Command::List;
@@ -102,29 +177,27 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     else if (command == QLatin1String("update"))
         options.command = Command::Update;
     else
-        return usageError(QStringLiteral("Unknown command: %1").arg(command));
+        return usageError(text("00853").arg(command));
 
     options.json = parser.isSet(QStringLiteral("json"));
     options.ports = parser.values(QStringLiteral("port"));
     options.serial = parser.value(QStringLiteral("serial"));
     if (parser.isSet(QStringLiteral("wait")) &&
         !positiveSeconds(parser.value(QStringLiteral("wait")), options.waitSeconds))
-        return usageError(QStringLiteral("--wait needs a number of seconds."));
+        return usageError(text("00854").arg(QStringLiteral("--wait")));
 
-    const QStringList setupOnly = {"ssid", "security", "cipher",  "passphrase-file", "passphrase-stdin",
-                                   "name", "ip",       "mask",    "gateway",         "dns1",
-                                   "dns2", "proxy",    "timeout", "no-wait",         "repeat"};
     if (options.command != Command::Setup) {
-        for (const QString& name : setupOnly) {
-            if (parser.isSet(name))
-                return usageError(QStringLiteral("--%1 belongs to the setup command.").arg(name));
+        for (const OptionSpec& spec : optionSpecs()) {
+            const QString& name = spec.names.last();
+            if (spec.setupOnly && parser.isSet(name))
+                return usageError(text("00855").arg(dashed(name), setupCommand));
         }
         return options;
     }
 
     options.ssid = parser.value(QStringLiteral("ssid"));
     if (!parser.isSet(QStringLiteral("ssid")))
-        return usageError(QStringLiteral("setup needs --ssid NAME."));
+        return usageError(text("00856").arg(setupCommand, QStringLiteral("--ssid ") + text("00845")));
     const QString security = parser.value(QStringLiteral("security")).toLower();
     const QString cipher = parser.value(QStringLiteral("cipher")).toLower();
     if (parser.isSet(QStringLiteral("security"))) {
@@ -135,7 +208,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         else if (security == QLatin1String("wpa") || security == QLatin1String("wpa2"))
             options.security = QLatin1String(Wire::Security::wpaPsk); // both are WPA personal to the speaker
         else
-            return usageError(QStringLiteral("--security takes none, wep, wpa or wpa2."));
+            return usageError(text("00857").arg(QStringLiteral("--security")));
     }
     if (parser.isSet(QStringLiteral("cipher"))) {
         if (cipher == QLatin1String("aes"))
@@ -143,7 +216,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         else if (cipher == QLatin1String("tkip"))
             options.cipher = QLatin1String(Wire::Cipher::tkip);
         else
-            return usageError(QStringLiteral("--cipher takes aes or tkip."));
+            return usageError(text("00858").arg(QStringLiteral("--cipher")));
     } else if (security == QLatin1String("wpa2")) {
         options.cipher = QLatin1String(Wire::Cipher::aes);
     } else if (security == QLatin1String("wpa")) {
@@ -152,7 +225,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     options.passphraseFile = parser.value(QStringLiteral("passphrase-file"));
     options.passphraseStdin = parser.isSet(QStringLiteral("passphrase-stdin"));
     if (options.passphraseStdin && parser.isSet(QStringLiteral("passphrase-file")))
-        return usageError(QStringLiteral("Give either --passphrase-file or --passphrase-stdin, not both."));
+        return usageError(
+            text("00859").arg(QStringLiteral("--passphrase-file"), QStringLiteral("--passphrase-stdin")));
     if (!options.security.isEmpty() && options.needsSecret() && options.passphraseFile.isEmpty() &&
         !options.passphraseStdin)
         return usageError(CliMessages::secretOnCommandLine());
@@ -162,10 +236,13 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     if (!options.staticAddress &&
         (parser.isSet(QStringLiteral("mask")) || parser.isSet(QStringLiteral("gateway")) ||
          parser.isSet(QStringLiteral("dns1")) || parser.isSet(QStringLiteral("dns2"))))
-        return usageError(QStringLiteral("--mask, --gateway, --dns1 and --dns2 need --ip."));
+        return usageError(text("00860").arg(QStringLiteral("--mask"), QStringLiteral("--gateway"),
+                                            QStringLiteral("--dns1"), QStringLiteral("--dns2"),
+                                            QStringLiteral("--ip")));
     if (options.staticAddress &&
         (!parser.isSet(QStringLiteral("mask")) || !parser.isSet(QStringLiteral("gateway"))))
-        return usageError(QStringLiteral("--ip needs --mask and --gateway."));
+        return usageError(
+            text("00861").arg(QStringLiteral("--ip"), QStringLiteral("--mask"), QStringLiteral("--gateway")));
     options.network.dhcp = !options.staticAddress;
     options.network.ipAddress = parser.value(QStringLiteral("ip"));
     options.network.netMask = parser.value(QStringLiteral("mask"));
@@ -177,17 +254,17 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         const QString proxy = parser.value(QStringLiteral("proxy"));
         const qsizetype colon = proxy.lastIndexOf(QLatin1Char(':'));
         if (colon <= 0)
-            return usageError(QStringLiteral("--proxy takes HOST:PORT."));
+            return usageError(text("00862").arg(QStringLiteral("--proxy"), text("00851")));
         options.network.proxyServer = proxy.left(colon);
         options.network.proxyPort = proxy.mid(colon + 1);
     }
     if (parser.isSet(QStringLiteral("timeout")) &&
         !positiveSeconds(parser.value(QStringLiteral("timeout")), options.timeoutSeconds))
-        return usageError(QStringLiteral("--timeout needs a number of seconds."));
+        return usageError(text("00854").arg(QStringLiteral("--timeout")));
     options.noWait = parser.isSet(QStringLiteral("no-wait"));
     options.repeat = parser.isSet(QStringLiteral("repeat"));
     if (options.repeat && !options.serial.isEmpty())
-        return usageError(QStringLiteral("--repeat takes each speaker as it is plugged in; drop --serial."));
+        return usageError(text("00863").arg(QStringLiteral("--repeat"), QStringLiteral("--serial")));
     return options;
 }
 
@@ -227,24 +304,41 @@ QString CliOptions::nameFor(const QString& serialNumber, int count) const
 
 QString CliOptions::helpText()
 {
-    QCommandLineParser parser;
-    parser.addOptions(allOptions());
-    parser.setApplicationDescription(QStringLiteral(
-        "Sets up Tavrin Air speakers plugged in by USB, without a window.\n\n"
-        "Commands:\n"
-        "  list     each speaker found, with its identity and status\n"
-        "  scan     the Wi-Fi networks the speaker sees\n"
-        "  setup    put the speaker on a Wi-Fi network\n"
-        "  update   update the speaker's software\n\n"
-        "A passphrase or key is never taken as an argument: use --passphrase-file or --passphrase-stdin.\n\n"
-        "Exit codes:\n"
-        "  0 done, 1 usage, 2 no speaker, 3 speaker not answering or lost,\n"
-        "  4 join failed (time-out, wrong password), 5 update failed, 6 invalid input,\n"
-        "  7 port not accessible, 130 interrupted (Ctrl+C), 143 terminated (SIGTERM)"));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, scan, setup or update"));
-    QString text = parser.helpText();
-    text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: tavrin-air-cli"));
-    return text;
+    QList<QPair<QString, QString>> general;
+    QList<QPair<QString, QString>> setup;
+    for (const OptionSpec& spec : optionSpecs()) {
+        QStringList names;
+        for (const QString& name : spec.names)
+            names << dashed(name);
+        QString left = names.join(QStringLiteral(", "));
+        QString description = text(spec.descriptionId);
+        if (spec.valueId) {
+            left += QStringLiteral(" <") + text(spec.valueId) + u'>';
+            if (description.contains(QLatin1String("%1")))
+                description = description.arg(text(spec.valueId));
+        }
+        (spec.setupOnly ? setup : general) << qMakePair(left, description);
+    }
+    const QList<QPair<QString, QString>> commands = {{QStringLiteral("list"), text("00803")},
+                                                     {QStringLiteral("scan"), text("00804")},
+                                                     {setupCommand, text("00805")},
+                                                     {QStringLiteral("update"), text("00806")}};
+    QList<QPair<QString, QString>> exitCodes;
+    const QList<QPair<int, const char*>> codes = {{0, "00832"},   {1, "00833"},  {2, "00834"}, {3, "00835"},
+                                                  {4, "00836"},   {5, "00837"},  {6, "00838"}, {7, "00839"},
+                                                  {130, "00840"}, {143, "00841"}};
+    for (const auto& [code, id] : codes)
+        exitCodes << qMakePair(QStringLiteral("%1").arg(code, 3), text(id));
+
+    return text("00800").arg(programName) + u'\n' + text("00801") + QStringLiteral("\n\n") + text("00802") +
+           u'\n' + table(commands) + u'\n' + text("00807") + u'\n' + table(general) + u'\n' +
+           text("00808").arg(setupCommand) + u'\n' + table(setup) + u'\n' + text("00830") +
+           QStringLiteral("\n\n") + text("00831") + u'\n' + table(exitCodes);
+}
+
+QString CliOptions::tryHelpText()
+{
+    return text("00867").arg(programName);
 }
 
 QString CliOptions::versionText()

@@ -46,6 +46,8 @@ struct CliOptions
 
     static CliOptions parse(const QStringList& arguments);
     static QString helpText();
+    // Points to --help after a usage error.
+    static QString tryHelpText();
     static QString versionText();
     // The option name of the first refused address, or empty.
     QString firstBadAddressOption() const;

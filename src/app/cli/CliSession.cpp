@@ -115,11 +115,13 @@ void CliSession::start()
     mModels.setBramletManager(mManager);
     mUsbMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
     mIo.connectUsbBramletStateMonitor(mUsbMonitor.get());
-    connect(mIo.getConnectionManager(), &ConnectionManager::portOpenFailed, this,
-            [this](const QString& port, const QString& cause) {
-                mOpenFailures.insert(port, cause);
+    // The cause in the user's language; the diagnoser's own sentence is for developers.
+    connect(mIo.getConnectionManager(), &ConnectionManager::portAccessBlocked, this,
+            [this](const QString& port, int cause, const QStringList& holders) {
+                const QString reason = CliMessages::portProblem(cause, holders);
+                mOpenFailures.insert(port, reason);
                 if (mOptions.repeat)
-                    mReport.message(CliMessages::portNotAccessible(port, cause));
+                    mReport.message(CliMessages::portNotAccessible(port, reason));
             });
     connect(mManager, &BramletManager::bramletDeleted, this, &CliSession::speakerRemoved);
 

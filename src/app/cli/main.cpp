@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
     const CliOptions options = CliOptions::parse(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
         printError(options.error);
-        std::fputs("Try 'tavrin-air-cli --help'.\n", stderr);
+        std::fprintf(stderr, "%s\n", CliOptions::tryHelpText().toLocal8Bit().constData());
         return exitWith(options.errorCode);
     }
     if (options.help || options.version) {

@@ -457,6 +457,56 @@ private Q_SLOTS:
         QVERIFY(received(speaker, "DoWifiUp"));
     }
 
+    // GNU tools' habit: the whole command line in the user's language, option names and JSON aside.
+    void speaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("english");
+        const QString tryHelp = QStringLiteral("Weitere Informationen mit „tavrin-air-cli --help“.");
+        QTest::addRow("help") << QStringList{"--help"} << 0
+                              << QStringList{"Aufruf: tavrin-air-cli [Optionen] BEFEHL",
+                                             "Optionen des Befehls setup:", "--passphrase-file <DATEI>",
+                                             "Das Passwort oder den WEP-Schlüssel aus DATEI lesen.",
+                                             "Exit-Codes:"}
+                              << QStringList{"Usage", "Options:", "Show this help", "Exit codes"};
+        QTest::addRow("setup without a network")
+            << QStringList{"setup"} << 1 << QStringList{"Der Befehl setup erfordert --ssid NAME.", tryHelp}
+            << QStringList{"needs", "Try"};
+        QTest::addRow("unknown option")
+            << QStringList{"list", "--bogus"} << 1 << QStringList{"Unbekannte Option: --bogus", tryHelp}
+            << QStringList{"Unknown", "Try"};
+        QTest::addRow("port not accessible")
+            << QStringList{"list", "--wait", "1", "--port", QDir::temp().filePath("tst_cli-not-a-port")} << 7
+            << QStringList{"Der Anschluss", "lässt sich nicht öffnen: Der Grund ist nicht bekannt."}
+            << QStringList{"could not", "reason"};
+        QTest::addRow("value missing")
+            << QStringList{"setup", "--ssid"} << 1 << QStringList{"Fehlender Wert nach --ssid.", tryHelp}
+            << QStringList{"Missing", "Try"};
+    }
+    void speaksTheUsersLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        // A plain file: it exists, so the program tries it as a port, and fails for no known reason.
+        QFile notAPort(QDir::temp().filePath("tst_cli-not-a-port"));
+        QVERIFY(notAPort.open(QIODevice::WriteOnly));
+        notAPort.close();
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, english);
+        const CliRun german =
+            run(arguments, {}, {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"});
+        QCOMPARE(german.exitCode, exitCode);
+        if (exitCode == 0)
+            QVERIFY2(german.err.isEmpty(), german.err.constData());
+        const QString said = QString::fromUtf8(german.out + german.err);
+        for (const QString& text : expected)
+            QVERIFY2(said.contains(text), qPrintable(text + QStringLiteral(" missing from:\n") + said));
+        for (const QString& text : english)
+            QVERIFY2(!said.contains(text), qPrintable(text + QStringLiteral(" in:\n") + said));
+    }
+
     void noSpeakerEndsWithTwo()
     {
         const CliRun list = run({"list", "--wait", "1", "--port", QDir::temp().filePath("no-such-port")});
