@@ -1,12 +1,21 @@
-// CPU time of the idle wizard beside an empty Qt Widgets window, all at once on one X display:
+// What the idle wizard costs beside an empty Qt Widgets window, all at once on one X display:
 //   (a) an empty Qt Widgets window,
 //   (b) the wizard with no speaker,
 //   (c) the wizard with one virtual speaker in setup mode (only the status heartbeat runs).
-// Each runs in its own process with its own home and runtime folder; CPU time is the sum of the
-// scheduler's run time of every thread, read from /proc before and after the idle window.
+// Each runs in its own process with its own home and runtime folder. Over the idle window it
+// counts, from /proc, the CPU time (the scheduler's run time of every thread) and the wake-ups
+// (voluntary context switches of every thread: each is one sleep that something ended), and
+// at the end the peak resident memory (VmHWM). Then, one program at a time, the time from the
+// event loop's start to the first paint: of the empty window, and of the wizard's language
+// screen (and the assembly, createVelto(), inside it).
 //
-//   xvfb-run -a build-bench/bin/bench_idle [--seconds 60] [--settle 10]
+//   xvfb-run -a -s '-screen 0 1024x768x24' build-bench/bin/bench_idle [--seconds 30] [--settle 10] [--runs 5]
 
+#include "ApplicationStyle.h"
+#include "MainWindow.h"
+#include "ScreenBuilder.h"
+#include "SelectLanguage.h"
+#include "VeltoBuilder.h"
 #include "VirtualSpeakerProcess.h"
 
 #include <QApplication>
@@ -14,12 +23,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -27,23 +41,77 @@ namespace {
 constexpr double targetRatio = 1.2;
 constexpr double targetSlackMs = 10.0;
 constexpr double targetMsPerExchange = 1.0;
+constexpr double targetRssRatio = 1.5;
+constexpr double targetFirstFrameRatio = 2.0;
+constexpr double targetAssemblyMs = 150.0;
 constexpr qint64 quietNs = 2000000;
 constexpr qint64 maxExtraSettleMs = 60000;
 
-// Nanoseconds this process's threads have spent on a CPU, or -1 when it is gone.
-qint64 cpuNanoseconds(qint64 pid)
+// One number per thread of the process, from each thread's file under /proc/<pid>/task; empty
+// when the process is gone.
+QHash<QString, qint64> perThread(qint64 pid, const QString& file,
+                                 const std::function<qint64(const QByteArray&)>& read)
 {
+    QHash<QString, qint64> result;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    if (!tasks.exists())
-        return -1;
-    qint64 total = 0;
     const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& thread : threads) {
-        QFile stat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+        QFile stat(tasks.filePath(thread + QLatin1Char('/') + file));
         if (stat.open(QIODevice::ReadOnly))
-            total += stat.readAll().split(' ').value(0).toLongLong();
+            result.insert(thread, read(stat.readAll()));
     }
+    return result;
+}
+
+// What the threads alive at the end did since the start (a thread born since counts from zero; one
+// that ended in between is lost, so this never goes below zero); -1 when the process is gone.
+qint64 growth(const QHash<QString, qint64>& before, const QHash<QString, qint64>& after)
+{
+    if (before.isEmpty() || after.isEmpty())
+        return -1;
+    qint64 total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        total += it.value() - before.value(it.key(), 0);
     return total;
+}
+
+qint64 statusField(const QByteArray& status, const char* name)
+{
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Nanoseconds each thread has spent on a CPU.
+QHash<QString, qint64> cpuNanoseconds(qint64 pid)
+{
+    return perThread(pid, QStringLiteral("schedstat"),
+                     [](const QByteArray& text) { return text.split(' ').value(0).toLongLong(); });
+}
+
+qint64 totalCpuNanoseconds(qint64 pid)
+{
+    const QHash<QString, qint64> threads = cpuNanoseconds(pid);
+    qint64 total = 0;
+    for (const qint64 value : threads)
+        total += value;
+    return threads.isEmpty() ? -1 : total;
+}
+
+// Times each thread went to sleep of its own accord, each ended by a wake-up.
+QHash<QString, qint64> wakeUps(qint64 pid)
+{
+    return perThread(pid, QStringLiteral("status"),
+                     [](const QByteArray& text) { return statusField(text, "voluntary_ctxt_switches:"); });
+}
+
+// Peak resident memory in kB.
+qint64 peakRssKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    return status.open(QIODevice::ReadOnly) ? statusField(status.readAll(), "VmHWM:") : -1;
 }
 
 // One program under measurement, in its own home and runtime folder so the wizard's
@@ -54,8 +122,11 @@ struct Subject
     QTemporaryDir home;
     QTemporaryDir runtime{QStringLiteral("/tmp/tavrin-bench-XXXXXX")};
     QProcess process;
-    qint64 startNs = -1;
-    qint64 endNs = -1;
+    QHash<QString, qint64> startNs;
+    QHash<QString, qint64> startWakeUps;
+    qint64 cpuNs = -1;
+    qint64 wakeUpCount = -1;
+    qint64 peakKb = -1;
 
     explicit Subject(QString name)
         : label(std::move(name))
@@ -73,7 +144,19 @@ struct Subject
         process.start(program, arguments);
         return process.waitForStarted(10000);
     }
-    double cpuMs() const { return startNs < 0 || endNs < 0 ? -1.0 : double(endNs - startNs) / 1e6; }
+    void begin()
+    {
+        startNs = cpuNanoseconds(process.processId());
+        startWakeUps = wakeUps(process.processId());
+    }
+    void end()
+    {
+        cpuNs = growth(startNs, cpuNanoseconds(process.processId()));
+        wakeUpCount = growth(startWakeUps, wakeUps(process.processId()));
+        peakKb = peakRssKb(process.processId());
+    }
+    double cpuMs() const { return cpuNs < 0 ? -1.0 : double(cpuNs) / 1e6; }
+    qint64 wakes() const { return wakeUpCount; }
     void stop()
     {
         process.terminate();
@@ -101,9 +184,107 @@ int emptyWindow(int argc, char* argv[])
     return QApplication::exec();
 }
 
+// Notes the first paint of one widget.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> painted)
+        : mPainted(std::move(painted))
+    {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && mPainted) {
+            watched->removeEventFilter(this);
+            std::exchange(mPainted, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> mPainted;
+};
+
+// One fresh process: from the start of the event loop to the first paint, printed as
+// "first-frame <ms> assembly <ms>".
+int firstFrame(int argc, char* argv[], bool wizard)
+{
+    if (wizard)
+        QApplication::setStyle(ApplicationStyle::create());
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    double assemblyMs = 0;
+    std::unique_ptr<VeltoBuilder> builder;
+    std::unique_ptr<QWidget> window;
+    FirstPaint painted([&clock, &assemblyMs] {
+        QTextStream(stdout) << "first-frame " << double(clock.nsecsElapsed()) / 1e6 << " assembly "
+                            << assemblyMs << "\n";
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    QTimer::singleShot(0, &app, [&] {
+        clock.start();
+        if (wizard) {
+            builder = std::make_unique<VeltoBuilder>();
+            QElapsedTimer assembly;
+            assembly.start();
+            if (!builder->createVelto())
+                QCoreApplication::exit(1);
+            assemblyMs = double(assembly.nsecsElapsed()) / 1e6;
+            builder->screenBuilder()->selectLanguage()->installEventFilter(&painted);
+            builder->runVelto();
+        } else {
+            window = std::make_unique<QWidget>();
+            window->resize(800, 600);
+            window->installEventFilter(&painted);
+            window->show();
+        }
+    });
+    // A screen that never paints gives no figure rather than a hang.
+    QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+    const int result = QApplication::exec();
+    if (builder)
+        builder->destroyVelto();
+    return result;
+}
+
 const char* verdict(bool pass)
 {
     return pass ? "PASS" : "FAIL";
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1.0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs the first-frame measurement in a fresh process; false when it gave no figure.
+bool measureFirstFrame(const char* mode, double* firstFrameMs, double* assemblyMs)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime(QStringLiteral("/tmp/tavrin-bench-XXXXXX"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return false;
+    }
+    static const QRegularExpression line(QStringLiteral("first-frame ([0-9.]+) assembly ([0-9.]+)"));
+    const QRegularExpressionMatch match = line.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return false;
+    *firstFrameMs = match.captured(1).toDouble();
+    *assemblyMs = match.captured(2).toDouble();
+    return true;
 }
 
 } // namespace
@@ -113,22 +294,30 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--empty-window") == 0)
             return emptyWindow(argc, argv);
+        if (qstrcmp(argv[i], "--first-frame-empty") == 0)
+            return firstFrame(argc, argv, false);
+        if (qstrcmp(argv[i], "--first-frame-wizard") == 0)
+            return firstFrame(argc, argv, true);
     }
 
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Idle CPU time of the wizard beside an empty window."));
+    parser.setApplicationDescription(QStringLiteral("What the idle wizard costs beside an empty window."));
     parser.addHelpOption();
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Idle window length."),
-                                           QStringLiteral("s"), QStringLiteral("60"));
+                                           QStringLiteral("s"), QStringLiteral("30"));
     const QCommandLineOption settleOption(QStringLiteral("settle"),
                                           QStringLiteral("Seconds to wait for start-up to end first."),
                                           QStringLiteral("s"), QStringLiteral("10"));
-    parser.addOptions({secondsOption, settleOption});
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("First-frame runs of each program (median)."),
+                                        QStringLiteral("n"), QStringLiteral("5"));
+    parser.addOptions({secondsOption, settleOption, runsOption});
     parser.process(app);
     const qint64 seconds = qMax(1, parser.value(secondsOption).toInt());
     const qint64 settle = qMax(0, parser.value(settleOption).toInt());
+    const int runs = qMax(0, parser.value(runsOption).toInt());
 
     QTextStream out(stdout);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -169,21 +358,21 @@ int main(int argc, char* argv[])
     for (bool quiet = false; !quiet && settling.elapsed() < maxExtraSettleMs;) {
         QList<qint64> before;
         for (const Subject* subject : subjects)
-            before << cpuNanoseconds(subject->process.processId());
+            before << totalCpuNanoseconds(subject->process.processId());
         spin(2000);
         quiet = true;
         for (qsizetype i = 0; i < subjects.size(); ++i)
-            quiet = quiet && cpuNanoseconds(subjects[i]->process.processId()) - before[i] < quietNs;
+            quiet = quiet && totalCpuNanoseconds(subjects[i]->process.processId()) - before[i] < quietNs;
     }
     out << "Settled after " << settle + settling.elapsed() / 1000 << " s.\n";
     out.flush();
 
     const qsizetype requestsBefore = speaker.requests().size();
     for (Subject* subject : subjects)
-        subject->startNs = cpuNanoseconds(subject->process.processId());
+        subject->begin();
     spin(seconds * 1000);
     for (Subject* subject : subjects)
-        subject->endNs = cpuNanoseconds(subject->process.processId());
+        subject->end();
     const qsizetype exchanges = speaker.requests().size() - requestsBefore;
     for (Subject* subject : subjects)
         subject->stop();
@@ -193,32 +382,67 @@ int main(int argc, char* argv[])
     const double b = alone.cpuMs();
     const double c = withSpeaker.cpuMs();
     if (a < 0 || b < 0 || c < 0) {
-        out << "A program ended during the measurement.\n";
+        for (const Subject* subject : subjects) {
+            if (subject->cpuMs() < 0)
+                out << subject->label << " ended during the measurement (exit code "
+                    << subject->process.exitCode() << ").\n";
+        }
         return 1;
     }
+
+    // One program at a time, so they do not slow each other down.
+    QList<double> emptyFrames;
+    QList<double> wizardFrames;
+    QList<double> assemblies;
+    for (int run = 0; run < runs; ++run) {
+        double frame = 0;
+        double assembly = 0;
+        if (measureFirstFrame("--first-frame-empty", &frame, &assembly))
+            emptyFrames << frame;
+        if (measureFirstFrame("--first-frame-wizard", &frame, &assembly)) {
+            wizardFrames << frame;
+            assemblies << assembly;
+        }
+    }
+
     const double budget = targetRatio * a + targetSlackMs;
-    const double perExchange = exchanges > 0 ? c / double(exchanges) : -1.0;
     const double perExchangeAboveAlone = exchanges > 0 ? (c - b) / double(exchanges) : -1.0;
-    const bool idlePass = b <= budget;
+    const bool idlePass = b <= budget && alone.wakes() <= qMax<qint64>(empty.wakes(), 0);
     // What the exchanges cost: (c) less the same wizard waiting without a speaker.
     const bool speakerPass = exchanges > 0 && perExchangeAboveAlone <= targetMsPerExchange;
+    const bool rssPass = alone.peakKb <= targetRssRatio * double(empty.peakKb) &&
+                         withSpeaker.peakKb <= targetRssRatio * double(empty.peakKb);
+    const double emptyFrame = median(emptyFrames);
+    const double wizardFrame = median(wizardFrames);
+    const double assembly = median(assemblies);
+    const bool framePass =
+        runs == 0 || (wizardFrame >= 0 && emptyFrame > 0 &&
+                      wizardFrame <= targetFirstFrameRatio * emptyFrame && assembly <= targetAssemblyMs);
 
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(2);
-    out << "\nCPU time over " << seconds << " s idle (all three at once, one X display)\n\n";
-    out << "| program | CPU ms | ratio to (a) |\n|---|---|---|\n";
+    out << "\nOver " << seconds << " s idle (all three at once, one X display)\n\n";
+    out << "| program | CPU ms | wake-ups | peak RSS MB |\n|---|---|---|---|\n";
     for (const Subject* subject : subjects) {
-        out << "| " << subject->label << " | " << subject->cpuMs() << " | ";
-        if (a > 0)
-            out << subject->cpuMs() / a;
-        else
-            out << "-";
-        out << " |\n";
+        out << "| " << subject->label << " | " << subject->cpuMs() << " | " << subject->wakes() << " | "
+            << double(subject->peakKb) / 1024.0 << " |\n";
     }
-    out << "\n(b) no speaker: " << b << " ms, target <= 1.2 x (a) + 10 ms = " << budget
-        << " ms: " << verdict(idlePass) << "\n";
+    if (runs > 0) {
+        out << "\nFirst frame, from the start of the event loop (median of " << runs
+            << " runs, one at a time)\n\n";
+        out << "| program | first paint ms | assembly ms |\n|---|---|---|\n";
+        out << "| empty Qt Widgets window | " << emptyFrame << " | - |\n";
+        out << "| wizard, language screen | " << wizardFrame << " | " << assembly << " |\n";
+    }
+    out << "\n(b) no speaker: " << b << " ms and " << alone.wakes()
+        << " wake-ups, target <= 1.2 x (a) + 10 ms = " << budget << " ms and no more wake-ups than (a) ("
+        << empty.wakes() << "): " << verdict(idlePass) << "\n";
     out << "(c) one speaker: " << exchanges << " request/answer exchanges, " << perExchangeAboveAlone
-        << " ms of CPU per exchange above (b), target <= 1 ms: " << verdict(speakerPass) << " ("
-        << perExchange << " ms per exchange counting all of (c))\n";
-    return idlePass && speakerPass ? 0 : 1;
+        << " ms of CPU per exchange above (b), target <= 1 ms: " << verdict(speakerPass) << "\n";
+    out << "peak RSS of (b) and (c), target <= 1.5 x (a) = " << targetRssRatio * double(empty.peakKb) / 1024.0
+        << " MB: " << verdict(rssPass) << "\n";
+    if (runs > 0)
+        out << "first frame, target <= 2 x the empty window's and assembly <= 150 ms: " << verdict(framePass)
+            << "\n";
+    return idlePass && speakerPass && rssPass && framePass ? 0 : 1;
 }

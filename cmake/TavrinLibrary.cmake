@@ -1,9 +1,10 @@
-# tavrin_library(<target> LIBS ...): a static library of every source in the
+# tavrin_library(<target> LIBS ... [EXTRA sources...]): a static library of every source in the
 # current folder (not recursing), so new classes need no list edits.
 function(tavrin_library target)
-    cmake_parse_arguments(L "" "" "LIBS;EXCLUDE;QRC" ${ARGN})
+    cmake_parse_arguments(L "" "" "LIBS;EXCLUDE;QRC;EXTRA" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(APPEND sources ${L_EXTRA})
     foreach(ex IN LISTS L_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
     endforeach()

@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "tavrin.app.singleinstance")
+Q_LOGGING_CATEGORY(lcSingleInstance, "tavrin.app.singleinstance", QtWarningMsg)
 
 namespace {
 constexpr char ack[] = "ack\n";

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSignals, "tavrin.app.signals")
+Q_LOGGING_CATEGORY(lcSignals, "tavrin.app.signals", QtWarningMsg)
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder")
+Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder", QtWarningMsg)
 
 VeltoBuilder::VeltoBuilder(QObject* parent)
     : QObject(parent)

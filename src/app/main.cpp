@@ -13,6 +13,7 @@
 #include "VeltoBuilder.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -80,6 +81,9 @@ int main(int argc, char* argv[])
     splash->showAndFadeIn();
 
     StigMode::setOn(options.stigMode);
+    // Our diagnostics are quiet by default; developer mode shows them all (QT_LOGGING_RULES still wins).
+    if (StigMode::isOn())
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=true"));
     HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
     if (LogSetup::configure(*logger, StigMode::isOn(), LogSetup::desktopFolder(),
                             QDateTime::currentDateTime()) == LogSetup::LogFolderFailed) {

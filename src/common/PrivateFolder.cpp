@@ -13,7 +13,7 @@ namespace HalvexCommon {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPrivateFolder, "tavrin.common.privatefolder")
+Q_LOGGING_CATEGORY(lcPrivateFolder, "tavrin.common.privatefolder", QtWarningMsg)
 
 QString normalised(QString folder)
 {

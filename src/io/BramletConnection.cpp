@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcConnection, "tavrin.io.connection")
+Q_LOGGING_CATEGORY(lcConnection, "tavrin.io.connection", QtWarningMsg)
 
 BramletConnection::BramletConnection(QObject* parent)
     : QObject(parent)

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-Q_LOGGING_CATEGORY(lcRegistry, "tavrin.io.registry")
+Q_LOGGING_CATEGORY(lcRegistry, "tavrin.io.registry", QtWarningMsg)
 
 namespace {
 // Ids are never reused within a run.

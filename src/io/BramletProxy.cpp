@@ -9,7 +9,7 @@
 
 #include <type_traits>
 
-Q_LOGGING_CATEGORY(lcProxy, "tavrin.io.proxy")
+Q_LOGGING_CATEGORY(lcProxy, "tavrin.io.proxy", QtWarningMsg)
 
 namespace {
 
@@ -318,6 +318,12 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
         return NoConnection;
     if (mHandler)
         return ProxyBusy;
+    // Models ask as soon as a speaker is plugged in, before its link reaches setup mode; they
+    // ask again on ready(), so this is no failure worth a warning.
+    if (mConnection->currentConnectionState() != BramletConnection::StateVelto) {
+        qCDebug(lcProxy) << "Not sent before setup mode:" << request->methodName();
+        return WriteFailed;
+    }
     const QByteArray bytes = request->requestBytes();
     if (mConnection->bytesAvailable() > 0) {
         char stray[20];

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcConnections, "tavrin.io.connections")
+Q_LOGGING_CATEGORY(lcConnections, "tavrin.io.connections", QtWarningMsg)
 
 ConnectionManager::ConnectionManager(QObject* parent)
     : QObject(parent)

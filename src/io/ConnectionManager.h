@@ -37,6 +37,8 @@ public:
 
     // Why the port could not be opened at its last try; empty once it opens or goes.
     QString openFailure(const QString& portName) const;
+    bool hasOpenFailures() const { return !mOpenFailures.isEmpty(); }
+    QStringList openFailurePorts() const { return mOpenFailures.keys(); }
     // A port that could not be opened has gone away.
     void forgetOpenFailure(const QString& portName);
     void setPortAccessDiagnoser(IPortAccessDiagnoser* diagnoser) { mDiagnoser = diagnoser; }

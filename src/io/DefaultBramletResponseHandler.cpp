@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcResponseHandler, "tavrin.io.handler")
+Q_LOGGING_CATEGORY(lcResponseHandler, "tavrin.io.handler", QtWarningMsg)
 
 namespace {
 void notImplemented(const char* callback)

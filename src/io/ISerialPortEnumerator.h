@@ -17,8 +17,12 @@ public:
 
     virtual QList<SerialPortInfo> ports() = 0;
     virtual void setNotificationsEnabled(bool enabled) = 0;
+    // True while every port that comes or goes is notified, so nobody needs to poll the list.
+    virtual bool notificationsCoverChanges() const { return false; }
 
 Q_SIGNALS:
     void deviceDiscovered(const SerialPortInfo& info);
     void deviceRemoved(const SerialPortInfo& info);
+    // notificationsCoverChanges() may have changed.
+    void coverageChanged();
 };

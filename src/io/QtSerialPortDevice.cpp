@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcSerialPort, "tavrin.io.serialport")
+Q_LOGGING_CATEGORY(lcSerialPort, "tavrin.io.serialport", QtWarningMsg)
 
 QtSerialPortDevice::QtSerialPortDevice(const QString& portName, QObject* parent)
     : ISerialPortDevice(parent)

@@ -12,7 +12,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcLink, "tavrin.io.link")
+Q_LOGGING_CATEGORY(lcLink, "tavrin.io.link", QtWarningMsg)
 
 namespace {
 

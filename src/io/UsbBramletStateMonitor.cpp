@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUsbState, "tavrin.io.usbstate")
+Q_LOGGING_CATEGORY(lcUsbState, "tavrin.io.usbstate", QtWarningMsg)
 
 UsbBramletStateMonitor::UsbBramletStateMonitor(BramletManager* manager, QObject* parent)
     : QObject(parent)

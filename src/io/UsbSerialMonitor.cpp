@@ -6,7 +6,9 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPortMonitor, "tavrin.io.portmonitor")
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcPortMonitor, "tavrin.io.portmonitor", QtWarningMsg)
 
 UsbSerialMonitor::UsbSerialMonitor(QObject* parent)
     : QObject(parent)
@@ -24,19 +26,42 @@ void UsbSerialMonitor::addEnumerator(ISerialPortEnumerator* enumerator)
     connect(enumerator, &ISerialPortEnumerator::deviceDiscovered, this,
             &UsbSerialMonitor::onDeviceDiscovered);
     connect(enumerator, &ISerialPortEnumerator::deviceRemoved, this, &UsbSerialMonitor::onDeviceRemoved);
-    if (mStarted)
+    connect(enumerator, &ISerialPortEnumerator::coverageChanged, this, &UsbSerialMonitor::updatePolling);
+    if (mStarted) {
         enumerator->setNotificationsEnabled(true);
+        updatePolling();
+    }
 }
 
 void UsbSerialMonitor::start()
 {
-    startPollTimer();
     for (const QPointer<ISerialPortEnumerator>& enumerator : std::as_const(mEnumerators)) {
         if (enumerator)
             enumerator->setNotificationsEnabled(true);
     }
     mStarted = true;
     checkForNewAndRemovedDevices();
+}
+
+bool UsbSerialMonitor::pollNeeded() const
+{
+    // A port that could not be opened gives no notice when it becomes usable.
+    if (mConnectionManager && mConnectionManager->hasOpenFailures())
+        return true;
+    return std::any_of(mEnumerators.begin(), mEnumerators.end(),
+                       [](const QPointer<ISerialPortEnumerator>& enumerator) {
+                           return enumerator && !enumerator->notificationsCoverChanges();
+                       });
+}
+
+void UsbSerialMonitor::updatePolling()
+{
+    if (!mStarted)
+        return;
+    if (!pollNeeded())
+        mPollTimer.stop();
+    else if (!mPollTimer.isActive())
+        startPollTimer();
 }
 
 void UsbSerialMonitor::startPollTimer()
@@ -49,7 +74,12 @@ void UsbSerialMonitor::startPollTimer()
 
 void UsbSerialMonitor::setConnectionManager(ConnectionManager* manager)
 {
+    if (mConnectionManager)
+        disconnect(mConnectionManager, nullptr, this, nullptr);
     mConnectionManager = manager;
+    if (mConnectionManager)
+        connect(mConnectionManager, &ConnectionManager::portAccessCleared, this,
+                &UsbSerialMonitor::updatePolling);
 }
 
 QList<UsbSerialMonitor::UsbId> UsbSerialMonitor::getUsbIds() const
@@ -99,6 +129,7 @@ void UsbSerialMonitor::onDeviceDiscovered(const SerialPortInfo& info)
         return;
     if (isAcceptedDevice(info) && !mConnectionManager->getConnectionNames().contains(info.portName))
         addHalvexDevice(info.portName);
+    updatePolling();
 }
 
 void UsbSerialMonitor::onDeviceRemoved(const SerialPortInfo& info)
@@ -109,6 +140,7 @@ void UsbSerialMonitor::onDeviceRemoved(const SerialPortInfo& info)
         removeHalvexDevice(info.portName);
     else
         mConnectionManager->forgetOpenFailure(info.portName);
+    updatePolling();
 }
 
 void UsbSerialMonitor::checkForNewAndRemovedDevices()
@@ -131,4 +163,11 @@ void UsbSerialMonitor::checkForNewAndRemovedDevices()
         if (!present.contains(name))
             removeHalvexDevice(name);
     }
+    // A failed port that went is not in the list any more.
+    const QStringList failed = mConnectionManager->openFailurePorts();
+    for (const QString& name : failed) {
+        if (!present.contains(name))
+            mConnectionManager->forgetOpenFailure(name);
+    }
+    updatePolling();
 }

@@ -12,8 +12,9 @@ class ConnectionManager;
 class ISerialPortEnumerator;
 
 // Watches the system's serial ports and hands every speaker port to the
-// connection manager; hot-plug notifications where the system gives them, and
-// a poll every 5000 ms in any case.
+// connection manager. Hot-plug notifications do the work; the 5000 ms poll runs
+// only while they cannot see every change, or while a speaker port waits to be
+// opened again, so an idle program with nothing plugged in never wakes up.
 class UsbSerialMonitor : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     virtual void removeHalvexDevice(const QString& portName);
     virtual bool checkConnectionManager(const QString& caller) const;
     virtual void startPollTimer();
+    bool isPolling() const { return mPollTimer.isActive(); }
 
 public Q_SLOTS:
     void onDeviceDiscovered(const SerialPortInfo& info);
@@ -46,6 +48,9 @@ public Q_SLOTS:
     void checkForNewAndRemovedDevices();
 
 private:
+    bool pollNeeded() const;
+    void updatePolling();
+
     QList<QPointer<ISerialPortEnumerator>> mEnumerators;
     QList<UsbId> mUsbIds;
     bool mStarted = false;

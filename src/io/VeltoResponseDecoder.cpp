@@ -7,7 +7,7 @@
 
 #include <QDomElement>
 
-Q_LOGGING_CATEGORY(lcVeltoResponseDecoder, "tavrin.io.responsedecoder")
+Q_LOGGING_CATEGORY(lcVeltoResponseDecoder, "tavrin.io.responsedecoder", QtWarningMsg)
 
 namespace {
 

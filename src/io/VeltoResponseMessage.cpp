@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcVeltoResponseMessage, "tavrin.io.responsemessage")
+Q_LOGGING_CATEGORY(lcVeltoResponseMessage, "tavrin.io.responsemessage", QtWarningMsg)
 
 namespace {
 
@@ -89,7 +89,8 @@ bool VeltoResponseMessage::parse(const QByteArray& bytes, bool afterRepair)
             << "VeltoResponseMessage: Parsing of ESCAPED XML byte stream failed at line: " << line
             << ", column: " << column << " (" << TerminalText::escaped(error) << ").";
     } else {
-        qCWarning(lcVeltoResponseMessage).noquote().nospace()
+        // Network names with '&' or '<' come like this; the repair is routine.
+        qCDebug(lcVeltoResponseMessage).noquote().nospace()
             << "VeltoResponseMessage: Parsing of XML byte stream failed at line: " << line
             << ", column: " << column << " (" << TerminalText::escaped(error)
             << "). Escape characters and try again.";
@@ -141,13 +142,16 @@ BramletResponseStatus VeltoResponseMessage::returnStatus(const QString& expected
     if (isOk()) {
         if (methodName() == expectedName)
             return BramletResponseStatus::Ok;
+        // The reply itself may name the networks around: only at debug level.
         qCWarning(lcVeltoResponseMessage).noquote().nospace()
-            << "BramletProxy: Expect response for \"" << expectedName << "\" MSG: " << printable(mRaw);
+            << "BramletProxy: Expect response for \"" << expectedName << "\", got \"" << methodName()
+            << "\".";
+        qCDebug(lcVeltoResponseMessage).noquote() << "MSG: " + printable(mRaw);
         return BramletResponseStatus::BadResponse;
     }
 
-    qCWarning(lcVeltoResponseMessage).noquote()
-        << "BramletProxy: Bad response received. MSG: " + printable(mRaw);
+    qCWarning(lcVeltoResponseMessage).noquote() << "BramletProxy: Bad response received.";
+    qCDebug(lcVeltoResponseMessage).noquote() << "MSG: " + printable(mRaw);
     if (!mValid)
         return BramletResponseStatus::BadResponse;
     const QString word = childText(QLatin1StringView(Wire::Tag::ret)).value_or(QString());

@@ -6,7 +6,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcBye, "tavrin.models.bye")
+Q_LOGGING_CATEGORY(lcBye, "tavrin.models.bye", QtWarningMsg)
 
 namespace {
 void logInfo(const char* text)

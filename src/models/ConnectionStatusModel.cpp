@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcConnectionStatus, "tavrin.models.connectionstatus")
+Q_LOGGING_CATEGORY(lcConnectionStatus, "tavrin.models.connectionstatus", QtWarningMsg)
 
 namespace {
 

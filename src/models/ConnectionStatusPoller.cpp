@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcConnectionStatusPoller, "tavrin.models.connectionstatuspoller")
+Q_LOGGING_CATEGORY(lcConnectionStatusPoller, "tavrin.models.connectionstatuspoller", QtWarningMsg)
 
 ConnectionStatusPoller::ConnectionStatusPoller(QObject* parent)
     : QObject(parent)

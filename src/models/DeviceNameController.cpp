@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcDeviceNameController, "tavrin.models.devicenamecontroller")
+Q_LOGGING_CATEGORY(lcDeviceNameController, "tavrin.models.devicenamecontroller", QtWarningMsg)
 
 namespace {
 void warnNullModel(const char* operation)

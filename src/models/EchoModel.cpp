@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcEcho, "tavrin.models.echo")
+Q_LOGGING_CATEGORY(lcEcho, "tavrin.models.echo", QtWarningMsg)
 
 EchoModel::EchoModel(QObject* parent)
     : VeltoModel(parent)

@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcNetConfigController, "tavrin.models.netconfigcontroller")
+Q_LOGGING_CATEGORY(lcNetConfigController, "tavrin.models.netconfigcontroller", QtWarningMsg)
 
 NetworkConfigurationController::NetworkConfigurationController(QObject* parent)
     : QObject(parent)

@@ -6,7 +6,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcNetworkSetupManager, "tavrin.models.networksetupmanager")
+Q_LOGGING_CATEGORY(lcNetworkSetupManager, "tavrin.models.networksetupmanager", QtWarningMsg)
 
 NetworkSetupScreenManager::NetworkSetupScreenManager(QObject* parent)
     : QObject(parent)
@@ -46,7 +46,6 @@ void NetworkSetupScreenManager::setModels(const QSharedPointer<DeviceNameModel>&
             &NetworkSetupScreenManager::setDeviceNameComplete);
     connect(mSsidListModel.data(), &SsidListModel::sigSsidListChanged, this,
             &NetworkSetupScreenManager::newBramletData);
-    mNagTimer.start();
     connect(mWifiProfileModel.data(), &WifiProfileModel::sigWifiProfileAdded, this,
             &NetworkSetupScreenManager::setWifiProfileComplete);
 }
@@ -62,6 +61,9 @@ void NetworkSetupScreenManager::startFetching()
         return;
     mSsidListModel->startPolling();
     mActive = true;
+    // Only a screen that waits for its first list needs the nag.
+    if (!haveSsidList())
+        mNagTimer.start();
 }
 
 void NetworkSetupScreenManager::stopFetching()
@@ -69,6 +71,7 @@ void NetworkSetupScreenManager::stopFetching()
     if (!haveModels())
         return;
     mSsidListModel->stopPolling();
+    mNagTimer.stop();
     mGetFailSafeTimer.stop();
     mSetFailSafeTimer.stop();
     mActive = false;
@@ -134,6 +137,8 @@ void NetworkSetupScreenManager::nagUntilHaveSsidList()
 
 void NetworkSetupScreenManager::newBramletData()
 {
+    if (haveSsidList())
+        mNagTimer.stop();
     Q_EMIT sigNewInformation();
 }
 

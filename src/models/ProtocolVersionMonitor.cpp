@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcProtocolVersion, "tavrin.models.protocolversion")
+Q_LOGGING_CATEGORY(lcProtocolVersion, "tavrin.models.protocolversion", QtWarningMsg)
 
 ProtocolVersionMonitor::ProtocolVersionMonitor(QObject* parent)
     : QObject(parent)

@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUpdateDeviceController, "tavrin.models.updatedevicecontroller")
+Q_LOGGING_CATEGORY(lcUpdateDeviceController, "tavrin.models.updatedevicecontroller", QtWarningMsg)
 
 UpdateDeviceController::UpdateDeviceController(QObject* parent)
     : QObject(parent)

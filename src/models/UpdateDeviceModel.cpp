@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUpdateDevice, "tavrin.models.updatedevice")
+Q_LOGGING_CATEGORY(lcUpdateDevice, "tavrin.models.updatedevice", QtWarningMsg)
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUpdateStatusPoller, "tavrin.models.updatestatuspoller")
+Q_LOGGING_CATEGORY(lcUpdateStatusPoller, "tavrin.models.updatestatuspoller", QtWarningMsg)
 
 UpdateStatusPoller::UpdateStatusPoller(QObject* parent)
     : QObject(parent)

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcModel, "tavrin.models")
+Q_LOGGING_CATEGORY(lcModel, "tavrin.models", QtWarningMsg)
 
 VeltoModel::VeltoModel(QObject* parent)
     : QObject(parent)

@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcRequestQueue, "tavrin.models.queue")
+Q_LOGGING_CATEGORY(lcRequestQueue, "tavrin.models.queue", QtWarningMsg)
 
 QString VeltoRequestQueueDiagnostics::dataText(const QString& data) const
 {

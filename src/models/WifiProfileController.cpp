@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWifiProfileController, "tavrin.models.wifiprofilecontroller")
+Q_LOGGING_CATEGORY(lcWifiProfileController, "tavrin.models.wifiprofilecontroller", QtWarningMsg)
 
 namespace {
 void warnNullModel(const char* operation)

@@ -6,7 +6,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWifiProfile, "tavrin.models.wifiprofile")
+Q_LOGGING_CATEGORY(lcWifiProfile, "tavrin.models.wifiprofile", QtWarningMsg)
 
 namespace {
 

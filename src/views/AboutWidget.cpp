@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-Q_LOGGING_CATEGORY(lcAbout, "tavrin.views.about")
+Q_LOGGING_CATEGORY(lcAbout, "tavrin.views.about", QtWarningMsg)
 
 QString qobjectText(const char* id)
 {

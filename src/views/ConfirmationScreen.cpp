@@ -13,7 +13,7 @@
 #include <QUrl>
 
 namespace {
-Q_LOGGING_CATEGORY(lcConfirmation, "tavrin.views.confirmation")
+Q_LOGGING_CATEGORY(lcConfirmation, "tavrin.views.confirmation", QtWarningMsg)
 const QLatin1String kTitleId("00041");
 const QLatin1String kLinkColor("#53aef4");
 } // namespace

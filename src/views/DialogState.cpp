@@ -4,7 +4,7 @@
 #include <QWidget>
 
 namespace {
-Q_LOGGING_CATEGORY(lcDialogState, "tavrin.views.dialogstate")
+Q_LOGGING_CATEGORY(lcDialogState, "tavrin.views.dialogstate", QtWarningMsg)
 }
 
 DialogState::DialogState(const QString& name, QWidget* widget, QState* parent)

@@ -15,7 +15,7 @@
 #include <QtStateMachine/QSignalTransition>
 
 namespace {
-Q_LOGGING_CATEGORY(lcDriverInstaller, "tavrin.views.driverinstaller")
+Q_LOGGING_CATEGORY(lcDriverInstaller, "tavrin.views.driverinstaller", QtWarningMsg)
 
 template <typename Sender, typename Signal>
 QSignalTransition* link(QState* from, Sender* sender, Signal signal, QAbstractState* to,

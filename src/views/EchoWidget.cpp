@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcEchoWidget, "tavrin.views.echo")
+Q_LOGGING_CATEGORY(lcEchoWidget, "tavrin.views.echo", QtWarningMsg)
 
 const char* const kContext = "EchoWidget";
 const QLatin1String kInputId("00620");

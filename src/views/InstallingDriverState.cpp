@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcInstalling, "tavrin.views.installingdriver")
+Q_LOGGING_CATEGORY(lcInstalling, "tavrin.views.installingdriver", QtWarningMsg)
 }
 
 InstallingDriverState::InstallingDriverState(InstallingDriverWidget* widget, QState* parent,

@@ -78,7 +78,7 @@
 #include <exception>
 
 namespace {
-Q_LOGGING_CATEGORY(lcScreens, "tavrin.views.screenbuilder")
+Q_LOGGING_CATEGORY(lcScreens, "tavrin.views.screenbuilder", QtWarningMsg)
 
 constexpr int kAnimationMs = 300;
 

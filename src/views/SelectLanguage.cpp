@@ -13,7 +13,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSelectLanguage, "tavrin.views.selectlanguage")
+Q_LOGGING_CATEGORY(lcSelectLanguage, "tavrin.views.selectlanguage", QtWarningMsg)
 
 const char* const kContext = "SelectLanguage";
 const QLatin1String kInstructionId("00093");

@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 
 namespace {
-Q_LOGGING_CATEGORY(lcStig, "tavrin.views.stigblackboard")
+Q_LOGGING_CATEGORY(lcStig, "tavrin.views.stigblackboard", QtWarningMsg)
 
 const char* const kContext = "StigBlackboard";
 const QLatin1String kTitleId("00600");

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSwoosh, "tavrin.views.swoosh")
+Q_LOGGING_CATEGORY(lcSwoosh, "tavrin.views.swoosh", QtWarningMsg)
 
 bool gFirstFocus = true;
 

@@ -8,7 +8,7 @@
 #include <QTranslator>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUiText, "tavrin.views.uitext")
+Q_LOGGING_CATEGORY(lcUiText, "tavrin.views.uitext", QtWarningMsg)
 
 const QLatin1String kEnglishLocale("en_US");
 

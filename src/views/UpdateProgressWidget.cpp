@@ -15,7 +15,7 @@
 #include <QMovie>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdateProgress, "tavrin.views.updateprogress")
+Q_LOGGING_CATEGORY(lcUpdateProgress, "tavrin.views.updateprogress", QtWarningMsg)
 
 const QString kChecking = QStringLiteral("00047");
 const QString kLoading = QStringLiteral("00048");

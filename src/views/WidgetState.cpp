@@ -4,7 +4,7 @@
 #include <QWidget>
 
 namespace {
-Q_LOGGING_CATEGORY(lcWidgetState, "tavrin.views.widgetstate")
+Q_LOGGING_CATEGORY(lcWidgetState, "tavrin.views.widgetstate", QtWarningMsg)
 }
 
 WidgetState::WidgetState(const QString& name, QWidget* widget, QState* parent)

@@ -298,9 +298,12 @@ private Q_SLOTS:
         BramletProxy::releaseStandbyProxy();
 
         ProxyFixture f;
+        // Models ask before the link reaches setup mode: refused, and no warning for it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Failed to send")));
         f.connection->setState(BramletConnection::StateTap);
         QCOMPARE(f.proxy->getDeviceName(&handler), int(BramletProxy::WriteFailed));
         QVERIFY(!f.proxy->isBusy());
+        QVERIFY(f.connection->sent.isEmpty());
         f.connection->setState(BramletConnection::StateVelto);
         QCOMPARE(f.proxy->getDeviceName(&handler), int(BramletProxy::Sent));
         QVERIFY(f.proxy->isBusy());

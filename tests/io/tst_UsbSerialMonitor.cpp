@@ -159,6 +159,40 @@ private Q_SLOTS:
         QVERIFY(d.connections.openFailure("/dev/ttyACM0").isEmpty());
     }
 
+    // Nothing wakes an idle program: the poll runs only while the notifications could miss a
+    // change, or while a speaker port waits to be opened again.
+    void pollRunsOnlyWhileSomethingCanBeMissed_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::addColumn<bool>("noticeOfRemoval");
+        QTest::addRow("notifications miss changes") << false << true;
+        QTest::addRow("notifications see everything") << true << true;
+        QTest::addRow("notifications see everything, removal of a failed port missed") << true << false;
+    }
+
+    void pollRunsOnlyWhileSomethingCanBeMissed()
+    {
+        QFETCH(bool, covered);
+        QFETCH(bool, noticeOfRemoval);
+        Discovery d;
+        d.enumerator.coversChanges = covered;
+        d.monitor.setPollInterval(20);
+        d.monitor.start();
+        QCOMPARE(d.monitor.isPolling(), !covered);
+
+        d.enumerator.plug(port("/dev/ttyACM0", speakerVendor, speakerProduct));
+        QCOMPARE(d.connected(), QStringList{"/dev/ttyACM0"});
+        QCOMPARE(d.monitor.isPolling(), !covered);
+
+        d.refusedPorts << "/dev/ttyACM1";
+        QTest::ignoreMessage(QtWarningMsg, "/dev/ttyACM1 is locked by minicom (pid 42).");
+        d.enumerator.plug(port("/dev/ttyACM1", speakerVendor, speakerProduct));
+        QVERIFY(d.monitor.isPolling());
+        d.enumerator.unplug("/dev/ttyACM1", noticeOfRemoval);
+        QTRY_VERIFY(!d.connections.hasOpenFailures());
+        QCOMPARE(d.monitor.isPolling(), !covered);
+    }
+
     void portGoneUnderItsConnectionIsDropped()
     {
         Discovery d;

@@ -2,6 +2,7 @@
 #include "VeltoResponseMessage.h"
 #include "WireProtocol.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -48,6 +49,8 @@ const char badToken[] = "VeltoResponseMessage: Bad security/cipher string in res
 
 void tst_VeltoResponseDecoder::init()
 {
+    // The decoded values are debug lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
@@ -127,7 +130,7 @@ void tst_VeltoResponseDecoder::securityMerge()
 void tst_VeltoResponseDecoder::accessPointListKeepsOrder()
 {
     // The raw "&" and "<" in a network name cost one failed parse.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^MSG: "));
     const VeltoResponseMessage response =
         reply("GetAPs", "<val>ignored before the first ssid</val><s>wep</s>"

@@ -1,6 +1,7 @@
 #include "VeltoResponseMessage.h"
 #include "WireProtocol.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -34,7 +35,7 @@ QString quoted(const QByteArray& bytes)
 }
 
 const QString firstParseFailed = QStringLiteral(
-    "W:VeltoResponseMessage: Parsing of XML byte stream failed at line: 1, column: \\d+ \\(.+\\)\\. "
+    "D:VeltoResponseMessage: Parsing of XML byte stream failed at line: 1, column: \\d+ \\(.+\\)\\. "
     "Escape characters and try again\\.");
 const QString escapedParseFailed =
     QStringLiteral("W:VeltoResponseMessage: Parsing of ESCAPED XML byte stream failed at line: \\d+, "
@@ -45,15 +46,18 @@ QString msg(const QByteArray& bytes)
     return "D:MSG: " + quoted(bytes);
 }
 
-QString badResponse(const QByteArray& bytes)
+// Several lines: a warning without the reply, then the reply at debug level.
+QStringList badResponse(const QByteArray& bytes)
 {
-    return "W:BramletProxy: Bad response received\\. MSG: " + quoted(bytes);
+    return {QStringLiteral("W:BramletProxy: Bad response received\\."), msg(bytes)};
 }
 
 } // namespace
 
 void tst_VeltoResponseMessage::init()
 {
+    // The raw replies are debug lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
@@ -79,7 +83,8 @@ void tst_VeltoResponseMessage::parseRepairClassify_data()
     const QByteArray other("<methodResp><name>GetSwVer</name><val>1.2</val><ret>ok</ret></methodResp>");
     QTest::addRow("ok for another method")
         << other << getDevName << true << "GetSwVer" << S::BadResponse << "val"
-        << "1.2" << QStringList{"W:BramletProxy: Expect response for \"GetDevName\" MSG: " + quoted(other)};
+        << "1.2"
+        << QStringList{"W:BramletProxy: Expect response for \"GetDevName\", got \"GetSwVer\"\\.", msg(other)};
 
     const struct
     {
@@ -96,32 +101,32 @@ void tst_VeltoResponseMessage::parseRepairClassify_data()
     for (const auto& w : words) {
         const QByteArray bytes = "<methodResp><name>GetDevName</name>" + w.ret + "</methodResp>";
         QTest::addRow("%s", w.tag) << bytes << getDevName << true << getDevName << w.status << ""
-                                   << "" << QStringList{badResponse(bytes)};
+                                   << "" << badResponse(bytes);
     }
 
     const QByteArray busyOther("<methodResp><name>GetSwVer</name><ret>busy</ret></methodResp>");
     QTest::addRow("busy for another method not name-checked")
         << busyOther << getDevName << true << "GetSwVer" << S::Busy << ""
-        << "" << QStringList{badResponse(busyOther)};
+        << "" << badResponse(busyOther);
 
     const QByteArray cut("<methodResp><name>GetMode</name");
     QTest::addRow("unparsable even after repair")
         << cut << getMode << false << "" << S::BadResponse << "name"
-        << "" << QStringList{firstParseFailed, msg(cut), escapedParseFailed, msg(cut), badResponse(cut)};
+        << "" << QStringList{firstParseFailed, msg(cut), escapedParseFailed, msg(cut)} + badResponse(cut);
 
     const QByteArray empty;
     QTest::addRow("empty line") << empty << getMode << false << "" << S::BadResponse << ""
                                 << ""
-                                << QStringList{firstParseFailed, msg(empty), escapedParseFailed, msg(empty),
-                                               badResponse(empty)};
+                                << QStringList{firstParseFailed, msg(empty), escapedParseFailed, msg(empty)} +
+                                       badResponse(empty);
 
     const QByteArray call("<methodCall><name>GetMode</name><ret>ok</ret></methodCall>");
-    QTest::addRow("root not methodResp")
-        << call << getMode << false << "" << S::BadResponse << "name"
-        << ""
-        << QStringList{
-               "W:VeltoResponseMessage: Not a valid message response \\( missing method response tag \\)\\.",
-               msg(call), badResponse(call)};
+    QTest::addRow("root not methodResp") << call << getMode << false << "" << S::BadResponse << "name"
+                                         << ""
+                                         << QStringList{"W:VeltoResponseMessage: Not a valid message "
+                                                        "response \\( missing method response tag \\)\\.",
+                                                        msg(call)} +
+                                                badResponse(call);
 
     const QByteArray ssid("<methodResp><name>GetAPs</name><ssid>Tom & Jerry <3</ssid><s>none</s>"
                           "<ret>ok</ret></methodResp>");
@@ -133,7 +138,7 @@ void tst_VeltoResponseMessage::parseRepairClassify_data()
     QTest::addRow("val with ampersand repaired")
         << amp << getDevName << true << getDevName << S::Ok << "val"
         << "R&B"
-        << QStringList{"W:VeltoResponseMessage: Parsing of XML byte stream failed at line: 1, column: 44 "
+        << QStringList{"D:VeltoResponseMessage: Parsing of XML byte stream failed at line: 1, column: 44 "
                        "\\(Expected ';', but got '<'\\.\\)\\. Escape characters and try again\\.",
                        msg(amp)};
 

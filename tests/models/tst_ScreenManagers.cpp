@@ -158,6 +158,37 @@ private Q_SLOTS:
         rig.manager.stopFetching();
     }
 
+    // The nag wakes the program twice a second: only while the screen waits for its first list.
+    void theNagRunsOnlyWhileTheScreenWaitsForItsList()
+    {
+        const auto nagging = [](const NetworkSetupScreenManager& manager) {
+            const QList<QTimer*> timers = manager.findChildren<QTimer*>();
+            return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
+                return timer->interval() == 10 && timer->isActive();
+            });
+        };
+        {
+            // Left before the list came.
+            NetworkRig rig(QList<ScanLine>{});
+            QVERIFY(!nagging(rig.manager));
+            rig.manager.startFetching();
+            QVERIFY(nagging(rig.manager));
+            rig.manager.stopFetching();
+            QVERIFY(!nagging(rig.manager));
+        }
+        NetworkRig rig(QList<ScanLine>{});
+        rig.manager.startFetching();
+        QVERIFY(nagging(rig.manager));
+        rig.f.answer(ModelFixture::scanReply({}));
+        QTRY_VERIFY(rig.manager.haveNetworkData());
+        QTRY_VERIFY(!nagging(rig.manager));
+        // Back on the screen with the list in hand: nothing to wait for.
+        rig.manager.stopFetching();
+        rig.manager.startFetching();
+        QVERIFY(!nagging(rig.manager));
+        rig.manager.stopFetching();
+    }
+
     void aboutFindsTheCurrentNetwork_data()
     {
         QTest::addColumn<bool>("connected");

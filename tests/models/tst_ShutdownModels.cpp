@@ -13,6 +13,9 @@ class TestShutdownModels : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The verdicts are debug lines, off by default.
+    void init() { QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true")); }
+
     void protocolVerdicts_data()
     {
         QTest::addColumn<QString>("version");

@@ -289,6 +289,8 @@ private Q_SLOTS:
         f.plugIn();
         model.getWifiConnectionStatus();
         queueDiagnostics.clear();
+        // The queue's diagnostics are debug lines, off by default.
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.models.queue.debug=true"));
         previousHandler = qInstallMessageHandler(captureQueueDiagnostics);
         f.setProxyTimeout(10);
         QTRY_VERIFY(f.sentCount(QStringLiteral("GetWifiSts")) >= 2);
@@ -359,6 +361,7 @@ private Q_SLOTS:
         owner.queue.append(&QueueOwner::askEcho, QStringLiteral("hunter22"), true);
         owner.queue.sendNextRequest();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("hunter22")));
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Request data = \"\\*{6}\"")));
         f.answer(QStringLiteral("Echo"), QString(), QStringLiteral("error"));
         QVERIFY(owner.queue.isEmpty());

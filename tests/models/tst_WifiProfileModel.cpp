@@ -22,7 +22,7 @@ struct MessageCapture
     MessageCapture()
     {
         capturedMessages = &messages;
-        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=true\ntavrin.*.info=true"));
         previous = qInstallMessageHandler(captureMessage);
     }
     ~MessageCapture()

@@ -260,7 +260,7 @@ private Q_SLOTS:
                 [&stigLines](QString& line) { stigLines << line; });
         QStringList diagnostics;
         capturedMessages = &diagnostics;
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\n*.info=true"));
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
 
         {

@@ -1,5 +1,6 @@
 #include "ExplicitPortEnumerator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void linkComingAndGoingIsNoticedAtOnce();
     void linkWhoseNodeVanishedCountsAsAbsent();
     void linkMovedToAnotherNodeIsANewPort();
+    void aFolderThatCannotBeWatchedYetNeedsThePoll();
     void portOfAnotherUserIsRefused_data();
     void portOfAnotherUserIsRefused();
 
@@ -102,6 +104,27 @@ void ExplicitPortEnumeratorTest::linkMovedToAnotherNodeIsANewPort()
     QCOMPARE(portNames(removed), QStringList{speaker});
     QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().physicalName,
              QFileInfo(path("pts2")).canonicalFilePath());
+}
+
+void ExplicitPortEnumeratorTest::aFolderThatCannotBeWatchedYetNeedsThePoll()
+{
+    const QString later = path("later");
+    HalvexCommon::ExplicitPortEnumerator enumerator({path("speaker"), later + QStringLiteral("/speaker")});
+    QSignalSpy coverage(&enumerator, &ISerialPortEnumerator::coverageChanged);
+    QVERIFY(!enumerator.notificationsCoverChanges());
+    enumerator.setNotificationsEnabled(true);
+    QVERIFY(!enumerator.notificationsCoverChanges());
+
+    // The poll's next look watches the folder that has appeared since.
+    QVERIFY(QDir().mkdir(later));
+    QVERIFY(enumerator.ports().isEmpty());
+    QVERIFY(enumerator.notificationsCoverChanges());
+    QCOMPARE(coverage.count(), 1);
+
+    // A watched folder that goes is no longer watched.
+    QVERIFY(QDir(later).removeRecursively());
+    QTRY_VERIFY(!enumerator.notificationsCoverChanges());
+    QTRY_VERIFY(coverage.count() >= 2);
 }
 
 void ExplicitPortEnumeratorTest::portOfAnotherUserIsRefused_data()

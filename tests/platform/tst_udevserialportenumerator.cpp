@@ -3,7 +3,10 @@
 
 #include "UdevSerialPortEnumerator.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <unistd.h>
@@ -21,12 +24,14 @@ private Q_SLOTS:
     void onlyUsbSerialNamesAreCandidates_data();
     void onlyUsbSerialNamesAreCandidates();
     void ueventsBecomeNotifications();
+    void withoutUdevTheDeviceFolderIsFollowed();
 
 private:
     // A USB serial adapter as the kernel shows it: device, interface, tty.
     QByteArray addUsbTty(const char* usbName, const char* tty, const char* vendor, const char* product);
 
     UMockdevTestbed* mTestbed = nullptr;
+    bool mMocked = false;
 };
 
 void UdevSerialPortEnumeratorTest::initTestCase()
@@ -36,15 +41,15 @@ void UdevSerialPortEnumeratorTest::initTestCase()
     // that only exists in a test bed.
     UMockdevTestbed* probe = umockdev_testbed_new();
     gchar* path = umockdev_testbed_add_device(probe, "platform", "tavrinprobe", nullptr, nullptr, nullptr);
-    const bool mocked = ::access(path, F_OK) == 0;
+    mMocked = ::access(path, F_OK) == 0;
     g_free(path);
     g_object_unref(probe);
-    if (!mocked)
-        QSKIP("needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0 or umockdev-wrapper)");
 }
 
 void UdevSerialPortEnumeratorTest::init()
 {
+    if (!mMocked && qstrcmp(QTest::currentTestFunction(), "withoutUdevTheDeviceFolderIsFollowed") != 0)
+        QSKIP("needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0 or umockdev-wrapper)");
     mTestbed = umockdev_testbed_new();
 }
 
@@ -133,10 +138,15 @@ void UdevSerialPortEnumeratorTest::onlyUsbSerialNamesAreCandidates()
 void UdevSerialPortEnumeratorTest::ueventsBecomeNotifications()
 {
     HalvexCommon::UdevSerialPortEnumerator enumerator;
+    // udev runs: its events alone are followed.
+    QTemporaryFile control;
+    QVERIFY(control.open());
+    enumerator.setSystemPaths(QStringLiteral("/sys/class/tty"), QStringLiteral("/dev"), control.fileName());
     QSignalSpy discovered(&enumerator, &ISerialPortEnumerator::deviceDiscovered);
     QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
     enumerator.setNotificationsEnabled(true);
     QVERIFY(enumerator.notificationsActive());
+    QVERIFY(enumerator.notificationsCoverChanges());
 
     // Adding a device sends its "add" uevent; only the tty's reaches us.
     const QByteArray tty = addUsbTty("3-2", "ttyACM1", "ffff", "1867");
@@ -153,6 +163,43 @@ void UdevSerialPortEnumeratorTest::ueventsBecomeNotifications()
 
     enumerator.setNotificationsEnabled(false);
     QVERIFY(!enumerator.notificationsActive());
+}
+
+void UdevSerialPortEnumeratorTest::withoutUdevTheDeviceFolderIsFollowed()
+{
+    // Containers and CI hosts: no udev daemon, but the kernel still makes and removes the nodes.
+    QTemporaryDir sys;
+    QTemporaryDir dev;
+    QVERIFY(sys.isValid() && dev.isValid());
+    const auto make = [](const QTemporaryDir& folder, const char* name) {
+        return QFile(folder.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+    };
+    QVERIFY(make(sys, "ttyS0"));
+    QVERIFY(make(dev, "ttyS0"));
+    HalvexCommon::UdevSerialPortEnumerator enumerator;
+    enumerator.setSystemPaths(sys.path(), dev.path(), dev.filePath(QStringLiteral("no-udev-control")));
+    QSignalSpy discovered(&enumerator, &ISerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &ISerialPortEnumerator::deviceRemoved);
+    QVERIFY(!enumerator.notificationsCoverChanges());
+    enumerator.setNotificationsEnabled(true);
+    QVERIFY(enumerator.notificationsCoverChanges());
+
+    // The class entry is there before the node, as the kernel makes them.
+    QVERIFY(make(sys, "ttyACM97"));
+    QVERIFY(make(dev, "ttyACM97"));
+    QTRY_COMPARE(discovered.count(), 1);
+    QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM97"));
+    // Another node in the folder is no port of ours.
+    QVERIFY(make(dev, "null2"));
+
+    QVERIFY(QFile::remove(sys.filePath(QStringLiteral("ttyACM97"))));
+    QVERIFY(QFile::remove(dev.filePath(QStringLiteral("ttyACM97"))));
+    QTRY_COMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM97"));
+    QCOMPARE(discovered.count(), 1);
+
+    enumerator.setNotificationsEnabled(false);
+    QVERIFY(!enumerator.notificationsCoverChanges());
 }
 
 QTEST_GUILESS_MAIN(UdevSerialPortEnumeratorTest)

@@ -13,6 +13,7 @@ public:
 
     QList<SerialPortInfo> ports() override { return mPorts; }
     void setNotificationsEnabled(bool enabled) override { mNotifying = enabled; }
+    bool notificationsCoverChanges() const override { return mNotifying && coversChanges; }
 
     void plug(const SerialPortInfo& info, bool notify = true)
     {
@@ -32,6 +33,9 @@ public:
         }
     }
     bool notifying() const { return mNotifying; }
+
+    // A source that misses nothing (udev, or a watched /dev): nobody needs to poll.
+    bool coversChanges = false;
 
 private:
     QList<SerialPortInfo> mPorts;

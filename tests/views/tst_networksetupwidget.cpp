@@ -450,7 +450,7 @@ private Q_SLOTS:
     void secretsStayOutOfLogsAndToolTips()
     {
         const QString canary = QStringLiteral("Canary-7f3e-passphrase");
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\n*.info=true"));
         gCaptured.clear();
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {

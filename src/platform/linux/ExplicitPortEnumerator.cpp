@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace HalvexCommon {
 
 namespace {
-Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports")
+Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports", QtWarningMsg)
 }
 
 ExplicitPortEnumerator::ExplicitPortEnumerator(const QStringList& paths, QObject* parent)
@@ -18,7 +20,12 @@ ExplicitPortEnumerator::ExplicitPortEnumerator(const QStringList& paths, QObject
 {
     mPaths.removeDuplicates();
     mPaths.removeAll(QString());
-    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, &ExplicitPortEnumerator::recheck);
+    connect(&mWatcher, &FolderWatcher::changed, this, [this] {
+        recheck();
+        // A watched folder that was removed is no longer watched.
+        if (!notificationsCoverChanges())
+            Q_EMIT coverageChanged();
+    });
 }
 
 QStringList ExplicitPortEnumerator::paths() const
@@ -53,6 +60,9 @@ SerialPortInfo ExplicitPortEnumerator::describe(const QString& path, const QStri
 
 QList<SerialPortInfo> ExplicitPortEnumerator::ports()
 {
+    // The poll runs while a folder could not be watched: try again, it may exist by now.
+    if (mNotifying && !notificationsCoverChanges() && watchFolders())
+        Q_EMIT coverageChanged();
     QList<SerialPortInfo> result;
     for (const QString& path : std::as_const(mPaths)) {
         if (const QString now = target(path); !now.isEmpty())
@@ -63,18 +73,35 @@ QList<SerialPortInfo> ExplicitPortEnumerator::ports()
 
 void ExplicitPortEnumerator::setNotificationsEnabled(bool enabled)
 {
-    if (const QStringList watched = mWatcher.directories(); !watched.isEmpty())
-        mWatcher.removePaths(watched);
+    mWatcher.clear();
     mKnownTargets.clear();
+    mNotifying = enabled;
     if (!enabled)
         return;
-    for (const QString& path : std::as_const(mPaths)) {
+    for (const QString& path : std::as_const(mPaths))
         mKnownTargets.insert(path, target(path));
-        // A folder that does not exist yet cannot be watched; the caller's poll covers it.
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!mWatcher.directories().contains(folder) && !mWatcher.addPath(folder))
-            qCInfo(lcPorts) << "Cannot watch" << folder << "for" << path << "; it is found by polling.";
-    }
+    if (!watchFolders())
+        qCInfo(lcPorts) << "Cannot watch the folder of every port in" << mPaths
+                        << "; they are found by polling.";
+}
+
+bool ExplicitPortEnumerator::watchFolders()
+{
+    // A folder that does not exist yet cannot be watched; the caller's poll covers it.
+    bool all = true;
+    for (const QString& path : std::as_const(mPaths))
+        all = mWatcher.watch(QFileInfo(path).absolutePath()) && all;
+    return all;
+}
+
+bool ExplicitPortEnumerator::notificationsCoverChanges() const
+{
+    if (!mNotifying)
+        return false;
+    const QStringList watched = mWatcher.folders();
+    return std::all_of(mPaths.begin(), mPaths.end(), [&watched](const QString& path) {
+        return watched.contains(QFileInfo(path).absolutePath());
+    });
 }
 
 void ExplicitPortEnumerator::recheck()

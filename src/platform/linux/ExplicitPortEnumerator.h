@@ -2,7 +2,8 @@
 
 #include "ISerialPortEnumerator.h"
 
-#include <QFileSystemWatcher>
+#include "FolderWatcher.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ public:
 
     QList<SerialPortInfo> ports() override;
     void setNotificationsEnabled(bool enabled) override;
+    bool notificationsCoverChanges() const override;
 
     QStringList paths() const;
 
@@ -28,9 +30,12 @@ private:
     QString target(const QString& path);
     static SerialPortInfo describe(const QString& path, const QString& target);
     void recheck();
+    // The folder of every path watched, as far as possible; true when all are.
+    bool watchFolders();
 
     QStringList mPaths;
-    QFileSystemWatcher mWatcher;
+    FolderWatcher mWatcher;
+    bool mNotifying = false;
     QHash<QString, QString> mKnownTargets;
     QHash<QString, QString> mRefusals;
 };

@@ -8,7 +8,7 @@
 namespace HalvexCommon {
 
 namespace {
-Q_LOGGING_CATEGORY(lcPlatformSupport, "tavrin.platform.support")
+Q_LOGGING_CATEGORY(lcPlatformSupport, "tavrin.platform.support", QtWarningMsg)
 
 QUrl allowedLocalFile(const QString& path)
 {

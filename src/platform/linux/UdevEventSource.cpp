@@ -1,6 +1,5 @@
 #include "UdevEventSource.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
@@ -10,15 +9,14 @@ namespace HalvexCommon {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcUdev, "tavrin.platform.udev")
+Q_LOGGING_CATEGORY(lcUdev, "tavrin.platform.udev", QtWarningMsg)
 
 void reportNoHotPlug(const char* reason)
 {
     static bool reported = false;
     if (std::exchange(reported, true))
         return;
-    qCInfo(lcUdev).nospace() << "Hot-plug notifications are unavailable (" << reason
-                             << "); ports are found by polling.";
+    qCInfo(lcUdev).nospace() << "Hot-plug notifications are unavailable (" << reason << ").";
 }
 
 } // namespace
@@ -50,8 +48,6 @@ UdevEventSource::UdevEventSource()
         mMonitor = nullptr;
         return;
     }
-    if (!QFileInfo::exists(QStringLiteral("/run/udev/control")))
-        reportNoHotPlug("udev is not running");
     mNotifier = new QSocketNotifier(udev_monitor_get_fd(mMonitor), QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &UdevEventSource::readMonitor);
 }

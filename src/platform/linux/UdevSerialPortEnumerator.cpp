@@ -2,6 +2,8 @@
 
 #include "UdevEventSource.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <libudev.h>
@@ -14,7 +16,7 @@ namespace HalvexCommon {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports")
+Q_LOGGING_CATEGORY(lcPorts, "tavrin.platform.ports", QtWarningMsg)
 
 QString text(const char* value)
 {
@@ -45,6 +47,8 @@ QString readableName(const QString& manufacturer, const QString& product)
 }
 
 constexpr char ttyClassFolder[] = "/sys/class/tty";
+constexpr char deviceFolder[] = "/dev";
+constexpr char udevControlFile[] = "/run/udev/control";
 
 } // namespace
 
@@ -66,7 +70,22 @@ void UdevSerialPortEnumerator::UdevDeleter::operator()(DIR* handle) const
 UdevSerialPortEnumerator::UdevSerialPortEnumerator(QObject* parent)
     : ISerialPortEnumerator(parent)
     , mUdev(udev_new())
-{}
+    , mTtyClassFolder(ttyClassFolder)
+    , mDeviceFolder(QLatin1String(deviceFolder))
+    , mUdevControlFile(QLatin1String(udevControlFile))
+    , mDeviceWatcher(this)
+{
+    connect(&mDeviceWatcher, &FolderWatcher::changed, this, &UdevSerialPortEnumerator::rescan);
+}
+
+void UdevSerialPortEnumerator::setSystemPaths(const QString& ttyClassFolder, const QString& deviceFolder,
+                                              const QString& udevControlFile)
+{
+    mTtyFolder.reset();
+    mTtyClassFolder = QFile::encodeName(ttyClassFolder);
+    mDeviceFolder = deviceFolder;
+    mUdevControlFile = udevControlFile;
+}
 
 UdevSerialPortEnumerator::~UdevSerialPortEnumerator()
 {
@@ -90,7 +109,7 @@ QList<SerialPortInfo> UdevSerialPortEnumerator::ports()
     // instead of walking every virtual console and pseudo-terminal of the machine.
     // The folder stays open between polls: a rewind costs fewer system calls than a reopen.
     if (!mTtyFolder)
-        mTtyFolder.reset(::opendir(ttyClassFolder));
+        mTtyFolder.reset(::opendir(mTtyClassFolder.constData()));
     else
         ::rewinddir(mTtyFolder.get());
     QList<QByteArray> names;
@@ -163,19 +182,35 @@ void UdevSerialPortEnumerator::setNotificationsEnabled(bool enabled)
 
 bool UdevSerialPortEnumerator::notificationsActive() const
 {
-    return mEvents != nullptr;
+    return mEvents != nullptr || !mDeviceWatcher.folders().isEmpty();
+}
+
+bool UdevSerialPortEnumerator::notificationsCoverChanges() const
+{
+    return (mEvents && mUdevRunning) || mDeviceWatcher.folders().contains(mDeviceFolder);
 }
 
 void UdevSerialPortEnumerator::startMonitor()
 {
-    if (mEvents)
+    if (notificationsActive())
         return;
-    // The source says once why hot-plug is unavailable; the caller's poll still finds the changes.
+    mKnown.clear();
+    for (const SerialPortInfo& info : ports())
+        mKnown.insert(info.portName, info);
+    mUdevRunning = QFileInfo::exists(mUdevControlFile);
     std::shared_ptr<UdevEventSource> events = UdevEventSource::shared();
-    if (!events->isActive())
+    if (events->isActive()) {
+        mEvents = std::move(events);
+        connect(mEvents.get(), &UdevEventSource::deviceEvent, this, &UdevSerialPortEnumerator::handleEvent);
+    }
+    if (mEvents && mUdevRunning)
         return;
-    mEvents = std::move(events);
-    connect(mEvents.get(), &UdevEventSource::deviceEvent, this, &UdevSerialPortEnumerator::handleEvent);
+    // Without udev the kernel still makes and removes the nodes in its own /dev.
+    if (mDeviceWatcher.watch(mDeviceFolder))
+        qCDebug(lcPorts) << "udev is not running; following" << mDeviceFolder;
+    else
+        qCInfo(lcPorts) << "Hot-plug notifications are unavailable (no udev, cannot watch" << mDeviceFolder
+                        << "); ports are found by polling.";
 }
 
 void UdevSerialPortEnumerator::stopMonitor()
@@ -183,6 +218,27 @@ void UdevSerialPortEnumerator::stopMonitor()
     if (mEvents)
         disconnect(mEvents.get(), nullptr, this, nullptr);
     mEvents.reset();
+    mDeviceWatcher.clear();
+    mKnown.clear();
+}
+
+void UdevSerialPortEnumerator::rescan()
+{
+    QHash<QString, SerialPortInfo> now;
+    for (const SerialPortInfo& info : ports())
+        now.insert(info.portName, info);
+    const QHash<QString, SerialPortInfo> before = std::exchange(mKnown, now);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!now.contains(it.key()))
+            Q_EMIT deviceRemoved(it.value());
+    }
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (!before.contains(it.key()))
+            Q_EMIT deviceDiscovered(it.value());
+    }
+    // A removed /dev is no longer watched.
+    if (!notificationsCoverChanges())
+        Q_EMIT coverageChanged();
 }
 
 void UdevSerialPortEnumerator::handleEvent(udev_device* device)
@@ -198,10 +254,13 @@ void UdevSerialPortEnumerator::handleEvent(udev_device* device)
     if (info.portName.isEmpty())
         return;
     qCDebug(lcPorts) << "udev" << action << info.portName;
-    if (action == "add")
+    if (action == "add") {
+        mKnown.insert(info.portName, info);
         Q_EMIT deviceDiscovered(info);
-    else if (action == "remove")
+    } else if (action == "remove") {
+        mKnown.remove(info.portName);
         Q_EMIT deviceRemoved(info);
+    }
 }
 
 } // namespace HalvexCommon

@@ -343,7 +343,7 @@ private Q_SLOTS:
         // Every log line the engine can write, to show that none of them carries the secret.
         const CliRun setup = run({"setup", "--ssid", "Tom & Jerry", "--passphrase-file", secret.fileName(),
                                   "--port", speaker.linkPath()},
-                                 {}, {"QT_LOGGING_RULES=*.debug=true"});
+                                 {}, {"QT_LOGGING_RULES=*.debug=true;*.info=true"});
         QCOMPARE(setup.exitCode, 4);
         // The join fail-safe is 180 s / 20 here.
         QVERIFY2(setup.ms < 60000, QByteArray::number(setup.ms).constData());

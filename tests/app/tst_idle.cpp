@@ -1,0 +1,175 @@
+#include "BramletManager.h"
+#include "BramletStatusModel.h"
+#include "ByeModel.h"
+#include "ConnectionManager.h"
+#include "ConnectionStatusModel.h"
+#include "DeviceNameModel.h"
+#include "EchoModel.h"
+#include "IpAddressModel.h"
+#include "MacAddressModel.h"
+#include "MainWindow.h"
+#include "NetSetupModel.h"
+#include "NetworkSetupScreenManager.h"
+#include "ProductIdModel.h"
+#include "ProtocolVersionModel.h"
+#include "RssiModel.h"
+#include "ScreenBuilder.h"
+#include "SerialNumberModel.h"
+#include "SoftwareVersionModel.h"
+#include "SsidListModel.h"
+#include "SsidModel.h"
+#include "UdevSerialPortEnumerator.h"
+#include "UpdateDeviceController.h"
+#include "UpdateDeviceModel.h"
+#include "UsbSerialMonitor.h"
+#include "VeltoBuilder.h"
+#include "WifiProfileModel.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QMovie>
+#include <QStateMachine>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// The whole wizard with nothing plugged in, waiting: nothing may wake it, and nothing may be
+// printed on the way there.
+class TestIdle : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Line
+    {
+        QtMsgType type;
+        QString category;
+        QString text;
+    };
+    static inline QList<Line> sLines;
+    static inline QtMessageHandler sPrevious = nullptr;
+
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        sLines.append({type, QString::fromLatin1(context.category), text});
+        // The offscreen platform complains at every opacity step; a desktop never sees those.
+        if (!text.startsWith(QLatin1String("This plugin does not support")))
+            sPrevious(type, context, text);
+    }
+
+    // Everything the program is made of that can hold a timer, an animation or a movie.
+    QList<QObject*> roots()
+    {
+        QList<QObject*> result{static_cast<QObject*>(&mBuilder), mBuilder.screenBuilder()};
+        ScreenBuilder* screens = mBuilder.screenBuilder();
+        result << screens->screenMachine() << screens->dialogMachine()
+               << screens->networkSetupScreenManager().data() << screens->updateDeviceController().data();
+        for (QAbstractAnimation* group : screens->animationGroups())
+            result << group;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            result << widget;
+        IoBuilder& io = mBuilder.ioBuilder();
+        result << io.getBramletManager() << io.getConnectionManager() << io.getUsbSerialMonitor();
+        const ModelBuilder& m = mBuilder.modelBuilder();
+        result << m.getEchoModel().data() << m.getWifiProfileModel().data() << m.getDeviceNameModel().data()
+               << m.getProductIdModel().data() << m.getSerialNumberModel().data()
+               << m.getMacAddressModel().data() << m.getSoftwareVersionModel().data()
+               << m.getProtocolVersionModel().data() << m.getBramletStatusModel().data()
+               << m.getUpdateDeviceModel().data() << m.getConnectionStatusModel().data()
+               << m.getSsidListModel().data() << m.getSsidModel().data() << m.getIpAddressModel().data()
+               << m.getRssiModel().data() << m.getByeModel().data() << m.getNetSetupModel().data();
+        result.removeAll(nullptr);
+        return result;
+    }
+
+    static QString describe(const QObject* object)
+    {
+        QString text = QString::fromLatin1(object->metaObject()->className());
+        if (!object->objectName().isEmpty())
+            text += QLatin1Char('/') + object->objectName();
+        if (const QObject* parent = object->parent())
+            text += QStringLiteral(" in ") + describe(parent);
+        return text;
+    }
+
+    // What would wake the program: named, so a failure says which.
+    QStringList wakers()
+    {
+        QSet<QObject*> seen;
+        QStringList found;
+        for (QObject* root : roots()) {
+            QList<QObject*> objects = root->findChildren<QObject*>();
+            objects.prepend(root);
+            for (QObject* object : std::as_const(objects)) {
+                if (seen.contains(object))
+                    continue;
+                seen.insert(object);
+                bool running = false;
+                if (const auto* timer = qobject_cast<QTimer*>(object))
+                    running = timer->isActive();
+                else if (const auto* animation = qobject_cast<QAbstractAnimation*>(object))
+                    running = animation->state() == QAbstractAnimation::Running;
+                else if (const auto* movie = qobject_cast<QMovie*>(object))
+                    running = movie->state() == QMovie::Running;
+                if (running)
+                    found << describe(object);
+            }
+        }
+        found.sort();
+        return found;
+    }
+
+    VeltoBuilder mBuilder;
+    QTemporaryDir mSystem;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sPrevious = qInstallMessageHandler(record);
+        // The real enumerator, on a machine of its own with no udev and no ports.
+        QVERIFY(QDir(mSystem.path()).mkpath(QStringLiteral("sys")) &&
+                QDir(mSystem.path()).mkpath(QStringLiteral("dev")));
+        mBuilder.ioBuilder().setSystemEnumeratorFactory([this] {
+            auto enumerator = std::make_unique<HalvexCommon::UdevSerialPortEnumerator>();
+            enumerator->setSystemPaths(mSystem.filePath(QStringLiteral("sys")),
+                                       mSystem.filePath(QStringLiteral("dev")),
+                                       mSystem.filePath(QStringLiteral("udev-control")));
+            return enumerator;
+        });
+        QVERIFY(mBuilder.createVelto());
+        mBuilder.runVelto();
+        QTRY_VERIFY(mBuilder.mainWindow() && mBuilder.mainWindow()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(wakers(), QStringList(), 20000);
+        // Settled, not between two steps: still nothing after the loop has run a while.
+        QTest::qWait(1000);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(sPrevious);
+        QVERIFY(mBuilder.destroyVelto());
+    }
+
+    void nothingRunsWhileNothingIsPluggedIn()
+    {
+        QCOMPARE(wakers(), QStringList());
+        QVERIFY(!mBuilder.ioBuilder().getUsbSerialMonitor()->isPolling());
+    }
+
+    void startUpPrintsNothing()
+    {
+        QStringList printed;
+        for (const Line& line : std::as_const(sLines)) {
+            // The offscreen platform's own complaints are not ours, and a desktop never sees them.
+            if (line.category.startsWith(QLatin1String("qt.qpa")) ||
+                line.text.startsWith(QLatin1String("This plugin does not support")))
+                continue;
+            printed << line.category + QStringLiteral(": ") + line.text;
+        }
+        QCOMPARE(printed, QStringList());
+    }
+};
+
+QTEST_MAIN(TestIdle)
+#include "tst_idle.moc"
