@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -90,6 +91,9 @@ private Q_SLOTS:
         }
         QCOMPARE(shown, expected);
         QCOMPARE(StigBlackboard::entries().size(), 27);
+        // Nothing to gain from a larger window; a compositor gets no way to maximise it.
+        board.layout()->activate();
+        QCOMPARE(board.minimumSize(), board.maximumSize());
     }
 
     void choosingAnEntry_data()
