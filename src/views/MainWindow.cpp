@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "FadeEffect.h"
+#include "PlatformWindowing.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -24,9 +25,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("MainWindow"));
-    // Minimum and maximum alike: the compositor offers no maximise button (Qt 6.4 on Wayland
-    // draws one otherwise), and the artwork never sits in the corner of a larger window.
-    setFixedSize(800, 600);
+    setClientSize(QSize(800, 600));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* central = new QWidget(this);
@@ -60,6 +59,18 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::setFadeInDuration(int milliseconds)
 {
     mFadeIn->setDuration(milliseconds);
+}
+
+void MainWindow::setClientSize(const QSize& size)
+{
+    // The artwork never sits in the corner of a larger window.
+    if (PlatformWindowing::canFixWindowSize()) {
+        setFixedSize(size);
+        return;
+    }
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
 }
 
 void MainWindow::setContentOpacity(qreal opacity)

@@ -143,7 +143,10 @@ bool ModalDialog::takesKeysFromInside(const QWidget* widget) const
 
 void ModalDialog::focusInside()
 {
-    QWidget* focus = QApplication::focusWidget();
+    if (!mActive) {
+        return;
+    }
+    QWidget* focus = window()->focusWidget();
     if (focus && isAncestorOf(focus)) {
         return;
     }
@@ -197,6 +200,12 @@ bool ModalDialog::focusNextPrevChild(bool next)
 
 bool ModalDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // A screen underneath that takes the focus (its activateWidget(), a click on the shade) gives
+    // it back once the event is over.
+    if (mGuarding && event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        !takesKeysFromInside(static_cast<QWidget*>(watched))) {
+        QMetaObject::invokeMethod(this, &ModalDialog::focusInside, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress) {
         if (watched == this && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             return true;

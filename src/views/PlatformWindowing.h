@@ -9,4 +9,6 @@ class PlatformWindowing
 public:
     static bool honoursPlacement();
     static bool honoursPlacement(const QString& platformName);
+    static bool canFixWindowSize();
+    static bool canFixWindowSize(const QString& platformName);
 };

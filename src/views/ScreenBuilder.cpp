@@ -243,7 +243,7 @@ void ScreenBuilder::buildMainWindow()
     } else {
         mMainWindow->setCentralWidget(mMainWidget);
     }
-    mMainWindow->setFixedSize(placement.outerSize - frameAllowance);
+    mMainWindow->setClientSize(placement.outerSize - frameAllowance);
     if (PlatformWindowing::honoursPlacement()) {
         mMainWindow->move(placement.position);
         qCDebug(lcScreens) << "Main window" << placement.outerSize << "at" << placement.position << "in"

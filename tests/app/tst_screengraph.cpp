@@ -142,6 +142,9 @@ public:
         if (!screens.buildScreens()) {
             return false;
         }
+        // The dialogs are part of the main window: usable once it is, as after startScreens(),
+        // though the window is not shown.
+        screens.mainWindow()->setEnabled(true);
         // No device models here: without a manager the network screen asks for no busy overlay.
         screens.networkSetupWidget()->setScreenManager({});
         QStringList ports = extraPorts;
@@ -716,7 +719,7 @@ private Q_SLOTS:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QVERIFY2(!top->isVisible() || windowsShown.contains(top), qPrintable(top->objectName()));
         }
-        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(dialog->isAncestorOf(window->focusWidget()));
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 

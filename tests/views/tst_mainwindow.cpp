@@ -93,7 +93,7 @@ void MainWindowTest::keepsItsSize()
 {
     MainWindow window;
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    window.setFixedSize(810, 620);
+    window.setClientSize(QSize(810, 620));
     window.show();
     window.activate();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -116,6 +116,7 @@ void MainWindowTest::placementOnlyWherePlatformHonoursIt()
     QFETCH(QString, platform);
     QFETCH(bool, honoured);
     QCOMPARE(PlatformWindowing::honoursPlacement(platform), honoured);
+    QCOMPARE(PlatformWindowing::canFixWindowSize(platform), honoured);
 }
 
 void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()
