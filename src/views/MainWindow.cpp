@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "FadeEffect.h"
+#include "PlatformWindowing.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -19,11 +21,11 @@ MainWindow::MainWindow(QWidget* parent)
     , mAdvancedAction(new QAction(this))
     , mQuitAction(new QAction(this))
     , mSystemInformationAction(new QAction(this))
-    , mFadeIn(new QPropertyAnimation(this, "windowOpacity", this))
+    , mFadeIn(new QPropertyAnimation(this, "contentOpacity", this))
 {
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("MainWindow"));
-    resize(800, 600);
+    setClientSize(QSize(800, 600));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* central = new QWidget(this);
@@ -40,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowFlags(flags | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/images/logo_id.svg")));
 
-    setWindowOpacity(0.0);
+    setContentOpacity(0.0);
     setEnabled(false);
 
     mFileMenu->setObjectName(QStringLiteral("menu_File"));
@@ -52,13 +54,39 @@ MainWindow::MainWindow(QWidget* parent)
     mFadeIn->setStartValue(0.0);
     mFadeIn->setEndValue(1.0);
     retranslate();
-
-    installEventFilter(this);
 }
 
 void MainWindow::setFadeInDuration(int milliseconds)
 {
     mFadeIn->setDuration(milliseconds);
+}
+
+void MainWindow::setClientSize(const QSize& size)
+{
+    // The artwork never sits in the corner of a larger window.
+    if (PlatformWindowing::canFixWindowSize()) {
+        setFixedSize(size);
+        return;
+    }
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+}
+
+void MainWindow::setContentOpacity(qreal opacity)
+{
+    mContentOpacity = opacity;
+    // The screen graph replaces the central widget: the effect goes on whichever is there now.
+    QWidget* central = centralWidget();
+    if (!central) {
+        return;
+    }
+    auto* fade = qobject_cast<FadeEffect*>(central->graphicsEffect());
+    if (!fade) {
+        fade = new FadeEffect(opacity, central);
+        central->setGraphicsEffect(fade);
+    }
+    fade->setOpacity(opacity);
 }
 
 void MainWindow::retranslate()
@@ -120,15 +148,6 @@ void MainWindow::on_action_System_Information_triggered()
     Q_EMIT sigActivateSystemInformation();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && (event->type() == QEvent::MouseButtonPress ||
-                            event->type() == QEvent::NonClientAreaMouseButtonPress)) {
-        Q_EMIT sigRaiseActiveDialog();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -142,10 +161,4 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     Q_EMIT sigExitVelto();
     event->ignore();
-}
-
-void MainWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    Q_EMIT sigMainWindowMoved(pos());
 }

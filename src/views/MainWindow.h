@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 
 class QAction;
 class QMenu;
 class QPropertyAnimation;
 
-// The wizard's window. It starts transparent and disabled and becomes usable through activate(),
-// when the splash screen starts to fade out. Closing it only asks for the orderly shutdown
-// (sigExitVelto()), so the speaker is always told goodbye.
+// The wizard's window. Its contents start transparent and it starts disabled; it becomes usable
+// through activate(), when the splash screen starts to fade out. Closing it only asks for the
+// orderly shutdown (sigExitVelto()), so the speaker is always told goodbye.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // The fade-in works on the central widget: Wayland has no window opacity.
+    Q_PROPERTY(qreal contentOpacity READ contentOpacity WRITE setContentOpacity)
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -21,6 +22,10 @@ public:
     QAction* quitAction() const { return mQuitAction; }
     QAction* systemInformationAction() const { return mSystemInformationAction; }
     void setFadeInDuration(int milliseconds);
+    // Fixed where the platform allows: minimum and maximum alike, so no maximise is offered.
+    void setClientSize(const QSize& size);
+    qreal contentOpacity() const { return mContentOpacity; }
+    void setContentOpacity(qreal opacity);
 
 public Q_SLOTS:
     void activate();
@@ -32,14 +37,10 @@ Q_SIGNALS:
     void sigExitVelto();
     void sigActivateSystemInformation();
     void sigActivateLicenseAgreement(); // declared for the screen graph; never emitted
-    void sigRaiseActiveDialog();
-    void sigMainWindowMoved(QPoint pos);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private Q_SLOTS:
     void on_action_Advanced_Configuration_triggered();
@@ -55,5 +56,6 @@ private:
     QAction* mQuitAction;
     QAction* mSystemInformationAction;
     QPropertyAnimation* mFadeIn;
+    qreal mContentOpacity = 1.0;
     bool mMenusAdded = false;
 };

@@ -1,26 +1,49 @@
 #include "ModalDialog.h"
 
+#include "FadeEffect.h"
+
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace {
 const QColor kOuterColor(10, 50, 66);
 const QColor kLineColor(83, 174, 244);
 const QColor kFaceColor(0, 0, 0);
+
+bool acceptsTab(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !widget->focusProxy();
+}
 } // namespace
 
 ModalDialog::ModalDialog(const QString& name, QWidget* parent)
     : QDialog(parent)
+    , mFade(new FadeEffect(1.0, this))
 {
     setObjectName(name);
-    Qt::WindowFlags flags = parent ? parent->windowFlags() : windowFlags();
-    flags &= ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint |
-               Qt::WindowStaysOnBottomHint | Qt::WindowCloseButtonHint);
-    flags |= Qt::CustomizeWindowHint | Qt::FramelessWindowHint;
-    setWindowFlags(flags);
+    if (parent) {
+        setWindowFlags(Qt::Widget);
+    } else {
+        // On its own (previews) it stays a frameless window.
+        Qt::WindowFlags flags = windowFlags();
+        flags &= ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint |
+                   Qt::WindowStaysOnBottomHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(flags | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    }
+    // A child shows with its parent unless told otherwise; the dialog waits for activate().
+    hide();
     setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setGraphicsEffect(mFade);
     installEventFilter(this);
+}
+
+ModalDialog::~ModalDialog()
+{
+    keepKeyboardInside(false);
 }
 
 void ModalDialog::setBodyWidget(QWidget* body)
@@ -32,6 +55,16 @@ void ModalDialog::setBodyWidget(QWidget* body)
     }
 }
 
+qreal ModalDialog::contentOpacity() const
+{
+    return mFade->opacity();
+}
+
+void ModalDialog::setContentOpacity(qreal opacity)
+{
+    mFade->setOpacity(opacity);
+}
+
 QSize ModalDialog::sizeHint() const
 {
     return {694, 415};
@@ -39,17 +72,26 @@ QSize ModalDialog::sizeHint() const
 
 void ModalDialog::activate()
 {
-    const QPoint mainWindowPos = parentWidget() ? parentWidget()->pos() : QPoint();
-    move(mainWindowPos + kOffsetFromMainWindow);
-    bringToFront();
+    if (!mActive) {
+        QWidget* host = parentWidget();
+        QWidget* focus = host ? host->window()->focusWidget() : nullptr;
+        mFocusBefore = (focus && !isAncestorOf(focus)) ? focus : nullptr;
+    }
+    placeOverMainWindow();
+    show();
+    raise();
     Q_EMIT dialogActivated();
     mActive = true;
+    keepKeyboardInside(true);
+    focusInside();
 }
 
 void ModalDialog::deactivate()
 {
     Q_EMIT dialogDeactivated();
     mActive = false;
+    keepKeyboardInside(false);
+    restoreFocus();
 }
 
 void ModalDialog::dismissDialog()
@@ -57,33 +99,124 @@ void ModalDialog::dismissDialog()
     reject();
 }
 
-void ModalDialog::raiseDialogWindow()
+void ModalDialog::placeOverMainWindow()
 {
-    if (mActive) {
-        bringToFront();
+    QWidget* host = parentWidget();
+    if (!host) {
+        move(kOffsetFromMainWindow);
+        return;
+    }
+    // The offset counts from the corner of the main window's frame, as it did when the dialog was
+    // a window of its own; without a frame (Xvfb, offscreen) that is the corner of the window.
+    QWidget* top = host->window();
+    const QPoint frameToClient = top->geometry().topLeft() - top->frameGeometry().topLeft();
+    const QPoint hostInTop = host->mapTo(top, QPoint(0, 0));
+    setGeometry(QRect(kOffsetFromMainWindow - frameToClient - hostInTop, sizeHint()));
+}
+
+void ModalDialog::keepKeyboardInside(bool on)
+{
+    if (on == mGuarding || !qApp || (on && !parentWidget())) {
+        return;
+    }
+    mGuarding = on;
+    if (on) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
     }
 }
 
-void ModalDialog::mainWindowMoved(QPoint pos)
+bool ModalDialog::takesKeysFromInside(const QWidget* widget) const
 {
-    // An inactive dialog may still be fading out; it must not come back.
-    if (mActive) {
-        move(pos + kOffsetFromMainWindow);
-        bringToFront();
+    // The menu bar stays usable (Quit); other windows (developer tools) are not ours to guard.
+    if (!widget || widget->window() != window() || widget == this || isAncestorOf(widget)) {
+        return true;
+    }
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModalDialog::focusInside()
+{
+    if (!mActive) {
+        return;
+    }
+    QWidget* focus = window()->focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        return;
+    }
+    QWidget* last = focusWidget();
+    if (last && last != this && isAncestorOf(last) && acceptsTab(last)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && acceptsTab(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ModalDialog::restoreFocus()
+{
+    QPointer<QWidget> before = mFocusBefore;
+    mFocusBefore = nullptr;
+    // A screen that took the focus itself when the dialog went (its activateWidget()) keeps it.
+    QWidget* focus = parentWidget() ? parentWidget()->window()->focusWidget() : nullptr;
+    const bool focusStillInside = !focus || focus == this || isAncestorOf(focus);
+    if (before && focusStillInside && before->window() == window() && before->isVisible() &&
+        before->isEnabled()) {
+        before->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void ModalDialog::bringToFront()
+bool ModalDialog::focusNextPrevChild(bool next)
 {
-    show();
-    raise();
-    activateWindow();
+    if (!mActive || !parentWidget()) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    // Tab goes round inside the dialog: the screen underneath is out of reach.
+    QWidget* start = QApplication::focusWidget();
+    if (!start || !isAncestorOf(start)) {
+        start = this;
+    }
+    QWidget* w = start;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != start && isAncestorOf(w) && acceptsTab(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w && w != start);
+    return true;
 }
 
 bool ModalDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        return true;
+    // A screen underneath that takes the focus (its activateWidget(), a click on the shade) gives
+    // it back once the event is over.
+    if (mGuarding && event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        !takesKeysFromInside(static_cast<QWidget*>(watched))) {
+        QMetaObject::invokeMethod(this, &ModalDialog::focusInside, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == this && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            return true;
+        }
+        // A key meant for the screen underneath (a click on the shade can take the focus there)
+        // brings the focus back into the dialog instead.
+        if (mGuarding && watched == QApplication::focusWidget() &&
+            !takesKeysFromInside(static_cast<QWidget*>(watched))) {
+            focusInside();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,23 +2,34 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
-// The one dialog window: frameless, placed over the main window, showing the current dialog
-// screen. Escape never closes it; it goes away only through dismissDialog().
+class FadeEffect;
+
+// The one dialog: part of the main window, drawn over the shade, showing the current dialog screen.
+// A child widget rather than a window of its own, because a Wayland client cannot place its
+// windows. While it is up the keyboard stays inside it; Escape never closes it; it goes away only
+// through dismissDialog(), and the focus goes back where it was.
 class ModalDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(qreal contentOpacity READ contentOpacity WRITE setContentOpacity)
 
 public:
     static constexpr QPoint kOffsetFromMainWindow{53, 87};
     static constexpr int kBodyInset = 9;
 
     explicit ModalDialog(const QString& name, QWidget* parent = nullptr);
+    ~ModalDialog() override;
 
     // The single child that fills the window; the dialog becomes its parent.
     void setBodyWidget(QWidget* body);
     QWidget* bodyWidget() const { return mBody; }
     bool isActive() const { return mActive; }
+
+    // What the fades animate: 0.0 shows only the shade behind the dialog, 1.0 the whole dialog.
+    qreal contentOpacity() const;
+    void setContentOpacity(qreal opacity);
 
     QSize sizeHint() const override;
 
@@ -26,8 +37,6 @@ public Q_SLOTS:
     void activate();
     void deactivate();
     void dismissDialog();
-    void raiseDialogWindow();
-    void mainWindowMoved(QPoint pos);
 
 Q_SIGNALS:
     void enable(); // declared for the screen graph; never emitted
@@ -37,13 +46,21 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void layoutBody();
-    void bringToFront();
+    void placeOverMainWindow();
+    void keepKeyboardInside(bool on);
+    bool takesKeysFromInside(const QWidget* widget) const;
+    void focusInside();
+    void restoreFocus();
 
     QWidget* mBody = nullptr;
+    FadeEffect* mFade;
+    QPointer<QWidget> mFocusBefore;
     bool mActive = false;
+    bool mGuarding = false;
 };

@@ -28,6 +28,7 @@
 #include "NetworkSetupWidget.h"
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
+#include "PlatformWindowing.h"
 #include "PlugInBramlet.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
@@ -242,10 +243,16 @@ void ScreenBuilder::buildMainWindow()
     } else {
         mMainWindow->setCentralWidget(mMainWidget);
     }
-    mMainWindow->resize(placement.outerSize - frameAllowance);
-    mMainWindow->move(placement.position);
-    qCDebug(lcScreens) << "Main window" << placement.outerSize << "at" << placement.position << "in"
-                       << available << (placement.scroller ? "with scroll bars" : "");
+    mMainWindow->setClientSize(placement.outerSize - frameAllowance);
+    if (PlatformWindowing::honoursPlacement()) {
+        mMainWindow->move(placement.position);
+        qCDebug(lcScreens) << "Main window" << placement.outerSize << "at" << placement.position << "in"
+                           << available << (placement.scroller ? "with scroll bars" : "");
+    } else {
+        qCDebug(lcScreens) << "Main window" << placement.outerSize << "placed by the compositor; requested"
+                           << placement.position << "in" << available
+                           << (placement.scroller ? "with scroll bars" : "");
+    }
 }
 
 void ScreenBuilder::buildPreSwooshScreens()
@@ -369,7 +376,7 @@ QParallelAnimationGroup* ScreenBuilder::makeFadeGroup(qreal fadeFrom, qreal fade
                                                       int shadeTo, ShadingWidget* shade)
 {
     auto* group = new QParallelAnimationGroup(mMainWindow);
-    auto* fade = new QPropertyAnimation(mDialogWindow, "windowOpacity", group);
+    auto* fade = new QPropertyAnimation(mDialogWindow, "contentOpacity", group);
     fade->setDuration(kAnimationMs);
     fade->setStartValue(fadeFrom);
     fade->setEndValue(fadeTo);
@@ -868,8 +875,6 @@ void ScreenBuilder::buildDialogTransitions()
 
 void ScreenBuilder::buildDialogConnections()
 {
-    connect(mMainWindow, &MainWindow::sigRaiseActiveDialog, mDialogWindow, &ModalDialog::raiseDialogWindow);
-    connect(mMainWindow, &MainWindow::sigMainWindowMoved, mDialogWindow, &ModalDialog::mainWindowMoved);
     connect(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram, mMainWindow,
             &MainWindow::sigExitVelto);
     connect(mNetworkSetup, &NetworkSetupWidget::cancelBusyFetchingData, mBusyWidget,

@@ -1,15 +1,22 @@
 #include "SplashScreen.h"
 
 #include "HiDpiPixmap.h"
+#include "PlatformWindowing.h"
 #include "ViewResources.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 
+namespace {
+Q_LOGGING_CATEGORY(lcSplash, "tavrin.views.splash")
+}
+
 SplashScreen::SplashScreen()
-    : mFadeIn(new QPropertyAnimation(this, "windowOpacity", this))
-    , mFadeOut(new QPropertyAnimation(this, "windowOpacity", this))
+    : mFadeIn(new QPropertyAnimation(this, "contentOpacity", this))
+    , mFadeOut(new QPropertyAnimation(this, "contentOpacity", this))
 {
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("SplashScreen"));
@@ -18,9 +25,12 @@ SplashScreen::SplashScreen()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        if (PlatformWindowing::honoursPlacement()) {
+            move(frame.topLeft());
+        } else {
+            qCDebug(lcSplash) << "Splash screen placed by the compositor; requested" << frame.topLeft();
+        }
     }
-    setWindowOpacity(0.0);
 
     mDisplayTimer.setSingleShot(true);
     mDisplayTimer.setInterval(kMinimumDisplayMs);
@@ -45,6 +55,12 @@ void SplashScreen::setFadeDuration(int milliseconds)
 {
     mFadeIn->setDuration(milliseconds);
     mFadeOut->setDuration(milliseconds);
+}
+
+void SplashScreen::setContentOpacity(qreal opacity)
+{
+    mContentOpacity = opacity;
+    update();
 }
 
 void SplashScreen::showAndFadeIn()
@@ -86,6 +102,20 @@ void SplashScreen::startFadeOut()
     mFadeOutStarted = true;
     mFadeOut->start();
     Q_EMIT sigSplashFadeStarted();
+}
+
+bool SplashScreen::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        // In place of QSplashScreen's own painting, which knows no opacity: the picture over black.
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.setOpacity(mContentOpacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QPoint(), pixmap());
+        return true;
+    }
+    return QSplashScreen::event(event);
 }
 
 bool SplashScreen::eventFilter(QObject* watched, QEvent* event)

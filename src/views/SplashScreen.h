@@ -7,10 +7,12 @@ class QPropertyAnimation;
 
 // Covers start-up. After fading in it asks for the application to be built (sigInitalizeVelto()),
 // and fades out only when both its minimum display time has passed and veltoReady() has arrived;
-// sigSplashFadeStarted() then starts the screens.
+// sigSplashFadeStarted() then starts the screens. It fades its picture, not its window: Wayland
+// and the offscreen platform have no window opacity.
 class SplashScreen : public QSplashScreen
 {
     Q_OBJECT
+    Q_PROPERTY(qreal contentOpacity READ contentOpacity WRITE setContentOpacity)
 
 public:
     static constexpr int kMinimumDisplayMs = 2000;
@@ -24,6 +26,8 @@ public:
 
     void setMinimumDisplayTime(int milliseconds);
     void setFadeDuration(int milliseconds);
+    qreal contentOpacity() const { return mContentOpacity; }
+    void setContentOpacity(qreal opacity);
 
 public Q_SLOTS:
     void splashFadedIn();
@@ -35,6 +39,7 @@ Q_SIGNALS:
     void sigSplashFadeStarted();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -43,6 +48,7 @@ private:
     QTimer mDisplayTimer;
     QPropertyAnimation* mFadeIn;
     QPropertyAnimation* mFadeOut;
+    qreal mContentOpacity = 0.0;
     bool mReady = false;
     bool mFadedIn = false;
     bool mFadeOutStarted = false;

@@ -5,6 +5,7 @@
 #include "ui_StigBlackboard.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QStandardItemModel>
 
@@ -89,6 +90,8 @@ StigBlackboard::StigBlackboard(QWidget* parent)
 {
     mUi->setupUi(this);
     setObjectName(QStringLiteral("StigBlackboard"));
+    // A form of small controls: it keeps the size its layout asks for, so no compositor maximises it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setStyleSheet(windowStyleSheet());
     mProxyTimeoutSeconds = mUi->spinBox->value();
     // The entry names are the screens' own names, the same in every language.

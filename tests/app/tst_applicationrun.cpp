@@ -130,6 +130,8 @@ private Q_SLOTS:
         QCOMPARE(run.process.exitCode(), 0);
         QVERIFY(speaker.waitForEvent(QStringLiteral("bye"), 10000));
         QCOMPARE(speaker.requests().last(), QByteArray("<methodCall><name>Bye</name></methodCall>\r"));
+        // Start-up faded the splash and the window without asking for window opacity.
+        QVERIFY(!run.process.readAllStandardError().contains("window opacity"));
     }
 
     void stigRunKeepsItsLog()

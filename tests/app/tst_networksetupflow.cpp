@@ -70,6 +70,9 @@ private:
     }
 
 private Q_SLOTS:
+    // Wayland and the offscreen platform have no window opacity: the fades must not ask for it.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("window opacity"))); }
+
     void fromLanguageToConfirmation()
     {
         QCOMPARE(kPassphrase.toUtf8().size(), 63);

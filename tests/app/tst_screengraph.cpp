@@ -142,6 +142,9 @@ public:
         if (!screens.buildScreens()) {
             return false;
         }
+        // The dialogs are part of the main window: usable once it is, as after startScreens(),
+        // though the window is not shown.
+        screens.mainWindow()->setEnabled(true);
         // No device models here: without a manager the network screen asks for no busy overlay.
         screens.networkSetupWidget()->setScreenManager({});
         QStringList ports = extraPorts;
@@ -238,7 +241,7 @@ private Q_SLOTS:
     {
         // A misspelt signal or slot in the graph only warns; here it fails.
         QTest::failOnWarning(QRegularExpression(
-            QStringLiteral("No matching signal|no such signal|no such slot|has no slot|entered:")));
+            QStringLiteral("No matching signal|no such signal|no such slot|has no slot|entered:|window opacity")));
     }
 
     void mainWindowPlacement_data()
@@ -526,7 +529,7 @@ private Q_SLOTS:
         Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletNeedsPower();
         QTest::qWait(50);
         QVERIFY(graph.isIn("DialogsDisabled"));
-        QVERIFY(!graph.screens.dialogWindow()->isVisible());
+        QVERIFY(!graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         // Accepted: "NoDialog" asks for the present situation, and no speaker was ever seen.
         Q_EMIT graph.screens.eulaWidget()->sigEnableErrorDialogs();
         Q_EMIT graph.screens.eulaWidget()->acceptEula();
@@ -692,6 +695,34 @@ private Q_SLOTS:
         QTRY_VERIFY(board->isVisible());
     }
 
+    // The dialogs are part of the main window, which keeps its size: a compositor can neither
+    // place them elsewhere nor maximise the window.
+    void dialogShowsInsideTheMainWindow()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        graph.screens.startScreens();
+        MainWindow* window = graph.screens.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QSet<QWidget*> windowsShown;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                windowsShown.insert(top);
+        }
+        // No speaker was ever plugged in: the blocking plug-in dialog opens.
+        graph.acceptLicence();
+        QTRY_VERIFY(graph.isIn("PlugInBramlet"));
+        ModalDialog* dialog = graph.screens.dialogWindow();
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->window(), window);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY2(!top->isVisible() || windowsShown.contains(top), qPrintable(top->objectName()));
+        }
+        QTRY_VERIFY(dialog->isAncestorOf(window->focusWidget()));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
     void selectorEntryReachesItsState_data()
     {
         QTest::addColumn<QString>("entry");
@@ -807,7 +838,7 @@ private Q_SLOTS:
         QVERIFY(graph.isIn("DriverInstallerTopState"));
         DriverInstalledWidget* installed = graph.screens.driverInstallerTopState()->installedWidget();
         QCOMPARE(graph.screens.dialogStack()->currentWidget(), installed);
-        QTRY_VERIFY(graph.screens.dialogWindow()->isVisible());
+        QTRY_VERIFY(graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         installed->findChild<QPushButton*>()->click();
         // No speaker was ever plugged in: the USB dialogs take over.
         QTRY_VERIFY(graph.isIn("PlugInBramlet"));

@@ -4,6 +4,7 @@
 #include "EulaWidget.h"
 #include "IoBuilder.h"
 #include "LoggerFactory.h"
+#include "MainWindow.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
 #include "UpdateDeviceModel.h"
@@ -46,6 +47,8 @@ public:
     {
         if (!speaker.start() || !screens.buildScreens())
             return false;
+        // The dialogs are part of the main window: usable once it is, as after startScreens().
+        screens.mainWindow()->setEnabled(true);
         io.setExplicitPorts({speaker.linkPath()});
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -95,6 +96,9 @@ private Q_SLOTS:
         }
         QCOMPARE(shown, expected);
         QCOMPARE(StigBlackboard::entries().size(), 27);
+        // Nothing to gain from a larger window; a compositor gets no way to maximise it.
+        board.layout()->activate();
+        QCOMPARE(board.minimumSize(), board.maximumSize());
     }
 
     void choosingAnEntry_data()

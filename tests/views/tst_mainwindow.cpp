@@ -1,8 +1,10 @@
 #include "MainWindow.h"
+#include "PlatformWindowing.h"
 #include "StyleSheets.h"
 
 #include "QuietPlatformWarnings.h"
 #include <QAction>
+#include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,10 +17,13 @@ class MainWindowTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
+    void init() { failOnWindowOpacityWarning(); }
     void startsHiddenAndUnusableUntilActivated();
     void menuItemsFollowLicenceAndQuitStaysOn();
     void actionsAndCloseAskForTheirSignals();
-    void movingAndClickingReachTheDialog();
+    void keepsItsSize();
+    void placementOnlyWherePlatformHonoursIt_data();
+    void placementOnlyWherePlatformHonoursIt();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
 };
 
@@ -27,7 +32,8 @@ void MainWindowTest::startsHiddenAndUnusableUntilActivated()
     MainWindow window;
     window.setFadeInDuration(20);
     window.show();
-    QCOMPARE(window.windowOpacity(), 0.0);
+    QCOMPARE(window.contentOpacity(), 0.0);
+    QVERIFY(qobject_cast<QGraphicsOpacityEffect*>(window.centralWidget()->graphicsEffect()));
     QVERIFY(!window.isEnabled());
     QVERIFY(window.menuBar()->actions().isEmpty());
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("centralwidget")));
@@ -35,7 +41,8 @@ void MainWindowTest::startsHiddenAndUnusableUntilActivated()
     window.activate();
     QVERIFY(window.isEnabled());
     QCOMPARE(window.menuBar()->actions().size(), 2);
-    QTRY_COMPARE(window.windowOpacity(), 1.0);
+    QTRY_COMPARE(window.contentOpacity(), 1.0);
+    QCOMPARE(window.windowOpacity(), 1.0);
     window.activate();
     QCOMPARE(window.menuBar()->actions().size(), 2);
 }
@@ -82,22 +89,34 @@ void MainWindowTest::actionsAndCloseAskForTheirSignals()
     QVERIFY(window.isVisible());
 }
 
-void MainWindowTest::movingAndClickingReachTheDialog()
+void MainWindowTest::keepsItsSize()
 {
     MainWindow window;
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    window.setClientSize(QSize(810, 620));
     window.show();
     window.activate();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy moved(&window, &MainWindow::sigMainWindowMoved);
-    QSignalSpy raise(&window, &MainWindow::sigRaiseActiveDialog);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.size(), QSize(810, 620));
+}
 
-    window.move(120, 80);
-    QTRY_VERIFY(!moved.isEmpty());
-    QCOMPARE(moved.last().at(0).toPoint(), window.pos());
+void MainWindowTest::placementOnlyWherePlatformHonoursIt_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("honoured");
+    QTest::addRow("X11") << QStringLiteral("xcb") << true;
+    QTest::addRow("offscreen") << QStringLiteral("offscreen") << true;
+    QTest::addRow("Wayland") << QStringLiteral("wayland") << false;
+    QTest::addRow("Wayland with EGL") << QStringLiteral("wayland-egl") << false;
+}
 
-    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(400, 300));
-    QCOMPARE(raise.count(), 1);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(400, 300));
+void MainWindowTest::placementOnlyWherePlatformHonoursIt()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, honoured);
+    QCOMPARE(PlatformWindowing::honoursPlacement(platform), honoured);
+    QCOMPARE(PlatformWindowing::canFixWindowSize(platform), honoured);
 }
 
 void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()

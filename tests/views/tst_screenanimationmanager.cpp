@@ -118,7 +118,7 @@ public:
                                        ShadingWidget* target)
     {
         auto* group = new QParallelAnimationGroup(&window);
-        auto* fadeAnimation = new QPropertyAnimation(dialog, "windowOpacity", group);
+        auto* fadeAnimation = new QPropertyAnimation(dialog, "contentOpacity", group);
         fadeAnimation->setDuration(mDuration);
         fadeAnimation->setStartValue(fadeFrom);
         fadeAnimation->setEndValue(fadeTo);
@@ -171,6 +171,7 @@ class ScreenAnimationManagerTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
+    void init() { failOnWindowOpacityWarning(); }
     void showAndHideEndFullyShownThenHidden();
     void dialogChangeKeepsShadeAndFadesNewDialogIn();
     void dialogChangeDuringFadeInKeepsShadeGoing();
@@ -190,7 +191,7 @@ void ScreenAnimationManagerTest::showAndHideEndFullyShownThenHidden()
     QCOMPARE(f.swooshStack->currentWidget(), f.shade);
     QTRY_VERIFY(f.settled());
     QVERIFY(f.dialog->isVisible());
-    QCOMPARE(f.dialog->windowOpacity(), 1.0);
+    QCOMPARE(f.dialog->contentOpacity(), 1.0);
     QCOMPARE(f.shade->shadeOpacity(), kShade);
     QVERIFY(f.manager->isShown());
 
@@ -199,7 +200,7 @@ void ScreenAnimationManagerTest::showAndHideEndFullyShownThenHidden()
     QCOMPARE(DialogFixture::fade(f.deactivation)->startValue().toDouble(), 1.0);
     QCOMPARE(DialogFixture::shadeOf(f.deactivation)->startValue().toInt(), kShade);
     QTRY_VERIFY(!f.dialog->isVisible());
-    QCOMPARE(f.dialog->windowOpacity(), 0.0);
+    QCOMPARE(f.dialog->contentOpacity(), 0.0);
     QCOMPARE(f.shade->shadeOpacity(), 0);
     QCOMPARE(f.swooshStack->currentWidget(), f.swooshFrame);
     QVERIFY(f.manager->isHidden());
@@ -218,7 +219,7 @@ void ScreenAnimationManagerTest::dialogChangeKeepsShadeAndFadesNewDialogIn()
     QCOMPARE(DialogFixture::fade(f.activation)->startValue().toDouble(), 0.0);
     QTRY_VERIFY(f.settled());
     QCOMPARE(f.shade->shadeOpacity(), kShade);
-    QCOMPARE(f.dialog->windowOpacity(), 1.0);
+    QCOMPARE(f.dialog->contentOpacity(), 1.0);
     QVERIFY(f.dialog->isVisible());
     QVERIFY(f.dialog->isActive());
 }
@@ -240,7 +241,7 @@ void ScreenAnimationManagerTest::dialogChangeDuringFadeInKeepsShadeGoing()
     DialogFixture::finish(f.activation);
     QTRY_VERIFY(f.settled());
     QCOMPARE(f.shade->shadeOpacity(), kShade);
-    QCOMPARE(f.dialog->windowOpacity(), 1.0);
+    QCOMPARE(f.dialog->contentOpacity(), 1.0);
     QVERIFY(f.dialog->isVisible());
 }
 
@@ -251,7 +252,7 @@ void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
     Q_EMIT f.trigger.showFirst();
     QTRY_VERIFY(f.activation->state() == QAbstractAnimation::Running);
     f.activation->setCurrentTime(kLongDuration / 2);
-    const double fadeNow = f.dialog->windowOpacity();
+    const double fadeNow = f.dialog->contentOpacity();
     const int shadeNow = f.shade->shadeOpacity();
     QVERIFY(fadeNow > 0.2 && fadeNow < 0.9);
 
@@ -266,7 +267,7 @@ void ScreenAnimationManagerTest::hideDuringFadeInTurnsRoundFromCurrentValues()
 
     DialogFixture::finish(f.deactivation);
     QTRY_VERIFY(!f.dialog->isVisible());
-    QCOMPARE(f.dialog->windowOpacity(), 0.0);
+    QCOMPARE(f.dialog->contentOpacity(), 0.0);
     QCOMPARE(f.shade->shadeOpacity(), 0);
     QVERIFY(f.manager->isHidden());
 
@@ -304,7 +305,7 @@ void ScreenAnimationManagerTest::showDuringFadeOutTurnsRoundAndKeepsWindow()
     // The interrupted fade-out is stopped for good: nothing left of it may dismiss the window.
     QTest::qWait(kDuration);
     QVERIFY(f.dialog->isVisible());
-    QCOMPARE(f.dialog->windowOpacity(), 1.0);
+    QCOMPARE(f.dialog->contentOpacity(), 1.0);
     QCOMPARE(f.shade->shadeOpacity(), kShade);
     QCOMPARE(f.swooshStack->currentWidget(), f.shade);
 }

@@ -6,6 +6,9 @@
 #include "WidgetState.h"
 
 #include "QuietPlatformWarnings.h"
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -28,13 +31,14 @@ class ScreenStatesTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
+    void init() { failOnWindowOpacityWarning(); }
     void stateWithoutWidgetThrows_data();
     void stateWithoutWidgetThrows();
     void enteringWidgetStateShowsWidgetBeforeItActivates();
     void selfTransitionLeavesAndEntersAgain();
     void showStateWidgetActsOnlyWhileActive();
     void dialogStatesActivateAndDeactivateDialogWindow();
-    void dialogWindowFollowsMainWindowOnlyWhileActive();
+    void dialogIsPartOfTheMainWindow();
     void escapeDoesNotCloseDialogWindow();
     void swooshEntryRoutesToSetup();
 };
@@ -180,7 +184,8 @@ void ScreenStatesTest::dialogStatesActivateAndDeactivateDialogWindow()
     QCOMPARE(dialogStack->currentWidget(), page);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isActive());
-    QCOMPARE(dialog->pos(), mainWindow.pos() + QPoint(53, 87));
+    // 53 right of and 87 below the corner of the main window's frame.
+    QCOMPARE(dialog->mapToGlobal(QPoint(0, 0)), mainWindow.frameGeometry().topLeft() + QPoint(53, 87));
     QCOMPARE(dialogStack->geometry(), QRect(9, 9, dialog->width() - 18, dialog->height() - 18));
 
     Q_EMIT trigger.back();
@@ -193,21 +198,59 @@ void ScreenStatesTest::dialogStatesActivateAndDeactivateDialogWindow()
     QVERIFY(!dialog->isVisible());
 }
 
-void ScreenStatesTest::dialogWindowFollowsMainWindowOnlyWhileActive()
+void ScreenStatesTest::dialogIsPartOfTheMainWindow()
 {
     QWidget mainWindow;
+    mainWindow.move(40, 30);
+    auto* before = new QPushButton(QStringLiteral("before"), &mainWindow);
+    auto* underneath = new QPushButton(QStringLiteral("underneath"), &mainWindow);
+    underneath->move(0, 40);
+    auto* dialog = new ModalDialog(QStringLiteral("DialogWidget"), &mainWindow);
+    auto* body = new QWidget;
+    auto* first = new QPushButton(QStringLiteral("first"), body);
+    auto* second = new QPushButton(QStringLiteral("second"), body);
+    second->move(0, 40);
+    dialog->setBodyWidget(body);
     mainWindow.show();
-    ModalDialog* dialog = new ModalDialog(QStringLiteral("DialogWidget"), &mainWindow);
-    dialog->activate();
-    dialog->mainWindowMoved(QPoint(100, 50));
-    QCOMPARE(dialog->pos(), QPoint(153, 137));
-
-    dialog->deactivate();
-    dialog->dismissDialog();
-    dialog->mainWindowMoved(QPoint(300, 300));
-    dialog->raiseDialogWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->pos(), QPoint(153, 137));
+    underneath->setFocus();
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+
+    dialog->activate();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isWindow());
+    QCOMPARE(dialog->window(), &mainWindow);
+    QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::Dialog);
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    // Tab and Backtab go round inside; keys meant for the screen underneath bring the focus back.
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    before->setFocus();
+    QSignalSpy clicked(before, &QPushButton::clicked);
+    QTest::keyClick(before, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), second);
+
+    // It moves with the main window.
+    mainWindow.move(140, 90);
+    QTRY_COMPARE(dialog->mapToGlobal(QPoint(0, 0)), mainWindow.frameGeometry().topLeft() + QPoint(53, 87));
+
+    // Closing gives the focus back to where it was, and the screen takes keys again.
+    dialog->deactivate();
+    QCOMPARE(QApplication::focusWidget(), underneath);
+    dialog->dismissDialog();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(QApplication::focusWidget(), underneath);
+    QSignalSpy underneathClicked(underneath, &QPushButton::clicked);
+    QTest::keyClick(underneath, Qt::Key_Space);
+    QCOMPARE(underneathClicked.count(), 1);
 }
 
 void ScreenStatesTest::escapeDoesNotCloseDialogWindow()

@@ -26,6 +26,7 @@ class SplashAndBusyTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
+    void init() { failOnWindowOpacityWarning(); }
     void splashFadesOutOnlyAfterTimerAndReady_data();
     void splashFadesOutOnlyAfterTimerAndReady();
     void clickingSplashDoesNotCloseIt();
