@@ -728,9 +728,6 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigBramletObsolete), mProtocolVersionState,
              Anim::Activate},
-            // The user is told about the audio module that cannot be updated.
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
-             Anim::Activate},
             {from, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
              mNeedsRebootState, Anim::Activate},
             {from, on(mNetworkSetup, &NetworkSetupWidget::previous), mDialogsDisabled, Anim::Deactivate},

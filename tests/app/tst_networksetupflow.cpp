@@ -1,3 +1,4 @@
+#include "ConfirmedConnectionWidget.h"
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
@@ -68,10 +69,22 @@ private:
     }
 
 private Q_SLOTS:
+    void fromLanguageToConfirmation_data()
+    {
+        QTest::addColumn<QStringList>("speakerArguments");
+        QTest::addColumn<bool>("badModule");
+        QTest::addRow("setup mode") << QStringList() << false;
+        // The known bad audio module blocks updates, never the setup.
+        QTest::addRow("command shell, bad audio module")
+            << QStringList{"--mode", "shell", "--bco-version", "I2013031318219423"} << true;
+    }
     void fromLanguageToConfirmation()
     {
+        QFETCH(QStringList, speakerArguments);
+        QFETCH(bool, badModule);
         QCOMPARE(kPassphrase.toUtf8().size(), 63);
         VirtualSpeakerProcess speaker;
+        speaker.setArguments(speakerArguments);
         speaker.setScenario(scenario());
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
@@ -127,6 +140,11 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
                  qPrintable(methodsSeen().join(u' ') + u' ' + speaker.events().join(u',')));
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
+        QVERIFY(!isIn(screens, "BadBCOVersionDiscovered"));
+        auto* check = screens->confirmedConnectionWidget()->findChild<QPushButton*>(
+            QStringLiteral("CC_PushButton_Check"));
+        QVERIFY(check);
+        QCOMPARE(check->isEnabled(), !badModule);
 
         // The transcript: name first, then the profile, then polls until joined.
         const QStringList methods = methodsSeen();

@@ -613,7 +613,8 @@ private Q_SLOTS:
         QTimer::singleShot(0, &graph.screens, [&] {
             if (stage == 3) {
                 Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletDoesntNeedReboot();
-                Q_EMIT graph.screens.usbBramletStateMonitor()->sigBramletHasBadBCOVersion();
+                // Only the developer window opens this dialog.
+                graph.screens.stigBlackboard()->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
                 QTimer::singleShot(200, &graph.screens, [&] {
                     QVERIFY(graph.isIn("BadBCOVersionDiscovered"));
                     auto* button =
@@ -904,14 +905,21 @@ private Q_SLOTS:
         QVERIFY(!problem->isBlocked());
     }
 
-    void badModuleIsReported()
+    // The bad module's verdict blocks updates only; its dialog, whose one button ends the program,
+    // is left to the developer window.
+    void badModuleIsReportedWithoutBlocking()
     {
         GraphFixture graph;
         QVERIFY(graph.startSpeakers(1, {"--mode", "shell", "--bco-version", "I2013031318219423"}));
         QVERIFY(graph.build());
+        QSignalSpy verdict(graph.screens.usbBramletStateMonitor(),
+                           &UsbBramletStateMonitor::sigBramletHasBadBCOVersion);
         graph.acceptLicence();
-        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("BadBCOVersionDiscovered"), kSpeakerTimeout);
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.badBcoVersionWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!verdict.isEmpty() && graph.isIn("NoDialog"), kSpeakerTimeout);
+        Q_EMIT graph.screens.usbBramletStateMonitor()->sigBramletHasBadBCOVersion();
+        QCoreApplication::processEvents();
+        QVERIFY(graph.isIn("NoDialog"));
+        QVERIFY(!graph.isIn("BadBCOVersionDiscovered"));
     }
 
     void manualSetupAndAdvancedConfiguration_data()
