@@ -73,9 +73,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("speakerArguments");
         QTest::addColumn<bool>("badModule");
-        QTest::addRow("setup mode") << QStringList() << false;
+        QTest::addRow("setup-mode") << QStringList() << false;
         // The known bad audio module blocks updates, never the setup.
-        QTest::addRow("command shell, bad audio module")
+        QTest::addRow("bad-audio-module")
             << QStringList{"--mode", "shell", "--bco-version", "I2013031318219423"} << true;
     }
     void fromLanguageToConfirmation()
