@@ -485,6 +485,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00142</source>
         <translation>Indtast Wi-Fi-netværkets navn</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Disse indstillinger kan ikke sendes: Angiv et netværksnavn, vælg sikkerhedstypen, og tryk derefter på Forbind igen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00303</source>
         <translation>Adgangskoden indeholder et linjeskift eller et andet usynligt tegn. Skriv den igen.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Disse indstillinger kan ikke sendes: Angiv et netværksnavn, vælg sikkerhedstypen, og tryk derefter på Forbind igen.</translation>
     </message>
 </context>
 <context>

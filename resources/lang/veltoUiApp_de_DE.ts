@@ -485,6 +485,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00142</source>
         <translation>Wi-Fi-Netzwerknamen eingeben</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Diese Einstellungen können nicht gesendet werden: Geben Sie einen Netzwerknamen ein, wählen Sie die Sicherheit aus und klicken Sie dann erneut auf Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00303</source>
         <translation>Das Passwort enthält einen Zeilenumbruch oder ein anderes unsichtbares Zeichen. Bitte geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Diese Einstellungen können nicht gesendet werden: Geben Sie einen Netzwerknamen ein, wählen Sie die Sicherheit aus und klicken Sie dann erneut auf Verbinden.</translation>
     </message>
 </context>
 <context>

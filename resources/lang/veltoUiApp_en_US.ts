@@ -485,6 +485,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00142</source>
         <translation>Enter your Wi-Fi network name</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>These settings cannot be sent: enter a network name and choose its security, then press Connect again.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00303</source>
         <translation>The password contains a line break or another invisible character. Please type it again.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>These settings cannot be sent: enter a network name and choose its security, then press Connect again.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00142</source>
         <translation>Escriba el nombre de red Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00303</source>
         <translation>La contraseña contiene un salto de línea u otro carácter invisible. Vuelva a escribirla.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00142</source>
         <translation>Anna Wi-Fi-verkon nimi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Näitä asetuksia ei voi lähettää: anna verkon nimi, valitse sen suojaus ja valitse sitten Yhdistä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00303</source>
         <translation>Salasanassa on rivinvaihto tai muu näkymätön merkki. Kirjoita se uudelleen.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Näitä asetuksia ei voi lähettää: anna verkon nimi, valitse sen suojaus ja valitse sitten Yhdistä uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00142</source>
         <translation>Entrez le nom du réseau Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00303</source>
         <translation>Le mot de passe contient un saut de ligne ou un autre caractère invisible. Veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
 </context>
 <context>

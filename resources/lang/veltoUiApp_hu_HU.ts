@@ -485,6 +485,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00142</source>
         <translation>Adja meg a Wi-Fi-hálózat nevét</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Ezek a beállítások nem küldhetők el: adja meg a hálózat nevét, válassza ki a biztonsági típusát, majd kattintson ismét a Csatlakozás gombra.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00303</source>
         <translation>A jelszó sortörést vagy más láthatatlan karaktert tartalmaz. Írja be újra.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Ezek a beállítások nem küldhetők el: adja meg a hálózat nevét, válassza ki a biztonsági típusát, majd kattintson ismét a Csatlakozás gombra.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00142</source>
         <translation>Nome della rete Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Impossibile inviare queste impostazioni: immettere un nome di rete, sceglierne la sicurezza e premere di nuovo Connetti.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00303</source>
         <translation>La password contiene un a capo o un altro carattere invisibile. Digitarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Impossibile inviare queste impostazioni: immettere un nome di rete, sceglierne la sicurezza e premere di nuovo Connetti.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@
         <source>00142</source>
         <translation>Wi-Fi ネットワーク名を入力</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@
     <message>
         <source>00303</source>
         <translation>パスワードに改行などの見えない文字が含まれています。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@
         <source>00142</source>
         <translation>Wi-Fi 네트워크 이름 입력</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@
     <message>
         <source>00303</source>
         <translation>암호에 줄 바꿈 또는 보이지 않는 다른 문자가 포함되어 있습니다. 다시 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00142</source>
         <translation>Voer uw Wi-Fi-netwerknaam in</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Deze instellingen kunnen niet worden verzonden: voer een netwerknaam in, kies de beveiliging en klik opnieuw op Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00303</source>
         <translation>Het wachtwoord bevat een regeleinde of een ander onzichtbaar teken. Typ het opnieuw.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Deze instellingen kunnen niet worden verzonden: voer een netwerknaam in, kies de beveiliging en klik opnieuw op Verbinden.</translation>
     </message>
 </context>
 <context>

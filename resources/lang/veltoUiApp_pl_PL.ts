@@ -485,6 +485,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00142</source>
         <translation>Wprowadź nazwę sieci Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Nie można wysłać tych ustawień: wprowadź nazwę sieci, wybierz jej zabezpieczenia, a następnie ponownie naciśnij Połącz.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00303</source>
         <translation>Hasło zawiera znak nowego wiersza lub inny niewidoczny znak. Wpisz je ponownie.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Nie można wysłać tych ustawień: wprowadź nazwę sieci, wybierz jej zabezpieczenia, a następnie ponownie naciśnij Połącz.</translation>
     </message>
 </context>
 <context>

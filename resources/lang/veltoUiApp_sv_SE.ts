@@ -485,6 +485,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00142</source>
         <translation>Ange Wi-Fi-nätverkets namn</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>De här inställningarna kan inte skickas: ange ett nätverksnamn, välj säkerhetstyp och klicka sedan på Anslut igen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00303</source>
         <translation>Lösenordet innehåller en radbrytning eller ett annat osynligt tecken. Skriv det igen.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>De här inställningarna kan inte skickas: ange ett nätverksnamn, välj säkerhetstyp och klicka sedan på Anslut igen.</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@
         <source>00142</source>
         <translation>ป้อนชื่อเครือข่าย Wi-Fi ของคุณ</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>ไม่สามารถส่งการตั้งค่าเหล่านี้ได้: ป้อนชื่อเครือข่ายและเลือกการรักษาความปลอดภัย แล้วกด เชื่อมต่อ อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@
     <message>
         <source>00303</source>
         <translation>รหัสผ่านมีการขึ้นบรรทัดใหม่หรืออักขระที่มองไม่เห็น โปรดพิมพ์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>ไม่สามารถส่งการตั้งค่าเหล่านี้ได้: ป้อนชื่อเครือข่ายและเลือกการรักษาความปลอดภัย แล้วกด เชื่อมต่อ อีกครั้ง</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@
         <source>00142</source>
         <translation>输入 Wi-Fi 网络名称</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>无法发送这些设置：请输入网络名称并选择其安全类型，然后再次按“连接”。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@
     <message>
         <source>00303</source>
         <translation>密码中包含换行符或其他不可见字符。请重新输入。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>无法发送这些设置：请输入网络名称并选择其安全类型，然后再次按“连接”。</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,10 @@
         <source>00142</source>
         <translation>輸入 Wi-Fi 網路名稱</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>無法傳送這些設定：請輸入網路名稱並選擇其安全性類型，然後再按一次「連線」。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -546,6 +550,10 @@
     <message>
         <source>00303</source>
         <translation>密碼中包含換行符號或其他不可見字元。請重新輸入。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>無法傳送這些設定：請輸入網路名稱並選擇其安全性類型，然後再按一次「連線」。</translation>
     </message>
 </context>
 <context>

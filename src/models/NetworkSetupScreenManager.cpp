@@ -49,6 +49,8 @@ void NetworkSetupScreenManager::setModels(const QSharedPointer<DeviceNameModel>&
     mNagTimer.start();
     connect(mWifiProfileModel.data(), &WifiProfileModel::sigWifiProfileAdded, this,
             &NetworkSetupScreenManager::setWifiProfileComplete);
+    connect(mWifiProfileModel.data(), &WifiProfileModel::sigQueueFree, this,
+            &NetworkSetupScreenManager::trySendWifiProfile);
 }
 
 bool NetworkSetupScreenManager::haveModels() const
@@ -174,6 +176,7 @@ void NetworkSetupScreenManager::setWifiProfile(const WifiProfile& profile)
     if (!haveModels())
         return;
     mWifiProfileModel->addWifiProfile(profile);
+    mProfile = profile;
     mWaitingToTellBramletToSendWifiProfile = true;
     trySendWifiProfile();
 }
@@ -186,9 +189,19 @@ void NetworkSetupScreenManager::trySendWifiProfile()
     mSsidListModel->stopPolling();
     if (!mSetFailSafeTimer.isActive())
         mSetFailSafeTimer.start();
+    // A cancel still on its way: the profile goes when the model reports its queue free.
+    if (!mWifiProfileModel->isIdle())
+        return;
+    mWifiProfileModel->addWifiProfile(mProfile);
+    mProfile.key.fill(QLatin1Char('x'));
+    mProfile = WifiProfile();
     mSetState = WAITING_FOR_SET_WIFI_PROF_ACK;
     mWaitingToTellBramletToSendWifiProfile = false;
-    mWifiProfileModel->sendSettingsToBramlet();
+    if (!mWifiProfileModel->sendSettingsToBramlet()) {
+        mSetFailSafeTimer.stop();
+        mSetState = IDLE;
+        Q_EMIT sigWifiProfileRefused();
+    }
 }
 
 void NetworkSetupScreenManager::setDeviceNameComplete()
@@ -232,6 +245,7 @@ void NetworkSetupScreenManager::failSafeTimeOutForSet()
     }
     mSetState = IDLE;
     mWaitingToTellBramletToSendWifiProfile = false;
+    mProfile = WifiProfile();
     Q_EMIT sigFailSafeTimeout();
 }
 
@@ -253,4 +267,5 @@ void NetworkSetupScreenManager::resetState()
     mGetFailSafeTimer.stop();
     mSetFailSafeTimer.stop();
     mWaitingToTellBramletToSendWifiProfile = false;
+    mProfile = WifiProfile();
 }

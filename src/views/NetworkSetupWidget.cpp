@@ -66,6 +66,7 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
 
     mUi->NS_Label_CapsLock->hide();
     mUi->NS_Label_CredentialHint->hide();
+    mUi->NS_Label_SendRefused->hide();
     setConnectEnabled(false);
     retranslate();
 }
@@ -83,6 +84,8 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
                 &NetworkSetupWidget::dataHasChanged);
         connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
                 &NetworkSetupWidget::connectingToNetwork);
+        connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileRefused, this,
+                &NetworkSetupWidget::sendRefused);
     }
 }
 
@@ -145,6 +148,7 @@ void NetworkSetupWidget::retranslate()
     mUi->NS_PushButton_1->setText(text("00005"));
     mUi->NS_PushButton_2->setText(text("00020"));
     mUi->NS_PushButton_3->setText(text("00021"));
+    mUi->NS_Label_SendRefused->setText(text("00770"));
     mUi->NS_Label_CapsLock->setText(UiText::lookup("QObject", kCapsLockId));
     mOtherText = UiText::lookup("QObject", kOtherId);
     if (mList->count() > 0) {
@@ -392,9 +396,17 @@ void NetworkSetupWidget::on_NS_PushButton_3_clicked()
     if (!mManager || !point || !connectRule()) {
         return;
     }
+    mUi->NS_Label_SendRefused->hide();
+    mUi->NS_PushButton_3->setAccessibleDescription(QString());
     mManager->setDeviceName(mUi->NS_LineEdit_DeviceName->text());
     mManager->setWifiProfile(WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
                                                               mUi->NS_LineEdit_Password->text()));
+}
+
+void NetworkSetupWidget::sendRefused()
+{
+    mUi->NS_Label_SendRefused->show();
+    mUi->NS_PushButton_3->setAccessibleDescription(mUi->NS_Label_SendRefused->text());
 }
 
 void NetworkSetupWidget::connectingToNetwork()
