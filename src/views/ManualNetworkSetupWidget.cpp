@@ -28,6 +28,7 @@ const QLatin1String kConnectId("00021");
 const QLatin1String kNoneId("00030");
 const QLatin1String kCapsLockId("00106");
 const QLatin1String kFactoryName("Halvex Tavrin Air");
+const QLatin1String kSendRefusedId("00770");
 constexpr int kToolTipAllowance = 24;
 
 bool isReturn(const QKeyEvent* event)
@@ -77,6 +78,15 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
         Q_EMIT sigCantTalkToDevice();
     });
 
+    connect(mDeviceNameController, &DeviceNameController::sigFailSafeTimerExpired, this, [this] {
+        mConnecting = false;
+        mProfileWaitsForName = false;
+        mProfileToSend = WifiProfile();
+    });
+    connect(mWifiProfileController, &WifiProfileController::sigWifiProfileRefused, this,
+            &ManualNetworkSetupWidget::sendRefused);
+    connect(mDeviceNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
+            &ManualNetworkSetupWidget::sendProfileAfterName);
     FocusDecoration& focus = focusDecoration();
     focus.addField(mUi->MN_LineEdit_NetworkName, mUi->MN_Frame_NetworkName);
     focus.addField(security, mUi->MN_Frame_SecurityType);
@@ -105,6 +115,7 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     mUi->MN_Label_CapsLock->hide();
     retranslate();
 }
+    mUi->MN_Label_SendRefused->hide();
 
 ManualNetworkSetupWidget::~ManualNetworkSetupWidget() = default;
 
@@ -137,6 +148,7 @@ void ManualNetworkSetupWidget::retranslate()
     mUi->MN_LineEdit_Password->setAccessibleName(mUi->MN_Label_Password->text());
     mUi->MN_LineEdit_DeviceName->setAccessibleName(mUi->MN_Label_DeviceName->text());
     for (QAbstractButton* button :
+    mUi->MN_Label_SendRefused->setText(UiText::lookup(kContext, kSendRefusedId));
          std::initializer_list<QAbstractButton*>{mUi->MN_CheckBox_Show, mUi->MN_PushButton_Cancel,
                                                  mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect}) {
         button->setAccessibleName(button->text());
@@ -193,6 +205,8 @@ void ManualNetworkSetupWidget::askForDeviceName()
     setInputsEnabled(false);
     mDeviceNameController->getDeviceName();
 }
+        mProfileWaitsForName = false;
+        mProfileToSend = WifiProfile();
 
 void ManualNetworkSetupWidget::setInputsEnabled(bool enabled)
 {
@@ -332,6 +346,8 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Reset_clicked()
     askForDeviceName();
     mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
 }
+    mUi->MN_Label_SendRefused->hide();
+    mUi->MN_PushButton_Connect->setAccessibleDescription(QString());
 
 void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
 {
@@ -339,12 +355,37 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
         return;
     }
     const SecurityChoice& choice = currentChoice();
-    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
-    const WifiProfile profile = WifiCredentialRules::makeProfile(
+    mProfileToSend = WifiCredentialRules::makeProfile(
+    mProfileWaitsForName = true;
         mUi->MN_LineEdit_NetworkName->text(), QString::fromLatin1(choice.securityType),
+    Q_EMIT busyConnecting();
+    // The name goes first, as on the network screen; an unchanged name is acknowledged at once.
+    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
+}
+
+void ManualNetworkSetupWidget::sendProfileAfterName()
+{
+    if (!mConnecting || !mProfileWaitsForName) {
+        return;
+    }
+    mProfileWaitsForName = false;
+    const WifiProfile profile = mProfileToSend;
+    mProfileToSend.key.fill(QLatin1Char('x'));
+    mProfileToSend = WifiProfile();
         QString::fromLatin1(choice.cipher), mUi->MN_LineEdit_Password->text());
     // The screen moves on only when the speaker has acknowledged the profile: polling that
-    // started earlier would read the speaker's old state as a failure.
+    // started earlier would read the speaker's old state as a failure. Until then the busy
+void ManualNetworkSetupWidget::sendRefused()
+{
+    // Nothing went out: Connect is usable again at once, with the reason beside it.
+    mConnecting = false;
+    applyConnectRule();
+    Q_EMIT connectRefused();
+    mUi->MN_Label_SendRefused->show();
+    mUi->MN_PushButton_Connect->setAccessibleDescription(mUi->MN_Label_SendRefused->text());
+}
+
+    // overlay shows that the speaker is being talked to.
     mConnecting = true;
     applyConnectRule();
     mWifiProfileController->addWifiProfile(profile);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ScreenWidget.h"
+#include "WifiProfile.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -58,7 +60,11 @@ Q_SIGNALS:
     void cancel();
     void connectNetwork();
 
+    // Connect was pressed: the speaker is being talked to until connectNetwork() or a refusal.
+    void busyConnecting();
 protected:
+    // Nothing was sent; the screen says why and Connect works again.
+    void connectRefused();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -70,6 +76,8 @@ private Q_SLOTS:
     void connectingToNetwork();
     void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
     void on_MN_LineEdit_Password_textEdited(const QString& text);
+    void sendRefused();
+    void sendProfileAfterName();
     void on_MN_LineEdit_NetworkName_textEdited(const QString& text);
     void on_MN_LineEdit_DeviceName_textEdited(const QString& text);
 
@@ -94,4 +102,10 @@ private:
     bool mCapsLockShown = false;
     // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.
     bool mConnecting = false;
+    // Held from Connect until the speaker has taken the new name.
+    bool mProfileWaitsForName = false;
+    WifiProfile mProfileToSend;
+    QList<QWidget*> mControls;
+    // The input that last lost focus: the scroll area hands focus back to it.
+    QPointer<QWidget> mLastInput;
 };

@@ -750,6 +750,8 @@ void ScreenBuilder::buildDialogTransitions()
              mNeedsRebootState, Anim::Activate},
             {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::busyConnecting), mBusyState,
+             Anim::Activate},
             {from, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState, Anim::Activate},
         };
     }
@@ -795,6 +797,13 @@ void ScreenBuilder::buildDialogTransitions()
 
         {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigEnableErrorDialogs),
          mNoDialog},
+        // Manual Connect: the overlay until the speaker takes the profile, then the progress.
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
+         mConnectionProgressState, Anim::Activate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectRefused), mNoDialog,
+         Anim::Deactivate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice),
+         mNeedsRebootState, Anim::Activate},
         {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
          mUpdateProgressState, Anim::Activate},
         {mUpdateProgressState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
