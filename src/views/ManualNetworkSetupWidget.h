@@ -41,12 +41,14 @@ public:
 
     void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model);
     void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
+    // The window's footer links join the Tab ring around the screen's controls.
+    void setFooterLinks(const QList<QWidget*>& links);
 
     DeviceNameController* deviceNameController() const { return mDeviceNameController; }
     WifiProfileController* wifiProfileController() const { return mWifiProfileController; }
 
-    // The state of Caps Lock as last seen in a key event of this screen.
-    bool capsLockSeen() const { return mCapsLock; }
+    // The state of Caps Lock as the screen shows it.
+    bool capsLockSeen() const { return mCapsLockShown; }
 
 public Q_SLOTS:
     void stateEntered() override;
@@ -58,13 +60,13 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void cancel();
-    void connectNetwork();
-
     // Connect was pressed: the speaker is being talked to until connectNetwork() or a refusal.
     void busyConnecting();
-protected:
+    void connectNetwork();
     // Nothing was sent; the screen says why and Connect works again.
     void connectRefused();
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -74,10 +76,10 @@ private Q_SLOTS:
     void on_MN_PushButton_Connect_clicked();
     void on_MN_CheckBox_Show_clicked(bool checked);
     void connectingToNetwork();
-    void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
-    void on_MN_LineEdit_Password_textEdited(const QString& text);
     void sendRefused();
     void sendProfileAfterName();
+    void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
+    void on_MN_LineEdit_Password_textEdited(const QString& text);
     void on_MN_LineEdit_NetworkName_textEdited(const QString& text);
     void on_MN_LineEdit_DeviceName_textEdited(const QString& text);
 
@@ -88,7 +90,6 @@ private:
     bool applyConnectRule();
     void applyPasswordAreaRule();
     void applyCapsLockRule();
-    void noteCapsLock(const QKeyEvent* event);
     void updateToolTips();
     void showPassword(bool shown);
     const SecurityChoice& currentChoice() const;
@@ -98,7 +99,6 @@ private:
     DeviceNameController* mDeviceNameController;
     WifiProfileController* mWifiProfileController;
     QString mPreviousPassword;
-    bool mCapsLock = false;
     bool mCapsLockShown = false;
     // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.
     bool mConnecting = false;

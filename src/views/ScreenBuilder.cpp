@@ -314,6 +314,8 @@ void ScreenBuilder::buildSwooshBody()
     const QList<QWidget*> footerLinks = {mSwooshWidget->websiteButton(), mSwooshWidget->troubleshootButton(),
                                          mSwooshWidget->supportButton()};
     mNetworkSetup->setFooterLinks(footerLinks);
+    mManualNetworkSetup->setFooterLinks(footerLinks);
+    mAdvancedConfiguration->setFooterLinks(footerLinks);
     for (ConfirmationScreen* screen :
          std::initializer_list<ConfirmationScreen*>{mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
         screen->setFooterLinks(footerLinks);
