@@ -350,7 +350,7 @@ void NetworkSetupWidget::capsLockRule()
         mUi->NS_Label_CapsLock->hide();
         return;
     }
-    // Shown only when the system says so: an unknown state is never guessed.
+    // An unknown state is not shown.
     const std::optional<bool> on = CapsLockIndicator::isOn();
     mUi->NS_Label_CapsLock->setVisible(on.value_or(false));
 }
@@ -509,6 +509,10 @@ bool NetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
+        // A key a control leaves travels on to the screen itself: it is counted once.
+        if (watched != this) {
+            CapsLockIndicator::noteKeyEvent(static_cast<QKeyEvent*>(event));
+        }
         capsLockRule();
         if (handleKey(watched, static_cast<QKeyEvent*>(event))) {
             return true;
