@@ -250,7 +250,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
 &lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
 &lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Du skal opdatere opsætningsprogrammet for at fortsætte. Gå til &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; for at hente den nyeste version.</translation>
+        <translation>Du skal opdatere opsætningsprogrammet for at fortsætte. Gå til &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; for at hente den nyeste version.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
 &lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
 &lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>You must update the Setup Application software to continue. Please go to &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; to download the latest version.</translation>
+        <translation>You must update the Setup Application software to continue. Please go to &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; to download the latest version.</translation>
     </message>
     <message>
         <source>00200</source>

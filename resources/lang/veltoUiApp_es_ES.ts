@@ -250,7 +250,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
 &lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
 &lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Debe actualizar la aplicación de configuración para continuar. Vaya a &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; para descargar la versión más reciente.</translation>
+        <translation>Debe actualizar la aplicación de configuración para continuar. Vaya a &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; para descargar la versión más reciente.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
 &lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
 &lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Asennusohjelma on päivitettävä, jotta voit jatkaa. Lataa uusin versio osoitteesta &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+        <translation>Asennusohjelma on päivitettävä, jotta voit jatkaa. Lataa uusin versio osoitteesta &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
 &lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
 &lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Vous devez mettre à jour l'application de configuration pour continuer. Veuillez vous rendre sur &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; pour télécharger la dernière version.</translation>
+        <translation>Vous devez mettre à jour l'application de configuration pour continuer. Veuillez vous rendre sur &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; pour télécharger la dernière version.</translation>
     </message>
     <message>
         <source>00200</source>

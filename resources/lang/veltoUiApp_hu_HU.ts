@@ -250,7 +250,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
 &lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
 &lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>A folytatáshoz frissítenie kell a beállítóalkalmazást. A legújabb verzió letöltéséhez látogasson el a következő oldalra: &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+        <translation>A folytatáshoz frissítenie kell a beállítóalkalmazást. A legújabb verzió letöltéséhez látogasson el a következő oldalra: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>00200</source>

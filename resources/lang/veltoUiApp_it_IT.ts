@@ -250,7 +250,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
 &lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
 &lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Per continuare è necessario aggiornare l'applicazione di configurazione. Visitare &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; per scaricare la versione più recente.</translation>
+        <translation>Per continuare è necessario aggiornare l'applicazione di configurazione. Visitare &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; per scaricare la versione più recente.</translation>
     </message>
     <message>
         <source>00200</source>

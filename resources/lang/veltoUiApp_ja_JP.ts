@@ -250,7 +250,7 @@
 &lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
 &lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
 &lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
 &lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
+        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
 &lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
 &lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>계속하려면 설정 프로그램 소프트웨어를 업데이트해야 합니다. &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;에서 최신 버전을 다운로드하세요.</translation>
+        <translation>계속하려면 설정 프로그램 소프트웨어를 업데이트해야 합니다. &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;에서 최신 버전을 다운로드하세요.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
 &lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
 &lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Aby kontynuować, musisz zaktualizować aplikację konfiguracyjną. Przejdź do strony &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;, aby pobrać najnowszą wersję.</translation>
+        <translation>Aby kontynuować, musisz zaktualizować aplikację konfiguracyjną. Przejdź do strony &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;, aby pobrać najnowszą wersję.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
 &lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
 &lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Du måste uppdatera installationsprogrammet för att kunna fortsätta. Gå till &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; och hämta den senaste versionen.</translation>
+        <translation>Du måste uppdatera installationsprogrammet för att kunna fortsätta. Gå till &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; och hämta den senaste versionen.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
 &lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
 &lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>คุณต้องอัปเดตซอฟต์แวร์แอปพลิเคชันตั้งค่าเพื่อดำเนินการต่อ โปรดไปที่ &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; เพื่อดาวน์โหลดเวอร์ชันล่าสุด</translation>
+        <translation>คุณต้องอัปเดตซอฟต์แวร์แอปพลิเคชันตั้งค่าเพื่อดำเนินการต่อ โปรดไปที่ &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; เพื่อดาวน์โหลดเวอร์ชันล่าสุด</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
 &lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
 &lt;li&gt;在扬声器列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>您必须更新设置程序软件才能继续。请访问 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下载最新版本。</translation>
+        <translation>您必须更新设置程序软件才能继续。请访问 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 下载最新版本。</translation>
     </message>
     <message>
         <source>00200</source>

@@ -250,7 +250,7 @@
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
 &lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
 &lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>您必須更新設定程式軟體才能繼續。請前往 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下載最新版本。</translation>
+        <translation>您必須更新設定程式軟體才能繼續。請前往 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 下載最新版本。</translation>
     </message>
     <message>
         <source>00200</source>
