@@ -128,6 +128,15 @@ ScreenBuilder::Trigger ScreenBuilder::on(Sender* sender, Signal signal)
     return {sender, QByteArray::number(QSIGNAL_CODE) + method.methodSignature()};
 }
 
+namespace {
+ScreenBuilder::FrameMarginsReader gFrameMarginsReader;
+} // namespace
+
+void ScreenBuilder::setFrameMarginsReader(FrameMarginsReader reader)
+{
+    gFrameMarginsReader = std::move(reader);
+}
+
 ScreenBuilder::WindowPlacement ScreenBuilder::placeMainWindow(const QRect& available,
                                                               const QSize& frameAllowance)
 {
@@ -213,14 +222,17 @@ bool ScreenBuilder::buildScreens()
 void ScreenBuilder::buildMainWindow()
 {
     mMainWindow = new MainWindow;
+    // Shown at once (still transparent): the frame is known only once the window manager has
+    // framed a shown window, and a frame counted as nothing leaves the window off-centre.
+    mMainWindow->show();
     mMainWindow->setGeometry(0, 0, 100, 100);
-    // The frame is known only once the window manager has framed a shown window; until then
-    // it counts as nothing and the window manager places the frame around our client area.
-    QSize frameAllowance(0, 0);
-    if (QWindow* handle = mMainWindow->windowHandle()) {
-        const QMargins margins = handle->frameMargins();
-        frameAllowance = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QMargins margins;
+    if (gFrameMarginsReader) {
+        margins = gFrameMarginsReader(mMainWindow);
+    } else if (QWindow* handle = mMainWindow->windowHandle()) {
+        margins = handle->frameMargins();
     }
+    const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available =
         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMainSize + QSize(0, kMenuAllowance));
@@ -738,6 +750,8 @@ void ScreenBuilder::buildDialogTransitions()
             {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
              Anim::Deactivate},
             {from, on(mNetworkSetup, &NetworkSetupWidget::busyFetchingData), mBusyState, Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::busyConnecting), mBusyState,
+             Anim::Activate},
             {from, on(mConfirmedConnection, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
             {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
@@ -751,8 +765,6 @@ void ScreenBuilder::buildDialogTransitions()
             {from, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::sigCantTalkToDevice),
              mNeedsRebootState, Anim::Activate},
             {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
-             Anim::Activate},
-            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::busyConnecting), mBusyState,
              Anim::Activate},
             {from, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState, Anim::Activate},
         };
@@ -785,6 +797,13 @@ void ScreenBuilder::buildDialogTransitions()
          on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress), mUpdateProgressState,
          Anim::Activate},
         {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
+        // Manual Connect: the overlay until the speaker takes the profile, then the progress.
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
+         mConnectionProgressState, Anim::Activate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectRefused), mNoDialog,
+         Anim::Deactivate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice),
+         mNeedsRebootState, Anim::Activate},
         {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
          mNeedsRebootState, Anim::Activate},
         {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
@@ -799,13 +818,6 @@ void ScreenBuilder::buildDialogTransitions()
 
         {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigEnableErrorDialogs),
          mNoDialog},
-        // Manual Connect: the overlay until the speaker takes the profile, then the progress.
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
-         mConnectionProgressState, Anim::Activate},
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectRefused), mNoDialog,
-         Anim::Deactivate},
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice),
-         mNeedsRebootState, Anim::Activate},
         {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
          mUpdateProgressState, Anim::Activate},
         {mUpdateProgressState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},

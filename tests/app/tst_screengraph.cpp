@@ -257,6 +257,12 @@ private Q_SLOTS:
             << QRect(5, 0, 800, 600) << QSize(0, 0) << QRect(5, 0, 800, 600) << true;
         QTest::addRow("too narrow only: horizontal bar")
             << QRect(0, 0, 700, 900) << QSize(0, 0) << QRect(0, 0, 700, 631) << true;
+        QTest::addRow("framed, too low: vertical bar")
+            << QRect(0, 24, 1024, 600) << QSize(10, 30) << QRect(0, 24, 821, 600) << true;
+        QTest::addRow("framed, too narrow only: horizontal bar")
+            << QRect(0, 0, 805, 900) << QSize(10, 30) << QRect(0, 0, 805, 661) << true;
+        QTest::addRow("framed, fits only without the frame: both bars")
+            << QRect(3, 0, 800, 640) << QSize(10, 30) << QRect(3, 0, 800, 640) << true;
     }
     void mainWindowPlacement()
     {
@@ -267,6 +273,22 @@ private Q_SLOTS:
         const ScreenBuilder::WindowPlacement placement = ScreenBuilder::placeMainWindow(available, frame);
         QCOMPARE(QRect(placement.position, placement.outerSize), outer);
         QCOMPARE(placement.scroller, scroller);
+    }
+
+    // The frame is measured on the shown window: a window manager frames only what is shown.
+    void mainWindowIsPlacedWithItsFrame()
+    {
+        ScreenBuilder::setFrameMarginsReader(
+            [](const QWidget* window) { return window->isVisible() ? QMargins(5, 25, 5, 5) : QMargins(); });
+        const auto restore = qScopeGuard([] { ScreenBuilder::setFrameMarginsReader({}); });
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        const QSize frame(10, 30);
+        const ScreenBuilder::WindowPlacement placement =
+            ScreenBuilder::placeMainWindow(QGuiApplication::primaryScreen()->availableGeometry(), frame);
+        QCOMPARE(graph.screens.mainWindow()->size(), placement.outerSize - frame);
+        QCOMPARE(graph.screens.mainWindow()->findChild<QWidget*>(QStringLiteral("MainScroller")) != nullptr,
+                 placement.scroller);
     }
 
     void transitionTablesReachEveryStateOnce()
