@@ -928,7 +928,8 @@ void ScreenBuilder::buildDeveloperTransitions()
     };
     QList<Jump> screenJumps;
     QList<Jump> dialogJumps = {{&StigBlackboard::disableDialogs, mDialogsDisabled, Anim::Deactivate}};
-    QList<QState*> dialogSources = {mBatteryLowState};
+    // The port-access dialog is no jump target (its cause is the system's), but a place to leave.
+    QList<QState*> dialogSources = {mBatteryLowState, mPortAccessProblemState};
     QList<QState*> screenSources;
     for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
         auto* target = qobject_cast<QState*>(state(entry.targetState));
@@ -981,7 +982,7 @@ void ScreenBuilder::connectDeveloperRequests()
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showInstallingDriver,
                      "forceInstallingDriverState()");
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstalledNeedReboot,
-                     "forceDriverInstalledNeedRebootWidget()");
+                     "forceDriverInstalledState()");
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstallationFailed,
                      "forceDriverInstallationFailedState()");
 }

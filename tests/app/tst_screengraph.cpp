@@ -733,10 +733,8 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         StigBlackboard* board = graph.screens.stigBlackboard();
         QAbstractState* reached = graph.screens.state(chosen.reachedState());
-        QCOMPARE(board->isEntryAvailable(entry), reached != nullptr);
-        if (!reached) {
-            QSKIP(qPrintable(chosen.reachedState() + QStringLiteral(" is not part of this build yet")));
-        }
+        QVERIFY2(reached, qPrintable(chosen.reachedState() + QStringLiteral(" does not exist")));
+        QVERIFY(board->isEntryAvailable(entry));
         QSignalSpy entered(reached, &QAbstractState::entered);
         auto* combo = board->findChild<QComboBox*>(QStringLiteral("comboBox"));
         QVERIFY(combo);
@@ -750,6 +748,21 @@ private Q_SLOTS:
             QTRY_VERIFY(entered.size() > 0);
         }
         QCOMPARE(board->dialogsEnabled(), !chosen.isScreen());
+    }
+
+    // The developer window's jumps leave the port-access dialog like every other dialog.
+    void developerJumpsLeaveThePortAccessDialog()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        StigBlackboard* board = graph.screens.stigBlackboard();
+        // Dialogs on; with no speaker ever plugged in the plug-in dialog follows at once.
+        board->chooseEntry(QStringLiteral("NoDialog"));
+        QTRY_VERIFY(graph.isIn("PlugInBramlet"));
+        Q_EMIT graph.screens.portAccessProblemWidget()->sigPortAccessBlocked();
+        QTRY_VERIFY(graph.isIn("PortAccessProblem"));
+        board->chooseEntry(QStringLiteral("NoUSBConnectionDialog"));
+        QTRY_VERIFY(graph.isIn("NoUSB"));
     }
 
     void proxyTimeoutReachesTheProxies()
