@@ -53,7 +53,7 @@ grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends not computed: $depends
 
 # Debian's own checker: an error or warning is fixed, or explained in the package's overrides
 # (packaging/debian/lintian-overrides), which lintian reads from the package itself.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" || { echo "lintian found problems"; exit 1; }
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || { echo "lintian found problems"; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"
