@@ -96,9 +96,10 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     focus.addButton(mUi->MN_PushButton_Cancel, mUi->MN_Frame_PushButton_Cancel);
     focus.addButton(mUi->MN_PushButton_Reset, mUi->MN_Frame_PushButton_Reset);
     focus.addButton(mUi->MN_PushButton_Connect, mUi->MN_Frame_PushButton_Connect);
-    mControls = {mUi->MN_LineEdit_NetworkName, security, mUi->MN_LineEdit_Password,
-                 mUi->MN_CheckBox_Show, mUi->MN_LineEdit_DeviceName, mUi->MN_PushButton_Cancel,
-                 mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect};
+    mControls = {mUi->MN_LineEdit_NetworkName, security,
+                 mUi->MN_LineEdit_Password,    mUi->MN_CheckBox_Show,
+                 mUi->MN_LineEdit_DeviceName,  mUi->MN_PushButton_Cancel,
+                 mUi->MN_PushButton_Reset,     mUi->MN_PushButton_Connect};
     focus.setFocusRing(mControls);
     for (QWidget* control : std::as_const(mControls)) {
         control->installEventFilter(this);

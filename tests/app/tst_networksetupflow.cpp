@@ -213,7 +213,8 @@ private Q_SLOTS:
         Q_EMIT deviceName->textEdited(deviceName->text());
         QTRY_VERIFY(connectButton->isEnabled());
 
-        QSignalSpy progress(screens->state(QStringLiteral("ConnectionProgressState")), &QAbstractState::entered);
+        QSignalSpy progress(screens->state(QStringLiteral("ConnectionProgressState")),
+                            &QAbstractState::entered);
         QTest::mouseClick(connectButton, Qt::LeftButton);
         // Before any answer of the speaker.
         QTRY_VERIFY(isIn(screens, "VeltoUiBusyState"));
@@ -229,8 +230,8 @@ private Q_SLOTS:
             const QString method = methodOf(transcript.at(i).bytes);
             if (transcript.at(i).direction == QLatin1String("tx") && method == QLatin1String("SetDevName")) {
                 nameAnswered = i;
-            } else if (transcript.at(i).direction == QLatin1String("rx") && method == QLatin1String("SetSSID") &&
-                       profileSent < 0) {
+            } else if (transcript.at(i).direction == QLatin1String("rx") &&
+                       method == QLatin1String("SetSSID") && profileSent < 0) {
                 profileSent = i;
             }
         }

@@ -165,11 +165,14 @@ private Q_SLOTS:
         NetworkRig rig;
         WifiProfileController controller;
         controller.setModel(rig.profiles);
-        QSignalSpy managerAck(&rig.manager, &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck);
+        QSignalSpy managerAck(&rig.manager,
+                              &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck);
         QSignalSpy managerRefused(&rig.manager, &NetworkSetupScreenManager::sigWifiProfileRefused);
         QSignalSpy controllerRefused(&controller, &WifiProfileController::sigWifiProfileRefused);
         QSignalSpy added(rig.profiles.data(), &WifiProfileModel::sigWifiProfileAdded);
-        const auto guarding = [&] { return viaController ? controller.isGuarding() : rig.manager.isGuardingSet(); };
+        const auto guarding = [&] {
+            return viaController ? controller.isGuarding() : rig.manager.isGuardingSet();
+        };
 
         WifiProfile profile = homeProfile;
         if (busyWithCancel) {

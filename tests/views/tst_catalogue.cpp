@@ -202,7 +202,8 @@ void CatalogueTest::everyCatalogueMatchesEnglish()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     // Addresses and numbers of the maker are build settings, never part of a translation.
-    static const QRegularExpression productData(QStringLiteral(R"(https?://\w|www\.|example\.|\d-\d{3}-\d{3})"));
+    static const QRegularExpression productData(
+        QStringLiteral(R"(https?://\w|www\.|example\.|\d-\d{3}-\d{3})"));
     for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
         QVERIFY2(!productData.match(it->text).hasMatch(),
                  qPrintable(it.key().first + u'/' + it.key().second + QStringLiteral(" holds product data")));

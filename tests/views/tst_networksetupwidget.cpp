@@ -318,7 +318,8 @@ private Q_SLOTS:
             manualScreen.stateEntered();
             QString name = QStringLiteral("Kitchen");
             manualScreen.updateDeviceName(name);
-            manualScreen.findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
+            manualScreen.findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))
+                ->setCurrentIndex(5);
             password = manualScreen.findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
             label = manualScreen.findChild<QLabel*>(QStringLiteral("MN_Label_CapsLock"));
         }

@@ -81,7 +81,8 @@ void StatusDialogsTest::productDataFromTheBuild()
         const std::unique_ptr<QWidget> widget(make());
         const QString text = widget->findChild<QLabel*>(label)->text();
         QCoreApplication::removeTranslator(&translator);
-        QVERIFY2(text.contains(value.toHtmlEscaped()) && !text.contains(QLatin1String("%1")), qPrintable(text));
+        QVERIFY2(text.contains(value.toHtmlEscaped()) && !text.contains(QLatin1String("%1")),
+                 qPrintable(text));
     }
 }
 
