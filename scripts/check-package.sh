@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a release build folder, validates its desktop
 # entry and AppStream metadata, unpacks it into a throwaway root and checks the
-# file list and that the installed program answers --version.
+# file list, runs lintian and checks that the installed program answers --version.
 set -euo pipefail
 build=${1:?usage: check-package.sh BUILD_DIR}
 cd "$build"
@@ -28,6 +28,9 @@ expected=(
     usr/lib/udev/rules.d/70-tavrin-air.rules
     usr/libexec/tavrin-air-setup/install-udev-rule
     usr/share/polkit-1/actions/com.halvex.tavrin_air_setup.policy
+    usr/share/doc/tavrin-air-setup/copyright
+    usr/share/doc/tavrin-air-setup/changelog.gz
+    usr/share/lintian/overrides/tavrin-air-setup
 )
 missing=0
 for file in "${expected[@]}"; do
@@ -52,6 +55,10 @@ if grep -q 'TAVRIN_INSTALL_UDEV_RULE_TEST_ROOT' "$root/usr/libexec/tavrin-air-se
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Depends not computed: $depends"; exit 1; }
+
+# Debian's own checker: an error or warning is fixed, or explained in the package's overrides
+# (packaging/debian/lintian-overrides), which lintian reads from the package itself.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || { echo "lintian found problems"; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml"

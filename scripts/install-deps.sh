@@ -11,7 +11,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
     libgl-dev libudev-dev libxcb-xkb-dev umockdev libumockdev-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-thai-tlwg xvfb xauth socat
-    desktop-file-utils appstream dpkg-dev man-db file ccache
+    desktop-file-utils appstream dpkg-dev man-db file ccache lintian
 )
 
 missing=()

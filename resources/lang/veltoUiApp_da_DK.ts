@@ -605,7 +605,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
 &lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
 &lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00142</source>
         <translation>Indtast Wi-Fi-netværkets navn</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Disse indstillinger kan ikke sendes: Angiv et netværksnavn, vælg sikkerhedstypen, og tryk derefter på Forbind igen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00700</source>
         <translation>Dette netværks navn kan ikke sendes tilbage til højttaleren nøjagtigt, som det blev modtaget, så højttaleren kan ikke oprette forbindelse til det herfra. Vælg et andet netværk.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Disse indstillinger kan ikke sendes: Angiv et netværksnavn, vælg sikkerhedstypen, og tryk derefter på Forbind igen.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Du skal opdatere konfigurationsprogrammet for at fortsætte. Gå til &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; for at hente den nyeste version.</translation>
+        <translation>Du skal opdatere konfigurationsprogrammet for at fortsætte. Gå til &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; for at hente den nyeste version.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
 &lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
+&lt;p&gt;Klicken Sie &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
 &lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Klicken Sie &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
+&lt;p&gt;Klicken Sie &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00142</source>
         <translation>Wi-Fi-Netzwerknamen eingeben</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Diese Einstellungen können nicht gesendet werden: Geben Sie einen Netzwerknamen ein, wählen Sie die Sicherheit aus und klicken Sie dann erneut auf Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00700</source>
         <translation>Der Name dieses Netzwerks kann nicht genau so an den Lautsprecher zurückgesendet werden, wie er empfangen wurde. Der Lautsprecher kann sich daher von hier aus nicht damit verbinden. Bitte wählen Sie ein anderes Netzwerk.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Diese Einstellungen können nicht gesendet werden: Geben Sie einen Netzwerknamen ein, wählen Sie die Sicherheit aus und klicken Sie dann erneut auf Verbinden.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Sie müssen das Einrichtungsprogramm aktualisieren, um fortzufahren. Bitte laden Sie die neueste Version unter &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; herunter.</translation>
+        <translation>Sie müssen das Einrichtungsprogramm aktualisieren, um fortzufahren. Bitte laden Sie die neueste Version unter &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; herunter.</translation>
     </message>
     <message>
         <source>00200</source>

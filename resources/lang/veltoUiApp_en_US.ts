@@ -605,7 +605,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
 &lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
 &lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00142</source>
         <translation>Enter your Wi-Fi network name</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>These settings cannot be sent: enter a network name and choose its security, then press Connect again.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00700</source>
         <translation>This network's name cannot be sent back to the speaker exactly as it was received, so the speaker cannot join it from here. Please choose another network.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>These settings cannot be sent: enter a network name and choose its security, then press Connect again.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>You must update the Setup Application software to continue. Please go to &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; to download the latest version.</translation>
+        <translation>You must update the Setup Application software to continue. Please go to &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; to download the latest version.</translation>
     </message>
     <message>
         <source>00200</source>

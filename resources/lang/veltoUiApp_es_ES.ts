@@ -605,7 +605,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
 &lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
 &lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00142</source>
         <translation>Introduzca el nombre de la red Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00700</source>
         <translation>El nombre de esta red no se puede devolver al altavoz exactamente como se recibió, por lo que el altavoz no puede conectarse a ella desde aquí. Elija otra red.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Debe actualizar la aplicación de configuración para continuar. Vaya a &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; para descargar la versión más reciente.</translation>
+        <translation>Debe actualizar la aplicación de configuración para continuar. Vaya a &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; para descargar la versión más reciente.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
 &lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
 &lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00142</source>
         <translation>Anna Wi-Fi-verkon nimi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Näitä asetuksia ei voi lähettää: anna verkon nimi, valitse sen suojaus ja valitse sitten Yhdistä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00700</source>
         <translation>Tämän verkon nimeä ei voi lähettää takaisin kaiuttimeen täsmälleen sellaisena kuin se vastaanotettiin, joten kaiutin ei voi liittyä siihen täältä. Valitse toinen verkko.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Näitä asetuksia ei voi lähettää: anna verkon nimi, valitse sen suojaus ja valitse sitten Yhdistä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Asennusohjelma on päivitettävä, jotta voit jatkaa. Lataa uusin versio osoitteesta &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+        <translation>Asennusohjelma on päivitettävä, jotta voit jatkaa. Lataa uusin versio osoitteesta &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
 &lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
 &lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00142</source>
         <translation>Saisissez le nom du réseau Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00700</source>
         <translation>Le nom de ce réseau ne peut pas être renvoyé à l'enceinte exactement tel qu'il a été reçu ; l'enceinte ne peut donc pas s'y connecter d'ici. Veuillez choisir un autre réseau.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Vous devez mettre à jour l'application de configuration pour continuer. Veuillez vous rendre sur &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; pour télécharger la dernière version.</translation>
+        <translation>Vous devez mettre à jour l'application de configuration pour continuer. Veuillez vous rendre sur &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; pour télécharger la dernière version.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
 &lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
 &lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00142</source>
         <translation>Adja meg a Wi-Fi-hálózat nevét</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Ezek a beállítások nem küldhetők el: adja meg a hálózat nevét, válassza ki a biztonsági típusát, majd kattintson ismét a Csatlakozás gombra.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00700</source>
         <translation>Ennek a hálózatnak a neve nem küldhető vissza a hangszórónak pontosan úgy, ahogy érkezett, ezért a hangszóró innen nem tud csatlakozni hozzá. Válasszon másik hálózatot.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Ezek a beállítások nem küldhetők el: adja meg a hálózat nevét, válassza ki a biztonsági típusát, majd kattintson ismét a Csatlakozás gombra.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>A folytatáshoz frissítenie kell a beállítóalkalmazást. A legújabb verzió letöltéséhez látogasson el a következő oldalra: &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;.</translation>
+        <translation>A folytatáshoz frissítenie kell a beállítóalkalmazást. A legújabb verzió letöltéséhez látogasson el a következő oldalra: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>00200</source>

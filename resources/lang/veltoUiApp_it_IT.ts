@@ -605,7 +605,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
 &lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
 &lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00142</source>
         <translation>Nome della rete Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Impossibile inviare queste impostazioni: immettere un nome di rete, sceglierne la sicurezza e premere di nuovo Connetti.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00700</source>
         <translation>Il nome di questa rete non può essere rinviato al diffusore esattamente come è stato ricevuto, quindi il diffusore non può connettersi da qui. Scegliere un'altra rete.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Impossibile inviare queste impostazioni: immettere un nome di rete, sceglierne la sicurezza e premere di nuovo Connetti.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Per continuare è necessario aggiornare l'applicazione di configurazione. Visitare &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; per scaricare la versione più recente.</translation>
+        <translation>Per continuare è necessario aggiornare l'applicazione di configurazione. Visitare &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; per scaricare la versione più recente.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@
 &lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
 &lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
 &lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
 &lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@
         <source>00142</source>
         <translation>Wi-Fi ネットワーク名を入力</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@
     <message>
         <source>00700</source>
         <translation>このネットワーク名は受信したとおりにスピーカーへ送り返すことができないため、ここからスピーカーをこのネットワークに接続できません。別のネットワークを選択してください。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
+        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
 &lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
 &lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
+&lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@
         <source>00142</source>
         <translation>Wi-Fi 네트워크 이름 입력</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@
     <message>
         <source>00700</source>
         <translation>이 네트워크 이름은 받은 그대로 스피커에 다시 보낼 수 없으므로 여기에서 스피커를 이 네트워크에 연결할 수 없습니다. 다른 네트워크를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>계속하려면 설정 프로그램 소프트웨어를 업데이트해야 합니다. &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;에서 최신 버전을 다운로드하세요.</translation>
+        <translation>계속하려면 설정 프로그램 소프트웨어를 업데이트해야 합니다. &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;에서 최신 버전을 다운로드하세요.</translation>
     </message>
     <message>
         <source>00200</source>

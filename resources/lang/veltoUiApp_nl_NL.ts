@@ -605,7 +605,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
 &lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
 &lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
 &lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
 &lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00142</source>
         <translation>Voer uw Wi-Fi-netwerknaam in</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Deze instellingen kunnen niet worden verzonden: voer een netwerknaam in, kies de beveiliging en klik opnieuw op Verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00700</source>
         <translation>De naam van dit netwerk kan niet precies zoals ontvangen naar de luidspreker worden teruggestuurd, dus de luidspreker kan hier geen verbinding mee maken. Kies een ander netwerk.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Deze instellingen kunnen niet worden verzonden: voer een netwerknaam in, kies de beveiliging en klik opnieuw op Verbinden.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>U moet het installatieprogramma bijwerken om door te gaan. Ga naar &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; om de nieuwste versie te downloaden.</translation>
+        <translation>U moet het installatieprogramma bijwerken om door te gaan. Ga naar &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; om de nieuwste versie te downloaden.</translation>
     </message>
     <message>
         <source>00200</source>

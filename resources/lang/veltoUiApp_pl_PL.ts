@@ -605,7 +605,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
 &lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
 &lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00142</source>
         <translation>Wprowadź nazwę sieci Wi-Fi</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>Nie można wysłać tych ustawień: wprowadź nazwę sieci, wybierz jej zabezpieczenia, a następnie ponownie naciśnij Połącz.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00700</source>
         <translation>Nazwy tej sieci nie można odesłać do głośnika dokładnie w takiej postaci, w jakiej została odebrana, więc głośnik nie może się z nią stąd połączyć. Wybierz inną sieć.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>Nie można wysłać tych ustawień: wprowadź nazwę sieci, wybierz jej zabezpieczenia, a następnie ponownie naciśnij Połącz.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Aby kontynuować, musisz zaktualizować aplikację konfiguracyjną. Przejdź do strony &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt;, aby pobrać najnowszą wersję.</translation>
+        <translation>Aby kontynuować, musisz zaktualizować aplikację konfiguracyjną. Przejdź do strony &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;, aby pobrać najnowszą wersję.</translation>
     </message>
     <message>
         <source>00200</source>

@@ -605,7 +605,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
 &lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
 &lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00142</source>
         <translation>Ange Wi-Fi-nätverkets namn</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>De här inställningarna kan inte skickas: ange ett nätverksnamn, välj säkerhetstyp och klicka sedan på Anslut igen.</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00700</source>
         <translation>Nätverkets namn kan inte skickas tillbaka till högtalaren exakt som det togs emot, så högtalaren kan inte ansluta till det härifrån. Välj ett annat nätverk.</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>De här inställningarna kan inte skickas: ange ett nätverksnamn, välj säkerhetstyp och klicka sedan på Anslut igen.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>Du måste uppdatera installationsprogrammet för att kunna fortsätta. Gå till &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; och hämta den senaste versionen.</translation>
+        <translation>Du måste uppdatera installationsprogrammet för att kunna fortsätta. Gå till &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; och hämta den senaste versionen.</translation>
     </message>
     <message>
         <source>00200</source>

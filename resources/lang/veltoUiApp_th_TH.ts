@@ -605,7 +605,7 @@
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
 &lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
 &lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@
         <source>00142</source>
         <translation>ป้อนชื่อเครือข่าย Wi-Fi ของคุณ</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>ไม่สามารถส่งการตั้งค่าเหล่านี้ได้: ป้อนชื่อเครือข่ายและเลือกการรักษาความปลอดภัย แล้วกด เชื่อมต่อ อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@
     <message>
         <source>00700</source>
         <translation>ไม่สามารถส่งชื่อเครือข่ายนี้กลับไปยังลำโพงได้ตรงตามที่ได้รับ ลำโพงจึงไม่สามารถเชื่อมต่อกับเครือข่ายนี้จากที่นี่ได้ โปรดเลือกเครือข่ายอื่น</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>ไม่สามารถส่งการตั้งค่าเหล่านี้ได้: ป้อนชื่อเครือข่ายและเลือกการรักษาความปลอดภัย แล้วกด เชื่อมต่อ อีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>คุณต้องอัปเดตซอฟต์แวร์แอปพลิเคชันตั้งค่าเพื่อดำเนินการต่อ โปรดไปที่ &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; เพื่อดาวน์โหลดเวอร์ชันล่าสุด</translation>
+        <translation>คุณต้องอัปเดตซอฟต์แวร์แอปพลิเคชันตั้งค่าเพื่อดำเนินการต่อ โปรดไปที่ &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; เพื่อดาวน์โหลดเวอร์ชันล่าสุด</translation>
     </message>
     <message>
         <source>00200</source>

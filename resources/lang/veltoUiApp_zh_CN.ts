@@ -605,7 +605,7 @@
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
 &lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
 &lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@
         <source>00142</source>
         <translation>输入 Wi-Fi 网络名称</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>无法发送这些设置：请输入网络名称并选择其安全类型，然后再次按“连接”。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@
     <message>
         <source>00700</source>
         <translation>此网络名称无法按接收时的原样发送回音箱，因此无法从此处让音箱连接该网络。请选择其他网络。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>无法发送这些设置：请输入网络名称并选择其安全类型，然后再次按“连接”。</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>您必须更新设置程序软件才能继续。请访问 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下载最新版本。</translation>
+        <translation>您必须更新设置程序软件才能继续。请访问 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 下载最新版本。</translation>
     </message>
     <message>
         <source>00200</source>

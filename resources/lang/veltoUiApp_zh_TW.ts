@@ -605,7 +605,7 @@
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
 &lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
 &lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;https://www.example.com/register&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -851,6 +851,10 @@
         <source>00142</source>
         <translation>輸入 Wi-Fi 網路名稱</translation>
     </message>
+    <message>
+        <source>00770</source>
+        <translation>無法傳送這些設定：請輸入網路名稱並選擇其安全性類型，然後再按一次「連線」。</translation>
+    </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
@@ -916,6 +920,10 @@
     <message>
         <source>00700</source>
         <translation>此網路名稱無法依接收時的原樣傳回喇叭，因此無法從這裡讓喇叭連線至該網路。請選擇其他網路。</translation>
+    </message>
+    <message>
+        <source>00770</source>
+        <translation>無法傳送這些設定：請輸入網路名稱並選擇其安全性類型，然後再按一次「連線」。</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1319,7 @@
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>您必須更新設定程式軟體才能繼續。請前往 &lt;a href=&quot;https://www.example.com/download&quot;&gt;https://www.example.com/download&lt;/a&gt; 下載最新版本。</translation>
+        <translation>您必須更新設定程式軟體才能繼續。請前往 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 下載最新版本。</translation>
     </message>
     <message>
         <source>00200</source>

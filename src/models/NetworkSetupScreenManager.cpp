@@ -48,6 +48,8 @@ void NetworkSetupScreenManager::setModels(const QSharedPointer<DeviceNameModel>&
             &NetworkSetupScreenManager::newBramletData);
     connect(mWifiProfileModel.data(), &WifiProfileModel::sigWifiProfileAdded, this,
             &NetworkSetupScreenManager::setWifiProfileComplete);
+    connect(mWifiProfileModel.data(), &WifiProfileModel::sigQueueFree, this,
+            &NetworkSetupScreenManager::trySendWifiProfile);
 }
 
 bool NetworkSetupScreenManager::haveModels() const
@@ -179,6 +181,7 @@ void NetworkSetupScreenManager::setWifiProfile(const WifiProfile& profile)
     if (!haveModels())
         return;
     mWifiProfileModel->addWifiProfile(profile);
+    mProfile = profile;
     mWaitingToTellBramletToSendWifiProfile = true;
     trySendWifiProfile();
 }
@@ -191,9 +194,19 @@ void NetworkSetupScreenManager::trySendWifiProfile()
     mSsidListModel->stopPolling();
     if (!mSetFailSafeTimer.isActive())
         mSetFailSafeTimer.start();
+    // A cancel still on its way: the profile goes when the model reports its queue free.
+    if (!mWifiProfileModel->isIdle())
+        return;
+    mWifiProfileModel->addWifiProfile(mProfile);
+    mProfile.key.fill(QLatin1Char('x'));
+    mProfile = WifiProfile();
     mSetState = WAITING_FOR_SET_WIFI_PROF_ACK;
     mWaitingToTellBramletToSendWifiProfile = false;
-    mWifiProfileModel->sendSettingsToBramlet();
+    if (!mWifiProfileModel->sendSettingsToBramlet()) {
+        mSetFailSafeTimer.stop();
+        mSetState = IDLE;
+        Q_EMIT sigWifiProfileRefused();
+    }
 }
 
 void NetworkSetupScreenManager::setDeviceNameComplete()
@@ -237,6 +250,7 @@ void NetworkSetupScreenManager::failSafeTimeOutForSet()
     }
     mSetState = IDLE;
     mWaitingToTellBramletToSendWifiProfile = false;
+    mProfile = WifiProfile();
     Q_EMIT sigFailSafeTimeout();
 }
 
@@ -258,4 +272,5 @@ void NetworkSetupScreenManager::resetState()
     mGetFailSafeTimer.stop();
     mSetFailSafeTimer.stop();
     mWaitingToTellBramletToSendWifiProfile = false;
+    mProfile = WifiProfile();
 }

@@ -55,6 +55,7 @@ public:
     SetState setState() const { return mSetState; }
     bool isActive() const { return mActive; }
     bool isWaitingToSendWifiProfile() const { return mWaitingToTellBramletToSendWifiProfile; }
+    bool isGuardingSet() const { return mSetFailSafeTimer.isActive(); }
 
 public Q_SLOTS:
     void newActiveBramlet();
@@ -75,6 +76,8 @@ Q_SIGNALS:
     void sigWifiProfileAndNetworkConfigurationAck();
     // The speaker stopped answering; after a set, Connect works again.
     void sigFailSafeTimeout();
+    // The profile cannot be sent (it names no network or no security); nothing was asked.
+    void sigWifiProfileRefused();
 
 protected:
     virtual void resetState();
@@ -98,4 +101,6 @@ private:
     QTimer mGetFailSafeTimer;
     QTimer mSetFailSafeTimer;
     bool mWaitingToTellBramletToSendWifiProfile = false;
+    // Handed to the model again when it sends: a busy model refuses to store it.
+    WifiProfile mProfile;
 };

@@ -44,9 +44,10 @@ UpdateDeviceModel::UpdateDeviceModel(QObject* parent)
     mDarkTimer.setInterval(defaultDarkTimerIntervalMs);
     connect(&mDarkTimer, &QTimer::timeout, this, &UpdateDeviceModel::darkTimerExpired);
     // A restarting speaker is noticed here: its link went away, so the next
-    // request finds no connection.
+    // request finds no connection. Every failed poll lands here too: the watch
+    // started by the first one runs on, so it ends the wait on time.
     mRequests.setNoConnectionAction([this] {
-        reset();
+        forgetRequests();
         if (!mDarkTimer.isActive())
             mDarkTimer.start();
     });
@@ -58,6 +59,11 @@ void UpdateDeviceModel::reset()
 {
     // A watch left running would end a later update run with a stale loss.
     mDarkTimer.stop();
+    forgetRequests();
+}
+
+void UpdateDeviceModel::forgetRequests()
+{
     mRequests.clear();
     mUpdateRequested = false;
     mStatusRequested = false;

@@ -100,6 +100,8 @@ protected:
 
 private:
     void storeLast(const QString& word, int percent);
+    // The queue, the request in process and the three flags; the dark timer runs on.
+    void forgetRequests();
 
     bool mUpdateRequested = false;
     bool mStatusRequested = false;

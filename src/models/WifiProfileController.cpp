@@ -29,9 +29,11 @@ void WifiProfileController::setModel(const QSharedPointer<WifiProfileModel>& mod
     if (mModel)
         disconnect(mModel.data(), nullptr, this, nullptr);
     mModel = model;
-    if (mModel)
+    if (mModel) {
         connect(mModel.data(), &WifiProfileModel::sigWifiProfileAdded, this,
                 &WifiProfileController::addWifiProfileComplete);
+        connect(mModel.data(), &WifiProfileModel::sigQueueFree, this, &WifiProfileController::trySend);
+    }
 }
 
 void WifiProfileController::saveNetworkConfiguration(const BramletNetworkConfiguration& netConfig)
@@ -49,9 +51,25 @@ void WifiProfileController::addWifiProfile(const WifiProfile& profile)
         warnNullModel("WifiProfileController::addWifiProfile");
         return;
     }
-    mModel->addWifiProfile(profile);
-    mModel->sendSettingsToBramlet();
+    mProfile = profile;
+    mWaitingToSend = true;
     mFailSafeTimer.start();
+    trySend();
+}
+
+void WifiProfileController::trySend()
+{
+    // A cancel still on its way: the profile goes when the model reports its queue free.
+    if (!mWaitingToSend || !mModel || !mModel->isIdle())
+        return;
+    mWaitingToSend = false;
+    mModel->addWifiProfile(mProfile);
+    mProfile.key.fill(QLatin1Char('x'));
+    mProfile = WifiProfile();
+    if (!mModel->sendSettingsToBramlet()) {
+        mFailSafeTimer.stop();
+        Q_EMIT sigWifiProfileRefused();
+    }
 }
 
 void WifiProfileController::addWifiProfileComplete(QString& ssid)
@@ -63,6 +81,8 @@ void WifiProfileController::addWifiProfileComplete(QString& ssid)
 void WifiProfileController::resetController()
 {
     mFailSafeTimer.stop();
+    mWaitingToSend = false;
+    mProfile = WifiProfile();
     if (!mModel) {
         warnNullModel("WifiProfileController::resetController");
         return;

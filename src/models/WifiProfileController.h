@@ -39,8 +39,16 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sigAddWifiProfileComplete(QString& ssid);
     void sigFailSafeTimerExpired();
+    // The profile cannot be sent (it names no network or no security); nothing was asked.
+    void sigWifiProfileRefused();
+
+private Q_SLOTS:
+    void trySend();
 
 private:
     QSharedPointer<WifiProfileModel> mModel;
     QTimer mFailSafeTimer;
+    // Kept until the model is free to store and send it.
+    WifiProfile mProfile;
+    bool mWaitingToSend = false;
 };

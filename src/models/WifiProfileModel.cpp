@@ -205,6 +205,15 @@ bool WifiProfileModel::processBramletResponse(Queue::AskOperation answered, Bram
 {
     const bool awaited = mRequests.hasCurrentRequest() && mRequests.currentRequest()->ask == answered;
     mRequests.processBramletResponse(answered, status);
+    if (awaited && isIdle()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isIdle())
+                    Q_EMIT sigQueueFree();
+            },
+            Qt::QueuedConnection);
+    }
     return awaited;
 }
 

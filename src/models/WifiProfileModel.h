@@ -112,6 +112,9 @@ Q_SIGNALS:
     // The speaker accepted "NetCfgStop".
     void sigWifiProfileCancelled(QString& ssid);
     void sigGetNetConfigComplete(BramletNetworkConfiguration& netConfig);
+    // The last awaited answer has left the queue empty (a send refused as busy may go now);
+    // queued, so the answer's own signal comes first.
+    void sigQueueFree();
 
 protected:
     virtual void sendNextRequest();

@@ -82,6 +82,7 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
     focus.addButton(mUi->AC_PushButton_Reset, mUi->AC_Frame_Reset);
     focus.addButton(mUi->AC_PushButton_Save, mUi->AC_Frame_Save);
     ring << mUi->AC_PushButton_Cancel << mUi->AC_PushButton_Reset << mUi->AC_PushButton_Save;
+    mControls = ring;
     focus.setFocusRing(ring);
     for (QWidget* control : std::as_const(ring)) {
         control->installEventFilter(this);
@@ -95,6 +96,11 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
 }
 
 AdvancedConfigurationWidget::~AdvancedConfigurationWidget() = default;
+
+void AdvancedConfigurationWidget::setFooterLinks(const QList<QWidget*>& links)
+{
+    setRingWithFooterLinks(mControls, links);
+}
 
 void AdvancedConfigurationWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
 {
@@ -214,12 +220,14 @@ void AdvancedConfigurationWidget::activateWidget()
     }
     Q_EMIT updateScreenTitle(kTitleId);
     clearForm();
+    watchFooterLinks(true);
     mUi->AC_PushButton_Cancel->setFocus(Qt::OtherFocusReason);
     mNetConfigController->getNetworkConfiguration();
 }
 
 void AdvancedConfigurationWidget::deactivateWidget()
 {
+    watchFooterLinks(false);
     if (isActive()) {
         mNetConfigController->resetController();
         mWifiProfileController->resetController();

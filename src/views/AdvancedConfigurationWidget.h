@@ -33,6 +33,8 @@ public:
     ~AdvancedConfigurationWidget() override;
 
     void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
+    // The window's footer links join the Tab ring around the screen's controls.
+    void setFooterLinks(const QList<QWidget*>& links);
 
     NetworkConfigurationController* networkConfigurationController() const { return mNetConfigController; }
     WifiProfileController* wifiProfileController() const { return mWifiProfileController; }
@@ -97,4 +99,5 @@ private:
     BramletNetworkConfiguration mConfiguration;
     bool mHaveConfiguration = false;
     QList<Row> mRows;
+    QList<QWidget*> mControls;
 };

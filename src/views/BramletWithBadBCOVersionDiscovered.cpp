@@ -1,5 +1,6 @@
 #include "BramletWithBadBCOVersionDiscovered.h"
 
+#include "BuildConfig.h"
 #include "ui_BramletWithBadBCOVersionDiscovered.h"
 
 BramletWithBadBCOVersionDiscovered::BramletWithBadBCOVersionDiscovered(QWidget* parent)
@@ -10,6 +11,7 @@ BramletWithBadBCOVersionDiscovered::BramletWithBadBCOVersionDiscovered(QWidget* 
     setButtonDescriptionId("Ends this program after saying goodbye to the speaker.");
     focusDecoration().addButton(mUi->WB_PushButton_Quit, mUi->WB_Frame_PushButton_Quit);
     captureTexts(mUi->WB_Label_Summary, mUi->WB_Label_Message, mUi->WB_PushButton_Quit);
+    setMessageArgument(QString::fromUtf8(BuildConfig::supportPhone));
 }
 
 BramletWithBadBCOVersionDiscovered::~BramletWithBadBCOVersionDiscovered() = default;

@@ -1,6 +1,7 @@
 #include "CapsLockIndicator.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #ifdef TAVRIN_HAVE_XCB_XKB
 #include <xcb/xcb.h>
@@ -12,7 +13,50 @@
 #include <cstdlib>
 #endif
 
+namespace {
+std::optional<bool> gInferred;
+QString gPlatformName;
+} // namespace
+
 std::optional<bool> CapsLockIndicator::isOn()
+{
+    const QString platform = gPlatformName.isEmpty() ? QGuiApplication::platformName() : gPlatformName;
+    if (platform == QLatin1String("xcb")) {
+        if (const std::optional<bool> x11 = readX11()) {
+            return x11;
+        }
+    }
+    return gInferred;
+}
+
+void CapsLockIndicator::noteKeyEvent(const QKeyEvent* event)
+{
+    if (!event || event->type() != QEvent::KeyPress) {
+        return;
+    }
+    if (event->key() == Qt::Key_CapsLock) {
+        // From an unknown state the usual press is the one that switches it on.
+        gInferred = !gInferred.value_or(false);
+        return;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isLetter() && text.at(0).isUpper() != text.at(0).isLower()) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        gInferred = text.at(0).isUpper() != shift;
+    }
+}
+
+void CapsLockIndicator::reset()
+{
+    gInferred.reset();
+}
+
+void CapsLockIndicator::setPlatformName(const QString& name)
+{
+    gPlatformName = name;
+}
+
+std::optional<bool> CapsLockIndicator::readX11()
 {
 #ifdef TAVRIN_HAVE_XCB_XKB
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

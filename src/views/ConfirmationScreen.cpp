@@ -1,5 +1,6 @@
 #include "ConfirmationScreen.h"
 
+#include "BuildConfig.h"
 #include "IPlatformSupport.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -90,6 +91,9 @@ void ConfirmationScreen::retranslate()
     mSummary->setText(UiText::lookup(mContext, mSummaryId));
     // Links take the product's light blue, readable on the dark face.
     QString message = UiText::lookup(mContext, mMessageId);
+    if (message.contains(QLatin1String("%1"))) {
+        message = message.arg(QString::fromUtf8(BuildConfig::registerUrl).toHtmlEscaped());
+    }
     message.replace(QRegularExpression(QStringLiteral("style=\"color:[^\"]*\"")),
                     QStringLiteral("style=\"color:%1;\"").arg(kLinkColor));
     mMessage->setText(message);

@@ -97,7 +97,7 @@ bool ConfirmedConnectionWidget::isCheckButtonShown() const
 
 QAbstractButton* ConfirmedConnectionWidget::firstButton() const
 {
-    return mUi->CC_PushButton_Check->isVisibleTo(this)
+    return mUi->CC_PushButton_Check->isVisibleTo(this) && mUi->CC_PushButton_Check->isEnabled()
                ? static_cast<QAbstractButton*>(mUi->CC_PushButton_Check)
                : mUi->CC_PushButton_Manage;
 }
@@ -157,14 +157,16 @@ void ConfirmedConnectionWidget::checkBramletSoftwareVersion(QString& version)
         return;
     }
     mUi->CC_Frame_CheckPushButton->setVisible(mUpdateButtonAllowed);
-    if (startsCheckBySelf(version)) {
+    if (startsCheckBySelf(version) && !mUpdateBlocked) {
         Q_EMIT sigCheckForUpdates();
     }
 }
 
-void ConfirmedConnectionWidget::disableCheckForUpdatesButton(bool)
+void ConfirmedConnectionWidget::disableCheckForUpdatesButton(bool disable)
 {
-    // Accepted for the speaker registry's signal; the button stays as the version decides.
+    // The known bad audio module cannot take an update: the button stays, greyed out.
+    mUpdateBlocked = disable;
+    mUi->CC_PushButton_Check->setEnabled(!disable);
 }
 
 void ConfirmedConnectionWidget::on_CC_PushButton_Close_clicked()

@@ -63,4 +63,5 @@ private:
     QSharedPointer<SoftwareVersionModel> mSoftwareVersionModel;
     QSharedPointer<WifiProfileModel> mWifiProfileModel;
     bool mUpdateButtonAllowed = true;
+    bool mUpdateBlocked = false;
 };

@@ -1,5 +1,6 @@
 #include "ManualNetworkSetupWidget.h"
 
+#include "CapsLockIndicator.h"
 #include "DeviceNameController.h"
 #include "OutsideText.h"
 #include "StyleSheets.h"
@@ -28,6 +29,7 @@ const QLatin1String kResetId("00020");
 const QLatin1String kConnectId("00021");
 const QLatin1String kNoneId("00030");
 const QLatin1String kCapsLockId("00106");
+const QLatin1String kSendRefusedId("00770");
 const QLatin1String kFactoryName("Halvex Tavrin Air");
 constexpr int kToolTipAllowance = 24;
 
@@ -77,6 +79,15 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
         mConnecting = false;
         Q_EMIT sigCantTalkToDevice();
     });
+    connect(mDeviceNameController, &DeviceNameController::sigFailSafeTimerExpired, this, [this] {
+        mConnecting = false;
+        mProfileWaitsForName = false;
+        mProfileToSend = WifiProfile();
+    });
+    connect(mWifiProfileController, &WifiProfileController::sigWifiProfileRefused, this,
+            &ManualNetworkSetupWidget::sendRefused);
+    connect(mDeviceNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
+            &ManualNetworkSetupWidget::sendProfileAfterName);
 
     FocusDecoration& focus = focusDecoration();
     focus.addField(mUi->MN_LineEdit_NetworkName, mUi->MN_Frame_NetworkName);
@@ -86,10 +97,12 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     focus.addButton(mUi->MN_PushButton_Cancel, mUi->MN_Frame_PushButton_Cancel);
     focus.addButton(mUi->MN_PushButton_Reset, mUi->MN_Frame_PushButton_Reset);
     focus.addButton(mUi->MN_PushButton_Connect, mUi->MN_Frame_PushButton_Connect);
-    focus.setFocusRing({mUi->MN_LineEdit_NetworkName, security, mUi->MN_LineEdit_Password,
-                        mUi->MN_CheckBox_Show, mUi->MN_LineEdit_DeviceName, mUi->MN_PushButton_Cancel,
-                        mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect});
-    for (QWidget* control : focus.focusRing()) {
+    mControls = {mUi->MN_LineEdit_NetworkName, security,
+                 mUi->MN_LineEdit_Password,    mUi->MN_CheckBox_Show,
+                 mUi->MN_LineEdit_DeviceName,  mUi->MN_PushButton_Cancel,
+                 mUi->MN_PushButton_Reset,     mUi->MN_PushButton_Connect};
+    focus.setFocusRing(mControls);
+    for (QWidget* control : std::as_const(mControls)) {
         control->installEventFilter(this);
     }
     mUi->MN_ScrollArea_Input->installEventFilter(this);
@@ -104,6 +117,7 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     mUi->MN_Frame_PushButton_Connect->setStyleSheet(StyleSheets::text(StyleSheets::DisabledButtonFrame));
     mUi->MN_PushButton_Connect->setEnabled(false);
     mUi->MN_Label_CapsLock->hide();
+    mUi->MN_Label_SendRefused->hide();
     retranslate();
 }
 
@@ -112,6 +126,11 @@ ManualNetworkSetupWidget::~ManualNetworkSetupWidget() = default;
 void ManualNetworkSetupWidget::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model)
 {
     mDeviceNameController->setModel(model);
+}
+
+void ManualNetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
+{
+    setRingWithFooterLinks(mControls, links);
 }
 
 void ManualNetworkSetupWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
@@ -131,6 +150,7 @@ void ManualNetworkSetupWidget::retranslate()
     mUi->MN_PushButton_Reset->setText(UiText::lookup(kContext, kResetId));
     mUi->MN_PushButton_Connect->setText(UiText::lookup(kContext, kConnectId));
     mUi->MN_Label_CapsLock->setText(UiText::lookup(kQObject, kCapsLockId));
+    mUi->MN_Label_SendRefused->setText(UiText::lookup(kContext, kSendRefusedId));
     mUi->MN_ComboBox_SecurityType->setItemText(0, UiText::lookup(kQObject, kNoneId));
     // Fields are named by their labels; the rest by their own text.
     mUi->MN_LineEdit_NetworkName->setAccessibleName(mUi->MN_Label_NetworkName->text());
@@ -174,6 +194,8 @@ void ManualNetworkSetupWidget::activateWidget()
     mConnecting = false;
     showPassword(true);
     askForDeviceName();
+    mLastInput = nullptr;
+    watchFooterLinks(true);
     mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
     applyCapsLockRule();
     applyPasswordAreaRule();
@@ -182,8 +204,11 @@ void ManualNetworkSetupWidget::activateWidget()
 
 void ManualNetworkSetupWidget::deactivateWidget()
 {
+    watchFooterLinks(false);
     if (isActive()) {
         mConnecting = false;
+        mProfileWaitsForName = false;
+        mProfileToSend = WifiProfile();
         mDeviceNameController->resetController();
         mWifiProfileController->resetController();
     }
@@ -268,29 +293,13 @@ bool ManualNetworkSetupWidget::applyConnectRule()
     return enable;
 }
 
-void ManualNetworkSetupWidget::noteCapsLock(const QKeyEvent* event)
-{
-    // Linux has no portable way to read the lock state: it is learnt from the keys themselves.
-    if (event->type() != QEvent::KeyPress) {
-        return;
-    }
-    if (event->key() == Qt::Key_CapsLock) {
-        mCapsLock = !mCapsLock;
-        return;
-    }
-    const QString text = event->text();
-    if (text.size() == 1 && text.at(0).isLetter() && text.at(0).isUpper() != text.at(0).isLower()) {
-        const bool shift = event->modifiers() & Qt::ShiftModifier;
-        mCapsLock = text.at(0).isUpper() != shift;
-    }
-}
-
 void ManualNetworkSetupWidget::applyCapsLockRule()
 {
-    if (mCapsLock && !mCapsLockShown) {
+    const bool on = CapsLockIndicator::isOn().value_or(false);
+    if (on && !mCapsLockShown) {
         mUi->MN_Label_CapsLock->show();
         mCapsLockShown = true;
-    } else if (!mCapsLock && mCapsLockShown) {
+    } else if (!on && mCapsLockShown) {
         mUi->MN_Label_CapsLock->hide();
         mCapsLockShown = false;
     }
@@ -339,16 +348,43 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
     if (!applyConnectRule()) {
         return;
     }
+    mUi->MN_Label_SendRefused->hide();
+    mUi->MN_PushButton_Connect->setAccessibleDescription(QString());
     const SecurityChoice& choice = currentChoice();
-    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
-    const WifiProfile profile = WifiCredentialRules::makeProfile(
+    mProfileToSend = WifiCredentialRules::makeProfile(
         mUi->MN_LineEdit_NetworkName->text(), QString::fromLatin1(choice.securityType),
         QString::fromLatin1(choice.cipher), mUi->MN_LineEdit_Password->text());
     // The screen moves on only when the speaker has acknowledged the profile: polling that
-    // started earlier would read the speaker's old state as a failure.
+    // started earlier would read the speaker's old state as a failure. Until then the busy
+    // overlay shows that the speaker is being talked to.
     mConnecting = true;
+    mProfileWaitsForName = true;
     applyConnectRule();
+    Q_EMIT busyConnecting();
+    // The name goes first, as on the network screen; an unchanged name is acknowledged at once.
+    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
+}
+
+void ManualNetworkSetupWidget::sendProfileAfterName()
+{
+    if (!mConnecting || !mProfileWaitsForName) {
+        return;
+    }
+    mProfileWaitsForName = false;
+    const WifiProfile profile = mProfileToSend;
+    mProfileToSend.key.fill(QLatin1Char('x'));
+    mProfileToSend = WifiProfile();
     mWifiProfileController->addWifiProfile(profile);
+}
+
+void ManualNetworkSetupWidget::sendRefused()
+{
+    // Nothing went out: Connect is usable again at once, with the reason beside it.
+    mConnecting = false;
+    applyConnectRule();
+    Q_EMIT connectRefused();
+    mUi->MN_Label_SendRefused->show();
+    mUi->MN_PushButton_Connect->setAccessibleDescription(mUi->MN_Label_SendRefused->text());
 }
 
 void ManualNetworkSetupWidget::connectingToNetwork()
@@ -426,7 +462,10 @@ bool ManualNetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        noteCapsLock(key);
+        // A key a control leaves travels on to the scroll area: it is counted once.
+        if (watched != mUi->MN_ScrollArea_Input) {
+            CapsLockIndicator::noteKeyEvent(key);
+        }
         applyCapsLockRule();
         if (event->type() == QEvent::KeyPress && handleKey(watched, key)) {
             return true;
@@ -435,7 +474,10 @@ bool ManualNetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
         if (watched == mUi->MN_ScrollArea_Input) {
-            mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);
+            // Back to the field that had it, e.g. the security list after its popup.
+            QWidget* last = mLastInput ? mLastInput.data() : mUi->MN_LineEdit_NetworkName;
+            (last->isVisible() && last->isEnabled() ? last : mUi->MN_LineEdit_NetworkName)
+                ->setFocus(Qt::OtherFocusReason);
             return true;
         }
         if (watched == mUi->MN_CheckBox_Show) {
@@ -445,6 +487,10 @@ bool ManualNetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut:
+        if (auto* control = qobject_cast<QWidget*>(watched);
+            control && mUi->MN_ScrollArea_Input->isAncestorOf(control)) {
+            mLastInput = control;
+        }
         if (watched == mUi->MN_CheckBox_Show) {
             QFont font = mUi->MN_CheckBox_Show->font();
             font.setUnderline(false);

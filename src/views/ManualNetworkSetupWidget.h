@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ScreenWidget.h"
+#include "WifiProfile.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -39,12 +41,14 @@ public:
 
     void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model);
     void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
+    // The window's footer links join the Tab ring around the screen's controls.
+    void setFooterLinks(const QList<QWidget*>& links);
 
     DeviceNameController* deviceNameController() const { return mDeviceNameController; }
     WifiProfileController* wifiProfileController() const { return mWifiProfileController; }
 
-    // The state of Caps Lock as last seen in a key event of this screen.
-    bool capsLockSeen() const { return mCapsLock; }
+    // The state of Caps Lock as the screen shows it.
+    bool capsLockSeen() const { return mCapsLockShown; }
 
 public Q_SLOTS:
     void stateEntered() override;
@@ -56,7 +60,11 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void cancel();
+    // Connect was pressed: the speaker is being talked to until connectNetwork() or a refusal.
+    void busyConnecting();
     void connectNetwork();
+    // Nothing was sent; the screen says why and Connect works again.
+    void connectRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +76,8 @@ private Q_SLOTS:
     void on_MN_PushButton_Connect_clicked();
     void on_MN_CheckBox_Show_clicked(bool checked);
     void connectingToNetwork();
+    void sendRefused();
+    void sendProfileAfterName();
     void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
     void on_MN_LineEdit_Password_textEdited(const QString& text);
     void on_MN_LineEdit_NetworkName_textEdited(const QString& text);
@@ -80,7 +90,6 @@ private:
     bool applyConnectRule();
     void applyPasswordAreaRule();
     void applyCapsLockRule();
-    void noteCapsLock(const QKeyEvent* event);
     void updateToolTips();
     void showPassword(bool shown);
     const SecurityChoice& currentChoice() const;
@@ -90,8 +99,13 @@ private:
     DeviceNameController* mDeviceNameController;
     WifiProfileController* mWifiProfileController;
     QString mPreviousPassword;
-    bool mCapsLock = false;
     bool mCapsLockShown = false;
     // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.
     bool mConnecting = false;
+    // Held from Connect until the speaker has taken the new name.
+    bool mProfileWaitsForName = false;
+    WifiProfile mProfileToSend;
+    QList<QWidget*> mControls;
+    // The input that last lost focus: the scroll area hands focus back to it.
+    QPointer<QWidget> mLastInput;
 };

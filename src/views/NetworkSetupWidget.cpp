@@ -68,6 +68,7 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
 
     mUi->NS_Label_CapsLock->hide();
     mUi->NS_Label_CredentialHint->hide();
+    mUi->NS_Label_SendRefused->hide();
     setConnectEnabled(false);
     retranslate();
 }
@@ -85,6 +86,8 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
                 &NetworkSetupWidget::dataHasChanged);
         connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
                 &NetworkSetupWidget::connectingToNetwork);
+        connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileRefused, this,
+                &NetworkSetupWidget::sendRefused);
     }
 }
 
@@ -147,6 +150,7 @@ void NetworkSetupWidget::retranslate()
     mUi->NS_PushButton_1->setText(text("00005"));
     mUi->NS_PushButton_2->setText(text("00020"));
     mUi->NS_PushButton_3->setText(text("00021"));
+    mUi->NS_Label_SendRefused->setText(text("00770"));
     mUi->NS_Label_CapsLock->setText(UiText::lookup("QObject", kCapsLockId));
     mOtherText = UiText::lookup("QObject", kOtherId);
     if (mList->count() > 0) {
@@ -361,7 +365,7 @@ void NetworkSetupWidget::capsLockRule()
         mUi->NS_Label_CapsLock->hide();
         return;
     }
-    // Shown only when the system says so: an unknown state is never guessed.
+    // An unknown state is not shown.
     const std::optional<bool> on = CapsLockIndicator::isOn();
     mUi->NS_Label_CapsLock->setVisible(on.value_or(false));
 }
@@ -408,11 +412,19 @@ void NetworkSetupWidget::on_NS_PushButton_3_clicked()
     if (!mManager || !point || !connectRule()) {
         return;
     }
+    mUi->NS_Label_SendRefused->hide();
+    mUi->NS_PushButton_3->setAccessibleDescription(QString());
     mManager->setDeviceName(mUi->NS_LineEdit_DeviceName->text());
     WifiProfile profile = WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
                                                            mUi->NS_LineEdit_Password->text());
     profile.ssidBytes = point->ssidBytes;
     mManager->setWifiProfile(profile);
+}
+
+void NetworkSetupWidget::sendRefused()
+{
+    mUi->NS_Label_SendRefused->show();
+    mUi->NS_PushButton_3->setAccessibleDescription(mUi->NS_Label_SendRefused->text());
 }
 
 void NetworkSetupWidget::connectingToNetwork()
@@ -515,6 +527,10 @@ bool NetworkSetupWidget::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
+        // A key a control leaves travels on to the screen itself: it is counted once.
+        if (watched != this) {
+            CapsLockIndicator::noteKeyEvent(static_cast<QKeyEvent*>(event));
+        }
         capsLockRule();
         if (handleKey(watched, static_cast<QKeyEvent*>(event))) {
             return true;

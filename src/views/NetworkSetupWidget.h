@@ -74,6 +74,7 @@ private Q_SLOTS:
     void on_NS_CheckBox_Show_clicked(bool checked);
     void on_NS_LineEdit_Password_textEdited(const QString& text);
     void connectingToNetwork();
+    void sendRefused();
     void listActivated(int index);
 
 private:

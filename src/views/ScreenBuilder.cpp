@@ -129,6 +129,15 @@ ScreenBuilder::Trigger ScreenBuilder::on(Sender* sender, Signal signal)
     return {sender, QByteArray::number(QSIGNAL_CODE) + method.methodSignature()};
 }
 
+namespace {
+ScreenBuilder::FrameMarginsReader gFrameMarginsReader;
+} // namespace
+
+void ScreenBuilder::setFrameMarginsReader(FrameMarginsReader reader)
+{
+    gFrameMarginsReader = std::move(reader);
+}
+
 ScreenBuilder::WindowPlacement ScreenBuilder::placeMainWindow(const QRect& available,
                                                               const QSize& frameAllowance)
 {
@@ -214,14 +223,17 @@ bool ScreenBuilder::buildScreens()
 void ScreenBuilder::buildMainWindow()
 {
     mMainWindow = new MainWindow;
+    // Shown at once (still transparent): the frame is known only once the window manager has
+    // framed a shown window, and a frame counted as nothing leaves the window off-centre.
+    mMainWindow->show();
     mMainWindow->setGeometry(0, 0, 100, 100);
-    // The frame is known only once the window manager has framed a shown window; until then
-    // it counts as nothing and the window manager places the frame around our client area.
-    QSize frameAllowance(0, 0);
-    if (QWindow* handle = mMainWindow->windowHandle()) {
-        const QMargins margins = handle->frameMargins();
-        frameAllowance = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QMargins margins;
+    if (gFrameMarginsReader) {
+        margins = gFrameMarginsReader(mMainWindow);
+    } else if (QWindow* handle = mMainWindow->windowHandle()) {
+        margins = handle->frameMargins();
     }
+    const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available =
         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMainSize + QSize(0, kMenuAllowance));
@@ -321,6 +333,8 @@ void ScreenBuilder::buildSwooshBody()
     const QList<QWidget*> footerLinks = {mSwooshWidget->websiteButton(), mSwooshWidget->troubleshootButton(),
                                          mSwooshWidget->supportButton()};
     mNetworkSetup->setFooterLinks(footerLinks);
+    mManualNetworkSetup->setFooterLinks(footerLinks);
+    mAdvancedConfiguration->setFooterLinks(footerLinks);
     for (ConfirmationScreen* screen :
          std::initializer_list<ConfirmationScreen*>{mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
         screen->setFooterLinks(footerLinks);
@@ -736,9 +750,6 @@ void ScreenBuilder::buildDialogTransitions()
              Anim::Activate},
             {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigBramletObsolete), mProtocolVersionState,
              Anim::Activate},
-            // The user is told about the audio module that cannot be updated.
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion), mBadBcoVersionState,
-             Anim::Activate},
             {from, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
              mNeedsRebootState, Anim::Activate},
             {from, on(mNetworkSetup, &NetworkSetupWidget::previous), mDialogsDisabled, Anim::Deactivate},
@@ -747,6 +758,8 @@ void ScreenBuilder::buildDialogTransitions()
             {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
              Anim::Deactivate},
             {from, on(mNetworkSetup, &NetworkSetupWidget::busyFetchingData), mBusyState, Anim::Activate},
+            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::busyConnecting), mBusyState,
+             Anim::Activate},
             {from, on(mConfirmedConnection, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
              Anim::Activate},
             {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
@@ -792,6 +805,13 @@ void ScreenBuilder::buildDialogTransitions()
          on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress), mUpdateProgressState,
          Anim::Activate},
         {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
+        // Manual Connect: the overlay until the speaker takes the profile, then the progress.
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
+         mConnectionProgressState, Anim::Activate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectRefused), mNoDialog,
+         Anim::Deactivate},
+        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice),
+         mNeedsRebootState, Anim::Activate},
         {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
          mNeedsRebootState, Anim::Activate},
         {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
@@ -916,7 +936,8 @@ void ScreenBuilder::buildDeveloperTransitions()
     };
     QList<Jump> screenJumps;
     QList<Jump> dialogJumps = {{&StigBlackboard::disableDialogs, mDialogsDisabled, Anim::Deactivate}};
-    QList<QState*> dialogSources = {mBatteryLowState};
+    // The port-access dialog is no jump target (its cause is the system's), but a place to leave.
+    QList<QState*> dialogSources = {mBatteryLowState, mPortAccessProblemState};
     QList<QState*> screenSources;
     for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
         auto* target = qobject_cast<QState*>(state(entry.targetState));
@@ -969,7 +990,7 @@ void ScreenBuilder::connectDeveloperRequests()
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showInstallingDriver,
                      "forceInstallingDriverState()");
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstalledNeedReboot,
-                     "forceDriverInstalledNeedRebootWidget()");
+                     "forceDriverInstalledState()");
     connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstallationFailed,
                      "forceDriverInstallationFailedState()");
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace HalvexCommon {
@@ -112,6 +114,10 @@ public:
     static constexpr int kMenuAllowance = 20;
     static constexpr int kScrollBarAllowance = 11;
     static WindowPlacement placeMainWindow(const QRect& available, const QSize& frameAllowance);
+    // How the shown main window's frame is read; the window system's answer unless a test
+    // stands in for a window manager.
+    using FrameMarginsReader = std::function<QMargins(const QWidget* window)>;
+    static void setFrameMarginsReader(FrameMarginsReader reader);
 
     explicit ScreenBuilder(QObject* parent = nullptr);
     ~ScreenBuilder() override;

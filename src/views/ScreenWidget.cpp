@@ -41,3 +41,31 @@ bool ScreenWidget::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+void ScreenWidget::setRingWithFooterLinks(const QList<QWidget*>& controls, const QList<QWidget*>& links)
+{
+    mFooterLinks.clear();
+    QList<QWidget*> ring;
+    if (!links.isEmpty()) {
+        ring << links.constLast();
+    }
+    ring << controls;
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        mFooterLinks << links.at(i);
+        if (i + 1 < links.size()) {
+            ring << links.at(i);
+        }
+    }
+    mFocusDecoration.setFocusRing(ring);
+}
+
+void ScreenWidget::watchFooterLinks(bool watch)
+{
+    for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {
+        if (link && watch) {
+            link->installEventFilter(this);
+        } else if (link) {
+            link->removeEventFilter(this);
+        }
+    }
+}

@@ -3,6 +3,8 @@
 #include "FocusDecoration.h"
 
 #include <QFrame>
+#include <QList>
+#include <QPointer>
 
 // The contract every screen widget offers so that the screen graph can drive it. A screen's
 // state calls stateEntered()/stateExited(); a blocking dialog calls deactivateWidget() while it
@@ -34,6 +36,11 @@ Q_SIGNALS:
 protected:
     void setActive(bool active) { mActive = active; }
     FocusDecoration& focusDecoration() { return mFocusDecoration; }
+    // The screen's controls between the window's footer links: Backtab from the first control
+    // reaches the last link, Tab from the last control the first link.
+    void setRingWithFooterLinks(const QList<QWidget*>& controls, const QList<QWidget*>& links);
+    // The links are shared by several screens: only the shown one walks its ring from them.
+    void watchFooterLinks(bool watch);
 
     // Puts the application sheet on the screen (at construction and on every language change).
     void applyApplicationStyleSheet();
@@ -43,5 +50,6 @@ protected:
 
 private:
     FocusDecoration mFocusDecoration;
+    QList<QPointer<QWidget>> mFooterLinks;
     bool mActive = false;
 };

@@ -69,7 +69,10 @@ QString StatusDialogWidget::text(const QString& id) const
 void StatusDialogWidget::retranslate()
 {
     const QString summary = text(mSummaryId);
-    const QString message = text(mMessageId);
+    QString message = text(mMessageId);
+    if (!mMessageArgument.isEmpty() && message.contains(QLatin1String("%1"))) {
+        message = message.arg(mMessageArgument);
+    }
     if (mSummary) {
         mSummary->setText(summary);
         mSummary->setVisible(!summary.isEmpty());
@@ -89,6 +92,12 @@ void StatusDialogWidget::retranslate()
         mButton->setAccessibleName(mButton->text());
         mButton->setAccessibleDescription(text(mButtonDescriptionId));
     }
+}
+
+void StatusDialogWidget::setMessageArgument(const QString& argument)
+{
+    mMessageArgument = argument;
+    retranslate();
 }
 
 void StatusDialogWidget::showEvent(QShowEvent* event)

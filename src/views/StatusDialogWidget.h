@@ -32,6 +32,8 @@ protected:
     {
         mButtonDescriptionId = QString::fromLatin1(messageId);
     }
+    // Replaces %1 in the message, e.g. with a build setting such as an address.
+    void setMessageArgument(const QString& argument);
     // The one button of a dialog that has one takes focus and answers Return when shown.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -51,4 +53,5 @@ private:
     QString mButtonId;
     QString mAccessibleNameId;
     QString mButtonDescriptionId;
+    QString mMessageArgument;
 };

@@ -49,8 +49,9 @@ const QList<StigBlackboard::Entry>& StigBlackboard::entries()
         row("ConnectionTimedOutDialog", Kind::Dialog, &SB::showConnectionTimedOut, "ConnectionTimedOut"),
         row("DriverInstallationFailedDialog", Kind::DriverDialog, &SB::showInstallerDialogs,
             "DriverInstallerTopState", &SB::showDriverInstallationFailed, "DriverInstallationFailedState"),
+        // The installed dialog asks for a replug of the speaker, not for a restart of the computer.
         row("DriverInstalledNeedRebootDialog", Kind::DriverDialog, &SB::showInstallerDialogs,
-            "DriverInstallerTopState", &SB::showDriverInstalledNeedReboot, "DriverInstalledNeedRebootState"),
+            "DriverInstallerTopState", &SB::showDriverInstalledNeedReboot, "DriverInstalledState"),
         row("InstallingDriverDialog", Kind::DriverDialog, &SB::showInstallerDialogs,
             "DriverInstallerTopState", &SB::showInstallingDriver, "InstallingDriverState"),
         row("ManyUSBConnectionsDialog", Kind::Dialog, &SB::showManyUsbConnections, "ManyUsbConnections"),

@@ -1,9 +1,11 @@
+#include "ConfirmedConnectionWidget.h"
 #include "ConnectionProgressWidget.h"
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
 #include "FakeUsbDriverInstaller.h"
 #include "LinuxUsbDriverInstaller.h"
 #include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
 #include "UsbSerialMonitor.h"
@@ -12,6 +14,7 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,10 +76,22 @@ private Q_SLOTS:
     // Wayland and the offscreen platform have no window opacity: the fades must not ask for it.
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("window opacity"))); }
 
+    void fromLanguageToConfirmation_data()
+    {
+        QTest::addColumn<QStringList>("speakerArguments");
+        QTest::addColumn<bool>("badModule");
+        QTest::addRow("setup-mode") << QStringList() << false;
+        // The known bad audio module blocks updates, never the setup.
+        QTest::addRow("bad-audio-module")
+            << QStringList{"--mode", "shell", "--bco-version", "I2013031318219423"} << true;
+    }
     void fromLanguageToConfirmation()
     {
+        QFETCH(QStringList, speakerArguments);
+        QFETCH(bool, badModule);
         QCOMPARE(kPassphrase.toUtf8().size(), 63);
         VirtualSpeakerProcess speaker;
+        speaker.setArguments(speakerArguments);
         speaker.setScenario(scenario());
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
@@ -152,6 +167,11 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
                  qPrintable(methodsSeen().join(u' ') + u' ' + speaker.events().join(u',')));
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
+        QVERIFY(!isIn(screens, "BadBCOVersionDiscovered"));
+        auto* check = screens->confirmedConnectionWidget()->findChild<QPushButton*>(
+            QStringLiteral("CC_PushButton_Check"));
+        QVERIFY(check);
+        QCOMPARE(check->isEnabled(), !badModule);
 
         // The transcript: name first, then the profile, then polls until joined.
         const QStringList methods = methodsSeen();
@@ -172,6 +192,78 @@ private Q_SLOTS:
         QCOMPARE(joined.value(QStringLiteral("key")).toString(), kPassphrase);
         QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
                  QStringLiteral("Living Room"));
+        QVERIFY(builder.destroyVelto());
+    }
+
+    // Manual Connect: the busy overlay at once, the name before the profile, and the progress
+    // dialog once the speaker has taken the profile.
+    void manualConnectShowsTheWayAtOnce()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario());
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] { return new FakeUsbDriverInstaller; };
+        VeltoBuilder builder;
+        builder.ioBuilder().setSystemEnumeratorFactory(
+            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
+        builder.setExplicitPorts({speaker.linkPath()});
+        QVERIFY(builder.createVelto());
+        builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
+        ScreenBuilder* screens = builder.screenBuilder();
+        screens->connectionProgressWidget()->poller()->setPollInterval(200);
+        screens->connectionProgressWidget()->setRepollDelay(200);
+        builder.runVelto();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
+        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("SL_PushButton_1"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "EULA"), kStepTimeout);
+        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("EU_PushButton_Agree"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        Q_EMIT screens->networkSetupWidget()->activateManualSetup();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
+
+        ManualNetworkSetupWidget* manual = screens->manualNetworkSetupWidget();
+        auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
+        auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
+        auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
+        auto* connectButton = manual->findChild<QPushButton*>(QStringLiteral("MN_PushButton_Connect"));
+        QTRY_VERIFY_WITH_TIMEOUT(ssid->isEnabled(), kStepTimeout);
+        ssid->setText(QStringLiteral("Guest"));
+        Q_EMIT ssid->textEdited(ssid->text());
+        manual->findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
+        password->setText(QStringLiteral("guest-passphrase"));
+        Q_EMIT password->textEdited(password->text());
+        deviceName->setText(QStringLiteral("Kitchen"));
+        Q_EMIT deviceName->textEdited(deviceName->text());
+        QTRY_VERIFY(connectButton->isEnabled());
+
+        QSignalSpy progress(screens->state(QStringLiteral("ConnectionProgressState")),
+                            &QAbstractState::entered);
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        // Before any answer of the speaker.
+        QTRY_VERIFY(isIn(screens, "VeltoUiBusyState"));
+        QVERIFY(progress.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+
+        // The profile's first request went out only after the speaker had answered the name.
+        const QList<VirtualSpeakerTranscriptEntry> transcript = speaker.transcript();
+        qsizetype nameAnswered = -1;
+        qsizetype profileSent = -1;
+        for (qsizetype i = 0; i < transcript.size(); ++i) {
+            const QString method = methodOf(transcript.at(i).bytes);
+            if (transcript.at(i).direction == QLatin1String("tx") && method == QLatin1String("SetDevName")) {
+                nameAnswered = i;
+            } else if (transcript.at(i).direction == QLatin1String("rx") &&
+                       method == QLatin1String("SetSSID") && profileSent < 0) {
+                profileSent = i;
+            }
+        }
+        QVERIFY2(nameAnswered >= 0 && nameAnswered < profileSent,
+                 qPrintable(QStringLiteral("%1 %2").arg(nameAnswered).arg(profileSent)));
+        QCOMPARE(speaker.state().value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")),
+                 QJsonValue(QStringLiteral("Kitchen")));
         QVERIFY(builder.destroyVelto());
     }
 };

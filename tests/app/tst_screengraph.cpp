@@ -260,6 +260,12 @@ private Q_SLOTS:
             << QRect(5, 0, 800, 600) << QSize(0, 0) << QRect(5, 0, 800, 600) << true;
         QTest::addRow("too narrow only: horizontal bar")
             << QRect(0, 0, 700, 900) << QSize(0, 0) << QRect(0, 0, 700, 631) << true;
+        QTest::addRow("framed, too low: vertical bar")
+            << QRect(0, 24, 1024, 600) << QSize(10, 30) << QRect(0, 24, 821, 600) << true;
+        QTest::addRow("framed, too narrow only: horizontal bar")
+            << QRect(0, 0, 805, 900) << QSize(10, 30) << QRect(0, 0, 805, 661) << true;
+        QTest::addRow("framed, fits only without the frame: both bars")
+            << QRect(3, 0, 800, 640) << QSize(10, 30) << QRect(3, 0, 800, 640) << true;
     }
     void mainWindowPlacement()
     {
@@ -270,6 +276,22 @@ private Q_SLOTS:
         const ScreenBuilder::WindowPlacement placement = ScreenBuilder::placeMainWindow(available, frame);
         QCOMPARE(QRect(placement.position, placement.outerSize), outer);
         QCOMPARE(placement.scroller, scroller);
+    }
+
+    // The frame is measured on the shown window: a window manager frames only what is shown.
+    void mainWindowIsPlacedWithItsFrame()
+    {
+        ScreenBuilder::setFrameMarginsReader(
+            [](const QWidget* window) { return window->isVisible() ? QMargins(5, 25, 5, 5) : QMargins(); });
+        const auto restore = qScopeGuard([] { ScreenBuilder::setFrameMarginsReader({}); });
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        const QSize frame(10, 30);
+        const ScreenBuilder::WindowPlacement placement =
+            ScreenBuilder::placeMainWindow(QGuiApplication::primaryScreen()->availableGeometry(), frame);
+        QCOMPARE(graph.screens.mainWindow()->size(), placement.outerSize - frame);
+        QCOMPARE(graph.screens.mainWindow()->findChild<QWidget*>(QStringLiteral("MainScroller")) != nullptr,
+                 placement.scroller);
     }
 
     void transitionTablesReachEveryStateOnce()
@@ -616,7 +638,8 @@ private Q_SLOTS:
         QTimer::singleShot(0, &graph.screens, [&] {
             if (stage == 3) {
                 Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletDoesntNeedReboot();
-                Q_EMIT graph.screens.usbBramletStateMonitor()->sigBramletHasBadBCOVersion();
+                // Only the developer window opens this dialog.
+                graph.screens.stigBlackboard()->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
                 QTimer::singleShot(200, &graph.screens, [&] {
                     QVERIFY(graph.isIn("BadBCOVersionDiscovered"));
                     auto* button =
@@ -741,10 +764,8 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         StigBlackboard* board = graph.screens.stigBlackboard();
         QAbstractState* reached = graph.screens.state(chosen.reachedState());
-        QCOMPARE(board->isEntryAvailable(entry), reached != nullptr);
-        if (!reached) {
-            QSKIP(qPrintable(chosen.reachedState() + QStringLiteral(" is not part of this build yet")));
-        }
+        QVERIFY2(reached, qPrintable(chosen.reachedState() + QStringLiteral(" does not exist")));
+        QVERIFY(board->isEntryAvailable(entry));
         QSignalSpy entered(reached, &QAbstractState::entered);
         auto* combo = board->findChild<QComboBox*>(QStringLiteral("comboBox"));
         QVERIFY(combo);
@@ -758,6 +779,21 @@ private Q_SLOTS:
             QTRY_VERIFY(entered.size() > 0);
         }
         QCOMPARE(board->dialogsEnabled(), !chosen.isScreen());
+    }
+
+    // The developer window's jumps leave the port-access dialog like every other dialog.
+    void developerJumpsLeaveThePortAccessDialog()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        StigBlackboard* board = graph.screens.stigBlackboard();
+        // Dialogs on; with no speaker ever plugged in the plug-in dialog follows at once.
+        board->chooseEntry(QStringLiteral("NoDialog"));
+        QTRY_VERIFY(graph.isIn("PlugInBramlet"));
+        Q_EMIT graph.screens.portAccessProblemWidget()->sigPortAccessBlocked();
+        QTRY_VERIFY(graph.isIn("PortAccessProblem"));
+        board->chooseEntry(QStringLiteral("NoUSBConnectionDialog"));
+        QTRY_VERIFY(graph.isIn("NoUSB"));
     }
 
     void proxyTimeoutReachesTheProxies()
@@ -948,14 +984,21 @@ private Q_SLOTS:
         QVERIFY(!problem->isBlocked());
     }
 
-    void badModuleIsReported()
+    // The bad module's verdict blocks updates only; its dialog, whose one button ends the program,
+    // is left to the developer window.
+    void badModuleIsReportedWithoutBlocking()
     {
         GraphFixture graph;
         QVERIFY(graph.startSpeakers(1, {"--mode", "shell", "--bco-version", "I2013031318219423"}));
         QVERIFY(graph.build());
+        QSignalSpy verdict(graph.screens.usbBramletStateMonitor(),
+                           &UsbBramletStateMonitor::sigBramletHasBadBCOVersion);
         graph.acceptLicence();
-        QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("BadBCOVersionDiscovered"), kSpeakerTimeout);
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.badBcoVersionWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!verdict.isEmpty() && graph.isIn("NoDialog"), kSpeakerTimeout);
+        Q_EMIT graph.screens.usbBramletStateMonitor()->sigBramletHasBadBCOVersion();
+        QCoreApplication::processEvents();
+        QVERIFY(graph.isIn("NoDialog"));
+        QVERIFY(!graph.isIn("BadBCOVersionDiscovered"));
     }
 
     void manualSetupAndAdvancedConfiguration_data()

@@ -11,6 +11,7 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
 #include <QtTest>
@@ -141,6 +142,70 @@ private Q_SLOTS:
         QCOMPARE(profileAck.size(), 1);
         QCOMPARE(rig.f.sentCount(QStringLiteral("NetCfgFin")), 1);
         QCOMPARE(failSafe.size(), 1);
+    }
+
+    // A send the model refuses ends at once: after a cancel still being answered the profile goes
+    // as soon as the queue is free; a profile without a network name is reported, nothing is sent
+    // and no fail-safe runs.
+    void aRefusedSendActsAtOnce_data()
+    {
+        QTest::addColumn<bool>("viaController");
+        QTest::addColumn<bool>("busyWithCancel");
+        for (const bool viaController : {false, true}) {
+            const char* who = viaController ? "manual screen's controller" : "network screen's manager";
+            QTest::addRow("%s, busy with a cancel", who) << viaController << true;
+            QTest::addRow("%s, no network name", who) << viaController << false;
+        }
+    }
+
+    void aRefusedSendActsAtOnce()
+    {
+        QFETCH(bool, viaController);
+        QFETCH(bool, busyWithCancel);
+        NetworkRig rig;
+        WifiProfileController controller;
+        controller.setModel(rig.profiles);
+        QSignalSpy managerAck(&rig.manager,
+                              &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck);
+        QSignalSpy managerRefused(&rig.manager, &NetworkSetupScreenManager::sigWifiProfileRefused);
+        QSignalSpy controllerRefused(&controller, &WifiProfileController::sigWifiProfileRefused);
+        QSignalSpy added(rig.profiles.data(), &WifiProfileModel::sigWifiProfileAdded);
+        const auto guarding = [&] {
+            return viaController ? controller.isGuarding() : rig.manager.isGuardingSet();
+        };
+
+        WifiProfile profile = homeProfile;
+        if (busyWithCancel) {
+            rig.profiles->cancelWifiProfile();
+            QCOMPARE(rig.f.lastSent(), QStringLiteral("NetCfgStop"));
+        } else {
+            profile.ssid.clear();
+        }
+        const int before = int(rig.f.connection->sent.size());
+        if (viaController) {
+            controller.addWifiProfile(profile);
+        } else {
+            rig.manager.setDeviceName(QStringLiteral("Tavrin Air"));
+            rig.manager.setWifiProfile(profile);
+        }
+        QCOMPARE(rig.f.connection->sent.size(), before);
+        if (!busyWithCancel) {
+            QCOMPARE((viaController ? controllerRefused : managerRefused).size(), 1);
+            QVERIFY(!guarding());
+            QCOMPARE(rig.manager.setState(), NetworkSetupScreenManager::IDLE);
+            return;
+        }
+        QVERIFY(guarding());
+        rig.f.answer(QStringLiteral("NetCfgStop"));
+        QTRY_COMPARE(rig.f.lastSent(), QStringLiteral("SetSSID"));
+        QCOMPARE(rig.f.lastSentValue(), QStringLiteral("Home"));
+        rig.answerSeries();
+        QCOMPARE(added.size(), 1);
+        if (!viaController) {
+            QCOMPARE(managerAck.size(), 1);
+        }
+        QVERIFY(!guarding());
+        QCOMPARE(managerRefused.size() + controllerRefused.size(), 0);
     }
 
     void anEmptyNeighbourhoodIsBelievedOnTheSecondScan()

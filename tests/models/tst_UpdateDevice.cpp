@@ -350,6 +350,27 @@ private Q_SLOTS:
         QTRY_COMPARE(lostTransitions.log.constLast(), QStringLiteral("fail-safe"));
         QVERIFY(!lost.poller.isPolling());
     }
+
+    // Polls that keep failing while the speaker is away do not hold the dark timer off; the
+    // poller's own fail-safes are out of reach here, so only the dark timer can end the wait.
+    void darkTimerEndsTheWaitWhatEverThePollsDo()
+    {
+        UpdateRig rig;
+        rig.poller.setIoFailSafeInterval(3600000);
+        rig.poller.setLongFailSafeInterval(3600000);
+        rig.poller.setInstallingFailSafeInterval(3600000);
+        rig.startUpdate(40);
+        rig.poll(QStringLiteral("installing"), 90);
+        rig.model->setDarkTimerInterval(300);
+        QSignalSpy lost(rig.model.data(), &UpdateDeviceModel::sigUpdateLostBramlet);
+        rig.f.unplug();
+        QTimer polls;
+        polls.setInterval(20);
+        QObject::connect(&polls, &QTimer::timeout, &rig.poller, &UpdateStatusPoller::pollUpdateStatus);
+        QObject::connect(rig.model.data(), &UpdateDeviceModel::sigUpdateLostBramlet, &polls, &QTimer::stop);
+        polls.start();
+        QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUpdateDevice)

@@ -176,9 +176,9 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"EchoWidget", "00620 00621 00622"},
     {"EulaWidget", "00004 00005 00007"},
     {"InstallingDriverWidget", "00010"},
-    {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142"},
+    {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142 00770"},
     {"ManyUsbConnections", "00060 00061"},
-    {"NetworkSetupWidget", "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700"},
+    {"NetworkSetupWidget", "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700 00770"},
     {"NoUsbConnection", "00058 00062"},
     {"PlugInBramlet", "00057 00058"},
     {"QObject", "00017 00018 00026 00030 00036 00040 00041 00047 00048 00049 00070 00074 00081 00082 00084 "
@@ -293,6 +293,14 @@ void CatalogueTest::everyCatalogueMatchesEnglish()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // Addresses and numbers of the maker are build settings, never part of a translation.
+    static const QRegularExpression productData(
+        QStringLiteral(R"(https?://\w|www\.|example\.|\d-\d{3}-\d{3})"));
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        QVERIFY2(!productData.match(it->text).hasMatch(),
+                 qPrintable(it.key().first + u'/' + it.key().second + QStringLiteral(" holds product data")));
+    }
 
     // The build compiled this file into the program.
     const QString locale = localeOf(path);

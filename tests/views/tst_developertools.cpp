@@ -168,6 +168,24 @@ private Q_SLOTS:
         QCOMPARE(field->text(), sent.isEmpty() ? before : typed);
     }
 
+    // Leaving the field applies it as Return does.
+    void proxyTimeoutAppliesOnFocusOut()
+    {
+        StigBlackboard board;
+        board.activateStig();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        auto* field = board.findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        QSignalSpy spy(&board, &StigBlackboard::sigNewProxyTimeout);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("25"));
+        board.findChild<QSpinBox*>(QStringLiteral("spinBox"))->setFocus();
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().toUInt(), 25u);
+    }
+
     void spinBoxOnlyFillsTheField()
     {
         StigBlackboard board;

@@ -1,4 +1,5 @@
 #include "HostileTexts.h"
+#include "AdvancedConfigurationWidget.h"
 #include "ManualNetworkSetupWidget.h"
 #include "OutsideText.h"
 
@@ -7,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The manual setup screen on its own: what the user sees and can do before anything is sent.
@@ -142,6 +145,71 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>("MN_Label_CapsLock")->isVisible());
         QTest::keyClick(password, 'b');
         QVERIFY(!child<QLabel>("MN_Label_CapsLock")->isVisible());
+    }
+
+    // The window's footer links are part of the Tab ring of both data-entry screens.
+    void footerLinksAreInTheTabRing_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QString>("first");
+        QTest::addRow("manual setup") << false << "MN_LineEdit_NetworkName";
+        // The address fields wait for the speaker's values; Cancel is the first control to take focus.
+        QTest::addRow("advanced configuration") << true << "AC_PushButton_Cancel";
+    }
+    void footerLinksAreInTheTabRing()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QString, first);
+        mScreen.reset();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        ScreenWidget* screen = nullptr;
+        if (advanced) {
+            screen = new AdvancedConfigurationWidget(&window);
+        } else {
+            screen = new ManualNetworkSetupWidget(&window);
+        }
+        layout->addWidget(screen);
+        QList<QWidget*> links;
+        for (const char* name : {"Website", "Troubleshoot", "Support"}) {
+            auto* link = new QPushButton(QString::fromLatin1(name), &window);
+            link->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(link);
+            links << link;
+        }
+        if (advanced) {
+            static_cast<AdvancedConfigurationWidget*>(screen)->setFooterLinks(links);
+        } else {
+            static_cast<ManualNetworkSetupWidget*>(screen)->setFooterLinks(links);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        screen->stateEntered();
+        screen->activateWidget();
+        if (!advanced) {
+            QString name = QStringLiteral("Kitchen");
+            static_cast<ManualNetworkSetupWidget*>(screen)->updateDeviceName(name);
+        }
+        // From the last link Tab comes back to the first control that takes focus, Backtab leaves again.
+        auto* firstControl = screen->findChild<QWidget*>(first);
+        links.constLast()->setFocus();
+        QTRY_VERIFY(links.constLast()->hasFocus());
+        QTest::keyClick(links.constLast(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), firstControl);
+        QTest::keyClick(firstControl, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), links.constLast());
+    }
+
+    // Focus given to the scroll area (a closing popup does that) goes back to the field that had it.
+    void scrollAreaGivesFocusBack()
+    {
+        nameArrives(QStringLiteral("Kitchen"));
+        QTRY_VERIFY(QApplication::focusWidget());
+        auto* security = child<QComboBox>("MN_ComboBox_SecurityType");
+        security->setFocus();
+        QTRY_VERIFY(security->hasFocus());
+        child<QScrollArea>("MN_ScrollArea_Input")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), security);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "HostileTexts.h"
+#include "CapsLockIndicator.h"
+#include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "OutsideText.h"
@@ -9,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -397,6 +400,53 @@ private Q_SLOTS:
         screen.select(QStringLiteral("Cafe"));
         QVERIFY(screen.connect()->isEnabled());
         QVERIFY(!screen.hint()->isVisible());
+    }
+
+    // Without X11's indicator (Wayland, offscreen) both password screens learn Caps Lock from the
+    // keys typed, and what one learnt holds on the other.
+    void capsLockFromTheKeysWithoutX11_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("manual");
+        for (const char* platform : {"wayland", "offscreen"}) {
+            QTest::addRow("%s, network screen", platform) << platform << false;
+            QTest::addRow("%s, manual screen", platform) << platform << true;
+        }
+    }
+    void capsLockFromTheKeysWithoutX11()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, manual);
+        CapsLockIndicator::reset();
+        CapsLockIndicator::setPlatformName(platform);
+        const auto restore = qScopeGuard([] {
+            CapsLockIndicator::setPlatformName(QString());
+            CapsLockIndicator::reset();
+        });
+        Screen screen;
+        ManualNetworkSetupWidget manualScreen;
+        QLineEdit* password = screen.password();
+        QLabel* label = screen.child<QLabel>("NS_Label_CapsLock");
+        screen.select(QStringLiteral("Home WPA"));
+        if (manual) {
+            manualScreen.show();
+            manualScreen.stateEntered();
+            QString name = QStringLiteral("Kitchen");
+            manualScreen.updateDeviceName(name);
+            manualScreen.findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))
+                ->setCurrentIndex(5);
+            password = manualScreen.findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
+            label = manualScreen.findChild<QLabel*>(QStringLiteral("MN_Label_CapsLock"));
+        }
+        QVERIFY(password->isVisible());
+        QVERIFY(!label->isVisible());
+        QTest::keyClick(password, 'A');
+        QVERIFY(label->isVisible());
+        QTest::keyClick(password, 'b');
+        QVERIFY(!label->isVisible());
+        // A key the field does not take travels on to the screen: it still counts once.
+        QTest::keyClick(password, Qt::Key_CapsLock);
+        QVERIFY(label->isVisible());
     }
 
     void keyboardAloneReachesConnect()

@@ -1,6 +1,8 @@
 #include "BramletNeedsReboot.h"
 #include "BramletNoPower.h"
 #include "BramletWithBadBCOVersionDiscovered.h"
+#include "BuildConfig.h"
+#include "ConfirmedConnectionWidget.h"
 #include "ConnectionTimedOutWidget.h"
 #include "ManyUsbConnections.h"
 #include "ModalDialog.h"
@@ -44,9 +46,45 @@ private Q_SLOTS:
     void languageChangeWhileOpen();
     void returnClosesButEscapeDoesNot_data();
     void returnClosesButEscapeDoesNot();
+    void productDataFromTheBuild_data();
+    void productDataFromTheBuild();
     // Pictures of every dialog in four languages, for a person to look at (TAVRIN_PREVIEW_DIR).
     void preview();
 };
+
+using WidgetFactory = std::function<QWidget*()>;
+Q_DECLARE_METATYPE(WidgetFactory)
+
+// Addresses and the telephone number are build settings, put into the texts in every language.
+void StatusDialogsTest::productDataFromTheBuild_data()
+{
+    QTest::addColumn<WidgetFactory>("make");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("download page") << WidgetFactory([] { return new VeltoProtocolVersionWidget; })
+                                   << "DP_Label_Message" << QString::fromUtf8(BuildConfig::downloadUrl);
+    QTest::addRow("support telephone") << WidgetFactory([] { return new BramletWithBadBCOVersionDiscovered; })
+                                       << "WB_Label_Message" << QString::fromUtf8(BuildConfig::supportPhone);
+    QTest::addRow("registration page") << WidgetFactory([] { return new ConfirmedConnectionWidget; })
+                                       << "CC_Label_Message" << QString::fromUtf8(BuildConfig::registerUrl);
+}
+
+void StatusDialogsTest::productDataFromTheBuild()
+{
+    QFETCH(WidgetFactory, make);
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    for (const char* locale : {"en_US", "de_DE", "ja_JP"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+        QCoreApplication::installTranslator(&translator);
+        const std::unique_ptr<QWidget> widget(make());
+        const QString text = widget->findChild<QLabel*>(label)->text();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(text.contains(value.toHtmlEscaped()) && !text.contains(QLatin1String("%1")),
+                 qPrintable(text));
+    }
+}
 
 void StatusDialogsTest::textsIconsAndNames_data()
 {

@@ -136,6 +136,11 @@ void CliSession::start()
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
     });
+    // Nothing was sent: the profile names no network or no security.
+    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileRefused, this, [this] {
+        if (mWork == Work::SetupSend)
+            setupDone(CliExitCode::InvalidInput, QStringLiteral("refused"));
+    });
     mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
 
     mJoin.setStatusModel(mModels.getConnectionStatusModel());
