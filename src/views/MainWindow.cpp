@@ -63,14 +63,33 @@ void MainWindow::setFadeInDuration(int milliseconds)
 
 void MainWindow::setClientSize(const QSize& size)
 {
+    mClientSize = size;
+    fitClientSize();
+    if (!PlatformWindowing::canFixWindowSize()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(minimumSize());
+    }
+}
+
+void MainWindow::fitClientSize()
+{
+    // The size was planned with a menu allowance; the styled menu bar may be taller, and the
+    // screens must not lose their bottom rows to it.
+    const QSize size = mClientSize.expandedTo(minimumSizeHint());
     // The artwork never sits in the corner of a larger window.
     if (PlatformWindowing::canFixWindowSize()) {
         setFixedSize(size);
-        return;
+    } else {
+        setMinimumSize(size);
     }
-    setMinimumSize(size);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(size);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && mClientSize.isValid()) {
+        fitClientSize();
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::setContentOpacity(qreal opacity)

@@ -41,6 +41,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private Q_SLOTS:
     void on_action_Advanced_Configuration_triggered();
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void on_action_System_Information_triggered();
 
 private:
+    void fitClientSize();
     void retranslate();
 
     QMenu* mFileMenu;
@@ -58,4 +60,5 @@ private:
     QPropertyAnimation* mFadeIn;
     qreal mContentOpacity = 1.0;
     bool mMenusAdded = false;
+    QSize mClientSize;
 };

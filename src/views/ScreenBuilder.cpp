@@ -223,15 +223,27 @@ bool ScreenBuilder::buildScreens()
 void ScreenBuilder::buildMainWindow()
 {
     mMainWindow = new MainWindow;
-    // Shown at once (still transparent): the frame is known only once the window manager has
-    // framed a shown window, and a frame counted as nothing leaves the window off-centre.
-    mMainWindow->show();
     mMainWindow->setGeometry(0, 0, 100, 100);
+    // The frame is known only once the window manager has framed a shown window, and a frame
+    // counted as nothing leaves the window off-centre. Where placement means nothing (Wayland)
+    // there is nothing to measure. The window is shown transparent and hidden again, so nothing
+    // appears behind the splash; the screens fade in later through their own opacity.
     QMargins margins;
-    if (gFrameMarginsReader) {
-        margins = gFrameMarginsReader(mMainWindow);
-    } else if (QWindow* handle = mMainWindow->windowHandle()) {
-        margins = handle->frameMargins();
+    if (PlatformWindowing::honoursPlacement()) {
+        const bool transparent = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (transparent) {
+            mMainWindow->setWindowOpacity(0.0);
+        }
+        mMainWindow->show();
+        if (gFrameMarginsReader) {
+            margins = gFrameMarginsReader(mMainWindow);
+        } else if (QWindow* handle = mMainWindow->windowHandle()) {
+            margins = handle->frameMargins();
+        }
+        mMainWindow->hide();
+        if (transparent) {
+            mMainWindow->setWindowOpacity(1.0);
+        }
     }
     const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
     QScreen* screen = QGuiApplication::primaryScreen();
