@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>00731</source>
-        <translation>Denne bruger må ikke åbne højttalerens serielle port, og der er ikke installeret et hjælpeprogram på denne computer, som kan give adgang. Gør et af følgende i en terminal, og vælg derefter "Kontrollér igen".</translation>
+        <translation>Denne bruger må ikke åbne højttalerens serielle port, og der er ikke installeret et hjælpeprogram på denne computer, som kan give adgang. Gør et af følgende i en terminal, og vælg derefter »Kontrollér igen«.</translation>
     </message>
     <message>
         <source>00732</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>00734</source>
-        <translation>Eller føj denne bruger til gruppen "dialout", og log derefter ud og ind igen:</translation>
+        <translation>Eller føj denne bruger til gruppen »dialout«, og log derefter ud og ind igen:</translation>
     </message>
     <message>
         <source>00735</source>
-        <translation>Højttalerens serielle port afviser stadig denne bruger. Kør en af kommandoerne ovenfor, og vælg derefter "Kontrollér igen".</translation>
+        <translation>Højttalerens serielle port afviser stadig denne bruger. Kør en af kommandoerne ovenfor, og vælg derefter »Kontrollér igen«.</translation>
     </message>
     <message>
         <source>00736</source>
@@ -980,7 +980,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00744</source>
-        <translation>Denne bruger må ikke bruge højttalerens serielle port. Tag højttaleren ud, og sæt den i igen. Hjælper det ikke, så bed din administrator om at installere højttalerens adgangsregel, eller føj denne bruger til gruppen "dialout" (sudo usermod -aG dialout $USER), og log ind igen. Opsætningen fortsætter af sig selv, så snart porten kan åbnes.</translation>
+        <translation>Denne bruger må ikke bruge højttalerens serielle port. Tag højttaleren ud, og sæt den i igen. Hjælper det ikke, så bed din administrator om at installere højttalerens adgangsregel, eller føj denne bruger til gruppen »dialout« (sudo usermod -aG dialout $USER), og log ind igen. Konfigurationen fortsætter af sig selv, så snart porten kan åbnes.</translation>
     </message>
     <message>
         <source>00745</source>

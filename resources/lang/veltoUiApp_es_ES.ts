@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>00731</source>
-        <translation>Este usuario no puede abrir el puerto serie del altavoz y este equipo no tiene instalado ningún asistente que pueda permitirlo. Haga una de las siguientes cosas en un terminal y elija después «Comprobar de nuevo».</translation>
+        <translation>Este usuario no puede abrir el puerto serie del altavoz y este ordenador no tiene instalado ningún asistente que pueda permitirlo. Haga una de las siguientes cosas en un terminal y elija después «Comprobar de nuevo».</translation>
     </message>
     <message>
         <source>00732</source>
@@ -853,7 +853,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00770</source>
-        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
+        <translation>No se puede enviar esta configuración: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -923,7 +923,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00770</source>
-        <translation>No se pueden enviar estos ajustes: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
+        <translation>No se puede enviar esta configuración: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>00731</source>
-        <translation>Cet utilisateur ne peut pas ouvrir le port série de l'enceinte, et aucun assistant capable de l'y autoriser n'est installé sur cet ordinateur. Effectuez l'une des opérations suivantes dans un terminal, puis choisissez « Vérifier à nouveau ».</translation>
+        <translation>Cet utilisateur ne peut pas ouvrir le port série de l'enceinte, et aucun assistant capable de l'y autoriser n'est installé sur cet ordinateur. Effectuez l'une des opérations suivantes dans un terminal, puis choisissez « Vérifier à nouveau ».</translation>
     </message>
     <message>
         <source>00732</source>
-        <translation>Installez la règle d'accès de l'enceinte depuis le dossier des sources (sudo vous demande votre mot de passe), puis débranchez l'enceinte et rebranchez-la :</translation>
+        <translation>Installez la règle d'accès de l'enceinte depuis le dossier des sources (sudo vous demande votre mot de passe), puis débranchez l'enceinte et rebranchez-la :</translation>
     </message>
     <message>
         <source>00733</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>00734</source>
-        <translation>Ou ajoutez cet utilisateur au groupe « dialout », puis fermez la session et rouvrez-la :</translation>
+        <translation>Ou ajoutez cet utilisateur au groupe « dialout », puis fermez la session et rouvrez-la :</translation>
     </message>
     <message>
         <source>00735</source>
-        <translation>Le port série de l'enceinte refuse toujours cet utilisateur. Exécutez l'une des commandes ci-dessus, puis choisissez « Vérifier à nouveau ».</translation>
+        <translation>Le port série de l'enceinte refuse toujours cet utilisateur. Exécutez l'une des commandes ci-dessus, puis choisissez « Vérifier à nouveau ».</translation>
     </message>
     <message>
         <source>00736</source>
@@ -853,7 +853,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00770</source>
-        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
 </context>
 <context>
@@ -919,11 +919,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00700</source>
-        <translation>Le nom de ce réseau ne peut pas être renvoyé à l'enceinte exactement tel qu'il a été reçu ; l'enceinte ne peut donc pas s'y connecter d'ici. Veuillez choisir un autre réseau.</translation>
+        <translation>Le nom de ce réseau ne peut pas être renvoyé à l'enceinte exactement tel qu'il a été reçu ; l'enceinte ne peut donc pas s'y connecter d'ici. Veuillez choisir un autre réseau.</translation>
     </message>
     <message>
         <source>00770</source>
-        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
+        <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
 </context>
 <context>
@@ -980,7 +980,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00744</source>
-        <translation>Cet utilisateur ne peut pas utiliser le port série de l'enceinte. Débranchez l'enceinte et rebranchez-la. Si cela ne suffit pas, demandez à votre administrateur d'installer la règle d'accès de l'enceinte, ou ajoutez cet utilisateur au groupe « dialout » (sudo usermod -aG dialout $USER) et reconnectez-vous. La configuration reprend d'elle-même dès que le port s'ouvre.</translation>
+        <translation>Cet utilisateur ne peut pas utiliser le port série de l'enceinte. Débranchez l'enceinte et rebranchez-la. Si cela ne suffit pas, demandez à votre administrateur d'installer la règle d'accès de l'enceinte, ou ajoutez cet utilisateur au groupe « dialout » (sudo usermod -aG dialout $USER) et reconnectez-vous. La configuration reprend d'elle-même dès que le port s'ouvre.</translation>
     </message>
     <message>
         <source>00745</source>
@@ -988,7 +988,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00746</source>
-        <translation>Ou installez la règle d'accès depuis le dossier des sources, puis débranchez l'enceinte et rebranchez-la :</translation>
+        <translation>Ou installez la règle d'accès depuis le dossier des sources, puis débranchez l'enceinte et rebranchez-la :</translation>
     </message>
     <message>
         <source>00747</source>

@@ -16,15 +16,15 @@
     </message>
     <message>
         <source>00730</source>
-        <translation>Consenti a questo utente di usare l'altoparlante</translation>
+        <translation>Consentire a questo utente di usare il diffusore</translation>
     </message>
     <message>
         <source>00731</source>
-        <translation>Questo utente non può aprire la porta seriale dell'altoparlante e su questo computer non è installato alcun programma di supporto che possa consentirlo. Esegui una delle operazioni seguenti in un terminale, quindi scegli "Controlla di nuovo".</translation>
+        <translation>Questo utente non può aprire la porta seriale del diffusore e su questo computer non è installato alcun programma di supporto che possa consentirlo. Eseguire una delle operazioni seguenti in un terminale, quindi scegliere «Controlla di nuovo».</translation>
     </message>
     <message>
         <source>00732</source>
-        <translation>Installa la regola di accesso dell'altoparlante dalla cartella dei sorgenti (sudo chiede la tua password), quindi scollega l'altoparlante e ricollegalo:</translation>
+        <translation>Installare la regola di accesso del diffusore dalla cartella dei sorgenti (sudo chiede la password), quindi scollegare il diffusore e ricollegarlo:</translation>
     </message>
     <message>
         <source>00733</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>00734</source>
-        <translation>Oppure aggiungi questo utente al gruppo "dialout", quindi esci e accedi di nuovo:</translation>
+        <translation>Oppure aggiungere questo utente al gruppo «dialout», quindi uscire e accedere di nuovo:</translation>
     </message>
     <message>
         <source>00735</source>
-        <translation>La porta seriale dell'altoparlante rifiuta ancora questo utente. Esegui uno dei comandi precedenti, quindi scegli "Controlla di nuovo".</translation>
+        <translation>La porta seriale del diffusore rifiuta ancora questo utente. Eseguire uno dei comandi precedenti, quindi scegliere «Controlla di nuovo».</translation>
     </message>
     <message>
         <source>00736</source>
@@ -980,7 +980,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00744</source>
-        <translation>Questo utente non può usare la porta seriale dell'altoparlante. Scollega l'altoparlante e ricollegalo. Se non basta, chiedi all'amministratore di installare la regola di accesso dell'altoparlante, oppure aggiungi questo utente al gruppo "dialout" (sudo usermod -aG dialout $USER) e accedi di nuovo. La configurazione prosegue da sola non appena la porta si apre.</translation>
+        <translation>Questo utente non può usare la porta seriale del diffusore. Scollegare il diffusore e ricollegarlo. Se non basta, chiedere all'amministratore di installare la regola di accesso del diffusore, oppure aggiungere questo utente al gruppo «dialout» (sudo usermod -aG dialout $USER) e accedere di nuovo. La configurazione prosegue da sola non appena la porta si apre.</translation>
     </message>
     <message>
         <source>00745</source>
@@ -988,7 +988,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00746</source>
-        <translation>Oppure installa la regola di accesso dalla cartella dei sorgenti, quindi scollega l'altoparlante e ricollegalo:</translation>
+        <translation>Oppure installare la regola di accesso dalla cartella dei sorgenti, quindi scollegare il diffusore e ricollegarlo:</translation>
     </message>
     <message>
         <source>00747</source>

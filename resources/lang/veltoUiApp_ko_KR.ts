@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>00731</source>
-        <translation>이 사용자는 스피커의 직렬 포트를 열 수 없으며, 이 컴퓨터에는 이를 허용할 수 있는 도우미 프로그램이 설치되어 있지 않습니다. 터미널에서 다음 중 하나를 실행한 다음 "다시 확인"을 선택하십시오.</translation>
+        <translation>이 사용자는 스피커의 직렬 포트를 열 수 없으며, 이 컴퓨터에는 이를 허용할 수 있는 도우미 프로그램이 설치되어 있지 않습니다. 터미널에서 다음 중 하나를 실행한 다음 "다시 확인"을 선택하세요.</translation>
     </message>
     <message>
         <source>00732</source>
-        <translation>소스 폴더에서 스피커의 접근 규칙을 설치한 다음(sudo가 암호를 묻습니다) 스피커를 뽑았다가 다시 연결하십시오:</translation>
+        <translation>소스 폴더에서 스피커의 접근 규칙을 설치한 다음(sudo가 비밀번호를 묻습니다) 스피커를 뽑았다가 다시 연결하세요:</translation>
     </message>
     <message>
         <source>00733</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>00734</source>
-        <translation>또는 이 사용자를 "dialout" 그룹에 추가한 다음 로그아웃했다가 다시 로그인하십시오:</translation>
+        <translation>또는 이 사용자를 "dialout" 그룹에 추가한 다음 로그아웃했다가 다시 로그인하세요:</translation>
     </message>
     <message>
         <source>00735</source>
-        <translation>스피커의 직렬 포트가 여전히 이 사용자를 거부합니다. 위의 명령 중 하나를 실행한 다음 "다시 확인"을 선택하십시오.</translation>
+        <translation>스피커의 직렬 포트가 여전히 이 사용자를 거부합니다. 위의 명령 중 하나를 실행한 다음 "다시 확인"을 선택하세요.</translation>
     </message>
     <message>
         <source>00736</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>00770</source>
-        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르세요.</translation>
     </message>
 </context>
 <context>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>00770</source>
-        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르십시오.</translation>
+        <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르세요.</translation>
     </message>
 </context>
 <context>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>00744</source>
-        <translation>이 사용자는 스피커의 직렬 포트를 사용할 수 없습니다. 스피커를 뽑았다가 다시 연결하십시오. 그래도 해결되지 않으면 관리자에게 스피커의 접근 규칙 설치를 요청하거나, 이 사용자를 "dialout" 그룹에 추가하고(sudo usermod -aG dialout $USER) 다시 로그인하십시오. 포트가 열리는 즉시 설정이 자동으로 계속됩니다.</translation>
+        <translation>이 사용자는 스피커의 직렬 포트를 사용할 수 없습니다. 스피커를 뽑았다가 다시 연결하세요. 그래도 해결되지 않으면 관리자에게 스피커의 접근 규칙 설치를 요청하거나, 이 사용자를 "dialout" 그룹에 추가하고(sudo usermod -aG dialout $USER) 다시 로그인하세요. 포트가 열리는 즉시 설정이 자동으로 계속됩니다.</translation>
     </message>
     <message>
         <source>00745</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>00746</source>
-        <translation>또는 소스 폴더에서 접근 규칙을 설치한 다음 스피커를 뽑았다가 다시 연결하십시오:</translation>
+        <translation>또는 소스 폴더에서 접근 규칙을 설치한 다음 스피커를 뽑았다가 다시 연결하세요:</translation>
     </message>
     <message>
         <source>00747</source>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>00720</source>
-        <translation>이 파일은 다른 사용자가 소유한 링크입니다. 다른 이름을 선택하십시오.</translation>
+        <translation>이 파일은 다른 사용자가 소유한 링크입니다. 다른 이름을 선택하세요.</translation>
     </message>
 </context>
 <context>

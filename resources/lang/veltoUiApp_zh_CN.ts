@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>00731</source>
-        <translation>此用户无法打开音箱的串口，而且此计算机上没有安装可以授予此权限的辅助程序。请在终端中执行以下任一操作，然后选择“再次检查”。</translation>
+        <translation>此用户无法打开音箱的串口，而且此电脑上没有安装可以授予此权限的辅助程序。请在终端中执行以下任一操作，然后选择“再次检查”。</translation>
     </message>
     <message>
         <source>00732</source>
