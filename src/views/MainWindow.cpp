@@ -121,6 +121,11 @@ void MainWindow::retranslate()
 
 void MainWindow::activate()
 {
+    // Transparent since it was measured for placement; the screens fade in through their own
+    // opacity from here.
+    if (windowOpacity() < 1.0) {
+        setWindowOpacity(1.0);
+    }
     if (!mMenusAdded) {
         mMenusAdded = true;
         menuBar()->addMenu(mFileMenu);

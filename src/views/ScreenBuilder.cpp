@@ -226,12 +226,11 @@ void ScreenBuilder::buildMainWindow()
     mMainWindow->setGeometry(0, 0, 100, 100);
     // The frame is known only once the window manager has framed a shown window, and a frame
     // counted as nothing leaves the window off-centre. Where placement means nothing (Wayland)
-    // there is nothing to measure. The window is shown transparent and hidden again, so nothing
-    // appears behind the splash; the screens fade in later through their own opacity.
+    // there is nothing to measure. Under X11 the window stays fully transparent until it is
+    // activated, so nothing appears behind the splash.
     QMargins margins;
     if (PlatformWindowing::honoursPlacement()) {
-        const bool transparent = QGuiApplication::platformName() == QLatin1String("xcb");
-        if (transparent) {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             mMainWindow->setWindowOpacity(0.0);
         }
         mMainWindow->show();
@@ -239,10 +238,6 @@ void ScreenBuilder::buildMainWindow()
             margins = gFrameMarginsReader(mMainWindow);
         } else if (QWindow* handle = mMainWindow->windowHandle()) {
             margins = handle->frameMargins();
-        }
-        mMainWindow->hide();
-        if (transparent) {
-            mMainWindow->setWindowOpacity(1.0);
         }
     }
     const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());

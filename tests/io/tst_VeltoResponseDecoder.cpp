@@ -153,7 +153,7 @@ void tst_VeltoResponseDecoder::accessPointListKeepsOrder()
 void tst_VeltoResponseDecoder::namesKeepTheBytesTheyCameIn()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing|Bad security")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^MSG: "));
     const VeltoResponseMessage response = reply("GetAPs", "<ssid>Caf\xE9</ssid><s>none</s>"
                                                           "<ssid>Caf\xE8</ssid><s>none</s>"

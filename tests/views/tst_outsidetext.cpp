@@ -42,6 +42,10 @@ private Q_SLOTS:
         FifoTrap::instance().reset();
         QToolTip::showText(QPoint(10, 10), QStringLiteral("<img src=%1>").arg(FifoTrap::instance().path()));
         QTRY_VERIFY(FifoTrap::instance().wasOpened());
+        // Gone before the next case, so that its repaints cannot open the pipe again there.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCoreApplication::processEvents();
     }
 
     void shownLiterally_data() { addHostileTextRows(); }
