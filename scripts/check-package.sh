@@ -77,5 +77,5 @@ if ldd "$root/usr/bin/tavrin-air-cli" | grep -q 'libQt6Widgets'; then
     exit 1
 fi
 cli_help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrin-air-cli" --help)
-grep -q '7 port not accessible' <<<"$cli_help" || { echo "Exit codes missing from tavrin-air-cli --help"; exit 1; }
+grep -Eq '(^| )7 +port not accessible' <<<"$cli_help" || { echo "Exit codes missing from tavrin-air-cli --help"; exit 1; }
 echo "Package check passed"
