@@ -174,6 +174,14 @@ void MainWindow::on_action_System_Information_triggered()
 
 void MainWindow::changeEvent(QEvent* event)
 {
+    const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged) &&
+        !PlatformWindowing::canFixWindowSize()) {
+        // Where the size cannot be fixed the title bar still offers maximise; the artwork would
+        // sit in a corner of the screen, so the window goes back (after the platform's own change).
+        QMetaObject::invokeMethod(
+            this, [this, enlarged] { setWindowState(windowState() & ~enlarged); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         setStyleSheet(StyleSheets::text(StyleSheets::Velto));

@@ -2,9 +2,27 @@
 
 #include <QGuiApplication>
 
+namespace {
+QString& platformNameOverride()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+void PlatformWindowing::setPlatformName(const QString& platformName)
+{
+    platformNameOverride() = platformName;
+}
+
+QString PlatformWindowing::platformName()
+{
+    return platformNameOverride().isEmpty() ? QGuiApplication::platformName() : platformNameOverride();
+}
+
 bool PlatformWindowing::honoursPlacement()
 {
-    return honoursPlacement(QGuiApplication::platformName());
+    return honoursPlacement(platformName());
 }
 
 bool PlatformWindowing::honoursPlacement(const QString& platformName)
@@ -15,13 +33,13 @@ bool PlatformWindowing::honoursPlacement(const QString& platformName)
 
 bool PlatformWindowing::canFixWindowSize()
 {
-    return canFixWindowSize(QGuiApplication::platformName());
+    return canFixWindowSize(platformName());
 }
 
 bool PlatformWindowing::canFixWindowSize(const QString& platformName)
 {
     // Qt 6.4 draws its own maximise button on Wayland whatever the size limits; a compositor that
     // grants the request (weston) then ends a client whose window keeps its size with a protocol
-    // error. A window there has only its minimum size.
+    // error. A window there has only its minimum size and undoes a maximise.
     return honoursPlacement(platformName);
 }

@@ -11,4 +11,10 @@ public:
     static bool honoursPlacement(const QString& platformName);
     static bool canFixWindowSize();
     static bool canFixWindowSize(const QString& platformName);
+
+    // Tests play another platform; an empty name goes back to the one in use.
+    static void setPlatformName(const QString& platformName);
+
+private:
+    static QString platformName();
 };

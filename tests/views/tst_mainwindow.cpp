@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void startsHiddenAndUnusableUntilActivated();
     void menuItemsFollowLicenceAndQuitStaysOn();
     void actionsAndCloseAskForTheirSignals();
+    void keepsItsSize_data();
     void keepsItsSize();
     void placementOnlyWherePlatformHonoursIt_data();
     void placementOnlyWherePlatformHonoursIt();
@@ -89,16 +91,35 @@ void MainWindowTest::actionsAndCloseAskForTheirSignals()
     QVERIFY(window.isVisible());
 }
 
+void MainWindowTest::keepsItsSize_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("fixed");
+    QTest::addRow("size fixed (X11, offscreen)") << QString() << true;
+    // The compositor may grant a maximise there, so the window undoes it instead.
+    QTest::addRow("Wayland") << QStringLiteral("wayland") << false;
+}
+
 void MainWindowTest::keepsItsSize()
 {
+    QFETCH(QString, platform);
+    QFETCH(bool, fixed);
+    PlatformWindowing::setPlatformName(platform);
+    const auto restore = qScopeGuard([] { PlatformWindowing::setPlatformName(QString()); });
     MainWindow window;
-    QCOMPARE(window.minimumSize(), window.maximumSize());
+    if (fixed)
+        QCOMPARE(window.minimumSize(), window.maximumSize());
     window.setClientSize(QSize(810, 620));
     window.show();
     window.activate();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.minimumSize() == window.maximumSize(), fixed);
     QCOMPARE(window.size(), QSize(810, 620));
+
+    window.setWindowState(Qt::WindowMaximized);
+    if (!fixed)
+        QTRY_VERIFY(!(window.windowState() & Qt::WindowMaximized));
+    QTRY_COMPARE(window.size(), QSize(810, 620));
 }
 
 void MainWindowTest::placementOnlyWherePlatformHonoursIt_data()
