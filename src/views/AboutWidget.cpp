@@ -67,7 +67,9 @@ QString AboutWidget::templateResource()
 
 void AboutWidget::applyApplicationStyleSheet()
 {
-    setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    // In the main window the window's sheet applies; a copy here would be parsed and matched again.
+    if (isWindow())
+        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
 }
 
 void AboutWidget::setAboutScreenManager(const QSharedPointer<AboutScreenManager>& manager)

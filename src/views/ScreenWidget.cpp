@@ -31,7 +31,11 @@ void ScreenWidget::disableErrorDialogs()
 
 void ScreenWidget::applyApplicationStyleSheet()
 {
-    setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    // Inside the main window the window's own copy styles the screen; a copy per screen would be parsed
+    // and matched again for every widget, megabytes for the same look.
+    if (isWindow()) {
+        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    }
 }
 
 bool ScreenWidget::eventFilter(QObject* watched, QEvent* event)

@@ -42,7 +42,8 @@ protected:
     // The links are shared by several screens: only the shown one walks its ring from them.
     void watchFooterLinks(bool watch);
 
-    // Puts the application sheet on the screen (at construction and on every language change).
+    // Puts the application sheet on a screen shown on its own (at construction and on every language
+    // change); inside the main window the window's sheet applies.
     void applyApplicationStyleSheet();
 
     // Hands the focus look and the ring keys of registered controls to the decoration.

@@ -58,8 +58,15 @@ VeltoUiBusyWidget::VeltoUiBusyWidget(QWidget* parent)
     mMinimumDisplayTimer.setInterval(kMinimumDisplayMs);
     connect(&mMinimumDisplayTimer, &QTimer::timeout, this, &VeltoUiBusyWidget::minimDisplayTimeExpired);
 
-    setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+    applyApplicationStyleSheet();
     retranslate();
+}
+
+void VeltoUiBusyWidget::applyApplicationStyleSheet()
+{
+    // In the main window the window's sheet applies; a copy here would be parsed and matched again.
+    if (isWindow())
+        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
 }
 
 void VeltoUiBusyWidget::setMinimumDisplayTime(int milliseconds)
@@ -76,7 +83,7 @@ void VeltoUiBusyWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+        applyApplicationStyleSheet();
     }
     QFrame::changeEvent(event);
 }

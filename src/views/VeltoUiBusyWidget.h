@@ -42,6 +42,7 @@ private Q_SLOTS:
 
 private:
     void retranslate();
+    void applyApplicationStyleSheet();
 
     QLabel* mMessage;
     QLabel* mIndicator;

@@ -18,6 +18,7 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "StyleSheets.h"
 #include "UdevSerialPortEnumerator.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
@@ -168,6 +169,20 @@ private Q_SLOTS:
             printed << line.category + QStringLiteral(": ") + line.text;
         }
         QCOMPARE(printed, QStringList());
+    }
+
+    // The window's sheet styles everything in it; every further copy is parsed and matched again.
+    void oneApplicationSheetPerWindow()
+    {
+        const QString& sheet = StyleSheets::text(StyleSheets::Velto);
+        QVERIFY(!sheet.isEmpty());
+        QStringList copies;
+        for (const QWidget* widget : mBuilder.mainWindow()->findChildren<QWidget*>()) {
+            if (widget->styleSheet() == sheet)
+                copies << QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+        }
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral(", "))));
+        QCOMPARE(mBuilder.mainWindow()->styleSheet(), sheet);
     }
 };
 
