@@ -311,6 +311,126 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00878</source>
         <translation>Otro programa está usando el puerto. Ciérrelo e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>01000</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's MAC address.</extracomment>
+        <translation>dirección MAC</translation>
+    </message>
+    <message>
+        <source>01001</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's product ID.</extracomment>
+        <translation>ID de producto</translation>
+    </message>
+    <message>
+        <source>01002</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's software version.</extracomment>
+        <translation>versión de software</translation>
+    </message>
+    <message>
+        <source>01003</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the version of the speaker's serial protocol.</extracomment>
+        <translation>versión de protocolo</translation>
+    </message>
+    <message>
+        <source>01004</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the battery's state (01010 or 01011).</extracomment>
+        <translation>batería</translation>
+    </message>
+    <message>
+        <source>01005</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether a software update is running on the speaker, before 01012 or 01013.</extracomment>
+        <translation>actualización</translation>
+    </message>
+    <message>
+        <source>01006</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker is connected to Wi-Fi, before 01014 or 01015.</extracomment>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>01007</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker's audio module is ready, before 01016 or 01017.</extracomment>
+        <translation>módulo de audio</translation>
+    </message>
+    <message>
+        <source>01008</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the name (SSID) of the Wi-Fi network the speaker is on.</extracomment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>01009</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's IP address.</extracomment>
+        <translation>dirección IP</translation>
+    </message>
+    <message>
+        <source>01010</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is low.</extracomment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>01011</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is fine.</extracomment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>01012</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): an update is running.</extracomment>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>01013</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): no update is running.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>01014</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is connected.</extracomment>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>01015</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is not connected.</extracomment>
+        <translation>no conectado</translation>
+    </message>
+    <message>
+        <source>01016</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is ready.</extracomment>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>01017</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is not ready.</extracomment>
+        <translation>no listo</translation>
+    </message>
+    <message>
+        <source>01020</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength in percent.</extracomment>
+        <translation>SEÑAL</translation>
+    </message>
+    <message>
+        <source>01021</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength as the number of bars the wizard shows.</extracomment>
+        <translation>BARRAS</translation>
+    </message>
+    <message>
+        <source>01022</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The Wi-Fi channel.</extracomment>
+        <translation>CANAL</translation>
+    </message>
+    <message>
+        <source>01023</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's security type.</extracomment>
+        <translation>SEGURIDAD</translation>
+    </message>
+    <message>
+        <source>01024</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's cipher (as CIPHER, 00847).</extracomment>
+        <translation>CIFRADO</translation>
+    </message>
+    <message>
+        <source>01025</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
+        <translation>RED</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -585,6 +705,54 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00867</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>01030</source>
+        <extracomment>The first line of "tavrin-air-setup --help"; as 00800 without its command.</extracomment>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>01031</source>
+        <translation>Añade a su red Wi-Fi un altavoz Tavrin Air conectado por USB.</translation>
+    </message>
+    <message>
+        <source>01032</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>01033</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>01034</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>01035</source>
+        <extracomment>%1 is the value word 01036.</extracomment>
+        <translation>Usa el altavoz de %1, sea cual sea su identidad USB (se puede repetir).</translation>
+    </message>
+    <message>
+        <source>01036</source>
+        <extracomment>The value of --port, shown as "--port &lt;PATH&gt;" and used in 01035; as PATH (00842).</extracomment>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>01037</source>
+        <translation>Opción de desarrollo:</translation>
+    </message>
+    <message>
+        <source>01038</source>
+        <extracomment>What -stig does, first line.</extracomment>
+        <translation>Registra el tráfico serie (con las contraseñas ocultas) en ~/Desktop/veltolog.</translation>
+    </message>
+    <message>
+        <source>01039</source>
+        <extracomment>What -stig does, second line.</extracomment>
+        <translation>Acepta dos adaptadores USB-serie como altavoces.</translation>
     </message>
 </context>
 <context>

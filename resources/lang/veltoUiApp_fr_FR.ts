@@ -311,6 +311,126 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00878</source>
         <translation>Un autre programme utilise le port. Fermez-le, puis réessayez.</translation>
     </message>
+    <message>
+        <source>01000</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's MAC address.</extracomment>
+        <translation>adresse MAC</translation>
+    </message>
+    <message>
+        <source>01001</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's product ID.</extracomment>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>01002</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's software version.</extracomment>
+        <translation>version du logiciel</translation>
+    </message>
+    <message>
+        <source>01003</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the version of the speaker's serial protocol.</extracomment>
+        <translation>version du protocole</translation>
+    </message>
+    <message>
+        <source>01004</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the battery's state (01010 or 01011).</extracomment>
+        <translation>batterie</translation>
+    </message>
+    <message>
+        <source>01005</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether a software update is running on the speaker, before 01012 or 01013.</extracomment>
+        <translation>mise à jour en cours</translation>
+    </message>
+    <message>
+        <source>01006</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker is connected to Wi-Fi, before 01014 or 01015.</extracomment>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>01007</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker's audio module is ready, before 01016 or 01017.</extracomment>
+        <translation>module audio</translation>
+    </message>
+    <message>
+        <source>01008</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the name (SSID) of the Wi-Fi network the speaker is on.</extracomment>
+        <translation>réseau</translation>
+    </message>
+    <message>
+        <source>01009</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's IP address.</extracomment>
+        <translation>adresse IP</translation>
+    </message>
+    <message>
+        <source>01010</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is low.</extracomment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>01011</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is fine.</extracomment>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>01012</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): an update is running.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>01013</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): no update is running.</extracomment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>01014</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is connected.</extracomment>
+        <translation>connectée</translation>
+    </message>
+    <message>
+        <source>01015</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is not connected.</extracomment>
+        <translation>non connectée</translation>
+    </message>
+    <message>
+        <source>01016</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is ready.</extracomment>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>01017</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is not ready.</extracomment>
+        <translation>non prêt</translation>
+    </message>
+    <message>
+        <source>01020</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength in percent.</extracomment>
+        <translation>PUISSANCE</translation>
+    </message>
+    <message>
+        <source>01021</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength as the number of bars the wizard shows.</extracomment>
+        <translation>BARRES</translation>
+    </message>
+    <message>
+        <source>01022</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The Wi-Fi channel.</extracomment>
+        <translation>CANAL</translation>
+    </message>
+    <message>
+        <source>01023</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's security type.</extracomment>
+        <translation>SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>01024</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's cipher (as CIPHER, 00847).</extracomment>
+        <translation>CHIFFREMENT</translation>
+    </message>
+    <message>
+        <source>01025</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
+        <translation>RÉSEAU</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -585,6 +705,54 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00867</source>
         <translation>Pour en savoir plus, essayez « %1 --help ».</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>01030</source>
+        <extracomment>The first line of "tavrin-air-setup --help"; as 00800 without its command.</extracomment>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>01031</source>
+        <translation>Connecte à votre réseau Wi-Fi une enceinte Tavrin Air branchée en USB.</translation>
+    </message>
+    <message>
+        <source>01032</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>01033</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>01034</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>01035</source>
+        <extracomment>%1 is the value word 01036.</extracomment>
+        <translation>Utilise l'enceinte sur %1, quelle que soit son identité USB (répétable).</translation>
+    </message>
+    <message>
+        <source>01036</source>
+        <extracomment>The value of --port, shown as "--port &lt;PATH&gt;" and used in 01035; as PATH (00842).</extracomment>
+        <translation>CHEMIN</translation>
+    </message>
+    <message>
+        <source>01037</source>
+        <translation>Option de développement :</translation>
+    </message>
+    <message>
+        <source>01038</source>
+        <extracomment>What -stig does, first line.</extracomment>
+        <translation>Journalise le trafic série (mots de passe masqués) dans ~/Desktop/veltolog.</translation>
+    </message>
+    <message>
+        <source>01039</source>
+        <extracomment>What -stig does, second line.</extracomment>
+        <translation>Accepte deux adaptateurs USB-série comme enceintes.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,126 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00878</source>
         <translation>Egy másik program használja a portot. Zárja be, és próbálja újra.</translation>
     </message>
+    <message>
+        <source>01000</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's MAC address.</extracomment>
+        <translation>MAC-cím</translation>
+    </message>
+    <message>
+        <source>01001</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's product ID.</extracomment>
+        <translation>termékazonosító</translation>
+    </message>
+    <message>
+        <source>01002</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's software version.</extracomment>
+        <translation>szoftververzió</translation>
+    </message>
+    <message>
+        <source>01003</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the version of the speaker's serial protocol.</extracomment>
+        <translation>protokollverzió</translation>
+    </message>
+    <message>
+        <source>01004</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the battery's state (01010 or 01011).</extracomment>
+        <translation>akkumulátor</translation>
+    </message>
+    <message>
+        <source>01005</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether a software update is running on the speaker, before 01012 or 01013.</extracomment>
+        <translation>frissítés folyamatban</translation>
+    </message>
+    <message>
+        <source>01006</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker is connected to Wi-Fi, before 01014 or 01015.</extracomment>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>01007</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker's audio module is ready, before 01016 or 01017.</extracomment>
+        <translation>hangmodul</translation>
+    </message>
+    <message>
+        <source>01008</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the name (SSID) of the Wi-Fi network the speaker is on.</extracomment>
+        <translation>hálózat</translation>
+    </message>
+    <message>
+        <source>01009</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's IP address.</extracomment>
+        <translation>IP-cím</translation>
+    </message>
+    <message>
+        <source>01010</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is low.</extracomment>
+        <translation>alacsony</translation>
+    </message>
+    <message>
+        <source>01011</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is fine.</extracomment>
+        <translation>rendben</translation>
+    </message>
+    <message>
+        <source>01012</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): an update is running.</extracomment>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>01013</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): no update is running.</extracomment>
+        <translation>nem</translation>
+    </message>
+    <message>
+        <source>01014</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is connected.</extracomment>
+        <translation>csatlakozva</translation>
+    </message>
+    <message>
+        <source>01015</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is not connected.</extracomment>
+        <translation>nincs csatlakozva</translation>
+    </message>
+    <message>
+        <source>01016</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is ready.</extracomment>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>01017</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is not ready.</extracomment>
+        <translation>nem kész</translation>
+    </message>
+    <message>
+        <source>01020</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength in percent.</extracomment>
+        <translation>JELERŐSSÉG</translation>
+    </message>
+    <message>
+        <source>01021</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength as the number of bars the wizard shows.</extracomment>
+        <translation>SÁVOK</translation>
+    </message>
+    <message>
+        <source>01022</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The Wi-Fi channel.</extracomment>
+        <translation>CSATORNA</translation>
+    </message>
+    <message>
+        <source>01023</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's security type.</extracomment>
+        <translation>BIZTONSÁG</translation>
+    </message>
+    <message>
+        <source>01024</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's cipher (as CIPHER, 00847).</extracomment>
+        <translation>TITKOSÍTÁS</translation>
+    </message>
+    <message>
+        <source>01025</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
+        <translation>HÁLÓZAT</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -585,6 +705,54 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00867</source>
         <translation>További információ: „%1 --help”.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>01030</source>
+        <extracomment>The first line of "tavrin-air-setup --help"; as 00800 without its command.</extracomment>
+        <translation>Használat: %1 [kapcsolók]</translation>
+    </message>
+    <message>
+        <source>01031</source>
+        <translation>Csatlakoztatja az USB-n keresztül bedugott Tavrin Air hangszórót a Wi-Fi-hálózatához.</translation>
+    </message>
+    <message>
+        <source>01032</source>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>01033</source>
+        <translation>Megjeleníti ezt a súgót.</translation>
+    </message>
+    <message>
+        <source>01034</source>
+        <translation>Megjeleníti a verziót.</translation>
+    </message>
+    <message>
+        <source>01035</source>
+        <extracomment>%1 is the value word 01036.</extracomment>
+        <translation>A(z) %1 útvonalon lévő hangszóró használata, USB-azonosítójától függetlenül (ismételhető).</translation>
+    </message>
+    <message>
+        <source>01036</source>
+        <extracomment>The value of --port, shown as "--port &lt;PATH&gt;" and used in 01035; as PATH (00842).</extracomment>
+        <translation>ÚTVONAL</translation>
+    </message>
+    <message>
+        <source>01037</source>
+        <translation>Fejlesztői kapcsoló:</translation>
+    </message>
+    <message>
+        <source>01038</source>
+        <extracomment>What -stig does, first line.</extracomment>
+        <translation>Naplózza a soros forgalmat (a jelszavakat elrejtve) a ~/Desktop/veltolog mappába.</translation>
+    </message>
+    <message>
+        <source>01039</source>
+        <extracomment>What -stig does, second line.</extracomment>
+        <translation>Két USB–soros átalakítót hangszóróként fogad el.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,126 @@
         <source>00878</source>
         <translation>다른 프로그램이 포트를 사용하고 있습니다. 해당 프로그램을 닫고 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>01000</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's MAC address.</extracomment>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>01001</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's product ID.</extracomment>
+        <translation>제품 ID</translation>
+    </message>
+    <message>
+        <source>01002</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's software version.</extracomment>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>01003</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the version of the speaker's serial protocol.</extracomment>
+        <translation>프로토콜 버전</translation>
+    </message>
+    <message>
+        <source>01004</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the battery's state (01010 or 01011).</extracomment>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>01005</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether a software update is running on the speaker, before 01012 or 01013.</extracomment>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>01006</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker is connected to Wi-Fi, before 01014 or 01015.</extracomment>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>01007</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker's audio module is ready, before 01016 or 01017.</extracomment>
+        <translation>오디오 모듈</translation>
+    </message>
+    <message>
+        <source>01008</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the name (SSID) of the Wi-Fi network the speaker is on.</extracomment>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>01009</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's IP address.</extracomment>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>01010</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is low.</extracomment>
+        <translation>부족</translation>
+    </message>
+    <message>
+        <source>01011</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is fine.</extracomment>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>01012</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): an update is running.</extracomment>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>01013</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): no update is running.</extracomment>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>01014</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is connected.</extracomment>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>01015</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is not connected.</extracomment>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>01016</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is ready.</extracomment>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>01017</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is not ready.</extracomment>
+        <translation>준비 안 됨</translation>
+    </message>
+    <message>
+        <source>01020</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength in percent.</extracomment>
+        <translation>신호 강도</translation>
+    </message>
+    <message>
+        <source>01021</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength as the number of bars the wizard shows.</extracomment>
+        <translation>막대</translation>
+    </message>
+    <message>
+        <source>01022</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The Wi-Fi channel.</extracomment>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>01023</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's security type.</extracomment>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>01024</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's cipher (as CIPHER, 00847).</extracomment>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>01025</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
+        <translation>네트워크</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -585,6 +705,54 @@
     <message>
         <source>00867</source>
         <translation>자세한 내용은 '%1 --help'를 실행하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>01030</source>
+        <extracomment>The first line of "tavrin-air-setup --help"; as 00800 without its command.</extracomment>
+        <translation>사용법: %1 [옵션]</translation>
+    </message>
+    <message>
+        <source>01031</source>
+        <translation>USB로 연결한 Tavrin Air 스피커를 Wi-Fi 네트워크에 연결합니다.</translation>
+    </message>
+    <message>
+        <source>01032</source>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>01033</source>
+        <translation>이 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>01034</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>01035</source>
+        <extracomment>%1 is the value word 01036.</extracomment>
+        <translation>USB 식별 정보와 관계없이 %1의 스피커를 사용합니다(반복 가능).</translation>
+    </message>
+    <message>
+        <source>01036</source>
+        <extracomment>The value of --port, shown as "--port &lt;PATH&gt;" and used in 01035; as PATH (00842).</extracomment>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>01037</source>
+        <translation>개발자 옵션:</translation>
+    </message>
+    <message>
+        <source>01038</source>
+        <extracomment>What -stig does, first line.</extracomment>
+        <translation>직렬 통신을 ~/Desktop/veltolog에 기록합니다(비밀번호는 가림).</translation>
+    </message>
+    <message>
+        <source>01039</source>
+        <extracomment>What -stig does, second line.</extracomment>
+        <translation>USB-직렬 어댑터 두 개를 스피커로 인식합니다.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,126 @@
         <source>00878</source>
         <translation>โปรแกรมอื่นกำลังใช้พอร์ตอยู่ โปรดปิดโปรแกรมนั้นแล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>01000</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's MAC address.</extracomment>
+        <translation>ที่อยู่ MAC</translation>
+    </message>
+    <message>
+        <source>01001</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's product ID.</extracomment>
+        <translation>รหัสผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>01002</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's software version.</extracomment>
+        <translation>เวอร์ชันซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>01003</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the version of the speaker's serial protocol.</extracomment>
+        <translation>เวอร์ชันโปรโตคอล</translation>
+    </message>
+    <message>
+        <source>01004</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the battery's state (01010 or 01011).</extracomment>
+        <translation>แบตเตอรี่</translation>
+    </message>
+    <message>
+        <source>01005</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether a software update is running on the speaker, before 01012 or 01013.</extracomment>
+        <translation>กำลังอัปเดต</translation>
+    </message>
+    <message>
+        <source>01006</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker is connected to Wi-Fi, before 01014 or 01015.</extracomment>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>01007</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Whether the speaker's audio module is ready, before 01016 or 01017.</extracomment>
+        <translation>โมดูลเสียง</translation>
+    </message>
+    <message>
+        <source>01008</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the name (SSID) of the Wi-Fi network the speaker is on.</extracomment>
+        <translation>เครือข่าย</translation>
+    </message>
+    <message>
+        <source>01009</source>
+        <extracomment>A label in the text output of "tavrin-air-cli list", followed by a value on the same line: keep it short. Before the speaker's IP address.</extracomment>
+        <translation>ที่อยู่ IP</translation>
+    </message>
+    <message>
+        <source>01010</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is low.</extracomment>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>01011</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "battery" (01004): the battery is fine.</extracomment>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>01012</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): an update is running.</extracomment>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>01013</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "updating" (01005): no update is running.</extracomment>
+        <translation>ไม่ใช่</translation>
+    </message>
+    <message>
+        <source>01014</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is connected.</extracomment>
+        <translation>เชื่อมต่อแล้ว</translation>
+    </message>
+    <message>
+        <source>01015</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "wifi" (01006): the speaker is not connected.</extracomment>
+        <translation>ไม่ได้เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>01016</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is ready.</extracomment>
+        <translation>พร้อม</translation>
+    </message>
+    <message>
+        <source>01017</source>
+        <extracomment>A state word in the text output of "tavrin-air-cli list", after the label "audio-module" (01007): the audio module is not ready.</extracomment>
+        <translation>ไม่พร้อม</translation>
+    </message>
+    <message>
+        <source>01020</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength in percent.</extracomment>
+        <translation>ความแรงสัญญาณ</translation>
+    </message>
+    <message>
+        <source>01021</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The signal strength as the number of bars the wizard shows.</extracomment>
+        <translation>ขีด</translation>
+    </message>
+    <message>
+        <source>01022</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The Wi-Fi channel.</extracomment>
+        <translation>ช่องสัญญาณ</translation>
+    </message>
+    <message>
+        <source>01023</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's security type.</extracomment>
+        <translation>ความปลอดภัย</translation>
+    </message>
+    <message>
+        <source>01024</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's cipher (as CIPHER, 00847).</extracomment>
+        <translation>การเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>01025</source>
+        <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
+        <translation>เครือข่าย</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -585,6 +705,54 @@
     <message>
         <source>00867</source>
         <translation>ลองใช้ '%1 --help' เพื่อดูข้อมูลเพิ่มเติม</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOptions</name>
+    <message>
+        <source>01030</source>
+        <extracomment>The first line of "tavrin-air-setup --help"; as 00800 without its command.</extracomment>
+        <translation>วิธีใช้: %1 [ตัวเลือก]</translation>
+    </message>
+    <message>
+        <source>01031</source>
+        <translation>เชื่อมต่อลำโพง Tavrin Air ที่เสียบผ่าน USB เข้ากับเครือข่าย Wi-Fi ของคุณ</translation>
+    </message>
+    <message>
+        <source>01032</source>
+        <translation>ตัวเลือก:</translation>
+    </message>
+    <message>
+        <source>01033</source>
+        <translation>แสดงวิธีใช้นี้</translation>
+    </message>
+    <message>
+        <source>01034</source>
+        <translation>แสดงเวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>01035</source>
+        <extracomment>%1 is the value word 01036.</extracomment>
+        <translation>ใช้ลำโพงที่ %1 ไม่ว่าข้อมูลระบุตัว USB จะเป็นอย่างไร (ระบุซ้ำได้)</translation>
+    </message>
+    <message>
+        <source>01036</source>
+        <extracomment>The value of --port, shown as "--port &lt;PATH&gt;" and used in 01035; as PATH (00842).</extracomment>
+        <translation>พาธ</translation>
+    </message>
+    <message>
+        <source>01037</source>
+        <translation>ตัวเลือกสำหรับนักพัฒนา:</translation>
+    </message>
+    <message>
+        <source>01038</source>
+        <extracomment>What -stig does, first line.</extracomment>
+        <translation>บันทึกข้อมูลที่รับส่งผ่านพอร์ตอนุกรม (ซ่อนรหัสผ่าน) ลงใน ~/Desktop/veltolog</translation>
+    </message>
+    <message>
+        <source>01039</source>
+        <extracomment>What -stig does, second line.</extracomment>
+        <translation>ยอมรับอะแดปเตอร์แปลง USB เป็นพอร์ตอนุกรมสองตัวให้เป็นลำโพง</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "CommandLineOptions.h"
 
 #include "AppInfo.h"
+#include "TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,20 +12,17 @@ const QString portOption = QStringLiteral("port");
 const QString helpOption = QStringLiteral("help");
 const QString versionOption = QStringLiteral("version");
 
-// The parser's option names double as the help text, so both come from here.
+QString text(const char* id)
+{
+    return QCoreApplication::translate("CommandLineOptions", id);
+}
+
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLineOptions", "Puts a Tavrin Air speaker, plugged in by USB, on your Wi-Fi network."));
-    parser.addOption({{QStringLiteral("h"), helpOption},
-                      QCoreApplication::translate("CommandLineOptions", "Show this help and exit.")});
-    parser.addOption({{QStringLiteral("v"), versionOption},
-                      QCoreApplication::translate("CommandLineOptions", "Show the version and exit.")});
-    parser.addOption(
-        {portOption,
-         QCoreApplication::translate("CommandLineOptions",
-                                     "Treat PATH as a speaker port whatever its USB identity (repeatable)."),
-         QStringLiteral("PATH")});
+    // The parser needs a value name only to know that --port takes a value; the help is ours.
+    parser.addOption({{QStringLiteral("h"), helpOption}, QString()});
+    parser.addOption({{QStringLiteral("v"), versionOption}, QString()});
+    parser.addOption({portOption, QString(), QStringLiteral("PATH")});
 }
 
 } // namespace
@@ -57,16 +55,16 @@ CommandLineOptions CommandLineOptions::parse(const QStringList& arguments)
 
 QString CommandLineOptions::helpText()
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    describeOptions(parser);
-    QString text = parser.helpText();
-    text += QCoreApplication::translate("CommandLineOptions",
-                                        "\nDeveloper option:\n"
-                                        "  -stig          Log the serial traffic (passwords masked) to\n"
-                                        "                 ~/Desktop/veltolog and accept two USB-to-serial\n"
-                                        "                 adapters as speakers.\n");
-    return text;
+    const QString path = text("01036");
+    const QList<QPair<QString, QString>> options = {
+        {QStringLiteral("-h, --") + helpOption, text("01033")},
+        {QStringLiteral("-v, --") + versionOption, text("01034")},
+        {QStringLiteral("--") + portOption + QStringLiteral(" <") + path + u'>', text("01035").arg(path)}};
+    const QList<QPair<QString, QString>> developer = {{QLatin1String(AppInfo::stigOption), text("01038")},
+                                                      {QString(), text("01039")}};
+    return text("01030").arg(QCoreApplication::applicationName()) + u'\n' + text("01031") +
+           QStringLiteral("\n\n") + text("01032") + u'\n' + TerminalText::table(options) + u'\n' +
+           text("01037") + u'\n' + TerminalText::table(developer);
 }
 
 QString CommandLineOptions::versionText()

@@ -9,7 +9,7 @@ class CommandLineOptions
 public:
     static CommandLineOptions parse(const QStringList& arguments);
 
-    // Printed for --help and --version; both need only a QCoreApplication.
+    // Printed for --help and --version; both need only a QCoreApplication, the help its translators.
     static QString helpText();
     static QString versionText();
 

@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
@@ -59,4 +61,31 @@ QString TerminalText::escaped(QStringView text, QStringView keep)
         }
     }
     return result;
+}
+
+int TerminalText::columns(QStringView text)
+{
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0E31 && u <= 0x0E3A && u != 0x0E32 && u != 0x0E33) || (u >= 0x0E47 && u <= 0x0E4E))
+            continue;
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QString TerminalText::table(const QList<QPair<QString, QString>>& rows)
+{
+    int left = 0;
+    for (const auto& row : rows)
+        left = std::max(left, columns(row.first));
+    QString out;
+    for (const auto& row : rows)
+        out += QStringLiteral("  ") + row.first + QString(left - columns(row.first) + 2, u' ') + row.second +
+               u'\n';
+    return out;
 }

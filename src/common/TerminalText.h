@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringView>
 
@@ -21,4 +23,8 @@ public:
     static QString escaped(QStringView text, QStringView keep = {});
     // Whether escaped() would change the character.
     static bool isControl(char32_t character);
+    // Terminal columns a text takes: East Asian wide characters take two, Thai marks none.
+    static int columns(QStringView text);
+    // Two columns, indented by two, the second starting at the same terminal column on every row.
+    static QString table(const QList<QPair<QString, QString>>& rows);
 };

@@ -43,6 +43,17 @@ private Q_SLOTS:
                  QStringLiteral("a\\0d\\0a\\01~\\7f\\ff"));
         QCOMPARE(TerminalText::fromText(u"\u202e"), QStringLiteral("\\e2\\80\\ae"));
     }
+
+    void tableAlignsByTerminalColumns()
+    {
+        // Wide characters take two columns, Thai marks none: the second column still starts in one place.
+        const QString table = TerminalText::table({{QStringLiteral("--port <PATH>"), QStringLiteral("a")},
+                                                   {QStringLiteral("--port <路径>"), QStringLiteral("b")},
+                                                   {QStringLiteral("ที่ <x>"), QStringLiteral("c")}});
+        QCOMPARE(table, QStringLiteral("  --port <PATH>  a\n"
+                                       "  --port <路径>  b\n"
+                                       "  ที่ <x>          c\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTerminalText)

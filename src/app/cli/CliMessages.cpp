@@ -128,3 +128,37 @@ QString CliMessages::settingsSent()
 {
     return text("00518");
 }
+
+QString CliMessages::details(const QList<QPair<Detail, QString>>& values)
+{
+    static const char* const labels[] = {"01000", "01001", "01002", "01003", "01004",
+                                         "01005", "01006", "01007", "01008", "01009"};
+    QString line;
+    for (const auto& [detail, value] : values)
+        line += QStringLiteral("  ") + text(labels[int(detail)]) + u' ' + value;
+    return line;
+}
+
+QString CliMessages::state(Detail detail, bool on)
+{
+    switch (detail) {
+    case Detail::Battery:
+        return text(on ? "01010" : "01011");
+    case Detail::Updating:
+        return text(on ? "01012" : "01013");
+    case Detail::Wifi:
+        return text(on ? "01014" : "01015");
+    case Detail::AudioModule:
+        return text(on ? "01016" : "01017");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+QString CliMessages::scanHeader()
+{
+    QStringList names;
+    for (const char* id : {"01020", "01021", "01022", "01023", "01024", "01025"})
+        names << text(id);
+    return names.join(u'\t');
+}

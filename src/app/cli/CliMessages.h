@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,4 +30,26 @@ public:
     static QString updateLoading(int percent);
     static QString updateInstalling(int percent);
     static QString settingsSent();
+
+    // What a text result line of list says about a speaker.
+    enum class Detail
+    {
+        Mac,
+        Product,
+        Software,
+        Protocol,
+        Battery,
+        Updating,
+        Wifi,
+        AudioModule,
+        Ssid,
+        Ip,
+    };
+    // "  label value  label value ...": the labels from the catalogue, the values as given.
+    static QString details(const QList<QPair<Detail, QString>>& values);
+    // The word for a state the speaker reports as true or false (battery low, updating, Wi-Fi
+    // connected, audio module ready).
+    static QString state(Detail detail, bool on);
+    // The column names of scan's text result, tab-separated like its rows.
+    static QString scanHeader();
 };

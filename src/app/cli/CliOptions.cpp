@@ -3,14 +3,13 @@
 #include "AppInfo.h"
 #include "CliMessages.h"
 #include "NetworkAddressRules.h"
+#include "TerminalText.h"
 #include "WireProtocol.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
@@ -74,35 +73,6 @@ QList<QCommandLineOption> allOptions()
                                       spec.valueId ? QString::fromLatin1(spec.valueId) : QString());
     }
     return options;
-}
-
-// Terminal columns a text takes: East Asian wide characters take two, Thai marks none.
-int columns(const QString& line)
-{
-    int width = 0;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x0E31 && u <= 0x0E3A && u != 0x0E32 && u != 0x0E33) || (u >= 0x0E47 && u <= 0x0E4E))
-            continue;
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
-                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
-                          (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
-        width += wide ? 2 : 1;
-    }
-    return width;
-}
-
-// Two columns, the second starting at the same terminal column on every row.
-QString table(const QList<QPair<QString, QString>>& rows)
-{
-    int left = 0;
-    for (const auto& row : rows)
-        left = std::max(left, columns(row.first));
-    QString out;
-    for (const auto& row : rows)
-        out += QStringLiteral("  ") + row.first + QString(left - columns(row.first) + 2, u' ') + row.second +
-               u'\n';
-    return out;
 }
 
 // Qt's own parser errors, in our words (Qt's translations are not shipped with the program).
@@ -331,9 +301,10 @@ QString CliOptions::helpText()
         exitCodes << qMakePair(QStringLiteral("%1").arg(code, 3), text(id));
 
     return text("00800").arg(programName) + u'\n' + text("00801") + QStringLiteral("\n\n") + text("00802") +
-           u'\n' + table(commands) + u'\n' + text("00807") + u'\n' + table(general) + u'\n' +
-           text("00808").arg(setupCommand) + u'\n' + table(setup) + u'\n' + text("00830") +
-           QStringLiteral("\n\n") + text("00831") + u'\n' + table(exitCodes);
+           u'\n' + TerminalText::table(commands) + u'\n' + text("00807") + u'\n' +
+           TerminalText::table(general) + u'\n' + text("00808").arg(setupCommand) + u'\n' +
+           TerminalText::table(setup) + u'\n' + text("00830") + QStringLiteral("\n\n") + text("00831") +
+           u'\n' + TerminalText::table(exitCodes);
 }
 
 QString CliOptions::tryHelpText()

@@ -356,9 +356,10 @@ void CliSession::identifyNext()
                 const QJsonObject info = mInfos.value(port);
                 speakers.append(info);
                 const QJsonObject status = info.value(QLatin1String("status")).toObject();
-                auto flag = [&status](const char* key, const char* yes, const char* no) {
+                using Detail = CliMessages::Detail;
+                auto flag = [&status](const char* key, Detail detail) {
                     const QJsonValue value = status.value(QLatin1String(key));
-                    return value.isBool() ? QLatin1String(value.toBool() ? yes : no) : QLatin1String("?");
+                    return value.isBool() ? CliMessages::state(detail, value.toBool()) : QStringLiteral("?");
                 };
                 const auto text = [this, &info](const char* key) {
                     return mReport.field(info.value(QLatin1String(key)).toString());
@@ -366,15 +367,17 @@ void CliSession::identifyNext()
                 mReport.result(
                     QStringLiteral("%1\t%2\t%3\t%4")
                         .arg(mReport.field(port), text("serialNumber"), text("name"), text("link")));
-                mReport.result(QStringLiteral("  mac %1  product %2  software %3  protocol %4")
-                                   .arg(text("macAddress"), text("productId"), text("softwareVersion"),
-                                        text("protocolVersion")));
-                mReport.result(
-                    QStringLiteral("  battery %1  updating %2  wifi %3  audio-module %4  ssid %5  ip %6")
-                        .arg(flag("batteryLow", "low", "ok"), flag("updating", "yes", "no"),
-                             flag("wifiConnected", "connected", "not-connected"),
-                             flag("audioModuleReady", "ready", "not-ready"), text("ssid"),
-                             text("ipAddress")));
+                mReport.result(CliMessages::details({{Detail::Mac, text("macAddress")},
+                                                     {Detail::Product, text("productId")},
+                                                     {Detail::Software, text("softwareVersion")},
+                                                     {Detail::Protocol, text("protocolVersion")}}));
+                mReport.result(CliMessages::details(
+                    {{Detail::Battery, flag("batteryLow", Detail::Battery)},
+                     {Detail::Updating, flag("updating", Detail::Updating)},
+                     {Detail::Wifi, flag("wifiConnected", Detail::Wifi)},
+                     {Detail::AudioModule, flag("audioModuleReady", Detail::AudioModule)},
+                     {Detail::Ssid, text("ssid")},
+                     {Detail::Ip, text("ipAddress")}}));
             }
             mReport.document({{"speakers", speakers}});
             end(CliExitCode::Done);
@@ -534,7 +537,7 @@ void CliSession::checkScan()
     } else if (list.count() > 0 || list.answerCount() >= NetworkSetupScreenManager::scanAnswersForEmptyList) {
         list.stopPolling();
         QJsonArray networks;
-        mReport.result(QStringLiteral("SIGNAL\tBARS\tCHANNEL\tSECURITY\tCIPHER\tSSID"));
+        mReport.result(CliMessages::scanHeader());
         for (const BramletAccessPointInfo& network : list.list()) {
             const int bars = SsidListModel::signalBars(network.quality);
             networks.append(QJsonObject{{"ssid", network.ssid},

@@ -464,26 +464,51 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("english");
+        // Lines a script may read, the same in both languages ("@port": the virtual speaker's port).
+        QTest::addColumn<QStringList>("kept");
+        // Lines the English run still prints as it did.
+        QTest::addColumn<QStringList>("englishLines");
         const QString tryHelp = QStringLiteral("Weitere Informationen mit „tavrin-air-cli --help“.");
         QTest::addRow("help") << QStringList{"--help"} << 0
                               << QStringList{"Aufruf: tavrin-air-cli [Optionen] BEFEHL",
                                              "Optionen des Befehls setup:", "--passphrase-file <DATEI>",
                                              "Das Passwort oder den WEP-Schlüssel aus DATEI lesen.",
                                              "Exit-Codes:"}
-                              << QStringList{"Usage", "Options:", "Show this help", "Exit codes"};
+                              << QStringList{"Usage", "Options:", "Show this help", "Exit codes"}
+                              << QStringList{} << QStringList{};
         QTest::addRow("setup without a network")
             << QStringList{"setup"} << 1 << QStringList{"Der Befehl setup erfordert --ssid NAME.", tryHelp}
-            << QStringList{"needs", "Try"};
+            << QStringList{"needs", "Try"} << QStringList{} << QStringList{};
         QTest::addRow("unknown option")
             << QStringList{"list", "--bogus"} << 1 << QStringList{"Unbekannte Option: --bogus", tryHelp}
-            << QStringList{"Unknown", "Try"};
+            << QStringList{"Unknown", "Try"} << QStringList{} << QStringList{};
         QTest::addRow("port not accessible")
             << QStringList{"list", "--wait", "1", "--port", QDir::temp().filePath("tst_cli-not-a-port")} << 7
             << QStringList{"Der Anschluss", "lässt sich nicht öffnen: Der Grund ist nicht bekannt."}
-            << QStringList{"could not", "reason"};
+            << QStringList{"could not", "reason"} << QStringList{} << QStringList{};
         QTest::addRow("value missing")
             << QStringList{"setup", "--ssid"} << 1 << QStringList{"Fehlender Wert nach --ssid.", tryHelp}
-            << QStringList{"Missing", "Try"};
+            << QStringList{"Missing", "Try"} << QStringList{} << QStringList{};
+        QTest::addRow("list")
+            << QStringList{"list", "--port", "@port"} << 0
+            << QStringList{"\n  MAC-Adresse 00:1D:C1:4A:7E:21  Produkt-ID TAVRIN-AIR-01  Softwareversion "
+                           "2.4.118  "
+                           "Protokollversion ",
+                           "\n  Akku gut  Update aktiv nein  Wi-Fi verbunden  Audiomodul bereit  Netzwerk "
+                           "Tom & Jerry  "
+                           "IP-Adresse 192.168.1.57\n"}
+            << QStringList{"mac", "product", "battery", "updating", "connected", "ready"}
+            << QStringList{"@port\tSN-LIST-1\tShop SN-LIST-1\tsetup\n"}
+            << QStringList{
+                   "\n  mac 00:1D:C1:4A:7E:21  product TAVRIN-AIR-01  software 2.4.118  protocol ",
+                   "\n  battery ok  updating no  wifi connected  audio-module ready  ssid Tom & Jerry  "
+                   "ip 192.168.1.57\n"};
+        QTest::addRow("scan")
+            << QStringList{"scan", "--port", "@port"} << 0
+            << QStringList{"SIGNALSTÄRKE\tBALKEN\tKANAL\tSICHERHEIT\tVERSCHLÜSSELUNG\tNETZWERK\n"}
+            << QStringList{"SIGNAL\t", "BARS", "CHANNEL"}
+            << QStringList{"\n80%\t3\t6\twpa\taes\tTom & Jerry\n", "\n40%\t1\t11\tnone\t\tOpen\n"}
+            << QStringList{"SIGNAL\tBARS\tCHANNEL\tSECURITY\tCIPHER\tSSID\n"};
     }
     void speaksTheUsersLanguage()
     {
@@ -495,16 +520,33 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, english);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, englishLines);
+        VirtualSpeakerProcess speaker;
+        if (arguments.contains(QStringLiteral("@port"))) {
+            speaker.setScenario(scenario("SN-LIST-1", "irrelevant"));
+            speaker.setArguments({"--wifi", "connected", "--ssid", "Tom & Jerry"});
+            QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+            arguments.replaceInStrings(QStringLiteral("@port"), speaker.linkPath());
+            kept.replaceInStrings(QStringLiteral("@port"), speaker.linkPath());
+        }
         const CliRun german =
             run(arguments, {}, {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"});
         QCOMPARE(german.exitCode, exitCode);
         if (exitCode == 0)
             QVERIFY2(german.err.isEmpty(), german.err.constData());
         const QString said = QString::fromUtf8(german.out + german.err);
-        for (const QString& text : expected)
+        for (const QString& text : expected + kept)
             QVERIFY2(said.contains(text), qPrintable(text + QStringLiteral(" missing from:\n") + said));
         for (const QString& text : english)
             QVERIFY2(!said.contains(text), qPrintable(text + QStringLiteral(" in:\n") + said));
+        if (kept.isEmpty() && englishLines.isEmpty())
+            return;
+        const CliRun plain = run(arguments);
+        QCOMPARE(plain.exitCode, exitCode);
+        const QString output = QString::fromUtf8(plain.out);
+        for (const QString& text : kept + englishLines)
+            QVERIFY2(output.contains(text), qPrintable(text + QStringLiteral(" missing from:\n") + output));
     }
 
     void noSpeakerEndsWithTwo()
