@@ -8,6 +8,7 @@
 #include "CliMessages.h"
 #include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
+#include "ConnectionStatusPoller.h"
 #include "DeviceNameModel.h"
 #include "IpAddressModel.h"
 #include "MacAddressModel.h"
@@ -130,44 +131,28 @@ void CliSession::start()
     mSetup.setGetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
     connect(mManager, &BramletManager::sigNewActiveBramlet, &mSetup,
             &NetworkSetupScreenManager::newActiveBramlet);
-    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
-            &CliSession::profileAcknowledged);
-    connect(&mSetup, &NetworkSetupScreenManager::sigFailSafeTimeout, this, [this] {
+    mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
+
+    // The wizard's join: the manager sends, the session follows.
+    mJoin.setScreenManager(&mSetup);
+    mJoin.setWifiProfileModel(mModels.getWifiProfileModel());
+    mJoin.setConnectionStatusModel(mModels.getConnectionStatusModel());
+    mJoin.setCancelWait(cancelWaitMs);
+    // A script waits out its own time-out rather than a count of early reports.
+    mJoin.setEarlyDisconnectsTolerated(-1);
+    mJoin.poller()->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    mJoin.setRepollDelay(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    connect(&mJoin, &JoinSession::profileAcknowledged, this, &CliSession::profileAcknowledged);
+    connect(&mJoin, &JoinSession::notAnswering, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
     });
     // Nothing was sent: the profile names no network or no security.
-    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileRefused, this, [this] {
+    connect(&mJoin, &JoinSession::refused, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::InvalidInput, QStringLiteral("refused"));
     });
-    mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
-
-    mJoin.setStatusModel(mModels.getConnectionStatusModel());
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnecting, this,
-            [this] { mSeenConnecting = true; });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToReconnecting, this,
-            [this] { mSeenConnecting = true; });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnected, this,
-            [this] { joinOutcome(true, QStringLiteral("connected")); });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToDisconnected, this, [this] {
-        if (mSeenConnecting) {
-            joinOutcome(false, QStringLiteral("failed"));
-            return;
-        }
-        // Asked too early, the speaker still shows its state from before the attempt.
-        const int poll = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
-        if (mJoinClock.elapsed() + poll >= mJoinTimeoutMs) {
-            joinOutcome(false, QStringLiteral("timeout"));
-            return;
-        }
-        QTimer::singleShot(poll, this, [this] {
-            if (mWork == Work::SetupJoin && !mJoin.isPolling())
-                mJoin.startPolling();
-        });
-    });
-    connect(&mJoin, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
-            [this] { joinOutcome(false, QStringLiteral("timeout")); });
+    connect(&mJoin, &JoinSession::finished, this, &CliSession::joinOutcome);
 
     mUpdateController.setModel(mModels.getUpdateDeviceModel());
     mUpdateController.setStatusModel(mModels.getBramletStatusModel());
@@ -565,7 +550,6 @@ void CliSession::startSetup()
 {
     ++mSpeakerCount;
     mSetupClock.start();
-    mSeenConnecting = false;
     mName.clear();
     mSerial.clear();
     mSsid = mOptions.ssid;
@@ -591,9 +575,10 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
     if (mOptions.staticAddress || mOptions.proxyGiven)
         mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
     mName = mOptions.nameFor(mSerial, mSpeakerCount);
-    if (!mName.isEmpty())
-        mSetup.setDeviceName(mName);
-    mSetup.setWifiProfile(profile);
+    if (mName.isEmpty())
+        mJoin.send(profile);
+    else
+        mJoin.send(mName, profile);
     mReport.progress(CliMessages::joining(mSsid));
 }
 
@@ -609,46 +594,40 @@ void CliSession::profileAcknowledged()
         return;
     }
     mWork = Work::SetupJoin;
-    mJoin.resetController();
-    mJoin.setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
-    mJoinTimeoutMs = mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
-                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs);
-    mJoin.setFailSafeInterval(mJoinTimeoutMs);
-    mJoinClock.start();
-    mJoin.startPolling();
+    mJoin.poller()->resetController();
+    mJoin.setTimeout(mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
+                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs));
+    mJoin.follow();
 }
 
-void CliSession::joinOutcome(bool connected, const QString& outcome)
+void CliSession::joinOutcome(JoinSession::Outcome outcome)
 {
     if (mWork != Work::SetupJoin)
         return;
-    mJoin.stopPolling();
-    if (connected) {
+    if (outcome == JoinSession::Outcome::Joined) {
         mReport.message(CliMessages::joined(mSsid));
-        setupDone(CliExitCode::Done, outcome);
+        setupDone(CliExitCode::Done, QStringLiteral("connected"));
         return;
     }
+    const QString word =
+        outcome == JoinSession::Outcome::TimedOut ? QStringLiteral("timeout") : QStringLiteral("failed");
     mReport.message(CliMessages::joinFailed(mSsid));
     // A speaker given a wrong password keeps trying; the cancel stops it.
-    cancelProfileThen([this, outcome] { setupDone(CliExitCode::JoinFailed, outcome); });
+    cancelProfileThen([this, word] { setupDone(CliExitCode::JoinFailed, word); });
 }
 
 void CliSession::cancelProfileThen(const std::function<void()>& next)
 {
     mStage = Stage::Cancelling;
     mWork = Work::None;
-    WifiProfileModel* profile = mModels.getWifiProfileModel().data();
-    auto once = std::make_shared<bool>(false);
-    auto finish = [this, once, next] {
-        if (*once)
-            return;
-        *once = true;
-        mStage = Stage::Working;
-        next();
-    };
-    connect(profile, &WifiProfileModel::sigWifiProfileCancelled, this, finish, Qt::SingleShotConnection);
-    QTimer::singleShot(cancelWaitMs, this, finish);
-    profile->cancelWifiProfile();
+    connect(
+        &mJoin, &JoinSession::abandoned, this,
+        [this, next] {
+            mStage = Stage::Working;
+            next();
+        },
+        Qt::SingleShotConnection);
+    mJoin.abandon();
 }
 
 void CliSession::startUpdate()
@@ -678,7 +657,7 @@ void CliSession::speakerRemoved()
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    mJoin.stopPolling();
+    mJoin.stop();
     mSetup.stopFetching();
     mReport.message(CliMessages::speakerNotAnswering());
     setupDone(CliExitCode::SpeakerLost, QStringLiteral("speaker-lost"));
@@ -760,7 +739,7 @@ void CliSession::interrupt(int signalNumber)
     }
     mReport.message(CliMessages::cancelled());
     if (mWork == Work::SetupSend || mWork == Work::SetupJoin) {
-        mJoin.stopPolling();
+        mJoin.stop();
         mSetup.stopFetching();
         cancelProfileThen([this] { setupDone(CliExitCode(mInterruptCode), QStringLiteral("cancelled")); });
         return;

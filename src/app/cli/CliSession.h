@@ -3,8 +3,8 @@
 #include "CliExitCode.h"
 #include "CliOptions.h"
 #include "CliReport.h"
-#include "ConnectionStatusPoller.h"
 #include "IoBuilder.h"
+#include "JoinSession.h"
 #include "ModelBuilder.h"
 #include "NetworkSetupScreenManager.h"
 #include "UpdateDeviceController.h"
@@ -82,7 +82,7 @@ private:
     void startSetup();
     void sendProfile(const QString& security, const QString& cipher);
     void profileAcknowledged();
-    void joinOutcome(bool connected, const QString& outcome);
+    void joinOutcome(JoinSession::Outcome outcome);
     // NetCfgStop, then next() on its answer or after a short wait.
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     CliBramletManager* mManager = nullptr;
     NetworkSetupScreenManager mSetup;
-    ConnectionStatusPoller mJoin;
+    JoinSession mJoin;
     UpdateDeviceController mUpdateController;
     UpdateStatusPoller mUpdatePoller;
     UpdateProgressPhases mUpdatePhases;
@@ -113,14 +113,11 @@ private:
     QElapsedTimer mSince; // the current stage's start
     QElapsedTimer mSpeakerSeen;
     QElapsedTimer mSetupClock;
-    QElapsedTimer mJoinClock;
-    int mJoinTimeoutMs = 0;
     QHash<QString, QString> mOpenFailures;
     QStringList mIdentifyQueue;
     QHash<QString, QJsonObject> mInfos;
     QStringList mDonePorts; // --repeat: set up, still plugged in
     int mSpeakerCount = 0;
-    bool mSeenConnecting = false;
     int mExitCode = 0;
     int mInterruptCode = 0;
     int mRepeatCode = 0;
