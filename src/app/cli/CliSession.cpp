@@ -9,6 +9,7 @@
 #include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
+#include "DeviceNameController.h"
 #include "DeviceNameModel.h"
 #include "IpAddressModel.h"
 #include "MacAddressModel.h"
@@ -18,7 +19,9 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UpdateStatusPoller.h"
 #include "UsbBramletStateMonitor.h"
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
@@ -154,63 +157,27 @@ void CliSession::start()
     });
     connect(&mJoin, &JoinSession::finished, this, &CliSession::joinOutcome);
 
-    mUpdateController.setModel(mModels.getUpdateDeviceModel());
-    mUpdateController.setStatusModel(mModels.getBramletStatusModel());
-    mUpdateController.setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
-    mUpdatePoller.setModel(mModels.getUpdateDeviceModel());
-    mUpdatePoller.setStatusModel(mModels.getBramletStatusModel());
-    mUpdatePoller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
-    mUpdatePoller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
-    mUpdatePoller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
-    mUpdatePoller.setInstallingFailSafeInterval(
-        scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
-    mUpdatePhases.setHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
-    connect(&mUpdateController, &UpdateDeviceController::sigUpdateDeviceStarted, &mUpdatePoller,
-            &UpdateStatusPoller::startPolling);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToCheckng, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateChecking);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToLoading, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateLoading);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToInstallng, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateInstalling);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToUpdated, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateUpdated);
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowChecking, this,
-            [this] { mReport.progress(CliMessages::updateChecking()); });
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowPercent, this,
-            [this](UpdateProgressPhases::Phase phase, uint percent) {
-                mReport.progress(phase == UpdateProgressPhases::Installing
-                                     ? CliMessages::updateInstalling(int(percent))
-                                     : CliMessages::updateLoading(int(percent)));
-            });
-    auto updateEnd = [this](CliExitCode code, const QString& outcome, const QString& text) {
-        if (mWork != Work::Update)
-            return;
-        mUpdatePoller.stopPolling();
-        mUpdatePhases.stop();
-        mReport.message(text);
-        mReport.result(QStringLiteral("%1\t%2").arg(mSerial, outcome));
-        mReport.document({{"serialNumber", mSerial},
-                          {"port", mManager->chosenPort()},
-                          {"outcome", outcome},
-                          {"exitCode", int(code)}});
-        end(code);
-    };
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigUpdated, this,
-            [updateEnd] { updateEnd(CliExitCode::Done, QStringLiteral("updated"), CliMessages::updated()); });
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToNoUpdate, this, [updateEnd] {
-        updateEnd(CliExitCode::Done, QStringLiteral("up-to-date"), CliMessages::upToDate());
+    // The wizard's update: name swap, start guard, controller, poller, phases, name restore.
+    auto controller = QSharedPointer<UpdateDeviceController>::create();
+    controller->setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
+    mUpdate.setUpdateDeviceModel(mModels.getUpdateDeviceModel());
+    mUpdate.setStatusModel(mModels.getBramletStatusModel());
+    mUpdate.setDeviceNameModel(mModels.getDeviceNameModel());
+    mUpdate.setUpdateDeviceController(controller);
+    mUpdate.setStartGuardInterval(scaled(UpdateSession::defaultStartGuardIntervalMs));
+    mUpdate.nameController()->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
+    UpdateStatusPoller& poller = *mUpdate.poller();
+    poller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
+    poller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
+    poller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
+    poller.setInstallingFailSafeInterval(scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
+    mUpdate.setPhaseHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
+    connect(&mUpdate, &UpdateSession::checking, this, [this] { mReport.progress(CliMessages::updateChecking()); });
+    connect(&mUpdate, &UpdateSession::percent, this, [this](UpdateProgressPhases::Phase phase, uint percent) {
+        mReport.progress(phase == UpdateProgressPhases::Installing ? CliMessages::updateInstalling(int(percent))
+                                                                   : CliMessages::updateLoading(int(percent)));
     });
-    for (auto failure :
-         {&UpdateStatusPoller::sigTransitionToUpdateFailed, &UpdateStatusPoller::sigTransitionToIdle,
-          &UpdateStatusPoller::sigFailSafeTimerExpired}) {
-        connect(&mUpdatePoller, failure, this, [updateEnd] {
-            updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
-        });
-    }
-    connect(&mUpdateController, &UpdateDeviceController::sigFailSafeTimerExpired, this, [updateEnd] {
-        updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
-    });
+    connect(&mUpdate, &UpdateSession::finished, this, &CliSession::updateOutcome);
 
     mStage = Stage::Discovering;
     mSince.start();
@@ -643,7 +610,40 @@ void CliSession::startUpdate()
     mWork = Work::Update;
     mSerial = mModels.getSerialNumberModel()->value();
     mReport.progress(CliMessages::updateChecking());
-    mUpdateController.updateDevice();
+    mUpdate.start();
+}
+
+void CliSession::updateOutcome(UpdateSession::Outcome outcome)
+{
+    if (mWork != Work::Update)
+        return;
+    mWork = Work::None;
+    mUpdate.leave();
+    CliExitCode code = CliExitCode::UpdateFailed;
+    QString word = QStringLiteral("failed");
+    QString text = CliMessages::updateFailed();
+    if (outcome == UpdateSession::Outcome::Updated) {
+        code = CliExitCode::Done;
+        word = QStringLiteral("updated");
+        text = CliMessages::updated();
+    } else if (outcome == UpdateSession::Outcome::UpToDate) {
+        code = CliExitCode::Done;
+        word = QStringLiteral("up-to-date");
+        text = CliMessages::upToDate();
+    }
+    mReport.message(text);
+    mReport.result(QStringLiteral("%1\t%2").arg(mSerial, word));
+    mReport.document({{"serialNumber", mSerial},
+                      {"port", mManager->chosenPort()},
+                      {"outcome", word},
+                      {"exitCode", int(code)}});
+    // The speaker's own name goes back before the goodbye.
+    if (mUpdate.nameState() != UpdateSession::RestoringName) {
+        end(code);
+        return;
+    }
+    connect(
+        &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); }, Qt::SingleShotConnection);
 }
 
 void CliSession::speakerRemoved()
@@ -745,6 +745,6 @@ void CliSession::interrupt(int signalNumber)
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    mUpdatePoller.stopPolling();
+    mUpdate.leave();
     end(CliExitCode(mInterruptCode));
 }

@@ -7,9 +7,7 @@
 #include "JoinSession.h"
 #include "ModelBuilder.h"
 #include "NetworkSetupScreenManager.h"
-#include "UpdateDeviceController.h"
-#include "UpdateProgressPhases.h"
-#include "UpdateStatusPoller.h"
+#include "UpdateSession.h"
 #include "WifiProfile.h"
 
 #include <QElapsedTimer>
@@ -86,6 +84,7 @@ private:
     // NetCfgStop, then next() on its answer or after a short wait.
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
+    void updateOutcome(UpdateSession::Outcome outcome);
     void speakerRemoved();
     // Reports and ends, or in --repeat mode waits for the next speaker.
     void fail(CliExitCode code, const QString& word, const QString& text);
@@ -103,9 +102,7 @@ private:
     CliBramletManager* mManager = nullptr;
     NetworkSetupScreenManager mSetup;
     JoinSession mJoin;
-    UpdateDeviceController mUpdateController;
-    UpdateStatusPoller mUpdatePoller;
-    UpdateProgressPhases mUpdatePhases;
+    UpdateSession mUpdate;
 
     Stage mStage = Stage::Discovering;
     Work mWork = Work::None;
