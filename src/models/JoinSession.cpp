@@ -50,7 +50,8 @@ JoinSession::JoinSession(QObject* parent)
             [this] { mSeenConnecting = true; });
     connect(mPoller, &ConnectionStatusPoller::sigTransitionToCanceling, this,
             [this] { mStage = Stage::Cancelling; });
-    connect(mPoller, &ConnectionStatusPoller::sigTransitionToDisconnected, this, &JoinSession::onDisconnected);
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToDisconnected, this,
+            &JoinSession::onDisconnected);
     connect(mPoller, &ConnectionStatusPoller::sigTransitionToConnected, this, &JoinSession::onConnected);
     connect(mPoller, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
             [this] { endUnsuccessfully(Outcome::TimedOut); });
@@ -88,10 +89,11 @@ void JoinSession::setScreenManager(NetworkSetupScreenManager* manager)
     mManager = manager;
     if (!mManager)
         return;
-    connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this, [this] {
-        mStage = Stage::Acknowledged;
-        Q_EMIT profileAcknowledged();
-    });
+    connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
+            [this] {
+                mStage = Stage::Acknowledged;
+                Q_EMIT profileAcknowledged();
+            });
     connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileRefused, this, [this] {
         mStage = Stage::Idle;
         Q_EMIT refused();
@@ -206,10 +208,10 @@ void JoinSession::onDisconnected()
     // Right after the settings the speaker still reports its old state for a moment: that is not
     // the end of an attempt it has not started yet, up to a few reports and within the time-out.
     if (mStage == Stage::Started && !mSeenConnecting && !mSuspended) {
-        const bool fits =
-            !mAttemptClock.isValid() ||
-            mAttemptClock.elapsed() + mRepollTimer.interval() < mPoller->failSafeInterval();
-        const bool tolerated = mEarlyDisconnectsTolerated < 0 || mEarlyDisconnects < mEarlyDisconnectsTolerated;
+        const bool fits = !mAttemptClock.isValid() ||
+                          mAttemptClock.elapsed() + mRepollTimer.interval() < mPoller->failSafeInterval();
+        const bool tolerated =
+            mEarlyDisconnectsTolerated < 0 || mEarlyDisconnects < mEarlyDisconnectsTolerated;
         if (fits && tolerated) {
             ++mEarlyDisconnects;
             mRepollTimer.start();

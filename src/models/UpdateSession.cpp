@@ -24,17 +24,20 @@ UpdateSession::UpdateSession(QObject* parent)
     mStartGuard.setInterval(defaultStartGuardIntervalMs);
     connect(&mStartGuard, &QTimer::timeout, this, &UpdateSession::startGuardExpired);
 
-    connect(mPoller, &UpdateStatusPoller::sigTransitionToCheckng, mPhases, &UpdateProgressPhases::onUpdateChecking);
+    connect(mPoller, &UpdateStatusPoller::sigTransitionToCheckng, mPhases,
+            &UpdateProgressPhases::onUpdateChecking);
     connect(mPoller, &UpdateStatusPoller::sigTransitionToNoUpdate, this, [this] {
         endRun();
         restoreDeviceName();
         Q_EMIT finished(Outcome::UpToDate);
     });
-    connect(mPoller, &UpdateStatusPoller::sigTransitionToLoading, mPhases, &UpdateProgressPhases::onUpdateLoading);
+    connect(mPoller, &UpdateStatusPoller::sigTransitionToLoading, mPhases,
+            &UpdateProgressPhases::onUpdateLoading);
     connect(mPoller, &UpdateStatusPoller::sigTransitionToInstallng, mPhases,
             &UpdateProgressPhases::onUpdateInstalling);
     // Reported through the phases once any held 100 % has been on screen.
-    connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdated, mPhases, &UpdateProgressPhases::onUpdateUpdated);
+    connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdated, mPhases,
+            &UpdateProgressPhases::onUpdateUpdated);
     connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdateFailed, this, [this] {
         endRun();
         restoreDeviceName();

@@ -69,7 +69,8 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
 
     connect(deviceNameController(), &DeviceNameController::sigGetDeviceNameComplete, this,
             &ManualNetworkSetupWidget::updateDeviceName);
-    connect(mSession, &JoinSession::profileAcknowledged, this, &ManualNetworkSetupWidget::connectingToNetwork);
+    connect(mSession, &JoinSession::profileAcknowledged, this,
+            &ManualNetworkSetupWidget::connectingToNetwork);
     // A speaker that never answers leads to the restart dialog, not to a screen that waits for ever.
     connect(mSession, &JoinSession::notAnswering, this, [this] {
         mConnecting = false;

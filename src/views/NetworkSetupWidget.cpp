@@ -99,7 +99,8 @@ void NetworkSetupWidget::setJoinSession(JoinSession* session)
     }
     mSession = session;
     mSession->setScreenManager(mManager.data());
-    connect(mSession.data(), &JoinSession::profileAcknowledged, this, &NetworkSetupWidget::connectingToNetwork);
+    connect(mSession.data(), &JoinSession::profileAcknowledged, this,
+            &NetworkSetupWidget::connectingToNetwork);
     connect(mSession.data(), &JoinSession::refused, this, &NetworkSetupWidget::sendRefused);
 }
 

@@ -47,16 +47,17 @@ struct SessionRig
         connections.setUsbBramletStateMonitor(&stateMonitor);
         monitor.setConnectionManager(&connections);
         monitor.addEnumerator(enumerator.data());
-        for (VeltoModel* model : std::initializer_list<VeltoModel*>{names.data(), scan.data(), profiles.data(),
-                                                                    wifi.data(), status.data(), update.data()})
+        for (VeltoModel* model : std::initializer_list<VeltoModel*>{
+                 names.data(), scan.data(), profiles.data(), wifi.data(), status.data(), update.data()})
             model->setBramletManager(&manager);
         status->setHeartbeatInterval(300);
         status->startHeartbeat();
         // Only notifications may find the port in time.
         monitor.setPollInterval(60000);
         monitor.start();
-        return QTest::qWaitFor([this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
-                               15000);
+        return QTest::qWaitFor(
+            [this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
+            15000);
     }
 
     // The values of the speaker's SetDevName requests, in order.
@@ -178,8 +179,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, swapped);
-        SessionRig rig({"--name", name, "--wifi", "connected", "--update-result", "updated", "--check-ms", "200",
-                        "--load-ms", "400", "--install-ms", "400", "--restart-ms", "500", "--reboot-time", "2"});
+        SessionRig rig({"--name", name, "--wifi", "connected", "--update-result", "updated", "--check-ms",
+                        "200", "--load-ms", "400", "--install-ms", "400", "--restart-ms", "500",
+                        "--reboot-time", "2"});
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         UpdateSession session;
         session.setUpdateDeviceModel(rig.update);
@@ -198,7 +200,8 @@ private Q_SLOTS:
         session.leave();
         if (swapped)
             QTRY_COMPARE_WITH_TIMEOUT(restored.size(), 1, 30000);
-        const QStringList expected = swapped ? QStringList{UpdateSession::kDefaultDeviceName, name} : QStringList();
+        const QStringList expected =
+            swapped ? QStringList{UpdateSession::kDefaultDeviceName, name} : QStringList();
         QCOMPARE(rig.namesSet(), expected);
         // The update request went out under the default name.
         if (swapped)

@@ -172,10 +172,12 @@ void CliSession::start()
     poller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
     poller.setInstallingFailSafeInterval(scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
     mUpdate.setPhaseHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
-    connect(&mUpdate, &UpdateSession::checking, this, [this] { mReport.progress(CliMessages::updateChecking()); });
+    connect(&mUpdate, &UpdateSession::checking, this,
+            [this] { mReport.progress(CliMessages::updateChecking()); });
     connect(&mUpdate, &UpdateSession::percent, this, [this](UpdateProgressPhases::Phase phase, uint percent) {
-        mReport.progress(phase == UpdateProgressPhases::Installing ? CliMessages::updateInstalling(int(percent))
-                                                                   : CliMessages::updateLoading(int(percent)));
+        mReport.progress(phase == UpdateProgressPhases::Installing
+                             ? CliMessages::updateInstalling(int(percent))
+                             : CliMessages::updateLoading(int(percent)));
     });
     connect(&mUpdate, &UpdateSession::finished, this, &CliSession::updateOutcome);
 
@@ -643,7 +645,8 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
         return;
     }
     connect(
-        &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); }, Qt::SingleShotConnection);
+        &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); },
+        Qt::SingleShotConnection);
 }
 
 void CliSession::speakerRemoved()

@@ -464,16 +464,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("swapped");
         QTest::addRow("plain ASCII name kept") << QStringLiteral("Kitchen") << false;
-        QTest::addRow("non-ASCII name swapped and restored") << QStringLiteral("K\u00fcche \u5ba2\u5385") << true;
+        QTest::addRow("non-ASCII name swapped and restored")
+            << QStringLiteral("K\u00fcche \u5ba2\u5385") << true;
     }
     void updateSwapsANonAsciiNameAndRestoresIt()
     {
         QFETCH(QString, name);
         QFETCH(bool, swapped);
         VirtualSpeakerProcess speaker;
-        speaker.setArguments({"--name", name, "--wifi", "connected", "--update-result", "updated", "--check-ms",
-                              "200", "--load-ms", "400", "--install-ms", "400", "--restart-ms", "500",
-                              "--reboot-time", "2"});
+        speaker.setArguments({"--name", name, "--wifi", "connected", "--update-result", "updated",
+                              "--check-ms", "200", "--load-ms", "400", "--install-ms", "400", "--restart-ms",
+                              "500", "--reboot-time", "2"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
         QCOMPARE(update.exitCode, 0);
@@ -485,7 +486,8 @@ private Q_SLOTS:
             const qsizetype from = request.indexOf("<val>") + 5;
             namesSet << QString::fromUtf8(request.mid(from, request.indexOf("</val>") - from));
         }
-        const QStringList expected = swapped ? QStringList{QStringLiteral("Halvex Tavrin Air"), name} : QStringList();
+        const QStringList expected =
+            swapped ? QStringList{QStringLiteral("Halvex Tavrin Air"), name} : QStringList();
         QCOMPARE(namesSet, expected);
         QCOMPARE(speaker.state().value("settings").toObject().value("name").toString(), name);
         QVERIFY(speaker.requests().constLast().contains("<name>Bye</name>"));
