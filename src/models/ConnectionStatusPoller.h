@@ -32,6 +32,7 @@ public:
 
     void setPollInterval(int ms) { mPollTimer.setInterval(ms); }
     void setFailSafeInterval(int ms) { mFailSafeTimer.setInterval(ms); }
+    int failSafeInterval() const { return mFailSafeTimer.interval(); }
     bool isPolling() const { return mPollTimer.isActive(); }
     bool isFailSafeRunning() const { return mFailSafeTimer.isActive(); }
     int lastStatus() const { return mLastStatus; }

@@ -2,9 +2,9 @@
 
 #include "ConnectionStatusPoller.h"
 #include "HiDpiPixmap.h"
+#include "JoinSession.h"
 #include "UiText.h"
 #include "ViewResources.h"
-#include "WifiProfileModel.h"
 #include "ui_ConnectionProgressWidget.h"
 
 #include <QEvent>
@@ -20,11 +20,7 @@ const QLatin1String kCancellingId("00040");
 ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::ConnectionProgressWidget>())
-    , mPoller(QSharedPointer<ConnectionStatusPoller>::create())
 {
-    if (!mPoller) {
-        qFatal("Null value for ConnectionStatusPoller!");
-    }
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
     applyApplicationStyleSheet();
@@ -43,25 +39,7 @@ ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
     });
     mMovie->jumpToFrame(0);
 
-    ConnectionStatusPoller* poller = mPoller.data();
-    connect(poller, &ConnectionStatusPoller::sigTransitionToDisconnected, this,
-            &ConnectionProgressWidget::onDeviceDisconnected);
-    connect(poller, &ConnectionStatusPoller::sigTransitionToConnected, this,
-            &ConnectionProgressWidget::onDeviceConnected);
-    connect(poller, &ConnectionStatusPoller::sigTransitionToConnecting, this,
-            &ConnectionProgressWidget::onDeviceConnecting);
-    connect(poller, &ConnectionStatusPoller::sigTransitionToCanceling, this,
-            &ConnectionProgressWidget::onDeviceCancelling);
-    connect(poller, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
-            &ConnectionProgressWidget::onFailSafeExpired);
-
-    mRepollTimer.setSingleShot(true);
-    mRepollTimer.setInterval(ConnectionStatusPoller::defaultPollIntervalMs);
-    connect(&mRepollTimer, &QTimer::timeout, this, [this] {
-        if (mProgressState == Started) {
-            mPoller->startPolling();
-        }
-    });
+    setJoinSession(new JoinSession(this));
 
     QPushButton* cancel = mUi->CP_PushButton_Cancel;
     cancel->installEventFilter(this);
@@ -74,10 +52,56 @@ ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
 
 ConnectionProgressWidget::~ConnectionProgressWidget() = default;
 
+void ConnectionProgressWidget::setJoinSession(JoinSession* session)
+{
+    if (mSession) {
+        disconnect(mSession.data(), nullptr, this, nullptr);
+    }
+    mSession = session;
+    connect(session, &JoinSession::started, this, &ConnectionProgressWidget::onStarted);
+    connect(session, &JoinSession::finished, this,
+            [this](JoinSession::Outcome outcome) { onFinished(int(outcome)); });
+    session->setSuspended(mConnectionToDeviceDisabled);
+}
+
+void ConnectionProgressWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
+{
+    mSession->setWifiProfileModel(model);
+}
+
 void ConnectionProgressWidget::setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model)
 {
-    mStatusModel = model;
-    mPoller->setStatusModel(model);
+    mSession->setConnectionStatusModel(model);
+}
+
+ConnectionStatusPoller* ConnectionProgressWidget::poller() const
+{
+    return mSession->poller();
+}
+
+void ConnectionProgressWidget::setRepollDelay(int ms)
+{
+    mSession->setRepollDelay(ms);
+}
+
+ConnectionProgressWidget::ProgressState ConnectionProgressWidget::progressState() const
+{
+    switch (mSession->stage()) {
+    case JoinSession::Stage::Started:
+        return Started;
+    case JoinSession::Stage::Connecting:
+        return Connecting;
+    case JoinSession::Stage::Cancelling:
+        return Cancelling;
+    default:
+        break;
+    }
+    return Idle;
+}
+
+bool ConnectionProgressWidget::isCancelRequested() const
+{
+    return mSession->isCancelRequested();
 }
 
 void ConnectionProgressWidget::retranslate()
@@ -96,32 +120,16 @@ void ConnectionProgressWidget::showMessage(const QString& id)
 
 void ConnectionProgressWidget::resumeProgress()
 {
-    switch (mProgressState) {
-    case Connecting:
-        onDeviceConnecting();
-        break;
-    case Cancelling:
-        break;
-    default:
-        onDeviceReconnecting();
-        break;
-    }
+    mSession->follow();
 }
 
-void ConnectionProgressWidget::onDeviceReconnecting()
+void ConnectionProgressWidget::onStarted()
 {
-    mProgressState = Started;
     showMessage(kConnectingId);
     mUi->CP_Frame_Cancel->show();
     mUi->CP_PushButton_Cancel->show();
     mUi->CP_PushButton_Cancel->setFocus(Qt::OtherFocusReason);
     mMovie->start();
-    if (mWifiProfileModel) {
-        mWifiProfileModel->startAttemptTimer();
-    }
-    mCancelRequested = false;
-    mEarlyDisconnects = 0;
-    mPoller->startPolling();
 }
 
 void ConnectionProgressWidget::on_CP_PushButton_Cancel_clicked()
@@ -132,98 +140,36 @@ void ConnectionProgressWidget::on_CP_PushButton_Cancel_clicked()
     showMessage(kCancellingId);
     mUi->CP_Frame_Cancel->hide();
     mUi->CP_PushButton_Cancel->hide();
-    if (mProgressState == Started) {
-        mCancelRequested = true;
-        return;
-    }
-    if (mWifiProfileModel) {
-        mWifiProfileModel->cancelWifiProfile();
-    }
-    mProgressState = Cancelling;
+    mSession->cancel();
 }
 
-void ConnectionProgressWidget::onDeviceConnecting()
+void ConnectionProgressWidget::onFinished(int outcome)
 {
-    mProgressState = Connecting;
-    if (mCancelRequested) {
-        if (mWifiProfileModel) {
-            mWifiProfileModel->cancelWifiProfile();
-        }
-        mCancelRequested = false;
-        mProgressState = Cancelling;
-    }
-}
-
-void ConnectionProgressWidget::onDeviceCancelling()
-{
-    mProgressState = Cancelling;
-}
-
-void ConnectionProgressWidget::stopAttempt()
-{
-    mRepollTimer.stop();
     mMovie->stop();
-    mPoller->stopPolling();
-}
-
-void ConnectionProgressWidget::onDeviceDisconnected()
-{
-    // Right after the settings the speaker still reports its old state for a moment: that is
-    // not the end of an attempt it has not started yet, up to a few reports.
-    if (mProgressState == Started && !mConnectionToDeviceDisabled &&
-        mEarlyDisconnects < kEarlyDisconnectsTolerated) {
-        ++mEarlyDisconnects;
-        mRepollTimer.start();
-        return;
-    }
-    endUnsuccessfully();
-}
-
-void ConnectionProgressWidget::onFailSafeExpired()
-{
-    endUnsuccessfully();
-}
-
-void ConnectionProgressWidget::endUnsuccessfully()
-{
-    if (!mConnectionToDeviceDisabled) {
-        stopAttempt();
-        const bool cancelled =
-            mProgressState == Cancelling || (mProgressState == Started && mCancelRequested);
-        mProgressState = Idle;
-        if (mWifiProfileModel) {
-            mWifiProfileModel->logAttemptResult("failed");
-        }
-        if (cancelled) {
-            Q_EMIT sigConnectionCancelled();
-        } else {
-            Q_EMIT sigConnectionFailed();
-        }
-    }
-    mProgressState = Idle;
-}
-
-void ConnectionProgressWidget::onDeviceConnected()
-{
-    if (!mConnectionToDeviceDisabled) {
-        stopAttempt();
-        mProgressState = Idle;
-        if (mWifiProfileModel) {
-            mWifiProfileModel->logAttemptResult("was successful");
-        }
+    switch (JoinSession::Outcome(outcome)) {
+    case JoinSession::Outcome::Joined:
         Q_EMIT sigConnectionSuccessful();
+        break;
+    case JoinSession::Outcome::Cancelled:
+        Q_EMIT sigConnectionCancelled();
+        break;
+    case JoinSession::Outcome::Failed:
+    case JoinSession::Outcome::TimedOut:
+        Q_EMIT sigConnectionFailed();
+        break;
     }
-    mProgressState = Idle;
 }
 
 void ConnectionProgressWidget::disableConnectionToDevice()
 {
     mConnectionToDeviceDisabled = true;
+    mSession->setSuspended(true);
 }
 
 void ConnectionProgressWidget::enableConnectionToDevice()
 {
     mConnectionToDeviceDisabled = false;
+    mSession->setSuspended(false);
 }
 
 void ConnectionProgressWidget::stateEntered()
@@ -233,8 +179,8 @@ void ConnectionProgressWidget::stateEntered()
 
 void ConnectionProgressWidget::stateExited()
 {
-    stopAttempt();
-    mProgressState = Idle;
+    mMovie->stop();
+    mSession->stop();
     ScreenWidget::stateExited();
 }
 

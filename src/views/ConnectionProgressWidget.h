@@ -1,9 +1,10 @@
 #pragma once
 
+#include "JoinSession.h"
 #include "ScreenWidget.h"
 
+#include <QPointer>
 #include <QSharedPointer>
-#include <QTimer>
 
 #include <memory>
 
@@ -16,10 +17,8 @@ namespace Ui {
 class ConnectionProgressWidget;
 }
 
-// The dialog shown while the speaker tries to join the chosen network. It follows the speaker's
-// Wi-Fi state through its own poller and ends with success, failure or cancellation. Cancel is
-// held back until the speaker reports that it is connecting: cancelling earlier would reach a
-// speaker that has not started yet.
+// The dialog shown while the speaker tries to join the chosen network: a view of the join
+// session, which follows the speaker's Wi-Fi state and ends with success, failure or cancellation.
 class ConnectionProgressWidget : public ScreenWidget
 {
     Q_OBJECT
@@ -36,18 +35,21 @@ public:
     explicit ConnectionProgressWidget(QWidget* parent = nullptr);
     ~ConnectionProgressWidget() override;
 
-    void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model) { mWifiProfileModel = model; }
+    void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
     void setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model);
+    // The session the network screens send through; the dialog's own until one is handed in.
+    void setJoinSession(JoinSession* session);
+    JoinSession* joinSession() const { return mSession; }
     // Entry of the dialog state: continues an attempt under way, or starts one.
     void resumeProgress();
 
-    ConnectionStatusPoller* poller() const { return mPoller.data(); }
+    ConnectionStatusPoller* poller() const;
     // How long to wait before asking again after an early "disconnected" (tests shorten it).
-    void setRepollDelay(int ms) { mRepollTimer.setInterval(ms); }
+    void setRepollDelay(int ms);
     // Reports of the old state tolerated before the speaker starts joining.
     static constexpr int kEarlyDisconnectsTolerated = 3;
-    ProgressState progressState() const { return mProgressState; }
-    bool isCancelRequested() const { return mCancelRequested; }
+    ProgressState progressState() const;
+    bool isCancelRequested() const;
 
 public Q_SLOTS:
     void disableConnectionToDevice();
@@ -65,31 +67,18 @@ protected:
 
 private Q_SLOTS:
     void on_CP_PushButton_Cancel_clicked();
-    void onDeviceDisconnected();
-    void onDeviceConnected();
-    void onDeviceReconnecting();
-    void onDeviceConnecting();
-    void onDeviceCancelling();
-    void onFailSafeExpired();
+    void onStarted();
+    void onFinished(int outcome);
 
 private:
     void showMessage(const QString& id);
-    void stopAttempt();
-    // Failed, or cancelled when the user asked for it.
-    void endUnsuccessfully();
     void retranslate();
 
     std::unique_ptr<Ui::ConnectionProgressWidget> mUi;
-    QSharedPointer<ConnectionStatusPoller> mPoller;
-    QSharedPointer<WifiProfileModel> mWifiProfileModel;
-    QSharedPointer<ConnectionStatusModel> mStatusModel;
+    QPointer<JoinSession> mSession;
     QMovie* mMovie = nullptr;
     qreal mMovieRatio = 1.0;
     QString mCurrentTextId;
     QString mCancelTextId;
-    ProgressState mProgressState = Idle;
-    bool mCancelRequested = false;
     bool mConnectionToDeviceDisabled = false;
-    int mEarlyDisconnects = 0;
-    QTimer mRepollTimer;
 };

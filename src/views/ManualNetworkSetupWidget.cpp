@@ -2,6 +2,7 @@
 
 #include "CapsLockIndicator.h"
 #include "DeviceNameController.h"
+#include "JoinSession.h"
 #include "OutsideText.h"
 #include "StyleSheets.h"
 #include "UiText.h"
@@ -55,8 +56,7 @@ const QList<ManualNetworkSetupWidget::SecurityChoice>& ManualNetworkSetupWidget:
 ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::ManualNetworkSetupWidget>())
-    , mDeviceNameController(new DeviceNameController(this))
-    , mWifiProfileController(new WifiProfileController(this))
+    , mSession(new JoinSession(this))
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
@@ -67,27 +67,16 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
         security->addItem(choice.label ? QString::fromLatin1(choice.label) : QString());
     }
 
-    connect(mDeviceNameController, &DeviceNameController::sigGetDeviceNameComplete, this,
+    connect(deviceNameController(), &DeviceNameController::sigGetDeviceNameComplete, this,
             &ManualNetworkSetupWidget::updateDeviceName);
-    connect(mWifiProfileController, &WifiProfileController::sigAddWifiProfileComplete, this,
+    connect(mSession, &JoinSession::profileAcknowledged, this,
             &ManualNetworkSetupWidget::connectingToNetwork);
-    connect(mDeviceNameController, &DeviceNameController::sigFailSafeTimerExpired, this,
-            &ManualNetworkSetupWidget::sigCantTalkToDevice);
-    // A speaker that never acknowledges the profile leads to the restart dialog, not to a screen
-    // that waits for ever.
-    connect(mWifiProfileController, &WifiProfileController::sigFailSafeTimerExpired, this, [this] {
+    // A speaker that never answers leads to the restart dialog, not to a screen that waits for ever.
+    connect(mSession, &JoinSession::notAnswering, this, [this] {
         mConnecting = false;
         Q_EMIT sigCantTalkToDevice();
     });
-    connect(mDeviceNameController, &DeviceNameController::sigFailSafeTimerExpired, this, [this] {
-        mConnecting = false;
-        mProfileWaitsForName = false;
-        mProfileToSend = WifiProfile();
-    });
-    connect(mWifiProfileController, &WifiProfileController::sigWifiProfileRefused, this,
-            &ManualNetworkSetupWidget::sendRefused);
-    connect(mDeviceNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
-            &ManualNetworkSetupWidget::sendProfileAfterName);
+    connect(mSession, &JoinSession::refused, this, &ManualNetworkSetupWidget::sendRefused);
 
     FocusDecoration& focus = focusDecoration();
     focus.addField(mUi->MN_LineEdit_NetworkName, mUi->MN_Frame_NetworkName);
@@ -125,7 +114,17 @@ ManualNetworkSetupWidget::~ManualNetworkSetupWidget() = default;
 
 void ManualNetworkSetupWidget::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model)
 {
-    mDeviceNameController->setModel(model);
+    mSession->setDeviceNameModel(model);
+}
+
+DeviceNameController* ManualNetworkSetupWidget::deviceNameController() const
+{
+    return mSession->nameController();
+}
+
+WifiProfileController* ManualNetworkSetupWidget::wifiProfileController() const
+{
+    return mSession->profileController();
 }
 
 void ManualNetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
@@ -135,7 +134,7 @@ void ManualNetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
 
 void ManualNetworkSetupWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
 {
-    mWifiProfileController->setModel(model);
+    mSession->setWifiProfileModel(model);
 }
 
 void ManualNetworkSetupWidget::retranslate()
@@ -207,17 +206,14 @@ void ManualNetworkSetupWidget::deactivateWidget()
     watchFooterLinks(false);
     if (isActive()) {
         mConnecting = false;
-        mProfileWaitsForName = false;
-        mProfileToSend = WifiProfile();
-        mDeviceNameController->resetController();
-        mWifiProfileController->resetController();
+        mSession->resetSending();
     }
 }
 
 void ManualNetworkSetupWidget::askForDeviceName()
 {
     setInputsEnabled(false);
-    mDeviceNameController->getDeviceName();
+    deviceNameController()->getDeviceName();
 }
 
 void ManualNetworkSetupWidget::setInputsEnabled(bool enabled)
@@ -351,30 +347,17 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
     mUi->MN_Label_SendRefused->hide();
     mUi->MN_PushButton_Connect->setAccessibleDescription(QString());
     const SecurityChoice& choice = currentChoice();
-    mProfileToSend = WifiCredentialRules::makeProfile(
+    const WifiProfile profile = WifiCredentialRules::makeProfile(
         mUi->MN_LineEdit_NetworkName->text(), QString::fromLatin1(choice.securityType),
         QString::fromLatin1(choice.cipher), mUi->MN_LineEdit_Password->text());
     // The screen moves on only when the speaker has acknowledged the profile: polling that
     // started earlier would read the speaker's old state as a failure. Until then the busy
     // overlay shows that the speaker is being talked to.
     mConnecting = true;
-    mProfileWaitsForName = true;
     applyConnectRule();
     Q_EMIT busyConnecting();
     // The name goes first, as on the network screen; an unchanged name is acknowledged at once.
-    mDeviceNameController->setDeviceName(mUi->MN_LineEdit_DeviceName->text());
-}
-
-void ManualNetworkSetupWidget::sendProfileAfterName()
-{
-    if (!mConnecting || !mProfileWaitsForName) {
-        return;
-    }
-    mProfileWaitsForName = false;
-    const WifiProfile profile = mProfileToSend;
-    mProfileToSend.key.fill(QLatin1Char('x'));
-    mProfileToSend = WifiProfile();
-    mWifiProfileController->addWifiProfile(profile);
+    mSession->send(mUi->MN_LineEdit_DeviceName->text(), profile);
 }
 
 void ManualNetworkSetupWidget::sendRefused()

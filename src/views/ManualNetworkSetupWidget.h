@@ -11,6 +11,7 @@
 
 class DeviceNameController;
 class DeviceNameModel;
+class JoinSession;
 class QKeyEvent;
 class WifiProfileController;
 class WifiProfileModel;
@@ -20,8 +21,8 @@ class ManualNetworkSetupWidget;
 }
 
 // A network entered by hand (a hidden network, or one the speaker cannot see yet): name,
-// security type, password and speaker name. It drives the models through its own controllers,
-// each with a fail-safe, and keeps the network name and security type between visits.
+// security type, password and speaker name. Connect sends through its join session, whose
+// controllers each have a fail-safe; it keeps the network name and security type between visits.
 class ManualNetworkSetupWidget : public ScreenWidget
 {
     Q_OBJECT
@@ -44,8 +45,9 @@ public:
     // The window's footer links join the Tab ring around the screen's controls.
     void setFooterLinks(const QList<QWidget*>& links);
 
-    DeviceNameController* deviceNameController() const { return mDeviceNameController; }
-    WifiProfileController* wifiProfileController() const { return mWifiProfileController; }
+    DeviceNameController* deviceNameController() const;
+    WifiProfileController* wifiProfileController() const;
+    JoinSession* joinSession() const { return mSession; }
 
     // The state of Caps Lock as the screen shows it.
     bool capsLockSeen() const { return mCapsLockShown; }
@@ -77,7 +79,6 @@ private Q_SLOTS:
     void on_MN_CheckBox_Show_clicked(bool checked);
     void connectingToNetwork();
     void sendRefused();
-    void sendProfileAfterName();
     void on_MN_ComboBox_SecurityType_currentIndexChanged(int index);
     void on_MN_LineEdit_Password_textEdited(const QString& text);
     void on_MN_LineEdit_NetworkName_textEdited(const QString& text);
@@ -96,15 +97,11 @@ private:
     bool handleKey(QObject* watched, QKeyEvent* event);
 
     std::unique_ptr<Ui::ManualNetworkSetupWidget> mUi;
-    DeviceNameController* mDeviceNameController;
-    WifiProfileController* mWifiProfileController;
+    JoinSession* mSession;
     QString mPreviousPassword;
     bool mCapsLockShown = false;
     // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.
     bool mConnecting = false;
-    // Held from Connect until the speaker has taken the new name.
-    bool mProfileWaitsForName = false;
-    WifiProfile mProfileToSend;
     QList<QWidget*> mControls;
     // The input that last lost focus: the scroll area hands focus back to it.
     QPointer<QWidget> mLastInput;

@@ -1,6 +1,7 @@
 #include "NetworkSetupWidget.h"
 
 #include "CapsLockIndicator.h"
+#include "JoinSession.h"
 #include "NetworkSetupScreenManager.h"
 #include "OutsideText.h"
 #include "StyleSheets.h"
@@ -70,6 +71,7 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
     setConnectEnabled(false);
+    setJoinSession(new JoinSession(this));
     retranslate();
 }
 
@@ -84,11 +86,22 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
     if (mManager) {
         connect(mManager.data(), &NetworkSetupScreenManager::sigNewInformation, this,
                 &NetworkSetupWidget::dataHasChanged);
-        connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
-                &NetworkSetupWidget::connectingToNetwork);
-        connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileRefused, this,
-                &NetworkSetupWidget::sendRefused);
     }
+    if (mSession) {
+        mSession->setScreenManager(mManager.data());
+    }
+}
+
+void NetworkSetupWidget::setJoinSession(JoinSession* session)
+{
+    if (mSession) {
+        disconnect(mSession.data(), nullptr, this, nullptr);
+    }
+    mSession = session;
+    mSession->setScreenManager(mManager.data());
+    connect(mSession.data(), &JoinSession::profileAcknowledged, this,
+            &NetworkSetupWidget::connectingToNetwork);
+    connect(mSession.data(), &JoinSession::refused, this, &NetworkSetupWidget::sendRefused);
 }
 
 void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
@@ -414,11 +427,10 @@ void NetworkSetupWidget::on_NS_PushButton_3_clicked()
     }
     mUi->NS_Label_SendRefused->hide();
     mUi->NS_PushButton_3->setAccessibleDescription(QString());
-    mManager->setDeviceName(mUi->NS_LineEdit_DeviceName->text());
     WifiProfile profile = WifiCredentialRules::makeProfile(point->ssid, point->securityType, point->cipher,
                                                            mUi->NS_LineEdit_Password->text());
     profile.ssidBytes = point->ssidBytes;
-    mManager->setWifiProfile(profile);
+    mSession->send(mUi->NS_LineEdit_DeviceName->text(), profile);
 }
 
 void NetworkSetupWidget::sendRefused()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BramletAccessPointInfo.h"
+#include "JoinSession.h"
 #include "NetworkListIconizer.h"
 #include "ScreenWidget.h"
 #include "WifiCredentialRules.h"
@@ -37,6 +38,8 @@ public:
     ~NetworkSetupWidget() override;
 
     void setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
+    // Connect sends through this session (the screen's own until one is handed in).
+    void setJoinSession(JoinSession* session);
     // The swoosh frame's three footer links, in order; they close the Tab ring.
     void setFooterLinks(const QList<QWidget*>& links);
 
@@ -94,6 +97,7 @@ private:
 
     std::unique_ptr<Ui::NetworkSetupWidget> mUi;
     QSharedPointer<NetworkSetupScreenManager> mManager;
+    QPointer<JoinSession> mSession;
     VeltoComboBox* mList = nullptr;
     NetworkListIconizer mIconizer;
     QList<QPointer<QWidget>> mFooterLinks;

@@ -386,6 +386,8 @@ void ScreenBuilder::buildDialogScreens()
              mPortAccessProblem}) {
         mDialogStack->addWidget(page);
     }
+    // The network screen sends through the join that the progress dialog follows.
+    mNetworkSetup->setJoinSession(mConnectionProgress->joinSession());
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
     mUpdateController.reset(new UpdateDeviceController);
     mUpdateController->setObjectName(QStringLiteral("UpdateDeviceController"));

@@ -8,6 +8,8 @@
 #include "CliMessages.h"
 #include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
+#include "ConnectionStatusPoller.h"
+#include "DeviceNameController.h"
 #include "DeviceNameModel.h"
 #include "IpAddressModel.h"
 #include "MacAddressModel.h"
@@ -17,7 +19,9 @@
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UpdateStatusPoller.h"
 #include "UsbBramletStateMonitor.h"
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
@@ -130,102 +134,52 @@ void CliSession::start()
     mSetup.setGetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
     connect(mManager, &BramletManager::sigNewActiveBramlet, &mSetup,
             &NetworkSetupScreenManager::newActiveBramlet);
-    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
-            &CliSession::profileAcknowledged);
-    connect(&mSetup, &NetworkSetupScreenManager::sigFailSafeTimeout, this, [this] {
+    mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
+
+    // The wizard's join: the manager sends, the session follows.
+    mJoin.setScreenManager(&mSetup);
+    mJoin.setWifiProfileModel(mModels.getWifiProfileModel());
+    mJoin.setConnectionStatusModel(mModels.getConnectionStatusModel());
+    mJoin.setCancelWait(cancelWaitMs);
+    // A script waits out its own time-out rather than a count of early reports.
+    mJoin.setEarlyDisconnectsTolerated(-1);
+    mJoin.poller()->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    mJoin.setRepollDelay(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    connect(&mJoin, &JoinSession::profileAcknowledged, this, &CliSession::profileAcknowledged);
+    connect(&mJoin, &JoinSession::notAnswering, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
     });
     // Nothing was sent: the profile names no network or no security.
-    connect(&mSetup, &NetworkSetupScreenManager::sigWifiProfileRefused, this, [this] {
+    connect(&mJoin, &JoinSession::refused, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::InvalidInput, QStringLiteral("refused"));
     });
-    mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
+    connect(&mJoin, &JoinSession::finished, this, &CliSession::joinOutcome);
 
-    mJoin.setStatusModel(mModels.getConnectionStatusModel());
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnecting, this,
-            [this] { mSeenConnecting = true; });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToReconnecting, this,
-            [this] { mSeenConnecting = true; });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToConnected, this,
-            [this] { joinOutcome(true, QStringLiteral("connected")); });
-    connect(&mJoin, &ConnectionStatusPoller::sigTransitionToDisconnected, this, [this] {
-        if (mSeenConnecting) {
-            joinOutcome(false, QStringLiteral("failed"));
-            return;
-        }
-        // Asked too early, the speaker still shows its state from before the attempt.
-        const int poll = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
-        if (mJoinClock.elapsed() + poll >= mJoinTimeoutMs) {
-            joinOutcome(false, QStringLiteral("timeout"));
-            return;
-        }
-        QTimer::singleShot(poll, this, [this] {
-            if (mWork == Work::SetupJoin && !mJoin.isPolling())
-                mJoin.startPolling();
-        });
-    });
-    connect(&mJoin, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
-            [this] { joinOutcome(false, QStringLiteral("timeout")); });
-
-    mUpdateController.setModel(mModels.getUpdateDeviceModel());
-    mUpdateController.setStatusModel(mModels.getBramletStatusModel());
-    mUpdateController.setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
-    mUpdatePoller.setModel(mModels.getUpdateDeviceModel());
-    mUpdatePoller.setStatusModel(mModels.getBramletStatusModel());
-    mUpdatePoller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
-    mUpdatePoller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
-    mUpdatePoller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
-    mUpdatePoller.setInstallingFailSafeInterval(
-        scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
-    mUpdatePhases.setHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
-    connect(&mUpdateController, &UpdateDeviceController::sigUpdateDeviceStarted, &mUpdatePoller,
-            &UpdateStatusPoller::startPolling);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToCheckng, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateChecking);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToLoading, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateLoading);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToInstallng, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateInstalling);
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToUpdated, &mUpdatePhases,
-            &UpdateProgressPhases::onUpdateUpdated);
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowChecking, this,
+    // The wizard's update: name swap, start guard, controller, poller, phases, name restore.
+    auto controller = QSharedPointer<UpdateDeviceController>::create();
+    controller->setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
+    mUpdate.setUpdateDeviceModel(mModels.getUpdateDeviceModel());
+    mUpdate.setStatusModel(mModels.getBramletStatusModel());
+    mUpdate.setDeviceNameModel(mModels.getDeviceNameModel());
+    mUpdate.setUpdateDeviceController(controller);
+    mUpdate.setStartGuardInterval(scaled(UpdateSession::defaultStartGuardIntervalMs));
+    mUpdate.nameController()->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
+    UpdateStatusPoller& poller = *mUpdate.poller();
+    poller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
+    poller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
+    poller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
+    poller.setInstallingFailSafeInterval(scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
+    mUpdate.setPhaseHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
+    connect(&mUpdate, &UpdateSession::checking, this,
             [this] { mReport.progress(CliMessages::updateChecking()); });
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigShowPercent, this,
-            [this](UpdateProgressPhases::Phase phase, uint percent) {
-                mReport.progress(phase == UpdateProgressPhases::Installing
-                                     ? CliMessages::updateInstalling(int(percent))
-                                     : CliMessages::updateLoading(int(percent)));
-            });
-    auto updateEnd = [this](CliExitCode code, const QString& outcome, const QString& text) {
-        if (mWork != Work::Update)
-            return;
-        mUpdatePoller.stopPolling();
-        mUpdatePhases.stop();
-        mReport.message(text);
-        mReport.result(QStringLiteral("%1\t%2").arg(mSerial, outcome));
-        mReport.document({{"serialNumber", mSerial},
-                          {"port", mManager->chosenPort()},
-                          {"outcome", outcome},
-                          {"exitCode", int(code)}});
-        end(code);
-    };
-    connect(&mUpdatePhases, &UpdateProgressPhases::sigUpdated, this,
-            [updateEnd] { updateEnd(CliExitCode::Done, QStringLiteral("updated"), CliMessages::updated()); });
-    connect(&mUpdatePoller, &UpdateStatusPoller::sigTransitionToNoUpdate, this, [updateEnd] {
-        updateEnd(CliExitCode::Done, QStringLiteral("up-to-date"), CliMessages::upToDate());
+    connect(&mUpdate, &UpdateSession::percent, this, [this](UpdateProgressPhases::Phase phase, uint percent) {
+        mReport.progress(phase == UpdateProgressPhases::Installing
+                             ? CliMessages::updateInstalling(int(percent))
+                             : CliMessages::updateLoading(int(percent)));
     });
-    for (auto failure :
-         {&UpdateStatusPoller::sigTransitionToUpdateFailed, &UpdateStatusPoller::sigTransitionToIdle,
-          &UpdateStatusPoller::sigFailSafeTimerExpired}) {
-        connect(&mUpdatePoller, failure, this, [updateEnd] {
-            updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
-        });
-    }
-    connect(&mUpdateController, &UpdateDeviceController::sigFailSafeTimerExpired, this, [updateEnd] {
-        updateEnd(CliExitCode::UpdateFailed, QStringLiteral("failed"), CliMessages::updateFailed());
-    });
+    connect(&mUpdate, &UpdateSession::finished, this, &CliSession::updateOutcome);
 
     mStage = Stage::Discovering;
     mSince.start();
@@ -568,7 +522,6 @@ void CliSession::startSetup()
 {
     ++mSpeakerCount;
     mSetupClock.start();
-    mSeenConnecting = false;
     mName.clear();
     mSerial.clear();
     mSsid = mOptions.ssid;
@@ -594,9 +547,10 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
     if (mOptions.staticAddress || mOptions.proxyGiven)
         mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
     mName = mOptions.nameFor(mSerial, mSpeakerCount);
-    if (!mName.isEmpty())
-        mSetup.setDeviceName(mName);
-    mSetup.setWifiProfile(profile);
+    if (mName.isEmpty())
+        mJoin.send(profile);
+    else
+        mJoin.send(mName, profile);
     mReport.progress(CliMessages::joining(mSsid));
 }
 
@@ -612,46 +566,40 @@ void CliSession::profileAcknowledged()
         return;
     }
     mWork = Work::SetupJoin;
-    mJoin.resetController();
-    mJoin.setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
-    mJoinTimeoutMs = mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
-                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs);
-    mJoin.setFailSafeInterval(mJoinTimeoutMs);
-    mJoinClock.start();
-    mJoin.startPolling();
+    mJoin.poller()->resetController();
+    mJoin.setTimeout(mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
+                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs));
+    mJoin.follow();
 }
 
-void CliSession::joinOutcome(bool connected, const QString& outcome)
+void CliSession::joinOutcome(JoinSession::Outcome outcome)
 {
     if (mWork != Work::SetupJoin)
         return;
-    mJoin.stopPolling();
-    if (connected) {
+    if (outcome == JoinSession::Outcome::Joined) {
         mReport.message(CliMessages::joined(mSsid));
-        setupDone(CliExitCode::Done, outcome);
+        setupDone(CliExitCode::Done, QStringLiteral("connected"));
         return;
     }
+    const QString word =
+        outcome == JoinSession::Outcome::TimedOut ? QStringLiteral("timeout") : QStringLiteral("failed");
     mReport.message(CliMessages::joinFailed(mSsid));
     // A speaker given a wrong password keeps trying; the cancel stops it.
-    cancelProfileThen([this, outcome] { setupDone(CliExitCode::JoinFailed, outcome); });
+    cancelProfileThen([this, word] { setupDone(CliExitCode::JoinFailed, word); });
 }
 
 void CliSession::cancelProfileThen(const std::function<void()>& next)
 {
     mStage = Stage::Cancelling;
     mWork = Work::None;
-    WifiProfileModel* profile = mModels.getWifiProfileModel().data();
-    auto once = std::make_shared<bool>(false);
-    auto finish = [this, once, next] {
-        if (*once)
-            return;
-        *once = true;
-        mStage = Stage::Working;
-        next();
-    };
-    connect(profile, &WifiProfileModel::sigWifiProfileCancelled, this, finish, Qt::SingleShotConnection);
-    QTimer::singleShot(cancelWaitMs, this, finish);
-    profile->cancelWifiProfile();
+    connect(
+        &mJoin, &JoinSession::abandoned, this,
+        [this, next] {
+            mStage = Stage::Working;
+            next();
+        },
+        Qt::SingleShotConnection);
+    mJoin.abandon();
 }
 
 void CliSession::startUpdate()
@@ -667,7 +615,41 @@ void CliSession::startUpdate()
     mWork = Work::Update;
     mSerial = mModels.getSerialNumberModel()->value();
     mReport.progress(CliMessages::updateChecking());
-    mUpdateController.updateDevice();
+    mUpdate.start();
+}
+
+void CliSession::updateOutcome(UpdateSession::Outcome outcome)
+{
+    if (mWork != Work::Update)
+        return;
+    mWork = Work::None;
+    mUpdate.leave();
+    CliExitCode code = CliExitCode::UpdateFailed;
+    QString word = QStringLiteral("failed");
+    QString text = CliMessages::updateFailed();
+    if (outcome == UpdateSession::Outcome::Updated) {
+        code = CliExitCode::Done;
+        word = QStringLiteral("updated");
+        text = CliMessages::updated();
+    } else if (outcome == UpdateSession::Outcome::UpToDate) {
+        code = CliExitCode::Done;
+        word = QStringLiteral("up-to-date");
+        text = CliMessages::upToDate();
+    }
+    mReport.message(text);
+    mReport.result(QStringLiteral("%1\t%2").arg(mSerial, word));
+    mReport.document({{"serialNumber", mSerial},
+                      {"port", mManager->chosenPort()},
+                      {"outcome", word},
+                      {"exitCode", int(code)}});
+    // The speaker's own name goes back before the goodbye.
+    if (mUpdate.nameState() != UpdateSession::RestoringName) {
+        end(code);
+        return;
+    }
+    connect(
+        &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); },
+        Qt::SingleShotConnection);
 }
 
 void CliSession::speakerRemoved()
@@ -681,7 +663,7 @@ void CliSession::speakerRemoved()
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    mJoin.stopPolling();
+    mJoin.stop();
     mSetup.stopFetching();
     mReport.message(CliMessages::speakerNotAnswering());
     setupDone(CliExitCode::SpeakerLost, QStringLiteral("speaker-lost"));
@@ -763,12 +745,12 @@ void CliSession::interrupt(int signalNumber)
     }
     mReport.message(CliMessages::cancelled());
     if (mWork == Work::SetupSend || mWork == Work::SetupJoin) {
-        mJoin.stopPolling();
+        mJoin.stop();
         mSetup.stopFetching();
         cancelProfileThen([this] { setupDone(CliExitCode(mInterruptCode), QStringLiteral("cancelled")); });
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    mUpdatePoller.stopPolling();
+    mUpdate.leave();
     end(CliExitCode(mInterruptCode));
 }

@@ -3,13 +3,11 @@
 #include "CliExitCode.h"
 #include "CliOptions.h"
 #include "CliReport.h"
-#include "ConnectionStatusPoller.h"
 #include "IoBuilder.h"
+#include "JoinSession.h"
 #include "ModelBuilder.h"
 #include "NetworkSetupScreenManager.h"
-#include "UpdateDeviceController.h"
-#include "UpdateProgressPhases.h"
-#include "UpdateStatusPoller.h"
+#include "UpdateSession.h"
 #include "WifiProfile.h"
 
 #include <QElapsedTimer>
@@ -82,10 +80,11 @@ private:
     void startSetup();
     void sendProfile(const QString& security, const QString& cipher);
     void profileAcknowledged();
-    void joinOutcome(bool connected, const QString& outcome);
+    void joinOutcome(JoinSession::Outcome outcome);
     // NetCfgStop, then next() on its answer or after a short wait.
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
+    void updateOutcome(UpdateSession::Outcome outcome);
     void speakerRemoved();
     // Reports and ends, or in --repeat mode waits for the next speaker.
     void fail(CliExitCode code, const QString& word, const QString& text);
@@ -102,10 +101,8 @@ private:
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     CliBramletManager* mManager = nullptr;
     NetworkSetupScreenManager mSetup;
-    ConnectionStatusPoller mJoin;
-    UpdateDeviceController mUpdateController;
-    UpdateStatusPoller mUpdatePoller;
-    UpdateProgressPhases mUpdatePhases;
+    JoinSession mJoin;
+    UpdateSession mUpdate;
 
     Stage mStage = Stage::Discovering;
     Work mWork = Work::None;
@@ -113,14 +110,11 @@ private:
     QElapsedTimer mSince; // the current stage's start
     QElapsedTimer mSpeakerSeen;
     QElapsedTimer mSetupClock;
-    QElapsedTimer mJoinClock;
-    int mJoinTimeoutMs = 0;
     QHash<QString, QString> mOpenFailures;
     QStringList mIdentifyQueue;
     QHash<QString, QJsonObject> mInfos;
     QStringList mDonePorts; // --repeat: set up, still plugged in
     int mSpeakerCount = 0;
-    bool mSeenConnecting = false;
     int mExitCode = 0;
     int mInterruptCode = 0;
     int mRepeatCode = 0;

@@ -457,6 +457,42 @@ private Q_SLOTS:
         QVERIFY(received(speaker, "DoWifiUp"));
     }
 
+    // The update runs the wizard's session: a name the speaker's update service cannot take is
+    // swapped for the default while it updates, and set again after.
+    void updateSwapsANonAsciiNameAndRestoresIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("swapped");
+        QTest::addRow("plain ASCII name kept") << QStringLiteral("Kitchen") << false;
+        QTest::addRow("non-ASCII name swapped and restored")
+            << QStringLiteral("K\u00fcche \u5ba2\u5385") << true;
+    }
+    void updateSwapsANonAsciiNameAndRestoresIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, swapped);
+        VirtualSpeakerProcess speaker;
+        speaker.setArguments({"--name", name, "--wifi", "connected", "--update-result", "updated",
+                              "--check-ms", "200", "--load-ms", "400", "--install-ms", "400", "--restart-ms",
+                              "500", "--reboot-time", "2"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(update.exitCode, 0);
+        QCOMPARE(json(update).value("outcome").toString(), QStringLiteral("updated"));
+        QStringList namesSet;
+        for (const QByteArray& request : speaker.requests()) {
+            if (!request.contains("<name>SetDevName</name>"))
+                continue;
+            const qsizetype from = request.indexOf("<val>") + 5;
+            namesSet << QString::fromUtf8(request.mid(from, request.indexOf("</val>") - from));
+        }
+        const QStringList expected =
+            swapped ? QStringList{QStringLiteral("Halvex Tavrin Air"), name} : QStringList();
+        QCOMPARE(namesSet, expected);
+        QCOMPARE(speaker.state().value("settings").toObject().value("name").toString(), name);
+        QVERIFY(speaker.requests().constLast().contains("<name>Bye</name>"));
+    }
+
     // GNU tools' habit: the whole command line in the user's language, option names and JSON aside.
     void speaksTheUsersLanguage_data()
     {

@@ -1,0 +1,284 @@
+#include "JoinSession.h"
+
+#include "ConnectionStatusPoller.h"
+#include "DeviceNameController.h"
+#include "NetworkSetupScreenManager.h"
+#include "WifiProfileController.h"
+#include "WifiProfileModel.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcJoinSession, "tavrin.models.joinsession", QtWarningMsg)
+
+JoinSession::JoinSession(QObject* parent)
+    : QObject(parent)
+    , mNameController(new DeviceNameController(this))
+    , mProfileController(new WifiProfileController(this))
+    , mPoller(new ConnectionStatusPoller(this))
+    , mRepollTimer(this)
+{
+    connect(mNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
+            &JoinSession::sendProfileAfterName);
+    connect(mNameController, &DeviceNameController::sigFailSafeTimerExpired, this, [this] {
+        mProfileWaitsForName = false;
+        mProfileToSend = WifiProfile();
+        if (mStage == Stage::Sending)
+            mStage = Stage::Idle;
+        Q_EMIT notAnswering();
+    });
+    // With a manager the controllers stay silent: the model's acknowledgement is the manager's.
+    connect(mProfileController, &WifiProfileController::sigAddWifiProfileComplete, this, [this] {
+        if (mManager)
+            return;
+        mStage = Stage::Acknowledged;
+        Q_EMIT profileAcknowledged();
+    });
+    connect(mProfileController, &WifiProfileController::sigWifiProfileRefused, this, [this] {
+        if (mManager)
+            return;
+        mStage = Stage::Idle;
+        Q_EMIT refused();
+    });
+    connect(mProfileController, &WifiProfileController::sigFailSafeTimerExpired, this, [this] {
+        mStage = Stage::Idle;
+        Q_EMIT notAnswering();
+    });
+
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToConnecting, this, &JoinSession::onConnecting);
+    // Reconnecting is the speaker trying too: a later "disconnected" ends the attempt.
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToReconnecting, this,
+            [this] { mSeenConnecting = true; });
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToCanceling, this,
+            [this] { mStage = Stage::Cancelling; });
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToDisconnected, this,
+            &JoinSession::onDisconnected);
+    connect(mPoller, &ConnectionStatusPoller::sigTransitionToConnected, this, &JoinSession::onConnected);
+    connect(mPoller, &ConnectionStatusPoller::sigFailSafeTimerExpired, this,
+            [this] { endUnsuccessfully(Outcome::TimedOut); });
+
+    mRepollTimer.setSingleShot(true);
+    mRepollTimer.setInterval(ConnectionStatusPoller::defaultPollIntervalMs);
+    connect(&mRepollTimer, &QTimer::timeout, this, [this] {
+        if (mStage == Stage::Started)
+            mPoller->startPolling();
+    });
+}
+
+JoinSession::~JoinSession() = default;
+
+void JoinSession::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model)
+{
+    mNameController->setModel(model);
+}
+
+void JoinSession::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
+{
+    mProfileModel = model;
+    mProfileController->setModel(model);
+}
+
+void JoinSession::setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model)
+{
+    mPoller->setStatusModel(model);
+}
+
+void JoinSession::setScreenManager(NetworkSetupScreenManager* manager)
+{
+    if (mManager)
+        disconnect(mManager.data(), nullptr, this, nullptr);
+    mManager = manager;
+    if (!mManager)
+        return;
+    connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileAndNetworkConfigurationAck, this,
+            [this] {
+                mStage = Stage::Acknowledged;
+                Q_EMIT profileAcknowledged();
+            });
+    connect(mManager.data(), &NetworkSetupScreenManager::sigWifiProfileRefused, this, [this] {
+        mStage = Stage::Idle;
+        Q_EMIT refused();
+    });
+    // The manager's fail-safe also bounds its reading; only a send's is this session's.
+    connect(mManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout, this, [this] {
+        if (mStage != Stage::Sending)
+            return;
+        mStage = Stage::Idle;
+        Q_EMIT notAnswering();
+    });
+}
+
+void JoinSession::send(const QString& name, const WifiProfile& profile)
+{
+    mStage = Stage::Sending;
+    if (mManager) {
+        mManager->setDeviceName(name);
+        mManager->setWifiProfile(profile);
+        return;
+    }
+    mProfileToSend = profile;
+    mProfileWaitsForName = true;
+    mNameController->setDeviceName(name);
+}
+
+void JoinSession::send(const WifiProfile& profile)
+{
+    mStage = Stage::Sending;
+    if (mManager) {
+        mManager->setWifiProfile(profile);
+        return;
+    }
+    mProfileWaitsForName = false;
+    mProfileController->addWifiProfile(profile);
+}
+
+void JoinSession::resetSending()
+{
+    mProfileWaitsForName = false;
+    mProfileToSend = WifiProfile();
+    mNameController->resetController();
+    mProfileController->resetController();
+    if (mStage == Stage::Sending)
+        mStage = Stage::Idle;
+}
+
+void JoinSession::sendProfileAfterName()
+{
+    if (!mProfileWaitsForName)
+        return;
+    mProfileWaitsForName = false;
+    const WifiProfile profile = mProfileToSend;
+    mProfileToSend.key.fill(QLatin1Char('x'));
+    mProfileToSend = WifiProfile();
+    mProfileController->addWifiProfile(profile);
+}
+
+void JoinSession::setTimeout(int ms)
+{
+    mPoller->setFailSafeInterval(ms);
+}
+
+void JoinSession::follow()
+{
+    switch (mStage) {
+    case Stage::Connecting:
+        onConnecting();
+        return;
+    case Stage::Cancelling:
+        return;
+    default:
+        break;
+    }
+    mStage = Stage::Started;
+    mCancelRequested = false;
+    mSeenConnecting = false;
+    mEarlyDisconnects = 0;
+    mAttemptClock.start();
+    if (mProfileModel)
+        mProfileModel->startAttemptTimer();
+    Q_EMIT started();
+    mPoller->startPolling();
+}
+
+void JoinSession::cancel()
+{
+    if (mStage == Stage::Started) {
+        mCancelRequested = true;
+        return;
+    }
+    if (mProfileModel)
+        mProfileModel->cancelWifiProfile();
+    mStage = Stage::Cancelling;
+}
+
+void JoinSession::onConnecting()
+{
+    mStage = Stage::Connecting;
+    mSeenConnecting = true;
+    if (mCancelRequested) {
+        if (mProfileModel)
+            mProfileModel->cancelWifiProfile();
+        mCancelRequested = false;
+        mStage = Stage::Cancelling;
+    }
+    Q_EMIT connecting();
+}
+
+void JoinSession::onDisconnected()
+{
+    // Right after the settings the speaker still reports its old state for a moment: that is not
+    // the end of an attempt it has not started yet, up to a few reports and within the time-out.
+    if (mStage == Stage::Started && !mSeenConnecting && !mSuspended) {
+        const bool fits = !mAttemptClock.isValid() ||
+                          mAttemptClock.elapsed() + mRepollTimer.interval() < mPoller->failSafeInterval();
+        const bool tolerated =
+            mEarlyDisconnectsTolerated < 0 || mEarlyDisconnects < mEarlyDisconnectsTolerated;
+        if (fits && tolerated) {
+            ++mEarlyDisconnects;
+            mRepollTimer.start();
+            return;
+        }
+        endUnsuccessfully(fits ? Outcome::Failed : Outcome::TimedOut);
+        return;
+    }
+    endUnsuccessfully(Outcome::Failed);
+}
+
+void JoinSession::stopAttempt()
+{
+    mRepollTimer.stop();
+    mPoller->stopPolling();
+}
+
+void JoinSession::endUnsuccessfully(Outcome outcome)
+{
+    if (!mSuspended) {
+        stopAttempt();
+        const bool cancelled = mStage == Stage::Cancelling || (mStage == Stage::Started && mCancelRequested);
+        mStage = Stage::Idle;
+        if (mProfileModel)
+            mProfileModel->logAttemptResult("failed");
+        qCDebug(lcJoinSession) << "attempt ended" << (cancelled ? Outcome::Cancelled : outcome);
+        Q_EMIT finished(cancelled ? Outcome::Cancelled : outcome);
+    }
+    mStage = Stage::Idle;
+}
+
+void JoinSession::onConnected()
+{
+    if (!mSuspended) {
+        stopAttempt();
+        mStage = Stage::Idle;
+        if (mProfileModel)
+            mProfileModel->logAttemptResult("was successful");
+        Q_EMIT finished(Outcome::Joined);
+    }
+    mStage = Stage::Idle;
+}
+
+void JoinSession::stop()
+{
+    stopAttempt();
+    mStage = Stage::Idle;
+}
+
+void JoinSession::abandon()
+{
+    stopAttempt();
+    mStage = Stage::Idle;
+    mCancelRequested = false;
+    const int round = ++mAbandonRound;
+    auto finish = [this, round] {
+        if (round != mAbandonRound)
+            return;
+        ++mAbandonRound;
+        Q_EMIT abandoned();
+    };
+    if (!mProfileModel) {
+        QTimer::singleShot(0, this, finish);
+        return;
+    }
+    connect(mProfileModel.data(), &WifiProfileModel::sigWifiProfileCancelled, this, finish,
+            Qt::SingleShotConnection);
+    QTimer::singleShot(mCancelWaitMs, this, finish);
+    mProfileModel->cancelWifiProfile();
+}
