@@ -417,6 +417,10 @@ void ScreenBuilder::buildAnimationGroups()
     mDialogDeactivation = makeFadeGroup(1.0, 0.0, shade, 0, mShade);
     mPreSwooshActivation = makeFadeGroup(0.0, 1.0, 0, shade, mPreSwooshShade);
     mPreSwooshDeactivation = makeFadeGroup(1.0, 0.0, shade, 0, mPreSwooshShade);
+    mDialogActivation->setObjectName(QStringLiteral("DialogActivation"));
+    mDialogDeactivation->setObjectName(QStringLiteral("DialogDeactivation"));
+    mPreSwooshActivation->setObjectName(QStringLiteral("PreSwooshActivation"));
+    mPreSwooshDeactivation->setObjectName(QStringLiteral("PreSwooshDeactivation"));
 }
 
 void ScreenBuilder::buildScreenMachineTopStates()
