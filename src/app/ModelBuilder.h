@@ -57,12 +57,18 @@ public:
     QSharedPointer<RssiModel> getRssiModel() const { return mRssiModel; }
     QSharedPointer<ByeModel> getByeModel() const { return mByeModel; }
     QSharedPointer<NetSetupModel> getNetSetupModel() const { return mNetSetupModel; }
-    QSharedPointer<ProtocolVersionMonitor> getProtocolVersionMonitor() const { return mProtocolVersionMonitor; }
+    QSharedPointer<ProtocolVersionMonitor> getProtocolVersionMonitor() const
+    {
+        return mProtocolVersionMonitor;
+    }
     QSharedPointer<NetworkSetupScreenManager> getNetworkSetupScreenManager() const
     {
         return mNetworkSetupScreenManager;
     }
-    QSharedPointer<UpdateDeviceController> getUpdateDeviceController() const { return mUpdateDeviceController; }
+    QSharedPointer<UpdateDeviceController> getUpdateDeviceController() const
+    {
+        return mUpdateDeviceController;
+    }
 
 private:
     QList<VeltoModel*> modelsInOrder() const;

@@ -59,7 +59,8 @@ bool VeltoBuilder::createVelto()
         mIoBuilder.buildIoObjects();
         BramletManager* manager = mIoBuilder.getBramletManager();
         mModelBuilder.setBramletManager(manager);
-        connect(manager, &BramletManager::sigNewActiveBramlet, mModelBuilder.getProtocolVersionMonitor().data(),
+        connect(manager, &BramletManager::sigNewActiveBramlet,
+                mModelBuilder.getProtocolVersionMonitor().data(),
                 &ProtocolVersionMonitor::checkProtocolVersion);
         mIoBuilder.connectUsbBramletStateMonitor(mUsbMonitor.get());
         mScreenBuilder->connectBramletManager(manager);
@@ -70,7 +71,8 @@ bool VeltoBuilder::createVelto()
         connect(mIoBuilder.getConnectionManager(), &ConnectionManager::portAccessCleared, portProblem,
                 &PortAccessProblemWidget::portAccessCleared);
         connectModelsToScreens();
-        connect(manager, &BramletManager::sigNewActiveBramlet, mModelBuilder.getNetworkSetupScreenManager().data(),
+        connect(manager, &BramletManager::sigNewActiveBramlet,
+                mModelBuilder.getNetworkSetupScreenManager().data(),
                 &NetworkSetupScreenManager::newActiveBramlet);
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();

@@ -39,7 +39,7 @@ StigBlackboard* DeveloperWiring::blackboard() const
     return mBlackboard;
 }
 
-QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& state) const
+QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& stateNamed) const
 {
     struct Jump
     {
@@ -50,15 +50,15 @@ QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& state) const
     const QString noDialog = QStringLiteral("NoDialog");
     const QString dialogsDisabled = QStringLiteral("DialogsDisabled");
     QList<Jump> screenJumps;
-    QList<Jump> dialogJumps = {
-        {&StigBlackboard::disableDialogs, dialogsDisabled, QString::fromLatin1(ScreenGraphTable::kDeactivate)}};
+    QList<Jump> dialogJumps = {{&StigBlackboard::disableDialogs, dialogsDisabled,
+                                QString::fromLatin1(ScreenGraphTable::kDeactivate)}};
     QStringList dialogSources = {QStringLiteral("BatteryLow"), QStringLiteral("PortAccessProblem")};
     QStringList screenSources;
     for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
         QList<Jump>& jumps = entry.isScreen() ? screenJumps : dialogJumps;
         const bool known = std::any_of(jumps.cbegin(), jumps.cend(),
                                        [&entry](const Jump& jump) { return jump.signal == entry.show; });
-        if (!qobject_cast<QState*>(state(entry.targetState)) || known) {
+        if (!qobject_cast<QState*>(stateNamed(entry.targetState)) || known) {
             continue;
         }
         const char* animation = entry.isScreen()                ? ""
@@ -80,15 +80,19 @@ QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& state) const
     };
     addRows(ScreenGraphTable::kScreenMachine, screenSources, screenJumps);
     addRows(ScreenGraphTable::kDialogMachine, dialogSources, dialogJumps);
-    rows.append({QString::fromLatin1(ScreenGraphTable::kDialogMachine), dialogsDisabled,
-                 QStringLiteral("StigBlackboard"), signatureOf(&StigBlackboard::enableDialogs), noDialog, {}});
+    rows.append({QString::fromLatin1(ScreenGraphTable::kDialogMachine),
+                 dialogsDisabled,
+                 QStringLiteral("StigBlackboard"),
+                 signatureOf(&StigBlackboard::enableDialogs),
+                 noDialog,
+                 {}});
     return rows;
 }
 
-void DeveloperWiring::markAvailable(const StateLookup& state) const
+void DeveloperWiring::markAvailable(const StateLookup& stateNamed) const
 {
     for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
-        mBlackboard->setEntryAvailable(entry.name, state(entry.reachedState()) != nullptr);
+        mBlackboard->setEntryAvailable(entry.name, stateNamed(entry.reachedState()) != nullptr);
     }
 }
 
@@ -102,9 +106,11 @@ void DeveloperWiring::connectRequests(QObject* connectionProgress, QObject* driv
         const QMetaMethod to = receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot));
         QObject::connect(mBlackboard, from, receiver, to);
     };
-    connectIfPresent(connectionProgress, &StigBlackboard::disableConnectionToDevice, "disableConnectionToDevice()");
+    connectIfPresent(connectionProgress, &StigBlackboard::disableConnectionToDevice,
+                     "disableConnectionToDevice()");
     connectIfPresent(driverInstaller, &StigBlackboard::showInstallingDriver, "forceInstallingDriverState()");
-    connectIfPresent(driverInstaller, &StigBlackboard::showDriverInstalledNeedReboot, "forceDriverInstalledState()");
+    connectIfPresent(driverInstaller, &StigBlackboard::showDriverInstalledNeedReboot,
+                     "forceDriverInstalledState()");
     connectIfPresent(driverInstaller, &StigBlackboard::showDriverInstallationFailed,
                      "forceDriverInstallationFailedState()");
 }
@@ -112,6 +118,7 @@ void DeveloperWiring::connectRequests(QObject* connectionProgress, QObject* driv
 void DeveloperWiring::connectBramletManager(BramletManager* manager) const
 {
     if (mBlackboard && manager) {
-        QObject::connect(mBlackboard, &StigBlackboard::sigNewProxyTimeout, manager, &BramletManager::setProxyTimeout);
+        QObject::connect(mBlackboard, &StigBlackboard::sigNewProxyTimeout, manager,
+                         &BramletManager::setProxyTimeout);
     }
 }

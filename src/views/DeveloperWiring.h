@@ -30,9 +30,9 @@ public:
     StigBlackboard* blackboard() const;
     // Every screen the window leads to is also a place it leads from; the dialogs likewise, and
     // the low-battery and port-access dialogs, which it leaves but does not open.
-    QList<ScreenGraphRow> rows(const StateLookup& state) const;
+    QList<ScreenGraphRow> rows(const StateLookup& stateNamed) const;
     // Greys out the entries whose state is not part of this build.
-    void markAvailable(const StateLookup& state) const;
+    void markAvailable(const StateLookup& stateNamed) const;
     // Made only where the receiver is part of this build, so that no connection warns.
     void connectRequests(QObject* connectionProgress, QObject* driverInstaller) const;
     void connectBramletManager(BramletManager* manager) const;

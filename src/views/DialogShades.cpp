@@ -56,11 +56,12 @@ void DialogShades::buildGroups(ModalDialog* dialog, QWidget* window)
     makeFadeGroup(ScreenGraphTable::kActivate, 0.0, 1.0, 0, shade, mShade, dialog, window);
     makeFadeGroup(ScreenGraphTable::kDeactivate, 1.0, 0.0, shade, 0, mShade, dialog, window);
     makeFadeGroup(ScreenGraphTable::kPreSwooshActivate, 0.0, 1.0, 0, shade, mPreSwooshShade, dialog, window);
-    makeFadeGroup(ScreenGraphTable::kPreSwooshDeactivate, 1.0, 0.0, shade, 0, mPreSwooshShade, dialog, window);
+    makeFadeGroup(ScreenGraphTable::kPreSwooshDeactivate, 1.0, 0.0, shade, 0, mPreSwooshShade, dialog,
+                  window);
 }
 
-void DialogShades::buildAnimationManager(QStackedLayout* mainStack, QStackedLayout* swooshStack, QWidget* swoosh,
-                                         QWidget* window)
+void DialogShades::buildAnimationManager(QStackedLayout* mainStack, QStackedLayout* swooshStack,
+                                         QWidget* swoosh, QWidget* window)
 {
     const auto animation = [this](int group, int index) {
         return static_cast<QPropertyAnimation*>(mGroups.at(group)->animationAt(index));

@@ -37,7 +37,8 @@ public:
 
 private:
     QParallelAnimationGroup* makeFadeGroup(const char* name, qreal fadeFrom, qreal fadeTo, int shadeFrom,
-                                           int shadeTo, ShadingWidget* shade, ModalDialog* dialog, QWidget* window);
+                                           int shadeTo, ShadingWidget* shade, ModalDialog* dialog,
+                                           QWidget* window);
 
     QPointer<ShadingWidget> mShade;
     QPointer<ShadingWidget> mPreSwooshShade;

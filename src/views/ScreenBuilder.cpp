@@ -113,8 +113,8 @@ void addErrorState(QStateMachine* machine, const QString& name)
 std::runtime_error graphError(const ScreenGraphRow& row, const char* what)
 {
     return std::runtime_error(QStringLiteral("%1: %2 | %3 | %4 | %5 | %6 | %7")
-                                  .arg(QString::fromLatin1(what), row.machine, row.from, row.sender, row.signal,
-                                       row.to, row.animation)
+                                  .arg(QString::fromLatin1(what), row.machine, row.from, row.sender,
+                                       row.signal, row.to, row.animation)
                                   .toStdString());
 }
 } // namespace
@@ -247,8 +247,8 @@ void ScreenBuilder::buildSwooshBody()
     auto* echo = new EchoWidget(body);
     echo->setObjectName(QStringLiteral("EchoWidget"));
     // Page order of the swoosh body.
-    for (QWidget* page : std::initializer_list<QWidget*>{entry, network, manual, advanced,
-                                                         confirmed, confirmedNoUpdate, updateMain, echo}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{entry, network, manual, advanced, confirmed,
+                                                         confirmedNoUpdate, updateMain, echo}) {
         mSwooshLayout->addWidget(page);
     }
     network->setScreenManager(mNetworkSetupManager);
@@ -257,7 +257,8 @@ void ScreenBuilder::buildSwooshBody()
     network->setFooterLinks(footerLinks);
     manual->setFooterLinks(footerLinks);
     advanced->setFooterLinks(footerLinks);
-    for (ConfirmationScreen* screen : std::initializer_list<ConfirmationScreen*>{confirmed, confirmedNoUpdate}) {
+    for (ConfirmationScreen* screen :
+         std::initializer_list<ConfirmationScreen*>{confirmed, confirmedNoUpdate}) {
         screen->setFooterLinks(footerLinks);
         screen->setPlatformSupport(mPlatformSupport);
     }
@@ -284,8 +285,9 @@ void ScreenBuilder::buildDialogScreens()
     auto* updateProgress = new UpdateProgressWidget(mDialogStack);
     pages << updateProgress << new UpdateSuccessfulWidget(mDialogStack);
     auto* updateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
-    pages << updateUnsuccessful << new UpdateNotNeededWidget(mDialogStack) << new VeltoUiBusyWidget(mDialogStack)
-          << new VeltoProtocolVersionWidget(mDialogStack) << new BramletWithBadBCOVersionDiscovered(mDialogStack)
+    pages << updateUnsuccessful << new UpdateNotNeededWidget(mDialogStack)
+          << new VeltoUiBusyWidget(mDialogStack) << new VeltoProtocolVersionWidget(mDialogStack)
+          << new BramletWithBadBCOVersionDiscovered(mDialogStack)
           // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
           << new PortAccessProblemWidget(mDialogStack);
     for (QWidget* page : pages) {
@@ -376,10 +378,9 @@ void ScreenBuilder::buildDialogMachineStates()
             &ProtocolVersionMonitor::checkProtocolVersion);
 
     // The access-rule dialogs join the dialog stack after the others.
-    auto* driverInstaller =
-        new DriverInstallerTopState(mDialogStack, mShades->group(QString::fromLatin1(ScreenGraphTable::kActivate)),
-                                    mShades->group(QString::fromLatin1(ScreenGraphTable::kDeactivate)),
-                                    mDialogMachine);
+    auto* driverInstaller = new DriverInstallerTopState(
+        mDialogStack, mShades->group(QString::fromLatin1(ScreenGraphTable::kActivate)),
+        mShades->group(QString::fromLatin1(ScreenGraphTable::kDeactivate)), mDialogMachine);
     recordInnerTransitions(QString::fromLatin1(ScreenGraphTable::kDialogMachine), driverInstaller);
     connect(driverInstaller, &DriverInstallerTopState::activateDialog, mDialogWindow, &ModalDialog::activate);
     connect(driverInstaller, &DriverInstallerTopState::userRequestedQuitProgram, mMainWindow,
@@ -392,7 +393,8 @@ void ScreenBuilder::buildDialogMachineStates()
     auto* portProblem = need<PortAccessProblemWidget>("PortAccessProblemWidget");
     QState* portAccessProblem = addDialogState(QStringLiteral("PortAccessProblem"), portProblem);
     // After the monitors: a port that stays blocked is reported again over their dialogs.
-    connect(noDialog, &NoDialogState::updateConnectionState, portProblem, &PortAccessProblemWidget::reannounce);
+    connect(noDialog, &NoDialogState::updateConnectionState, portProblem,
+            &PortAccessProblemWidget::reannounce);
 
     auto* progressWidget = need<ConnectionProgressWidget>("ConnectionProgressWidget");
     auto* progress = new ConnectionProgressState(progressWidget, mDialogMachine);
@@ -403,7 +405,8 @@ void ScreenBuilder::buildDialogMachineStates()
     addDialogState(QStringLiteral("ConnectionTimedOut"), need<QWidget>("ConnectionTimedOutWidget"));
     QState* noUsb = addDialogState(QStringLiteral("NoUSB"), need<QWidget>("NoUsbConnection"));
     QState* plugIn = addDialogState(QStringLiteral("PlugInBramlet"), need<QWidget>("PlugInBramlet"));
-    QState* manyUsb = addDialogState(QStringLiteral("ManyUsbConnections"), need<QWidget>("ManyUsbConnections"));
+    QState* manyUsb =
+        addDialogState(QStringLiteral("ManyUsbConnections"), need<QWidget>("ManyUsbConnections"));
     QState* noPower = addDialogState(QStringLiteral("NoPower"), need<QWidget>("BramletNoPower"));
     QState* batteryLow = addDialogState(QStringLiteral("BatteryLow"), need<QWidget>("BramletNoPower"));
     QState* needsReboot =
@@ -414,29 +417,33 @@ void ScreenBuilder::buildDialogMachineStates()
     connect(busy, &DialogState::activateDialog, mDialogWindow, &ModalDialog::activate);
 
     addDialogState(QStringLiteral("VeltoProtocolVersion"), need<QWidget>("VeltoProtocolVersionWidget"));
-    QState* badBco =
-        addDialogState(QStringLiteral("BadBCOVersionDiscovered"), need<QWidget>("BramletWithBadBCOVersionDiscovered"));
+    QState* badBco = addDialogState(QStringLiteral("BadBCOVersionDiscovered"),
+                                    need<QWidget>("BramletWithBadBCOVersionDiscovered"));
 
     auto* updateProgressWidget = need<UpdateProgressWidget>("UpdateProgressWidget");
     auto* updateUnsuccessfulWidget = need<UpdateUnsuccessfulWidget>("UpdateUnsuccessfulWidget");
     QState* updateProgress = addDialogState(QStringLiteral("UpdateProgress"), updateProgressWidget);
-    QState* updateSuccess = addDialogState(QStringLiteral("UpdateSuccess"), need<QWidget>("UpdateSuccessfulWidget"));
+    QState* updateSuccess =
+        addDialogState(QStringLiteral("UpdateSuccess"), need<QWidget>("UpdateSuccessfulWidget"));
     QState* updateUnsuccess = addDialogState(QStringLiteral("UpdateUnsuccess"), updateUnsuccessfulWidget);
-    QState* updateNotNeeded = addDialogState(QStringLiteral("UpdateNotNeeded"), need<QWidget>("UpdateNotNeededWidget"));
+    QState* updateNotNeeded =
+        addDialogState(QStringLiteral("UpdateNotNeeded"), need<QWidget>("UpdateNotNeededWidget"));
     followState(updateProgress, updateProgressWidget);
-    connect(updateUnsuccess, &QState::entered, updateUnsuccessfulWidget, &UpdateUnsuccessfulWidget::fetchFailureData);
+    connect(updateUnsuccess, &QState::entered, updateUnsuccessfulWidget,
+            &UpdateUnsuccessfulWidget::fetchFailureData);
     // The update screen is the page behind every dialog the update flow closes.
-    connect(noDialog, &QState::entered, need<WidgetState>("UpdateProgressMain"), &WidgetState::showStateWidget);
+    connect(noDialog, &QState::entered, need<WidgetState>("UpdateProgressMain"),
+            &WidgetState::showStateWidget);
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
     for (const char* screen :
-         {"NetworkSetupWidget", "ManualNetworkSetupWidget", "AdvancedConfigurationWidget", "EchoWidget", "EulaWidget",
-          "SelectLanguage", "ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
+         {"NetworkSetupWidget", "ManualNetworkSetupWidget", "AdvancedConfigurationWidget", "EchoWidget",
+          "EulaWidget", "SelectLanguage", "ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
         mScreensCoveredByDialogs.append(need<QWidget>(screen));
     }
-    for (QState* blocking : {noUsb, plugIn, manyUsb, noPower, batteryLow, needsReboot, updateProgress, updateSuccess,
-                             updateUnsuccess, updateNotNeeded, badBco, portAccessProblem}) {
+    for (QState* blocking : {noUsb, plugIn, manyUsb, noPower, batteryLow, needsReboot, updateProgress,
+                             updateSuccess, updateUnsuccess, updateNotNeeded, badBco, portAccessProblem}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -472,8 +479,9 @@ QList<QObject*> ScreenBuilder::objects(const QString& name) const
         for (QObject* object : mMainWindow->findChildren<QObject*>(name))
             add(object);
     }
-    for (QObject* handedIn : std::initializer_list<QObject*>{mUsbMonitor.data(), mProtocolMonitor.data(),
-                                                             mNetworkSetupManager.data(), mUpdateController.data()}) {
+    for (QObject* handedIn :
+         std::initializer_list<QObject*>{mUsbMonitor.data(), mProtocolMonitor.data(),
+                                         mNetworkSetupManager.data(), mUpdateController.data()}) {
         if (handedIn && handedIn->objectName() == name)
             add(handedIn);
     }
@@ -500,8 +508,9 @@ QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
 void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
 {
     for (const ScreenGraphRow& row : rows) {
-        QStateMachine* machine =
-            row.machine == QLatin1String(ScreenGraphTable::kScreenMachine) ? mScreenMachine.get() : mDialogMachine;
+        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
+                                     ? mScreenMachine.get()
+                                     : mDialogMachine;
         auto* from = machine->findChild<QState*>(row.from);
         auto* to = machine->findChild<QAbstractState*>(row.to);
         if (!from || !to)
@@ -529,8 +538,8 @@ void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner
             for (QAbstractAnimation* animation : TransitionAnimation::attached(transition))
                 animations << animation->objectName();
             mRows.append({machine, from->objectName(), transition->senderObject()->objectName(),
-                          QString::fromLatin1(transition->signal().mid(1)), transition->targetState()->objectName(),
-                          animations.join(u'+')});
+                          QString::fromLatin1(transition->signal().mid(1)),
+                          transition->targetState()->objectName(), animations.join(u'+')});
         }
     }
 }
@@ -551,13 +560,15 @@ void ScreenBuilder::buildScreenConnections()
     auto* swoosh = need<SwooshWidget>("SwooshWidget");
     for (const char* screen : {"EulaWidget", "NetworkSetupWidget", "ConfirmedConnectionWidget",
                                "ConfirmedConnectionNoUpdateWidget"}) {
-        connect(need<ScreenWidget>(screen), &ScreenWidget::updateScreenTitle, swoosh, &SwooshWidget::setTitle);
+        connect(need<ScreenWidget>(screen), &ScreenWidget::updateScreenTitle, swoosh,
+                &SwooshWidget::setTitle);
     }
-    connect(need<ManualNetworkSetupWidget>("ManualNetworkSetupWidget"), &ManualNetworkSetupWidget::updateScreenTitle,
-            swoosh, &SwooshWidget::setTitle);
+    connect(need<ManualNetworkSetupWidget>("ManualNetworkSetupWidget"),
+            &ManualNetworkSetupWidget::updateScreenTitle, swoosh, &SwooshWidget::setTitle);
     connect(need<AdvancedConfigurationWidget>("AdvancedConfigurationWidget"),
             &AdvancedConfigurationWidget::updateScreenTitle, swoosh, &SwooshWidget::setTitle);
-    connect(need<EulaWidget>("EulaWidget"), &EulaWidget::acceptEula, mMainWindow, &MainWindow::enableMenuItems);
+    connect(need<EulaWidget>("EulaWidget"), &EulaWidget::acceptEula, mMainWindow,
+            &MainWindow::enableMenuItems);
     connect(need<NetworkSetupWidget>("NetworkSetupWidget"), &NetworkSetupWidget::previous, mMainWindow,
             &MainWindow::disableMenuItems);
 }
@@ -571,7 +582,8 @@ void ScreenBuilder::buildDialogConnections()
     // The confirmation screens keep error dialogs off whenever "NoDialog" comes back.
     auto* noDialog = need<QState>("NoDialog");
     for (const char* screen : {"ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
-        connect(noDialog, &QState::entered, need<ConfirmationScreen>(screen), &ConfirmationScreen::disableErrorDialogs);
+        connect(noDialog, &QState::entered, need<ConfirmationScreen>(screen),
+                &ConfirmationScreen::disableErrorDialogs);
     }
     for (const char* group : {ScreenGraphTable::kDeactivate, ScreenGraphTable::kPreSwooshDeactivate}) {
         connect(mShades->group(QString::fromLatin1(group)), &QAbstractAnimation::finished, mDialogWindow,
@@ -582,7 +594,9 @@ void ScreenBuilder::buildDialogConnections()
 void ScreenBuilder::buildDeveloperTools()
 {
     mDeveloper = std::make_unique<DeveloperWiring>(mMainWindow);
-    const auto lookup = [this](const QString& name) { return state(name); };
+    const auto lookup = [this](const QString& name) {
+        return state(name);
+    };
     addRows(mDeveloper->rows(lookup));
     mDeveloper->markAvailable(lookup);
     mDeveloper->connectRequests(object<QObject>(QStringLiteral("ConnectionProgressWidget")),
@@ -656,8 +670,14 @@ QList<QAbstractAnimation*> ScreenBuilder::animationGroups() const
     return mShades ? mShades->groups() : QList<QAbstractAnimation*>();
 }
 
-SwooshWidget* ScreenBuilder::swooshWidget() const { return object<SwooshWidget>(QStringLiteral("SwooshWidget")); }
-EchoWidget* ScreenBuilder::echoWidget() const { return object<EchoWidget>(QStringLiteral("EchoWidget")); }
+SwooshWidget* ScreenBuilder::swooshWidget() const
+{
+    return object<SwooshWidget>(QStringLiteral("SwooshWidget"));
+}
+EchoWidget* ScreenBuilder::echoWidget() const
+{
+    return object<EchoWidget>(QStringLiteral("EchoWidget"));
+}
 NetworkSetupWidget* ScreenBuilder::networkSetupWidget() const
 {
     return object<NetworkSetupWidget>(QStringLiteral("NetworkSetupWidget"));
@@ -686,8 +706,14 @@ UpdateUnsuccessfulWidget* ScreenBuilder::updateUnsuccessfulWidget() const
 {
     return object<UpdateUnsuccessfulWidget>(QStringLiteral("UpdateUnsuccessfulWidget"));
 }
-AboutWidget* ScreenBuilder::aboutWidget() const { return object<AboutWidget>(QStringLiteral("AboutBramlet")); }
-BramletNoPower* ScreenBuilder::bramletNoPower() const { return object<BramletNoPower>(QStringLiteral("BramletNoPower")); }
+AboutWidget* ScreenBuilder::aboutWidget() const
+{
+    return object<AboutWidget>(QStringLiteral("AboutBramlet"));
+}
+BramletNoPower* ScreenBuilder::bramletNoPower() const
+{
+    return object<BramletNoPower>(QStringLiteral("BramletNoPower"));
+}
 PortAccessProblemWidget* ScreenBuilder::portAccessProblemWidget() const
 {
     return object<PortAccessProblemWidget>(QStringLiteral("PortAccessProblemWidget"));

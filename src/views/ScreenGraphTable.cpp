@@ -21,8 +21,8 @@ constexpr const char* N = "";
 
 // Whatever opens a dialog from "NoDialog" opens it over the low-battery dialog too.
 #define OPEN_FROM "NoDialog BatteryLow"
-#define USB_LOSS                                                                                        \
-    "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() usbBramletNeedsReboot() " \
+#define USB_LOSS                                                                                             \
+    "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() usbBramletNeedsReboot() "  \
     "manyUsbBramletsConnected()"
 
 const Line kLines[] = {
@@ -35,7 +35,8 @@ const Line kLines[] = {
     {S, "AdminNeededState", "AdminNeededState", "next()", "EULA", N},
     {S, "EULA", "EulaWidget", "acceptEula()", "Swoosh", N},
     {S, "EULA", "EulaWidget", "previous()", "SelectLanguage", N},
-    {S, "SelectLanguage EULA AdminNeededState SwooshScreens", "MainWindow", "sigExitVelto()", "ScreenFinal", N},
+    {S, "SelectLanguage EULA AdminNeededState SwooshScreens", "MainWindow", "sigExitVelto()", "ScreenFinal",
+     N},
 
     // The swoosh screens; a row from "Swoosh" applies on every one of them.
     {S, "Swoosh", "NetworkSetupWidget", "previous()", "EULA", N},
@@ -44,26 +45,29 @@ const Line kLines[] = {
     {S, "Swoosh", "ConnectionProgressWidget", "sigConnectionSuccessful()", "ConfirmedConnection", N},
     {S, "Swoosh", "ConnectionTimedOutWidget", "sigConnectionTimedOut()", "SwooshHistory", N},
     {S, "SwooshEntryState", "SwooshEntryState",
-     "zeroBramletsSetup() usbFactoryDefaultConnected() notFirstRunNorUsbFactoryDefaultConnected()", "NetworkSetup",
-     N},
-    {S, "NetworkSetup", "MainWindow", "sigActivateAdvancedConfiguration()", "AdvancedConfigurationFromNetSetup",
-     N},
+     "zeroBramletsSetup() usbFactoryDefaultConnected() notFirstRunNorUsbFactoryDefaultConnected()",
+     "NetworkSetup", N},
+    {S, "NetworkSetup", "MainWindow", "sigActivateAdvancedConfiguration()",
+     "AdvancedConfigurationFromNetSetup", N},
     {S, "NetworkSetup", "NetworkSetupWidget", "activateManualSetup()", "ManualNetworkSetup", N},
     {S, "ConfirmedConnection", "ConfirmedConnectionWidget", "sigNextDevice()", "NetworkSetup", N},
     {S, "ConfirmedConnection", "ConfirmedConnectionWidget", "sigCheckForUpdates()", "UpdateProgressMain", N},
-    {S, "ConfirmedConnectionNoUpdate", "ConfirmedConnectionNoUpdateWidget", "sigNextDevice()", "NetworkSetup", N},
+    {S, "ConfirmedConnectionNoUpdate", "ConfirmedConnectionNoUpdateWidget", "sigNextDevice()", "NetworkSetup",
+     N},
     {S, "UpdateProgressMain", "UpdateSuccessfulWidget", "sigDone()", "ConfirmedConnectionNoUpdate", N},
     {S, "UpdateProgressMain", "UpdateUnsuccessfulWidget", "sigCancel()", "ConfirmedConnectionNoUpdate", N},
     // Left and entered again: the screen calls up a new update.
     {S, "UpdateProgressMain", "UpdateUnsuccessfulWidget", "sigTryAgain()", "UpdateProgressMain", N},
     {S, "UpdateProgressMain", "UpdateNotNeededWidget", "sigDone()", "ConfirmedConnectionNoUpdate", N},
     {S, "AdvancedConfigurationFromNetSetup", "AdvancedConfigurationWidget", "done()", "NetworkSetup", N},
-    {S, "AdvancedConfigurationFromManualSetup", "AdvancedConfigurationWidget", "done()", "ManualNetworkSetup", N},
+    {S, "AdvancedConfigurationFromManualSetup", "AdvancedConfigurationWidget", "done()", "ManualNetworkSetup",
+     N},
     {S, "ManualNetworkSetup", "MainWindow", "sigActivateAdvancedConfiguration()",
      "AdvancedConfigurationFromManualSetup", N},
     {S, "ManualNetworkSetup", "ManualNetworkSetupWidget", "cancel()", "NetworkSetup", N},
     // The speaker began an update by itself while a setup screen was shown.
-    {S, "NetworkSetup AdvancedConfigurationFromNetSetup AdvancedConfigurationFromManualSetup ManualNetworkSetup",
+    {S,
+     "NetworkSetup AdvancedConfigurationFromNetSetup AdvancedConfigurationFromManualSetup ManualNetworkSetup",
      "UpdateProgressWidget", "sigUpdateDetected()", "ConfirmedConnection", N},
 
     // The speaker's situation and the screens' requests open their dialogs.
@@ -74,7 +78,8 @@ const Line kLines[] = {
     {D, OPEN_FROM, "UsbBramletStateMonitor", "usbBramletNeedsReboot()", "BramletNeedsReboot", A},
     {D, OPEN_FROM, "NetworkSetupWidget", "connectNetwork()", "ConnectionProgressState", A},
     {D, OPEN_FROM, "ManualNetworkSetupWidget", "connectNetwork()", "ConnectionProgressState", A},
-    {D, OPEN_FROM, "ProtocolVersionMonitor", "sigVeltoObsolete() sigBramletObsolete()", "VeltoProtocolVersion", A},
+    {D, OPEN_FROM, "ProtocolVersionMonitor", "sigVeltoObsolete() sigBramletObsolete()",
+     "VeltoProtocolVersion", A},
     {D, OPEN_FROM, "NetworkSetupScreenManager", "sigFailSafeTimeout()", "BramletNeedsReboot", A},
     {D, OPEN_FROM, "NetworkSetupWidget", "previous()", "DialogsDisabled", X},
     {D, OPEN_FROM, "ConfirmedConnectionWidget", "sigDisableErrorDialogs()", "DialogsDisabled", X},
@@ -90,8 +95,8 @@ const Line kLines[] = {
     {D, OPEN_FROM, "MainWindow", "sigActivateSystemInformation()", "About", A},
     // A port that cannot be opened counts as no speaker to the monitor: its own dialog says why,
     // over the "connect your speaker" dialogs too.
-    {D, OPEN_FROM " NoUSB PlugInBramlet", "PortAccessProblemWidget", "sigPortAccessBlocked()", "PortAccessProblem",
-     A},
+    {D, OPEN_FROM " NoUSB PlugInBramlet", "PortAccessProblemWidget", "sigPortAccessBlocked()",
+     "PortAccessProblem", A},
     {D, "NoDialog", "BramletNoPower", "bramletLowBattery()", "BatteryLow", A},
     {D, "BatteryLow", "BramletNoPower", "bramletOkBattery()", "NoDialog", X},
 
@@ -105,10 +110,12 @@ const Line kLines[] = {
     {D, "DialogsDisabled", "UpdateProgressMainWidget", "sigActivateUpdateProgress()", "UpdateProgress", A},
 
     // Joining.
-    {D, "ConnectionProgressState", "ConnectionProgressWidget", "sigConnectionCancelled() sigConnectionSuccessful()",
-     "NoDialog", X},
-    {D, "ConnectionProgressState", "ConnectionProgressWidget", "sigConnectionFailed()", "ConnectionTimedOut", A},
-    {D, "ConnectionProgressState", "UpdateProgressMainWidget", "sigActivateUpdateProgress()", "UpdateProgress", A},
+    {D, "ConnectionProgressState", "ConnectionProgressWidget",
+     "sigConnectionCancelled() sigConnectionSuccessful()", "NoDialog", X},
+    {D, "ConnectionProgressState", "ConnectionProgressWidget", "sigConnectionFailed()", "ConnectionTimedOut",
+     A},
+    {D, "ConnectionProgressState", "UpdateProgressMainWidget", "sigActivateUpdateProgress()",
+     "UpdateProgress", A},
     {D, "ConnectionTimedOut", "ConnectionTimedOutWidget", "sigConnectionTimedOut()", "NoDialog", X},
     {D, "VeltoUiBusyState", "NetworkSetup", "exited()", "NoDialog", X},
     // Manual Connect: the overlay until the speaker takes the profile, then the progress.
@@ -125,15 +132,15 @@ const Line kLines[] = {
     {D, "BadBCOVersionDiscovered", "BramletWithBadBCOVersionDiscovered", "sigQuitProgram()", "NoDialog", X},
 
     // The update.
-    {D, "UpdateProgress UpdateSuccess UpdateUnsuccess", "UsbBramletStateMonitor", "usbBramletNeedsPower()", "NoPower",
-     N},
+    {D, "UpdateProgress UpdateSuccess UpdateUnsuccess", "UsbBramletStateMonitor", "usbBramletNeedsPower()",
+     "NoPower", N},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigUpdateDone()", "UpdateSuccess", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigUpdateFailed()", "UpdateUnsuccess", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigNoUpdateFound()", "UpdateNotNeeded", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigOperationFailed()", "BramletNeedsReboot", A},
     {D, "UpdateSuccess", "UpdateSuccessfulWidget", "sigDone()", "NoDialog", X},
-    {D, "UpdateSuccess UpdateNotNeeded", "UpdateProgressMainWidget", "sigActivateUpdateProgress()", "UpdateProgress",
-     A},
+    {D, "UpdateSuccess UpdateNotNeeded", "UpdateProgressMainWidget", "sigActivateUpdateProgress()",
+     "UpdateProgress", A},
     {D, "UpdateUnsuccess", "UpdateUnsuccessfulWidget", "sigTryAgain()", "UpdateProgress", A},
     {D, "UpdateUnsuccess", "UpdateUnsuccessfulWidget", "sigCancel()", "NoDialog", X},
     {D, "UpdateUnsuccess", "UpdateUnsuccessfulWidget", "sigCantTalkToDevice()", "BramletNeedsReboot", A},
@@ -146,7 +153,8 @@ const Line kLines[] = {
      "sigBramletHasBadBCOVersion()",
      "NoDialog", X},
     {D, "BramletNeedsReboot", "UsbBramletStateMonitor",
-     "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() manyUsbBramletsConnected() "
+     "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() "
+     "manyUsbBramletsConnected() "
      "usbBramletDoesntNeedReboot() sigBramletHasBadBCOVersion()",
      "NoDialog", X},
     {D, "ManyUsbConnections", "UsbBramletStateMonitor",
@@ -167,8 +175,8 @@ QList<ScreenGraphRow> ScreenGraphTable::rows()
         const QStringList signalNames = QString::fromLatin1(line.signal).split(u' ', Qt::SkipEmptyParts);
         for (const QString& from : sources) {
             for (const QString& signal : signalNames) {
-                rows.append({QString::fromLatin1(line.machine), from, QString::fromLatin1(line.sender), signal,
-                             QString::fromLatin1(line.to), QString::fromLatin1(line.animation)});
+                rows.append({QString::fromLatin1(line.machine), from, QString::fromLatin1(line.sender),
+                             signal, QString::fromLatin1(line.to), QString::fromLatin1(line.animation)});
             }
         }
     }

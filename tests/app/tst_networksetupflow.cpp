@@ -9,8 +9,8 @@
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
-#include "UsbSerialMonitor.h"
 #include "TypeText.h"
+#include "UsbSerialMonitor.h"
 #include "VeltoBuilder.h"
 #include "VeltoComboBox.h"
 #include "VirtualSpeakerProcess.h"
@@ -191,8 +191,8 @@ private Q_SLOTS:
                  qPrintable(methodsSeen().join(u' ') + u' ' + speaker.events().join(u',')));
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
         QVERIFY(!isIn(screens, "BadBCOVersionDiscovered"));
-        auto* check = graphObject<ConfirmedConnectionWidget>(*screens, "ConfirmedConnectionWidget")->findChild<QPushButton*>(
-            QStringLiteral("CC_PushButton_Check"));
+        auto* check = graphObject<ConfirmedConnectionWidget>(*screens, "ConfirmedConnectionWidget")
+                          ->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Check"));
         QVERIFY(check);
         QCOMPARE(check->isEnabled(), !badModule);
 
@@ -233,7 +233,8 @@ private Q_SLOTS:
         Q_EMIT graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget")->activateManualSetup();
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
 
-        ManualNetworkSetupWidget* manual = graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
+        ManualNetworkSetupWidget* manual =
+            graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
         auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
         auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
         auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));

@@ -23,13 +23,13 @@
 #include "IoBuilder.h"
 #include "LinuxPortAccessDiagnoser.h"
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 #include "ManualNetworkSetupWidget.h"
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
-#include "MainWindowPlacement.h"
 #include "ScreenBuilder.h"
 #include "ScreenGraphInputs.h"
 #include "ScriptedSerialPort.h"
@@ -161,13 +161,16 @@ public:
         io.getUsbSerialMonitor()->setPollInterval(200);
         // As the application builder does.
         QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessBlocked,
-                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"), &PortAccessProblemWidget::portAccessBlocked);
+                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"),
+                         &PortAccessProblemWidget::portAccessBlocked);
         QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessCleared,
-                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"), &PortAccessProblemWidget::portAccessCleared);
+                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"),
+                         &PortAccessProblemWidget::portAccessCleared);
         if (beforeMonitoring) {
             beforeMonitoring();
         }
-        io.connectUsbBramletStateMonitor(graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
+        io.connectUsbBramletStateMonitor(
+            graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
         screens.connectBramletManager(io.getBramletManager());
         bye.setBramletManager(io.getBramletManager());
         screens.buildShutdownSequence(&bye);
@@ -307,7 +310,8 @@ private Q_SLOTS:
         QSet<QString> seen;
         QHash<QString, QStringList> targets;
         for (const ScreenGraphRow& record : graph.screens.rows()) {
-            const QString key = record.machine + u'|' + record.from + u'|' + record.sender + u'|' + record.signal;
+            const QString key =
+                record.machine + u'|' + record.from + u'|' + record.sender + u'|' + record.signal;
             QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("duplicate ") + key));
             seen.insert(key);
             targets[record.from].append(record.to);
@@ -366,8 +370,9 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QStringList built;
         for (const ScreenGraphRow& row : graph.screens.rows()) {
-            built << QStringList{row.machine, row.from, row.sender, row.signal, row.to,
-                                 row.animation.isEmpty() ? QStringLiteral("-") : row.animation}
+            built << QStringList{row.machine, row.from,
+                                 row.sender,  row.signal,
+                                 row.to,      row.animation.isEmpty() ? QStringLiteral("-") : row.animation}
                          .join(QStringLiteral(" | "));
         }
         built.sort();
@@ -452,8 +457,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
         QTRY_VERIFY(graph.isIn("NetworkSetup"));
         NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(graph.screens, "NetworkSetupWidget");
-        ConnectionProgressWidget* progress = graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget");
-        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(), QStringLiteral("00017"));
+        ConnectionProgressWidget* progress =
+            graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget");
+        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(),
+                 QStringLiteral("00017"));
 
         Q_EMIT network->connectNetwork();
         QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
@@ -461,7 +468,8 @@ private Q_SLOTS:
         Q_EMIT progress->sigConnectionFailed();
         QTRY_VERIFY(graph.isIn("ConnectionTimedOut"));
         QSignalSpy reentered(graph.screens.state(QStringLiteral("NetworkSetup")), &QState::entered);
-        Q_EMIT graphObject<ConnectionTimedOutWidget>(graph.screens, "ConnectionTimedOutWidget")->sigConnectionTimedOut();
+        Q_EMIT graphObject<ConnectionTimedOutWidget>(graph.screens, "ConnectionTimedOutWidget")
+            ->sigConnectionTimedOut();
         QTRY_VERIFY(graph.isIn("NoDialog"));
         QTRY_COMPARE(reentered.size(), 1);
 
@@ -471,10 +479,13 @@ private Q_SLOTS:
         QTRY_VERIFY(graph.isIn("ConfirmedConnection"));
         // The confirmation keeps error dialogs off until the next speaker.
         QTRY_VERIFY(graph.isIn("DialogsDisabled"));
-        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(), QStringLiteral("00041"));
+        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(),
+                 QStringLiteral("00041"));
         // What "Add another speaker" sends (the fixture's main window is never shown, so takes no clicks).
-        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")->sigNextDevice();
-        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")->sigEnableErrorDialogs();
+        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")
+            ->sigNextDevice();
+        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")
+            ->sigEnableErrorDialogs();
         QTRY_VERIFY(graph.isIn("NetworkSetup"));
         QTRY_VERIFY(graph.isIn("NoDialog"));
     }
@@ -490,7 +501,9 @@ private Q_SLOTS:
         QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
         QVERIFY(graph.speaker(0).command("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoUSB"), kSpeakerTimeout);
-        QVERIFY(!graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget")->poller()->isPolling());
+        QVERIFY(!graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget")
+                     ->poller()
+                     ->isPolling());
         QVERIFY(graph.isIn("NetworkSetup"));
     }
 
@@ -519,7 +532,8 @@ private Q_SLOTS:
         Q_EMIT button.clicked();
         QTRY_VERIFY(graph.isIn("UpdateProgress"));
         QVERIFY(graph.isIn("UpdateProgressMain"));
-        UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(graph.screens, "UpdateProgressWidget");
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(graph.screens, "UpdateProgressWidget");
         QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), progress);
         QVERIFY(progress->isActive());
 
@@ -537,13 +551,15 @@ private Q_SLOTS:
             QCOMPARE(shown, graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget"));
             // Try again: the update screen is entered again and the progress dialog starts over.
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model")));
-            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")->sigTryAgain();
+            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")
+                ->sigTryAgain();
             QTRY_VERIFY(graph.isIn("UpdateProgress"));
             QTRY_COMPARE(screenEntered.size(), 2);
             QVERIFY(progress->isActive());
             Q_EMIT progress->sigUpdateFailed();
             QTRY_VERIFY(graph.isIn("UpdateUnsuccess"));
-            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")->sigCancel();
+            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")
+                ->sigCancel();
         } else {
             return;
         }
@@ -575,10 +591,12 @@ private Q_SLOTS:
         GraphFixture graph;
         QVERIFY(graph.build());
         QTRY_VERIFY(graph.isIn("SelectLanguage"));
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->noUsbBramletsConnected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->noUsbBramletsConnected();
         Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("EULA"));
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->usbBramletNeedsPower();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->usbBramletNeedsPower();
         QTest::qWait(50);
         QVERIFY(graph.isIn("DialogsDisabled"));
         QVERIFY(!graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
@@ -606,7 +624,8 @@ private Q_SLOTS:
         graph.screens.addScreenCoveredByDialogs(&probe);
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-        UsbBramletStateMonitor* monitor = graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor");
+        UsbBramletStateMonitor* monitor =
+            graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor");
         if (blocking) {
             Q_EMIT monitor->usbBramletNeedsPower();
             QTRY_VERIFY(graph.isIn("NoPower"));
@@ -614,7 +633,8 @@ private Q_SLOTS:
             QCOMPARE(probe.activated, 0);
             Q_EMIT monitor->usbBramletHasPower();
         } else {
-            Q_EMIT graphObject<ProtocolVersionMonitor>(graph.screens, "ProtocolVersionMonitor")->sigBramletObsolete();
+            Q_EMIT graphObject<ProtocolVersionMonitor>(graph.screens, "ProtocolVersionMonitor")
+                ->sigBramletObsolete();
             QTRY_VERIFY(graph.isIn("VeltoProtocolVersion"));
             Q_EMIT monitor->noUsbBramletsConnected();
         }
@@ -632,9 +652,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
         Q_EMIT graphObject<BramletNoPower>(graph.screens, "BramletNoPower")->bramletLowBattery();
         QTRY_VERIFY(graph.isIn("BatteryLow"));
-        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(),
+                 graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
         // Whatever opens a dialog from "NoDialog" opens it over the low battery too.
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->manyUsbBramletsConnected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->manyUsbBramletsConnected();
         QTRY_VERIFY(graph.isIn("ManyUsbConnections"));
     }
 
@@ -660,20 +682,24 @@ private Q_SLOTS:
         if (stage >= 2) {
             graph.acceptLicence();
             QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-            Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->usbBramletNeedsReboot();
+            Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+                ->usbBramletNeedsReboot();
             QTRY_VERIFY(graph.isIn("BramletNeedsReboot"));
         }
         QSignalSpy finished(graph.screens.screenMachine(), &QStateMachine::finished);
         QSignalSpy byeDone(&graph.bye, &ByeModel::byeDone);
         QTimer::singleShot(0, &graph.screens, [&] {
             if (stage == 3) {
-                Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->usbBramletDoesntNeedReboot();
+                Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+                    ->usbBramletDoesntNeedReboot();
                 // Only the developer window opens this dialog.
-                graphObject<StigBlackboard>(graph.screens, "StigBlackboard")->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
+                graphObject<StigBlackboard>(graph.screens, "StigBlackboard")
+                    ->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
                 QTimer::singleShot(200, &graph.screens, [&] {
                     QVERIFY(graph.isIn("BadBCOVersionDiscovered"));
-                    auto* button =
-                        graphObject<BramletWithBadBCOVersionDiscovered>(graph.screens, "BramletWithBadBCOVersionDiscovered")->findChild<QPushButton*>("WB_PushButton_Quit");
+                    auto* button = graphObject<BramletWithBadBCOVersionDiscovered>(
+                                       graph.screens, "BramletWithBadBCOVersionDiscovered")
+                                       ->findChild<QPushButton*>("WB_PushButton_Quit");
                     QTest::keyClick(button, Qt::Key_Return);
                 });
             } else {
@@ -710,7 +736,8 @@ private Q_SLOTS:
         QVERIFY(first.command("mode nopower"));
         QVERIFY(first.command("plug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoPower"), kSpeakerTimeout);
-        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(),
+                 graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
         QVERIFY(first.command("mode setup"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
 
@@ -820,7 +847,8 @@ private Q_SLOTS:
         // Dialogs on; with no speaker ever plugged in the plug-in dialog follows at once.
         board->chooseEntry(QStringLiteral("NoDialog"));
         QTRY_VERIFY(graph.isIn("PlugInBramlet"));
-        Q_EMIT graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget")->sigPortAccessBlocked();
+        Q_EMIT graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget")
+            ->sigPortAccessBlocked();
         QTRY_VERIFY(graph.isIn("PortAccessProblem"));
         board->chooseEntry(QStringLiteral("NoUSBConnectionDialog"));
         QTRY_VERIFY(graph.isIn("NoUSB"));
@@ -833,7 +861,8 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
         const QSharedPointer<BramletProxy> proxy = graph.io.getBramletManager()->getActiveBramletProxy();
-        auto* field = graphObject<StigBlackboard>(graph.screens, "StigBlackboard")->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        auto* field = graphObject<StigBlackboard>(graph.screens, "StigBlackboard")
+                          ->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
         QVERIFY(field);
         for (const QString& typed : {QStringLiteral("15"), QStringLiteral("0"), QString(),
                                      QStringLiteral("abc"), QStringLiteral("100")}) {
@@ -902,7 +931,8 @@ private Q_SLOTS:
         graph.acceptLicence();
         QTRY_VERIFY(graph.isIn("DriverInstalledState"));
         QVERIFY(graph.isIn("DriverInstallerTopState"));
-        DriverInstalledWidget* installed = graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")->installedWidget();
+        DriverInstalledWidget* installed =
+            graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")->installedWidget();
         QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), installed);
         QTRY_VERIFY(graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         installed->findChild<QPushButton*>()->click();
@@ -930,7 +960,8 @@ private Q_SLOTS:
         // The speaker going away closes it too.
         Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
         QTRY_VERIFY(graph.isIn("About"));
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->noUsbBramletsConnected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->noUsbBramletsConnected();
         QTRY_VERIFY(!graph.isIn("About"));
     }
 
@@ -983,7 +1014,8 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
-        PortAccessProblemWidget* problem = graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget");
+        PortAccessProblemWidget* problem =
+            graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget");
         QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), problem);
         QCOMPARE(problem->cause(), cause);
         if (cause == IPortAccessDiagnoser::InUse) {
@@ -1000,7 +1032,10 @@ private Q_SLOTS:
             graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
             problem->findChild<QPushButton*>(QStringLiteral("PA_PushButton_AllowAccess"))->click();
             QTRY_VERIFY(graph.isIn("DriverInstalledState"));
-            graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")->installedWidget()->findChild<QPushButton*>()->click();
+            graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")
+                ->installedWidget()
+                ->findChild<QPushButton*>()
+                ->click();
             QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
         }
 
@@ -1025,7 +1060,8 @@ private Q_SLOTS:
                            &UsbBramletStateMonitor::sigBramletHasBadBCOVersion);
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(!verdict.isEmpty() && graph.isIn("NoDialog"), kSpeakerTimeout);
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")->sigBramletHasBadBCOVersion();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->sigBramletHasBadBCOVersion();
         QCoreApplication::processEvents();
         QVERIFY(graph.isIn("NoDialog"));
         QVERIFY(!graph.isIn("BadBCOVersionDiscovered"));
@@ -1052,14 +1088,17 @@ private Q_SLOTS:
                               graph.screens.state(QStringLiteral("ManualNetworkSetup")));
         jump.setObjectName(QStringLiteral("go"));
         QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
-        ManualNetworkSetupWidget* manual = graphObject<ManualNetworkSetupWidget>(graph.screens, "ManualNetworkSetupWidget");
-        AdvancedConfigurationWidget* advanced = graphObject<AdvancedConfigurationWidget>(graph.screens, "AdvancedConfigurationWidget");
+        ManualNetworkSetupWidget* manual =
+            graphObject<ManualNetworkSetupWidget>(graph.screens, "ManualNetworkSetupWidget");
+        AdvancedConfigurationWidget* advanced =
+            graphObject<AdvancedConfigurationWidget>(graph.screens, "AdvancedConfigurationWidget");
         QVERIFY(manual->isActive());
 
         Q_EMIT graph.screens.mainWindow()->sigActivateAdvancedConfiguration();
         QTRY_VERIFY(graph.isIn("AdvancedConfigurationFromManualSetup"));
         QVERIFY(advanced->isActive() && !manual->isActive());
-        auto* pages = qobject_cast<QStackedLayout*>(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->body()->layout());
+        auto* pages = qobject_cast<QStackedLayout*>(
+            graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->body()->layout());
         QVERIFY(pages);
         QCOMPARE(pages->currentWidget(), advanced);
         if (!advancedFails) {

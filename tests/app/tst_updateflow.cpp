@@ -2,10 +2,10 @@
 #include "BramletStatusModel.h"
 #include "DeviceNameModel.h"
 #include "EulaWidget.h"
+#include "GraphObject.h"
 #include "IoBuilder.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
-#include "GraphObject.h"
 #include "ScreenBuilder.h"
 #include "ScreenGraphInputs.h"
 #include "SelectLanguage.h"
@@ -56,7 +56,8 @@ public:
         io.setExplicitPorts({speaker.linkPath()});
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);
-        io.connectUsbBramletStateMonitor(graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
+        io.connectUsbBramletStateMonitor(
+            graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
         BramletManager* manager = io.getBramletManager();
         status->setBramletManager(manager);
         update->setBramletManager(manager);
@@ -130,7 +131,8 @@ private Q_SLOTS:
         const QString accented = QStringLiteral("Café Tavrin");
         UpdateFlow flow(quickUpdate + QStringList{"--name", accented});
         QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
-        UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         QList<int> percents;
         QObject::connect(progress->poller(), &UpdateStatusPoller::sigTransitionToLoading,
                          [&](uint percent) { percents << int(percent); });
@@ -141,7 +143,8 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(!flow.isIn("UpdateProgress"), kUpdateTimeout);
         QVERIFY(flow.isIn("UpdateSuccess"));
-        QCOMPARE(graphObject<QStackedWidget>(flow.screens, "DialogStack")->currentWidget(), graphObject<UpdateSuccessfulWidget>(flow.screens, "UpdateSuccessfulWidget"));
+        QCOMPARE(graphObject<QStackedWidget>(flow.screens, "DialogStack")->currentWidget(),
+                 graphObject<UpdateSuccessfulWidget>(flow.screens, "UpdateSuccessfulWidget"));
         QVERIFY(flow.speaker.events().contains(QStringLiteral("restart update")));
         QCOMPARE(flow.speakerSetting("sw-version"), QStringLiteral("2.5.3"));
         QVERIFY(!percents.isEmpty());
@@ -158,7 +161,8 @@ private Q_SLOTS:
         QSignalSpy wifiUp(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted);
         Q_EMIT flow.button.clicked();
         QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 1, kUpdateTimeout);
-        UpdateUnsuccessfulWidget* failed = graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
+        UpdateUnsuccessfulWidget* failed =
+            graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
         QCOMPARE(failed->failureCode(), 3);
         QCOMPARE(failed->failureMessageId(), QStringLiteral("00101"));
         failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"))->click();
@@ -173,7 +177,8 @@ private Q_SLOTS:
     {
         UpdateFlow flow(quickUpdate + QStringList{"--restart-result", "never"});
         QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
-        UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         // The restart time sizes the dark timer when the update is accepted; shortened here.
         QObject::connect(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted,
                          [&flow] { flow.update->setDarkTimerInterval(3000); });
@@ -181,7 +186,8 @@ private Q_SLOTS:
         Q_EMIT flow.button.clicked();
         QTRY_VERIFY(flow.isIn("UpdateProgress"));
         QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateUnsuccess"), kUpdateTimeout);
-        UpdateUnsuccessfulWidget* failed = graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
+        UpdateUnsuccessfulWidget* failed =
+            graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
         QCOMPARE(graphObject<QStackedWidget>(flow.screens, "DialogStack")->currentWidget(), failed);
         QVERIFY(!failed->failureMessageId().isEmpty());
         auto* tryAgain = failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"));

@@ -30,6 +30,8 @@ struct ScreenGraphInputs
 
     std::unique_ptr<UsbBramletStateMonitor> usbMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
     std::unique_ptr<ProtocolVersionMonitor> protocolMonitor = std::make_unique<ProtocolVersionMonitor>();
-    QSharedPointer<NetworkSetupScreenManager> networkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
-    QSharedPointer<UpdateDeviceController> updateController = QSharedPointer<UpdateDeviceController>::create();
+    QSharedPointer<NetworkSetupScreenManager> networkSetupManager =
+        QSharedPointer<NetworkSetupScreenManager>::create();
+    QSharedPointer<UpdateDeviceController> updateController =
+        QSharedPointer<UpdateDeviceController>::create();
 };

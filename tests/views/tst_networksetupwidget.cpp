@@ -1,5 +1,5 @@
-#include "HostileTexts.h"
 #include "CapsLockIndicator.h"
+#include "HostileTexts.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"

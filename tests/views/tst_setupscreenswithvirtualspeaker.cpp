@@ -178,8 +178,9 @@ private Q_SLOTS:
         // The screen moves on only once the speaker has answered "NetCfgFin".
         QString lastRequestWhenConnecting;
         QObject context;
-        connect(&rig.manual, &ManualNetworkSetupWidget::connectNetwork, &context,
-                [&] { lastRequestWhenConnecting = VirtualSpeakerProcess::methodOf(rig.speaker.requests().constLast()); });
+        connect(&rig.manual, &ManualNetworkSetupWidget::connectNetwork, &context, [&] {
+            lastRequestWhenConnecting = VirtualSpeakerProcess::methodOf(rig.speaker.requests().constLast());
+        });
 
         QTest::keyClick(ScreensRig::child<QLineEdit>(&rig.manual, "MN_LineEdit_DeviceName"), Qt::Key_Return);
         QCOMPARE(connectNetwork.size(), 0);
