@@ -229,7 +229,9 @@ int firstFrame(int argc, char* argv[], bool wizard)
             if (!builder->createVelto())
                 QCoreApplication::exit(1);
             assemblyMs = double(assembly.nsecsElapsed()) / 1e6;
-            builder->screenBuilder()->selectLanguage()->installEventFilter(&painted);
+            builder->screenBuilder()
+                ->object<SelectLanguage>(QStringLiteral("SelectLanguage"))
+                ->installEventFilter(&painted);
             builder->runVelto();
         } else {
             window = std::make_unique<QWidget>();

@@ -8,13 +8,16 @@
 #include "IpAddressModel.h"
 #include "MacAddressModel.h"
 #include "NetSetupModel.h"
+#include "NetworkSetupScreenManager.h"
 #include "ProductIdModel.h"
 #include "ProtocolVersionModel.h"
+#include "ProtocolVersionMonitor.h"
 #include "RssiModel.h"
 #include "SerialNumberModel.h"
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "SsidModel.h"
+#include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
 #include "WifiProfileModel.h"
 
@@ -30,6 +33,9 @@ ModelBuilder::ModelBuilder() = default;
 ModelBuilder::~ModelBuilder()
 {
     // Released in the reverse of their creation order.
+    mUpdateDeviceController.reset();
+    mNetworkSetupScreenManager.reset();
+    mProtocolVersionMonitor.reset();
     mNetSetupModel.reset();
     mByeModel.reset();
     mRssiModel.reset();
@@ -79,6 +85,12 @@ bool ModelBuilder::buildModels()
                          &RssiModel::bramletWifiConnectedStatusChanged);
         QObject::connect(status, &BramletStatusModel::sigBramletWifiConnectedStatusChanged,
                          mIpAddressModel.data(), &IpAddressModel::bramletWifiConnectedStatusChanged);
+
+        mProtocolVersionMonitor.reset(new ProtocolVersionMonitor);
+        mProtocolVersionMonitor->setProtocolVersionModel(mProtocolVersionModel);
+        mNetworkSetupScreenManager.reset(new NetworkSetupScreenManager);
+        mNetworkSetupScreenManager->setModels(mDeviceNameModel, mSsidListModel, mWifiProfileModel);
+        mUpdateDeviceController.reset(new UpdateDeviceController);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -11,18 +11,22 @@ class EchoModel;
 class IpAddressModel;
 class MacAddressModel;
 class NetSetupModel;
+class NetworkSetupScreenManager;
 class ProductIdModel;
 class ProtocolVersionModel;
+class ProtocolVersionMonitor;
 class RssiModel;
 class SerialNumberModel;
 class SoftwareVersionModel;
 class SsidListModel;
 class SsidModel;
+class UpdateDeviceController;
 class UpdateDeviceModel;
 class VeltoModel;
 class WifiProfileModel;
 
-// Creates the device models and hands out shared references to them.
+// Creates the device models, and the monitor, manager and controller the screens drive them
+// through, and hands out shared references to them.
 class ModelBuilder
 {
 public:
@@ -53,6 +57,18 @@ public:
     QSharedPointer<RssiModel> getRssiModel() const { return mRssiModel; }
     QSharedPointer<ByeModel> getByeModel() const { return mByeModel; }
     QSharedPointer<NetSetupModel> getNetSetupModel() const { return mNetSetupModel; }
+    QSharedPointer<ProtocolVersionMonitor> getProtocolVersionMonitor() const
+    {
+        return mProtocolVersionMonitor;
+    }
+    QSharedPointer<NetworkSetupScreenManager> getNetworkSetupScreenManager() const
+    {
+        return mNetworkSetupScreenManager;
+    }
+    QSharedPointer<UpdateDeviceController> getUpdateDeviceController() const
+    {
+        return mUpdateDeviceController;
+    }
 
 private:
     QList<VeltoModel*> modelsInOrder() const;
@@ -74,4 +90,7 @@ private:
     QSharedPointer<RssiModel> mRssiModel;
     QSharedPointer<ByeModel> mByeModel;
     QSharedPointer<NetSetupModel> mNetSetupModel;
+    QSharedPointer<ProtocolVersionMonitor> mProtocolVersionMonitor;
+    QSharedPointer<NetworkSetupScreenManager> mNetworkSetupScreenManager;
+    QSharedPointer<UpdateDeviceController> mUpdateDeviceController;
 };

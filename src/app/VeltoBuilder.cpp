@@ -59,11 +59,10 @@ bool VeltoBuilder::createVelto()
         mIoBuilder.buildIoObjects();
         BramletManager* manager = mIoBuilder.getBramletManager();
         mModelBuilder.setBramletManager(manager);
-        ProtocolVersionMonitor* protocolMonitor = mScreenBuilder->protocolVersionMonitor();
-        protocolMonitor->setProtocolVersionModel(mModelBuilder.getProtocolVersionModel());
-        connect(manager, &BramletManager::sigNewActiveBramlet, protocolMonitor,
+        connect(manager, &BramletManager::sigNewActiveBramlet,
+                mModelBuilder.getProtocolVersionMonitor().data(),
                 &ProtocolVersionMonitor::checkProtocolVersion);
-        mIoBuilder.connectUsbBramletStateMonitor(mScreenBuilder->usbBramletStateMonitor());
+        mIoBuilder.connectUsbBramletStateMonitor(mUsbMonitor.get());
         mScreenBuilder->connectBramletManager(manager);
         // Why a plugged-in speaker's port cannot be opened reaches the screen.
         PortAccessProblemWidget* portProblem = mScreenBuilder->portAccessProblemWidget();
@@ -73,7 +72,7 @@ bool VeltoBuilder::createVelto()
                 &PortAccessProblemWidget::portAccessCleared);
         connectModelsToScreens();
         connect(manager, &BramletManager::sigNewActiveBramlet,
-                mScreenBuilder->networkSetupScreenManager().data(),
+                mModelBuilder.getNetworkSetupScreenManager().data(),
                 &NetworkSetupScreenManager::newActiveBramlet);
         mIoBuilder.startMonitoring();
         Q_EMIT sigVeltoInitialized();
@@ -92,17 +91,18 @@ bool VeltoBuilder::createVelto()
 
 bool VeltoBuilder::destroyVelto()
 {
-    // The screens first: the monitors they own hold pointers into the I/O objects.
+    // In the reverse of their dependence: the screens, what moves them, what that listens to.
     if (mScreenBuilder)
         mScreenBuilder->destroyScreens();
     mScreenBuilder.reset();
+    mUsbMonitor.reset();
     mIoBuilder.destroyIoObjects();
     return true;
 }
 
 UsbBramletStateMonitor* VeltoBuilder::usbBramletStateMonitor() const
 {
-    return mScreenBuilder ? mScreenBuilder->usbBramletStateMonitor() : nullptr;
+    return mUsbMonitor.get();
 }
 
 MainWindow* VeltoBuilder::mainWindow() const
@@ -120,9 +120,15 @@ void VeltoBuilder::runVelto()
 
 void VeltoBuilder::buildScreens()
 {
+    // The speaker's USB situation moves the dialog machine; the I/O objects feed it later.
+    mUsbMonitor = std::make_unique<UsbBramletStateMonitor>(nullptr);
     mScreenBuilder = std::make_unique<ScreenBuilder>();
     HalvexCommon::PlatformSupportFactory* platform = HalvexCommon::PlatformSupportFactory::instance();
     mScreenBuilder->setPlatformSupport(platform ? platform->create() : nullptr);
+    mScreenBuilder->setUsbBramletStateMonitor(mUsbMonitor.get());
+    mScreenBuilder->setProtocolVersionMonitor(mModelBuilder.getProtocolVersionMonitor().data());
+    mScreenBuilder->setNetworkSetupScreenManager(mModelBuilder.getNetworkSetupScreenManager());
+    mScreenBuilder->setUpdateDeviceController(mModelBuilder.getUpdateDeviceController());
     if (!mScreenBuilder->buildScreens())
         throw HalvexCommon::HalvexException("internal-error", "The screens could not be built.");
     mScreenBuilder->buildShutdownSequence(mModelBuilder.getByeModel().data());
@@ -131,9 +137,6 @@ void VeltoBuilder::buildScreens()
 
 void VeltoBuilder::connectModelsToScreens()
 {
-    mScreenBuilder->networkSetupScreenManager()->setModels(mModelBuilder.getDeviceNameModel(),
-                                                           mModelBuilder.getSsidListModel(),
-                                                           mModelBuilder.getWifiProfileModel());
     ConnectionProgressWidget* progress = mScreenBuilder->connectionProgressWidget();
     progress->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
     progress->setConnectionStatusModel(mModelBuilder.getConnectionStatusModel());

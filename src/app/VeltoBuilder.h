@@ -53,6 +53,7 @@ private:
 
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
+    std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;

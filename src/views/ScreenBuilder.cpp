@@ -16,11 +16,14 @@
 #include "ConnectionProgressState.h"
 #include "ConnectionProgressWidget.h"
 #include "ConnectionTimedOutWidget.h"
+#include "DeveloperWiring.h"
+#include "DialogShades.h"
 #include "DialogState.h"
 #include "DriverInstallerTopState.h"
 #include "EchoWidget.h"
 #include "EulaWidget.h"
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 #include "ManualNetworkSetupWidget.h"
 #include "ManyUsbConnections.h"
 #include "ModalDialog.h"
@@ -28,17 +31,13 @@
 #include "NetworkSetupWidget.h"
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
-#include "PlatformWindowing.h"
 #include "PlugInBramlet.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
-#include "ScreenAnimationManager.h"
+#include "ScreenGraphTable.h"
 #include "SelectLanguage.h"
 #include "SelectLanguageState.h"
-#include "ShadingWidget.h"
 #include "SizeHintWidget.h"
-#include "StigBlackboard.h"
-#include "StigMessageEmitter.h"
 #include "StyleSheets.h"
 #include "SwooshEntryState.h"
 #include "SwooshEntryWidget.h"
@@ -51,37 +50,27 @@
 #include "UpdateSuccessfulWidget.h"
 #include "UpdateUnsuccessfulWidget.h"
 #include "UsbBramletStateMonitor.h"
-#include "VeltoMessagesWidget.h"
 #include "VeltoProtocolVersionWidget.h"
 #include "VeltoUiBusyState.h"
 #include "VeltoUiBusyWidget.h"
 #include "WidgetState.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QMetaMethod>
 #include <QParallelAnimationGroup>
-#include <QPointer>
-#include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QShortcut>
 #include <QStackedLayout>
 #include <QStackedWidget>
-#include <QWindow>
 #include <QtStateMachine/QFinalState>
 #include <QtStateMachine/QHistoryState>
 #include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QStateMachine>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 Q_LOGGING_CATEGORY(lcScreens, "tavrin.views.screenbuilder", QtWarningMsg)
-
-constexpr int kAnimationMs = 300;
 
 QStackedLayout* makeStack(const char* name, QWidget* host)
 {
@@ -120,51 +109,23 @@ void addErrorState(QStateMachine* machine, const QString& name)
         qCCritical(lcScreens) << name << "entered:" << machine->errorString();
     });
 }
+
+std::runtime_error graphError(const ScreenGraphRow& row, const char* what)
+{
+    return std::runtime_error(QStringLiteral("%1: %2 | %3 | %4 | %5 | %6 | %7")
+                                  .arg(QString::fromLatin1(what), row.machine, row.from, row.sender,
+                                       row.signal, row.to, row.animation)
+                                  .toStdString());
+}
 } // namespace
 
-template <typename Sender, typename Signal>
-ScreenBuilder::Trigger ScreenBuilder::on(Sender* sender, Signal signal)
+template <typename T> T* ScreenBuilder::need(const char* name) const
 {
-    const QMetaMethod method = QMetaMethod::fromSignal(signal);
-    return {sender, QByteArray::number(QSIGNAL_CODE) + method.methodSignature()};
-}
-
-namespace {
-ScreenBuilder::FrameMarginsReader gFrameMarginsReader;
-} // namespace
-
-void ScreenBuilder::setFrameMarginsReader(FrameMarginsReader reader)
-{
-    gFrameMarginsReader = std::move(reader);
-}
-
-ScreenBuilder::WindowPlacement ScreenBuilder::placeMainWindow(const QRect& available,
-                                                              const QSize& frameAllowance)
-{
-    WindowPlacement placement;
-    const int neededWidth = kMainSize.width() + frameAllowance.width();
-    int neededHeight = kMainSize.height() + frameAllowance.height() + kMenuAllowance;
-    if (neededWidth <= available.width() && neededHeight <= available.height()) {
-        QRect frame(QPoint(0, 0), QSize(neededWidth, neededHeight));
-        frame.moveCenter(available.center());
-        placement.position = frame.topLeft();
-        placement.outerSize = frame.size();
-        return placement;
+    T* found = object<T>(QString::fromLatin1(name));
+    if (!found) {
+        throw std::runtime_error(std::string("no object ") + name);
     }
-    placement.scroller = true;
-    placement.position = available.topLeft();
-    int width = neededWidth;
-    if (neededWidth > available.width()) {
-        neededHeight += kScrollBarAllowance;
-        width = available.width();
-    }
-    int height = neededHeight;
-    if (neededHeight > available.height()) {
-        width = qMin(width + kScrollBarAllowance, available.width());
-        height = available.height();
-    }
-    placement.outerSize = QSize(width, height);
-    return placement;
+    return found;
 }
 
 ScreenBuilder::ScreenBuilder(QObject* parent)
@@ -176,6 +137,34 @@ ScreenBuilder::~ScreenBuilder()
     destroyScreens();
 }
 
+void ScreenBuilder::setUsbBramletStateMonitor(UsbBramletStateMonitor* monitor)
+{
+    mUsbMonitor = monitor;
+    if (monitor)
+        monitor->setObjectName(QStringLiteral("UsbBramletStateMonitor"));
+}
+
+void ScreenBuilder::setProtocolVersionMonitor(ProtocolVersionMonitor* monitor)
+{
+    mProtocolMonitor = monitor;
+    if (monitor)
+        monitor->setObjectName(QStringLiteral("ProtocolVersionMonitor"));
+}
+
+void ScreenBuilder::setNetworkSetupScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager)
+{
+    mNetworkSetupManager = manager;
+    if (manager)
+        manager->setObjectName(QStringLiteral("NetworkSetupScreenManager"));
+}
+
+void ScreenBuilder::setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller)
+{
+    mUpdateController = controller;
+    if (controller)
+        controller->setObjectName(QStringLiteral("UpdateDeviceController"));
+}
+
 bool ScreenBuilder::buildScreens()
 {
     if (mBuilt) {
@@ -183,28 +172,26 @@ bool ScreenBuilder::buildScreens()
     }
     mBuilt = true;
     try {
-        buildMainWindow();
-        mUsbMonitor = new UsbBramletStateMonitor(nullptr, mMainWindow);
-        mUsbMonitor->setObjectName(QStringLiteral("UsbBramletStateMonitor"));
-        mProtocolMonitor = new ProtocolVersionMonitor(mMainWindow);
-        mProtocolMonitor->setObjectName(QStringLiteral("ProtocolVersionMonitor"));
+        mMainWindow = new MainWindow;
+        mMainWidget = MainWindowPlacement::placeAround(mMainWindow);
         mScreenMachine = std::make_unique<QStateMachine>();
         mScreenMachine->setObjectName(QStringLiteral("ScreenMachine"));
+        mShades = std::make_unique<DialogShades>();
 
         buildPreSwooshScreens();
         buildSwooshFrame();
-        buildShades();
+        mShades->addShades(mMainWidget, mMainStack, need<QWidget>("SelectLanguage"), mSwooshScreensFrame,
+                           mSwooshStack, need<QWidget>("SwooshWidget"));
         buildSwooshBody();
         buildDialogWindow();
         buildDialogScreens();
-        buildAnimationGroups();
+        mShades->buildGroups(mDialogWindow, mMainWindow);
         buildScreenMachineTopStates();
         buildSwooshStates();
         buildDialogMachineStates();
-        buildAnimationManager();
-        buildTopTransitions();
-        buildSwooshTransitions();
-        buildDialogTransitions();
+        mShades->buildAnimationManager(mMainStack, mSwooshStack, need<QWidget>("SwooshWidget"), mMainWindow);
+        addRows(ScreenGraphTable::rows());
+        buildScreenConnections();
         buildDialogConnections();
         buildDeveloperTools();
 
@@ -220,69 +207,13 @@ bool ScreenBuilder::buildScreens()
     return false;
 }
 
-void ScreenBuilder::buildMainWindow()
-{
-    mMainWindow = new MainWindow;
-    mMainWindow->setGeometry(0, 0, 100, 100);
-    // The frame is known only once the window manager has framed a shown window, and a frame
-    // counted as nothing leaves the window off-centre. Where placement means nothing (Wayland)
-    // there is nothing to measure. Under X11 the window stays fully transparent until it is
-    // activated, so nothing appears behind the splash.
-    QMargins margins;
-    if (PlatformWindowing::honoursPlacement()) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            mMainWindow->setWindowOpacity(0.0);
-        }
-        mMainWindow->show();
-        if (gFrameMarginsReader) {
-            margins = gFrameMarginsReader(mMainWindow);
-        } else if (QWindow* handle = mMainWindow->windowHandle()) {
-            margins = handle->frameMargins();
-        }
-    }
-    const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available =
-        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMainSize + QSize(0, kMenuAllowance));
-
-    mMainWidget = new SizeHintWidget;
-    mMainWidget->setObjectName(QStringLiteral("MainWidget"));
-    mMainWidget->setSizeHint(kMainSize.width(), kMainSize.height());
-    mMainWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-
-    const WindowPlacement placement = placeMainWindow(available, frameAllowance);
-    if (placement.scroller) {
-        auto* scroller = new QScrollArea;
-        scroller->setObjectName(QStringLiteral("MainScroller"));
-        scroller->setFrameShape(QFrame::NoFrame);
-        scroller->setWidgetResizable(false);
-        mMainWidget->resize(kMainSize);
-        scroller->setWidget(mMainWidget);
-        mMainWindow->setCentralWidget(scroller);
-    } else {
-        mMainWindow->setCentralWidget(mMainWidget);
-    }
-    mMainWindow->setClientSize(placement.outerSize - frameAllowance);
-    if (PlatformWindowing::honoursPlacement()) {
-        mMainWindow->move(placement.position);
-        qCDebug(lcScreens) << "Main window" << placement.outerSize << "at" << placement.position << "in"
-                           << available << (placement.scroller ? "with scroll bars" : "");
-    } else {
-        qCDebug(lcScreens) << "Main window" << placement.outerSize << "placed by the compositor; requested"
-                           << placement.position << "in" << available
-                           << (placement.scroller ? "with scroll bars" : "");
-    }
-}
-
 void ScreenBuilder::buildPreSwooshScreens()
 {
     mMainStack = makeStack("MainWindowStack", mMainWidget);
-    mSelectLanguage = new SelectLanguage(mMainWidget);
-    mEulaWidget = new EulaWidget(mMainWidget);
-    mAdminNeededWidget = new AdminNeededWidget(mMainWidget);
-    mMainStack->addWidget(mSelectLanguage);
-    mMainStack->addWidget(mEulaWidget);
-    mMainStack->addWidget(mAdminNeededWidget);
+    // Page order of the main stack: language, licence, administrator, the swoosh frame, the shade.
+    mMainStack->addWidget(new SelectLanguage(mMainWidget));
+    mMainStack->addWidget(new EulaWidget(mMainWidget));
+    mMainStack->addWidget(new AdminNeededWidget(mMainWidget));
 }
 
 void ScreenBuilder::buildSwooshFrame()
@@ -291,59 +222,43 @@ void ScreenBuilder::buildSwooshFrame()
     mSwooshScreensFrame->setFrameShape(QFrame::NoFrame);
     mMainStack->addWidget(mSwooshScreensFrame);
     mSwooshStack = makeStack("SwooshScreensStack", mSwooshScreensFrame);
-    mSwooshWidget = new SwooshWidget(mPlatformSupport, mSelectLanguage, mSwooshScreensFrame);
-}
-
-void ScreenBuilder::buildShades()
-{
-    mPreSwooshShade = new ShadingWidget(QRect(0, 36, 800, 600), mMainWidget);
-    mPreSwooshShade->setObjectName(QStringLiteral("PreSwooshShadeWidget"));
-    mMainStack->addWidget(mPreSwooshShade);
-    mMainStack->setCurrentWidget(mSelectLanguage);
-
-    mShade = new ShadingWidget(QRect(0, 36, 800, 537), mSwooshScreensFrame);
-    mShade->setObjectName(QStringLiteral("ShadeWidget"));
-    mShade->setFocusPolicy(Qt::StrongFocus);
-    mSwooshStack->addWidget(mShade);
-    mSwooshStack->addWidget(mSwooshWidget);
-    mSwooshStack->setCurrentWidget(mSwooshWidget);
+    new SwooshWidget(mPlatformSupport, need<SelectLanguage>("SelectLanguage"), mSwooshScreensFrame);
 }
 
 void ScreenBuilder::buildSwooshBody()
 {
-    QWidget* body = mSwooshWidget->findChild<QWidget*>(QStringLiteral("SW_Frame_Body"));
+    auto* swoosh = need<SwooshWidget>("SwooshWidget");
+    QWidget* body = swoosh->findChild<QWidget*>(QStringLiteral("SW_Frame_Body"));
     if (!body) {
         qCCritical(lcScreens) << "Unable to find body of SwooshWidget!";
-        body = mSwooshWidget;
+        body = swoosh;
     }
     mSwooshLayout = new QStackedLayout(body);
     mSwooshLayout->setObjectName(QStringLiteral("SwooshLayout"));
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
-    mSwooshEntryWidget = new SwooshEntryWidget(body);
-    mNetworkSetup = new NetworkSetupWidget(body);
-    mManualNetworkSetup = new ManualNetworkSetupWidget(body);
-    mAdvancedConfiguration = new AdvancedConfigurationWidget(body);
-    mConfirmedConnection = new ConfirmedConnectionWidget(body);
-    mConfirmedConnectionNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
-    mUpdateProgressMain = new UpdateProgressMainWidget(body);
-    mUpdateProgressMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
-    mEchoWidget = new EchoWidget(body);
-    mEchoWidget->setObjectName(QStringLiteral("EchoWidget"));
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             mSwooshEntryWidget, mNetworkSetup, mManualNetworkSetup, mAdvancedConfiguration,
-             mConfirmedConnection, mConfirmedConnectionNoUpdate, mUpdateProgressMain, mEchoWidget}) {
+    auto* entry = new SwooshEntryWidget(body);
+    auto* network = new NetworkSetupWidget(body);
+    auto* manual = new ManualNetworkSetupWidget(body);
+    auto* advanced = new AdvancedConfigurationWidget(body);
+    auto* confirmed = new ConfirmedConnectionWidget(body);
+    auto* confirmedNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
+    auto* updateMain = new UpdateProgressMainWidget(body);
+    updateMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
+    auto* echo = new EchoWidget(body);
+    echo->setObjectName(QStringLiteral("EchoWidget"));
+    // Page order of the swoosh body.
+    for (QWidget* page : std::initializer_list<QWidget*>{entry, network, manual, advanced, confirmed,
+                                                         confirmedNoUpdate, updateMain, echo}) {
         mSwooshLayout->addWidget(page);
     }
-    mNetworkSetupManager = QSharedPointer<NetworkSetupScreenManager>::create();
-    mNetworkSetupManager->setObjectName(QStringLiteral("NetworkSetupScreenManager"));
-    mNetworkSetup->setScreenManager(mNetworkSetupManager);
-    const QList<QWidget*> footerLinks = {mSwooshWidget->websiteButton(), mSwooshWidget->troubleshootButton(),
-                                         mSwooshWidget->supportButton()};
-    mNetworkSetup->setFooterLinks(footerLinks);
-    mManualNetworkSetup->setFooterLinks(footerLinks);
-    mAdvancedConfiguration->setFooterLinks(footerLinks);
+    network->setScreenManager(mNetworkSetupManager);
+    const QList<QWidget*> footerLinks = {swoosh->websiteButton(), swoosh->troubleshootButton(),
+                                         swoosh->supportButton()};
+    network->setFooterLinks(footerLinks);
+    manual->setFooterLinks(footerLinks);
+    advanced->setFooterLinks(footerLinks);
     for (ConfirmationScreen* screen :
-         std::initializer_list<ConfirmationScreen*>{mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
+         std::initializer_list<ConfirmationScreen*>{confirmed, confirmedNoUpdate}) {
         screen->setFooterLinks(footerLinks);
         screen->setPlatformSupport(mPlatformSupport);
     }
@@ -362,120 +277,79 @@ void ScreenBuilder::buildDialogWindow()
 void ScreenBuilder::buildDialogScreens()
 {
     // Page order of the dialog stack; the screens of later setup steps take their places between.
-    mConnectionProgress = new ConnectionProgressWidget(mDialogStack);
-    mConnectionTimedOut = new ConnectionTimedOutWidget(mDialogStack);
-    mNoUsbConnection = new NoUsbConnection(mDialogStack);
-    mPlugInBramlet = new PlugInBramlet(mDialogStack);
-    mManyUsbConnections = new ManyUsbConnections(mDialogStack);
-    mBramletNoPower = new BramletNoPower(mDialogStack);
-    mAboutWidget = new AboutWidget(mDialogStack);
-    mBramletNeedsReboot = new BramletNeedsReboot(mDialogStack);
-    mUpdateProgress = new UpdateProgressWidget(mDialogStack);
-    mUpdateSuccessful = new UpdateSuccessfulWidget(mDialogStack);
-    mUpdateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
-    mUpdateNotNeeded = new UpdateNotNeededWidget(mDialogStack);
-    mBusyWidget = new VeltoUiBusyWidget(mDialogStack);
-    mProtocolVersionWidget = new VeltoProtocolVersionWidget(mDialogStack);
-    mBadBcoVersion = new BramletWithBadBCOVersionDiscovered(mDialogStack);
-    // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
-    mPortAccessProblem = new PortAccessProblemWidget(mDialogStack);
-    for (QWidget* page : std::initializer_list<QWidget*>{
-             mConnectionProgress, mConnectionTimedOut, mNoUsbConnection, mPlugInBramlet, mManyUsbConnections,
-             mBramletNoPower, mAboutWidget, mBramletNeedsReboot, mUpdateProgress, mUpdateSuccessful,
-             mUpdateUnsuccessful, mUpdateNotNeeded, mBusyWidget, mProtocolVersionWidget, mBadBcoVersion,
-             mPortAccessProblem}) {
+    QList<QWidget*> pages;
+    pages << new ConnectionProgressWidget(mDialogStack) << new ConnectionTimedOutWidget(mDialogStack)
+          << new NoUsbConnection(mDialogStack) << new PlugInBramlet(mDialogStack)
+          << new ManyUsbConnections(mDialogStack) << new BramletNoPower(mDialogStack)
+          << new AboutWidget(mDialogStack) << new BramletNeedsReboot(mDialogStack);
+    auto* updateProgress = new UpdateProgressWidget(mDialogStack);
+    pages << updateProgress << new UpdateSuccessfulWidget(mDialogStack);
+    auto* updateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
+    pages << updateUnsuccessful << new UpdateNotNeededWidget(mDialogStack)
+          << new VeltoUiBusyWidget(mDialogStack) << new VeltoProtocolVersionWidget(mDialogStack)
+          << new BramletWithBadBCOVersionDiscovered(mDialogStack)
+          // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
+          << new PortAccessProblemWidget(mDialogStack);
+    for (QWidget* page : pages) {
         mDialogStack->addWidget(page);
     }
     // The network screen sends through the join that the progress dialog follows.
     mNetworkSetup->setJoinSession(mConnectionProgress->joinSession());
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
-    mUpdateController.reset(new UpdateDeviceController);
-    mUpdateController->setObjectName(QStringLiteral("UpdateDeviceController"));
-    mUpdateProgress->setUpdateDeviceController(mUpdateController);
-    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
-}
-
-QParallelAnimationGroup* ScreenBuilder::makeFadeGroup(qreal fadeFrom, qreal fadeTo, int shadeFrom,
-                                                      int shadeTo, ShadingWidget* shade)
-{
-    auto* group = new QParallelAnimationGroup(mMainWindow);
-    auto* fade = new QPropertyAnimation(mDialogWindow, "contentOpacity", group);
-    fade->setDuration(kAnimationMs);
-    fade->setStartValue(fadeFrom);
-    fade->setEndValue(fadeTo);
-    auto* shading = new QPropertyAnimation(shade, "shadeOpacity", group);
-    shading->setDuration(kAnimationMs);
-    shading->setStartValue(shadeFrom);
-    shading->setEndValue(shadeTo);
-    group->addAnimation(fade);
-    group->addAnimation(shading);
-    return group;
-}
-
-void ScreenBuilder::buildAnimationGroups()
-{
-    const int shade = ScreenAnimationManager::kShadeOpacity;
-    mDialogActivation = makeFadeGroup(0.0, 1.0, 0, shade, mShade);
-    mDialogDeactivation = makeFadeGroup(1.0, 0.0, shade, 0, mShade);
-    mPreSwooshActivation = makeFadeGroup(0.0, 1.0, 0, shade, mPreSwooshShade);
-    mPreSwooshDeactivation = makeFadeGroup(1.0, 0.0, shade, 0, mPreSwooshShade);
+    updateProgress->setUpdateDeviceController(mUpdateController);
+    updateUnsuccessful->setUpdateDeviceController(mUpdateController);
 }
 
 void ScreenBuilder::buildScreenMachineTopStates()
 {
     QStateMachine* machine = mScreenMachine.get();
     addErrorState(machine, QStringLiteral("ScreenMachineError"));
-    auto* selectLanguage =
-        new SelectLanguageState(QStringLiteral("SelectLanguage"), mSelectLanguage, machine);
-    auto* eula = new WidgetState(QStringLiteral("EULA"), mEulaWidget, machine);
-    auto* adminNeeded = new AdminNeededState(mAdminNeededWidget, machine);
+    auto* languageScreen = need<SelectLanguage>("SelectLanguage");
+    auto* eulaScreen = need<EulaWidget>("EulaWidget");
+    auto* adminScreen = need<AdminNeededWidget>("AdminNeededWidget");
+    auto* selectLanguage = new SelectLanguageState(QStringLiteral("SelectLanguage"), languageScreen, machine);
+    auto* eula = new WidgetState(QStringLiteral("EULA"), eulaScreen, machine);
+    auto* adminNeeded = new AdminNeededState(adminScreen, machine);
     auto* swooshScreens = new WidgetState(QStringLiteral("SwooshScreens"), mSwooshScreensFrame, machine);
-    mScreenFinal = new QFinalState(machine);
-    mScreenFinal->setObjectName(QStringLiteral("ScreenFinal"));
+    auto* final = new QFinalState(machine);
+    final->setObjectName(QStringLiteral("ScreenFinal"));
     machine->setInitialState(selectLanguage);
 
     for (WidgetState* state : {static_cast<WidgetState*>(selectLanguage), eula,
                                static_cast<WidgetState*>(adminNeeded), swooshScreens}) {
         connect(state, &WidgetState::showWidget, mMainStack, &QStackedLayout::setCurrentWidget);
     }
-    followState(selectLanguage, mSelectLanguage);
-    followState(eula, mEulaWidget);
-    followState(adminNeeded, static_cast<ScreenWidget*>(mAdminNeededWidget));
-    mSelectLanguageState = selectLanguage;
-    mEulaState = eula;
-    mAdminNeededState = adminNeeded;
-    mSwooshScreensState = swooshScreens;
+    followState(selectLanguage, languageScreen);
+    followState(eula, eulaScreen);
+    followState(adminNeeded, static_cast<ScreenWidget*>(adminScreen));
 }
 
 void ScreenBuilder::buildSwooshStates()
 {
-    auto* swoosh = new WidgetState(QStringLiteral("Swoosh"), mSwooshWidget, mSwooshScreensState);
-    auto* entry = new SwooshEntryState(mSwooshEntryWidget, swoosh);
+    auto* swoosh = new WidgetState(QStringLiteral("Swoosh"), need<SwooshWidget>("SwooshWidget"),
+                                   need<QState>("SwooshScreens"));
+    auto* entry = new SwooshEntryState(need<SwooshEntryWidget>("SwooshEntryWidget"), swoosh);
     swoosh->setInitialState(entry);
-    mSwooshHistory = new QHistoryState(QHistoryState::ShallowHistory, swoosh);
-    mSwooshHistory->setObjectName(QStringLiteral("SwooshHistory"));
-    mSwooshHistory->setDefaultState(entry);
+    auto* history = new QHistoryState(QHistoryState::ShallowHistory, swoosh);
+    history->setObjectName(QStringLiteral("SwooshHistory"));
+    history->setDefaultState(entry);
     auto* swooshFinal = new QFinalState(swoosh);
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
     const auto addScreen = [this, swoosh](const char* name, auto* screen) {
         auto* state = new WidgetState(QString::fromLatin1(name), screen, swoosh);
         connect(state, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
         followState(state, screen);
-        return state;
     };
-    mNetworkSetupState = addScreen("NetworkSetup", mNetworkSetup);
-    mManualNetworkSetupState = addScreen("ManualNetworkSetup", mManualNetworkSetup);
+    addScreen("NetworkSetup", need<NetworkSetupWidget>("NetworkSetupWidget"));
+    addScreen("ManualNetworkSetup", need<ManualNetworkSetupWidget>("ManualNetworkSetupWidget"));
     // One screen, two states: done() returns to the screen it was opened from.
-    mAdvancedFromNetSetupState = addScreen("AdvancedConfigurationFromNetSetup", mAdvancedConfiguration);
-    mAdvancedFromManualSetupState = addScreen("AdvancedConfigurationFromManualSetup", mAdvancedConfiguration);
-    mConfirmedConnectionState =
-        addScreen("ConfirmedConnection", static_cast<ConfirmationScreen*>(mConfirmedConnection));
-    mConfirmedConnectionNoUpdateState = addScreen(
-        "ConfirmedConnectionNoUpdate", static_cast<ConfirmationScreen*>(mConfirmedConnectionNoUpdate));
-    mUpdateProgressMainState = addScreen("UpdateProgressMain", mUpdateProgressMain);
-    mEchoState = addScreen("Echo", mEchoWidget);
-    mSwooshState = swoosh;
-    mSwooshEntryState = entry;
+    auto* advanced = need<AdvancedConfigurationWidget>("AdvancedConfigurationWidget");
+    addScreen("AdvancedConfigurationFromNetSetup", advanced);
+    addScreen("AdvancedConfigurationFromManualSetup", advanced);
+    addScreen("ConfirmedConnection", need<ConfirmationScreen>("ConfirmedConnectionWidget"));
+    addScreen("ConfirmedConnectionNoUpdate", need<ConfirmationScreen>("ConfirmedConnectionNoUpdateWidget"));
+    addScreen("UpdateProgressMain", need<UpdateProgressMainWidget>("UpdateProgressMainWidget"));
+    addScreen("Echo", need<EchoWidget>("EchoWidget"));
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -493,75 +367,85 @@ void ScreenBuilder::buildDialogMachineStates()
     addErrorState(mDialogMachine, QStringLiteral("DialogMachineError"));
 
     // Error dialogs are off here; the state shows nothing.
-    mDialogsDisabled = new DialogState(QStringLiteral("DialogsDisabled"), mDialogWindow, mDialogMachine);
-    mDialogMachine->setInitialState(mDialogsDisabled);
+    auto* dialogsDisabled = new DialogState(QStringLiteral("DialogsDisabled"), mDialogWindow, mDialogMachine);
+    mDialogMachine->setInitialState(dialogsDisabled);
     auto* noDialog = new NoDialogState(QStringLiteral("NoDialog"), mDialogWindow, mDialogMachine);
     connect(noDialog, &NoDialogState::deactivateDialog, mDialogWindow, &ModalDialog::deactivate);
+    if (!mUsbMonitor || !mProtocolMonitor) {
+        throw std::runtime_error("the USB state and protocol version monitors were not handed in");
+    }
     connect(noDialog, &NoDialogState::updateConnectionState, mUsbMonitor,
             &UsbBramletStateMonitor::updateConnectionState);
     connect(noDialog, &NoDialogState::updateConnectionState, mProtocolMonitor,
             &ProtocolVersionMonitor::checkProtocolVersion);
-    mNoDialog = noDialog;
 
     // The access-rule dialogs join the dialog stack after the others.
-    mDriverInstallerTop =
-        new DriverInstallerTopState(mDialogStack, mDialogActivation, mDialogDeactivation, mDialogMachine);
-    recordInnerTransitions(QStringLiteral("dialog"), mDriverInstallerTop);
-    connect(mDriverInstallerTop, &DriverInstallerTopState::activateDialog, mDialogWindow,
-            &ModalDialog::activate);
-    connect(mDriverInstallerTop, &DriverInstallerTopState::userRequestedQuitProgram, mMainWindow,
+    auto* driverInstaller = new DriverInstallerTopState(
+        mDialogStack, mShades->group(QString::fromLatin1(ScreenGraphTable::kActivate)),
+        mShades->group(QString::fromLatin1(ScreenGraphTable::kDeactivate)), mDialogMachine);
+    recordInnerTransitions(QString::fromLatin1(ScreenGraphTable::kDialogMachine), driverInstaller);
+    connect(driverInstaller, &DriverInstallerTopState::activateDialog, mDialogWindow, &ModalDialog::activate);
+    connect(driverInstaller, &DriverInstallerTopState::userRequestedQuitProgram, mMainWindow,
             &MainWindow::sigExitVelto);
 
-    mAboutState = addDialogState(QStringLiteral("About"), mAboutWidget);
-    connect(mAboutState, &QState::entered, mAboutWidget, &AboutWidget::setActive);
-    connect(mAboutState, &QState::exited, mAboutWidget, &AboutWidget::clearActive);
-    mPortAccessProblemState = addDialogState(QStringLiteral("PortAccessProblem"), mPortAccessProblem);
+    auto* aboutWidget = need<AboutWidget>("AboutBramlet");
+    QState* about = addDialogState(QStringLiteral("About"), aboutWidget);
+    connect(about, &QState::entered, aboutWidget, &AboutWidget::setActive);
+    connect(about, &QState::exited, aboutWidget, &AboutWidget::clearActive);
+    auto* portProblem = need<PortAccessProblemWidget>("PortAccessProblemWidget");
+    QState* portAccessProblem = addDialogState(QStringLiteral("PortAccessProblem"), portProblem);
     // After the monitors: a port that stays blocked is reported again over their dialogs.
-    connect(noDialog, &NoDialogState::updateConnectionState, mPortAccessProblem,
+    connect(noDialog, &NoDialogState::updateConnectionState, portProblem,
             &PortAccessProblemWidget::reannounce);
 
-    auto* progress = new ConnectionProgressState(mConnectionProgress, mDialogMachine);
+    auto* progressWidget = need<ConnectionProgressWidget>("ConnectionProgressWidget");
+    auto* progress = new ConnectionProgressState(progressWidget, mDialogMachine);
     connect(progress, &DialogState::showWidget, mDialogStack, &QStackedWidget::setCurrentWidget);
     connect(progress, &DialogState::activateDialog, mDialogWindow, &ModalDialog::activate);
-    connect(progress, &QState::entered, mConnectionProgress, &ConnectionProgressWidget::stateEntered);
-    connect(progress, &QState::exited, mConnectionProgress, &ConnectionProgressWidget::stateExited);
-    mConnectionProgressState = progress;
-    mConnectionTimedOutState = addDialogState(QStringLiteral("ConnectionTimedOut"), mConnectionTimedOut);
-    mNoUsbState = addDialogState(QStringLiteral("NoUSB"), mNoUsbConnection);
-    mPlugInBramletState = addDialogState(QStringLiteral("PlugInBramlet"), mPlugInBramlet);
-    mManyUsbState = addDialogState(QStringLiteral("ManyUsbConnections"), mManyUsbConnections);
-    mNoPowerState = addDialogState(QStringLiteral("NoPower"), mBramletNoPower);
-    mBatteryLowState = addDialogState(QStringLiteral("BatteryLow"), mBramletNoPower);
-    mNeedsRebootState = addDialogState(QStringLiteral("BramletNeedsReboot"), mBramletNeedsReboot);
+    connect(progress, &QState::entered, progressWidget, &ConnectionProgressWidget::stateEntered);
+    connect(progress, &QState::exited, progressWidget, &ConnectionProgressWidget::stateExited);
+    addDialogState(QStringLiteral("ConnectionTimedOut"), need<QWidget>("ConnectionTimedOutWidget"));
+    QState* noUsb = addDialogState(QStringLiteral("NoUSB"), need<QWidget>("NoUsbConnection"));
+    QState* plugIn = addDialogState(QStringLiteral("PlugInBramlet"), need<QWidget>("PlugInBramlet"));
+    QState* manyUsb =
+        addDialogState(QStringLiteral("ManyUsbConnections"), need<QWidget>("ManyUsbConnections"));
+    QState* noPower = addDialogState(QStringLiteral("NoPower"), need<QWidget>("BramletNoPower"));
+    QState* batteryLow = addDialogState(QStringLiteral("BatteryLow"), need<QWidget>("BramletNoPower"));
+    QState* needsReboot =
+        addDialogState(QStringLiteral("BramletNeedsReboot"), need<BramletNeedsReboot>("BramletNeedsReboot"));
 
-    auto* busy = new VeltoUiBusyState(mBusyWidget, mDialogMachine);
+    auto* busy = new VeltoUiBusyState(need<VeltoUiBusyWidget>("VeltoUiBusyWidget"), mDialogMachine);
     connect(busy, &DialogState::showWidget, mDialogStack, &QStackedWidget::setCurrentWidget);
     connect(busy, &DialogState::activateDialog, mDialogWindow, &ModalDialog::activate);
-    mBusyState = busy;
 
-    mProtocolVersionState = addDialogState(QStringLiteral("VeltoProtocolVersion"), mProtocolVersionWidget);
-    mBadBcoVersionState = addDialogState(QStringLiteral("BadBCOVersionDiscovered"), mBadBcoVersion);
+    addDialogState(QStringLiteral("VeltoProtocolVersion"), need<QWidget>("VeltoProtocolVersionWidget"));
+    QState* badBco = addDialogState(QStringLiteral("BadBCOVersionDiscovered"),
+                                    need<QWidget>("BramletWithBadBCOVersionDiscovered"));
 
-    mUpdateProgressState = addDialogState(QStringLiteral("UpdateProgress"), mUpdateProgress);
-    mUpdateSuccessState = addDialogState(QStringLiteral("UpdateSuccess"), mUpdateSuccessful);
-    mUpdateUnsuccessState = addDialogState(QStringLiteral("UpdateUnsuccess"), mUpdateUnsuccessful);
-    mUpdateNotNeededState = addDialogState(QStringLiteral("UpdateNotNeeded"), mUpdateNotNeeded);
-    followState(mUpdateProgressState, mUpdateProgress);
-    connect(mUpdateUnsuccessState, &QState::entered, mUpdateUnsuccessful,
+    auto* updateProgressWidget = need<UpdateProgressWidget>("UpdateProgressWidget");
+    auto* updateUnsuccessfulWidget = need<UpdateUnsuccessfulWidget>("UpdateUnsuccessfulWidget");
+    QState* updateProgress = addDialogState(QStringLiteral("UpdateProgress"), updateProgressWidget);
+    QState* updateSuccess =
+        addDialogState(QStringLiteral("UpdateSuccess"), need<QWidget>("UpdateSuccessfulWidget"));
+    QState* updateUnsuccess = addDialogState(QStringLiteral("UpdateUnsuccess"), updateUnsuccessfulWidget);
+    QState* updateNotNeeded =
+        addDialogState(QStringLiteral("UpdateNotNeeded"), need<QWidget>("UpdateNotNeededWidget"));
+    followState(updateProgress, updateProgressWidget);
+    connect(updateUnsuccess, &QState::entered, updateUnsuccessfulWidget,
             &UpdateUnsuccessfulWidget::fetchFailureData);
     // The update screen is the page behind every dialog the update flow closes.
-    connect(noDialog, &QState::entered, static_cast<WidgetState*>(mUpdateProgressMainState),
+    connect(noDialog, &QState::entered, need<WidgetState>("UpdateProgressMain"),
             &WidgetState::showStateWidget);
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
-    mScreensCoveredByDialogs = {
-        mNetworkSetup, mManualNetworkSetup, mAdvancedConfiguration, mEchoWidget,
-        mEulaWidget,   mSelectLanguage,     mConfirmedConnection,   mConfirmedConnectionNoUpdate};
-    for (QState* blocking :
-         {mNoUsbState, mPlugInBramletState, mManyUsbState, mNoPowerState, mBatteryLowState, mNeedsRebootState,
-          mUpdateProgressState, mUpdateSuccessState, mUpdateUnsuccessState, mUpdateNotNeededState,
-          mBadBcoVersionState, mPortAccessProblemState}) {
+    for (const char* screen :
+         {"NetworkSetupWidget", "ManualNetworkSetupWidget", "AdvancedConfigurationWidget", "EchoWidget",
+          "EulaWidget", "SelectLanguage", "ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
+        mScreensCoveredByDialogs.append(need<QWidget>(screen));
+    }
+    for (QState* blocking : {noUsb, plugIn, manyUsb, noPower, batteryLow, needsReboot, updateProgress,
+                             updateSuccess, updateUnsuccess, updateNotNeeded, badBco, portAccessProblem}) {
         coverScreensWhileShown(blocking);
     }
 }
@@ -580,34 +464,68 @@ void ScreenBuilder::addScreenCoveredByDialogs(QObject* screen)
     mScreensCoveredByDialogs.append(screen);
 }
 
-void ScreenBuilder::buildAnimationManager()
+QList<QObject*> ScreenBuilder::objects(const QString& name) const
 {
-    const auto animation = [](QParallelAnimationGroup* group, int index) {
-        return static_cast<QPropertyAnimation*>(group->animationAt(index));
+    QList<QObject*> found;
+    const auto add = [&found](QObject* object) {
+        if (object && !found.contains(object))
+            found.append(object);
     };
-    mAnimationManager = new ScreenAnimationManager(
-        mMainStack, mSwooshStack, mSwooshWidget, mShade, mPreSwooshShade, animation(mDialogActivation, 0),
-        animation(mDialogActivation, 1), animation(mDialogDeactivation, 0), animation(mDialogDeactivation, 1),
-        animation(mPreSwooshActivation, 0), animation(mPreSwooshActivation, 1),
-        animation(mPreSwooshDeactivation, 0), animation(mPreSwooshDeactivation, 1), mMainWindow);
+    if (mScreenMachine) {
+        for (QObject* object : mScreenMachine->findChildren<QObject*>(name))
+            add(object);
+    }
+    if (mMainWindow) {
+        if (mMainWindow->objectName() == name)
+            add(mMainWindow);
+        for (QObject* object : mMainWindow->findChildren<QObject*>(name))
+            add(object);
+    }
+    for (QObject* handedIn :
+         std::initializer_list<QObject*>{mUsbMonitor.data(), mProtocolMonitor.data(),
+                                         mNetworkSetupManager.data(), mUpdateController.data()}) {
+        if (handedIn && handedIn->objectName() == name)
+            add(handedIn);
+    }
+    return found;
 }
 
-void ScreenBuilder::addTransitions(const QString& machine, const QList<Row>& rows)
+QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
 {
-    for (const Row& row : rows) {
-        auto* transition =
-            new QSignalTransition(row.trigger.sender, row.trigger.signal.constData(), row.from);
-        transition->setTargetState(row.to);
-        if (row.anim == Anim::Activate) {
-            TransitionAnimation::attach(transition, mDialogActivation);
-        } else if (row.anim == Anim::Deactivate) {
-            TransitionAnimation::attach(transition, mDialogDeactivation);
-        }
-        const QByteArray signal = row.trigger.signal.mid(1);
-        mTransitions.append(
-            {machine, row.from->objectName(),
-             row.trigger.sender->objectName() + QStringLiteral("::") + QString::fromLatin1(signal),
-             row.to->objectName()});
+    // A name may stand for a state and its screen ("SelectLanguage"); the signal tells which.
+    const QByteArray signal = row.signal.toLatin1();
+    QObject* sender = nullptr;
+    for (QObject* candidate : objects(row.sender)) {
+        if (candidate->metaObject()->indexOfSignal(signal.constData()) < 0)
+            continue;
+        if (sender)
+            throw graphError(row, "two senders of that name have the signal");
+        sender = candidate;
+    }
+    if (!sender)
+        throw graphError(row, "no sender of that name has the signal");
+    return sender;
+}
+
+void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
+{
+    for (const ScreenGraphRow& row : rows) {
+        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
+                                     ? mScreenMachine.get()
+                                     : mDialogMachine;
+        auto* from = machine->findChild<QState*>(row.from);
+        auto* to = machine->findChild<QAbstractState*>(row.to);
+        if (!from || !to)
+            throw graphError(row, "no such state");
+        QAbstractAnimation* animation = nullptr;
+        if (!row.animation.isEmpty() && !(animation = mShades->group(row.animation)))
+            throw graphError(row, "no such animation");
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + row.signal.toLatin1();
+        auto* transition = new QSignalTransition(sender(row), signal.constData(), from);
+        transition->setTargetState(to);
+        if (animation)
+            TransitionAnimation::attach(transition, animation);
+        mRows.append(row);
     }
 }
 
@@ -618,32 +536,18 @@ void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner
             auto* transition = qobject_cast<QSignalTransition*>(abstract);
             if (!transition || !transition->senderObject() || !transition->targetState())
                 continue;
-            mTransitions.append({machine, from->objectName(),
-                                 transition->senderObject()->objectName() + QStringLiteral("::") +
-                                     QString::fromLatin1(transition->signal().mid(1)),
-                                 transition->targetState()->objectName()});
+            QStringList animations;
+            for (QAbstractAnimation* animation : TransitionAnimation::attached(transition))
+                animations << animation->objectName();
+            mRows.append({machine, from->objectName(), transition->senderObject()->objectName(),
+                          QString::fromLatin1(transition->signal().mid(1)),
+                          transition->targetState()->objectName(), animations.join(u'+')});
         }
     }
 }
 
-void ScreenBuilder::buildTopTransitions()
+void ScreenBuilder::buildScreenConnections()
 {
-    QList<Row> rows = {
-        {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::languageSelected), mAdminNeededState},
-        {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::quitProgram), mScreenFinal},
-        {mAdminNeededState, on(mAdminNeededWidget, &AdminNeededWidget::previous), mSelectLanguageState},
-        {mSelectLanguageState, on(mSelectLanguage, &SelectLanguage::cancelLanguageSelection), mScreenFinal},
-        {mAdminNeededState, on(static_cast<AdminNeededState*>(mAdminNeededState), &AdminNeededState::next),
-         mEulaState},
-        {mEulaState, on(mEulaWidget, &EulaWidget::acceptEula), mSwooshState},
-        {mEulaState, on(mEulaWidget, &EulaWidget::previous), mSelectLanguageState},
-    };
-    // Quitting ends the screen machine from every screen; its end says goodbye to the speaker.
-    for (QState* top : {mSelectLanguageState, mEulaState, mAdminNeededState, mSwooshScreensState}) {
-        rows.append({top, on(mMainWindow, &MainWindow::sigExitVelto), mScreenFinal});
-    }
-    addTransitions(QStringLiteral("screen"), rows);
-
     // The machine starts from the event loop; a quit asked for before that is taken once it runs.
     connect(mMainWindow, &MainWindow::sigExitVelto, this, [this] {
         if (!mScreenMachine->isRunning()) {
@@ -655,364 +559,59 @@ void ScreenBuilder::buildTopTransitions()
             Q_EMIT mMainWindow->sigExitVelto();
         }
     });
-}
-
-void ScreenBuilder::buildSwooshTransitions()
-{
-    auto* entry = static_cast<SwooshEntryState*>(mSwooshEntryState);
-    const QList<Row> rows = {
-        {mSwooshState, on(mNetworkSetup, &NetworkSetupWidget::previous), mEulaState},
-        {mSwooshState, on(mConfirmedConnection, &ConfirmationScreen::sigClose), mScreenFinal},
-        {mSwooshState, on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigClose), mScreenFinal},
-        {mSwooshState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionSuccessful),
-         mConfirmedConnectionState},
-        {mSwooshState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
-         mSwooshHistory},
-        {mSwooshEntryState, on(entry, &SwooshEntryState::zeroBramletsSetup), mNetworkSetupState},
-        {mSwooshEntryState, on(entry, &SwooshEntryState::usbFactoryDefaultConnected), mNetworkSetupState},
-        {mSwooshEntryState, on(entry, &SwooshEntryState::notFirstRunNorUsbFactoryDefaultConnected),
-         mNetworkSetupState},
-        {mNetworkSetupState, on(mMainWindow, &MainWindow::sigActivateAdvancedConfiguration),
-         mAdvancedFromNetSetupState},
-        {mNetworkSetupState, on(mNetworkSetup, &NetworkSetupWidget::activateManualSetup),
-         mManualNetworkSetupState},
-        {mConfirmedConnectionState, on(mConfirmedConnection, &ConfirmationScreen::sigNextDevice),
-         mNetworkSetupState},
-        {mConfirmedConnectionState, on(mConfirmedConnection, &ConfirmedConnectionWidget::sigCheckForUpdates),
-         mUpdateProgressMainState},
-        {mConfirmedConnectionNoUpdateState,
-         on(mConfirmedConnectionNoUpdate, &ConfirmationScreen::sigNextDevice), mNetworkSetupState},
-        {mUpdateProgressMainState, on(mUpdateSuccessful, &UpdateSuccessfulWidget::sigDone),
-         mConfirmedConnectionNoUpdateState},
-        {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCancel),
-         mConfirmedConnectionNoUpdateState},
-        // Left and entered again: the screen calls up a new update.
-        {mUpdateProgressMainState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
-         mUpdateProgressMainState},
-        {mUpdateProgressMainState, on(mUpdateNotNeeded, &UpdateNotNeededWidget::sigDone),
-         mConfirmedConnectionNoUpdateState},
-        {mAdvancedFromNetSetupState, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::done),
-         mNetworkSetupState},
-        {mAdvancedFromManualSetupState, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::done),
-         mManualNetworkSetupState},
-        {mManualNetworkSetupState, on(mMainWindow, &MainWindow::sigActivateAdvancedConfiguration),
-         mAdvancedFromManualSetupState},
-        {mManualNetworkSetupState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::cancel),
-         mNetworkSetupState},
-    };
-    // The speaker began an update by itself while a setup screen was shown.
-    QList<Row> updateDetected;
-    for (QState* setup : {mNetworkSetupState, mAdvancedFromNetSetupState, mAdvancedFromManualSetupState,
-                          mManualNetworkSetupState}) {
-        updateDetected.append({setup, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDetected),
-                               mConfirmedConnectionState});
+    auto* swoosh = need<SwooshWidget>("SwooshWidget");
+    for (const char* screen : {"EulaWidget", "NetworkSetupWidget", "ConfirmedConnectionWidget",
+                               "ConfirmedConnectionNoUpdateWidget"}) {
+        connect(need<ScreenWidget>(screen), &ScreenWidget::updateScreenTitle, swoosh,
+                &SwooshWidget::setTitle);
     }
-    addTransitions(QStringLiteral("screen"), rows + updateDetected);
-    for (ScreenWidget* screen : std::initializer_list<ScreenWidget*>{
-             mEulaWidget, mNetworkSetup, mConfirmedConnection, mConfirmedConnectionNoUpdate}) {
-        connect(screen, &ScreenWidget::updateScreenTitle, mSwooshWidget, &SwooshWidget::setTitle);
-    }
-    connect(mManualNetworkSetup, &ManualNetworkSetupWidget::updateScreenTitle, mSwooshWidget,
-            &SwooshWidget::setTitle);
-    connect(mAdvancedConfiguration, &AdvancedConfigurationWidget::updateScreenTitle, mSwooshWidget,
-            &SwooshWidget::setTitle);
-    connect(mEulaWidget, &EulaWidget::acceptEula, mMainWindow, &MainWindow::enableMenuItems);
-    connect(mNetworkSetup, &NetworkSetupWidget::previous, mMainWindow, &MainWindow::disableMenuItems);
-}
-
-QList<ScreenBuilder::Trigger> ScreenBuilder::usbLoss() const
-{
-    return {on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsConnected),
-            on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
-            on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower),
-            on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsReboot),
-            on(mUsbMonitor, &UsbBramletStateMonitor::manyUsbBramletsConnected)};
-}
-
-QList<ScreenBuilder::Trigger> ScreenBuilder::usbLossOrBadModule() const
-{
-    return usbLoss() << on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion);
-}
-
-void ScreenBuilder::buildDialogTransitions()
-{
-    QList<Row> rows;
-    // The speaker's situation opens its dialog from "NoDialog", and in the same way over the
-    // low-battery dialog (which only its own signal closes).
-    for (QState* from : {mNoDialog, mBatteryLowState}) {
-        rows += QList<Row>{
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsConnected), mNoUsbState,
-             Anim::Activate},
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected), mPlugInBramletState,
-             Anim::Activate},
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::manyUsbBramletsConnected), mManyUsbState,
-             Anim::Activate},
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState,
-             Anim::Activate},
-            {from, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsReboot), mNeedsRebootState,
-             Anim::Activate},
-            {from, on(mNetworkSetup, &NetworkSetupWidget::connectNetwork), mConnectionProgressState,
-             Anim::Activate},
-            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
-             mConnectionProgressState, Anim::Activate},
-            {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigVeltoObsolete), mProtocolVersionState,
-             Anim::Activate},
-            {from, on(mProtocolMonitor, &ProtocolVersionMonitor::sigBramletObsolete), mProtocolVersionState,
-             Anim::Activate},
-            {from, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
-             mNeedsRebootState, Anim::Activate},
-            {from, on(mNetworkSetup, &NetworkSetupWidget::previous), mDialogsDisabled, Anim::Deactivate},
-            {from, on(mConfirmedConnection, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
-             Anim::Deactivate},
-            {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigDisableErrorDialogs), mDialogsDisabled,
-             Anim::Deactivate},
-            {from, on(mNetworkSetup, &NetworkSetupWidget::busyFetchingData), mBusyState, Anim::Activate},
-            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::busyConnecting), mBusyState,
-             Anim::Activate},
-            {from, on(mConfirmedConnection, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
-             Anim::Activate},
-            {from, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigCantTalkToDevice), mNeedsRebootState,
-             Anim::Activate},
-            // The speaker began an update by itself.
-            {from, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDetected), mUpdateProgressState,
-             Anim::Activate},
-            {from, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice), mNeedsRebootState,
-             Anim::Activate},
-            // A screen whose speaker stopped answering asks for a restart.
-            {from, on(mAdvancedConfiguration, &AdvancedConfigurationWidget::sigCantTalkToDevice),
-             mNeedsRebootState, Anim::Activate},
-            {from, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice), mNeedsRebootState,
-             Anim::Activate},
-            {from, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState, Anim::Activate},
-        };
-    }
-    // A speaker whose port cannot be opened counts as none to the monitor: its own dialog says why,
-    // over the "connect your speaker" dialogs too.
-    for (QState* from : {mNoDialog, mBatteryLowState, mNoUsbState, mPlugInBramletState}) {
-        rows.append({from, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessBlocked),
-                     mPortAccessProblemState, Anim::Activate});
-    }
-    rows += QList<Row>{
-        {mNoDialog, on(mBramletNoPower, &BramletNoPower::bramletLowBattery), mBatteryLowState,
-         Anim::Activate},
-        {mBatteryLowState, on(mBramletNoPower, &BramletNoPower::bramletOkBattery), mNoDialog,
-         Anim::Deactivate},
-        {mDialogsDisabled, on(mEulaWidget, &EulaWidget::sigEnableErrorDialogs), mDriverInstallerTop},
-        {mDialogsDisabled, on(mMainWindow, &MainWindow::sigActivateSystemInformation), mAboutState,
-         Anim::Activate},
-        {mDriverInstallerTop, on(static_cast<QState*>(mDriverInstallerTop), &QState::finished), mNoDialog},
-        {mDialogsDisabled, on(mConfirmedConnection, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
-        {mDialogsDisabled, on(mConfirmedConnectionNoUpdate, &ScreenWidget::sigEnableErrorDialogs), mNoDialog},
-        {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionCancelled),
-         mNoDialog, Anim::Deactivate},
-        {mConnectionProgressState,
-         on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionSuccessful), mNoDialog,
-         Anim::Deactivate},
-        {mConnectionProgressState, on(mConnectionProgress, &ConnectionProgressWidget::sigConnectionFailed),
-         mConnectionTimedOutState, Anim::Activate},
-        {mConnectionProgressState,
-         on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress), mUpdateProgressState,
-         Anim::Activate},
-        {mBusyState, on(mNetworkSetupState, &QState::exited), mNoDialog, Anim::Deactivate},
-        // Manual Connect: the overlay until the speaker takes the profile, then the progress.
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectNetwork),
-         mConnectionProgressState, Anim::Activate},
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::connectRefused), mNoDialog,
-         Anim::Deactivate},
-        {mBusyState, on(mManualNetworkSetup, &ManualNetworkSetupWidget::sigCantTalkToDevice),
-         mNeedsRebootState, Anim::Activate},
-        {mBusyState, on(mNetworkSetupManager.data(), &NetworkSetupScreenManager::sigFailSafeTimeout),
-         mNeedsRebootState, Anim::Activate},
-        {mAboutState, on(mAboutWidget, &AboutWidget::sigCloseAbout), mNoDialog, Anim::Deactivate},
-        {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigPortAccessCleared),
-         mNoDialog, Anim::Deactivate},
-        {mPortAccessProblemState, on(mPortAccessProblem, &PortAccessProblemWidget::sigAllowAccess),
-         mDriverInstallerTop},
-        {mConnectionTimedOutState, on(mConnectionTimedOut, &ConnectionTimedOutWidget::sigConnectionTimedOut),
-         mNoDialog, Anim::Deactivate},
-        {mBusyState, on(mBusyWidget, &VeltoUiBusyWidget::sigHideVeltoUiBusyWidget), mNoDialog,
-         Anim::Deactivate},
-        {mBadBcoVersionState, on(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram),
-         mNoDialog, Anim::Deactivate},
-
-        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigEnableErrorDialogs),
-         mNoDialog},
-        {mDialogsDisabled, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
-         mUpdateProgressState, Anim::Activate},
-        {mUpdateProgressState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
-        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateDone), mUpdateSuccessState,
-         Anim::Activate},
-        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigUpdateFailed),
-         mUpdateUnsuccessState, Anim::Activate},
-        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigNoUpdateFound),
-         mUpdateNotNeededState, Anim::Activate},
-        {mUpdateProgressState, on(mUpdateProgress, &UpdateProgressWidget::sigOperationFailed),
-         mNeedsRebootState, Anim::Activate},
-        {mUpdateSuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower), mNoPowerState},
-        {mUpdateSuccessState, on(mUpdateSuccessful, &UpdateSuccessfulWidget::sigDone), mNoDialog,
-         Anim::Deactivate},
-        {mUpdateSuccessState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
-         mUpdateProgressState, Anim::Activate},
-        {mUpdateUnsuccessState, on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower),
-         mNoPowerState},
-        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigTryAgain),
-         mUpdateProgressState, Anim::Activate},
-        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCancel), mNoDialog,
-         Anim::Deactivate},
-        {mUpdateUnsuccessState, on(mUpdateUnsuccessful, &UpdateUnsuccessfulWidget::sigCantTalkToDevice),
-         mNeedsRebootState, Anim::Activate},
-        {mUpdateNotNeededState, on(mUpdateNotNeeded, &UpdateNotNeededWidget::sigDone), mNoDialog,
-         Anim::Deactivate},
-        {mUpdateNotNeededState, on(mUpdateProgressMain, &UpdateProgressMainWidget::sigActivateUpdateProgress),
-         mUpdateProgressState, Anim::Activate},
-    };
-    for (QState* from : {mNoUsbState, mPlugInBramletState}) {
-        rows.append({from, on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected), mNoDialog,
-                     Anim::Deactivate});
-    }
-    const QList<Trigger> powerBack = {on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsConnected),
-                                      on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
-                                      on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsReboot),
-                                      on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletHasPower),
-                                      on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion)};
-    const QList<Trigger> rebootOver = {on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsConnected),
-                                       on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
-                                       on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletNeedsPower),
-                                       on(mUsbMonitor, &UsbBramletStateMonitor::manyUsbBramletsConnected),
-                                       on(mUsbMonitor, &UsbBramletStateMonitor::usbBramletDoesntNeedReboot),
-                                       on(mUsbMonitor, &UsbBramletStateMonitor::sigBramletHasBadBCOVersion)};
-    const QList<Trigger> manyOver = {on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsConnected),
-                                     on(mUsbMonitor, &UsbBramletStateMonitor::noUsbBramletsEverConnected),
-                                     on(mUsbMonitor, &UsbBramletStateMonitor::oneUsbBramletConnected)};
-    const QList<std::pair<QState*, QList<Trigger>>> closers = {
-        {mNoPowerState, powerBack},
-        {mNeedsRebootState, rebootOver},
-        {mManyUsbState, manyOver},
-        {mConnectionProgressState, usbLossOrBadModule()},
-        {mConnectionTimedOutState, usbLossOrBadModule()},
-        {mBusyState, usbLossOrBadModule()},
-        {mProtocolVersionState, usbLossOrBadModule()},
-        {mAboutState, usbLossOrBadModule()},
-    };
-    for (const auto& [from, triggers] : closers) {
-        for (const Trigger& trigger : triggers) {
-            rows.append({from, trigger, mNoDialog, Anim::Deactivate});
-        }
-    }
-    addTransitions(QStringLiteral("dialog"), rows);
+    connect(need<ManualNetworkSetupWidget>("ManualNetworkSetupWidget"),
+            &ManualNetworkSetupWidget::updateScreenTitle, swoosh, &SwooshWidget::setTitle);
+    connect(need<AdvancedConfigurationWidget>("AdvancedConfigurationWidget"),
+            &AdvancedConfigurationWidget::updateScreenTitle, swoosh, &SwooshWidget::setTitle);
+    connect(need<EulaWidget>("EulaWidget"), &EulaWidget::acceptEula, mMainWindow,
+            &MainWindow::enableMenuItems);
+    connect(need<NetworkSetupWidget>("NetworkSetupWidget"), &NetworkSetupWidget::previous, mMainWindow,
+            &MainWindow::disableMenuItems);
 }
 
 void ScreenBuilder::buildDialogConnections()
 {
-    connect(mBadBcoVersion, &BramletWithBadBCOVersionDiscovered::sigQuitProgram, mMainWindow,
-            &MainWindow::sigExitVelto);
-    connect(mNetworkSetup, &NetworkSetupWidget::cancelBusyFetchingData, mBusyWidget,
-            &VeltoUiBusyWidget::veltoUiNotBusy);
+    connect(need<BramletWithBadBCOVersionDiscovered>("BramletWithBadBCOVersionDiscovered"),
+            &BramletWithBadBCOVersionDiscovered::sigQuitProgram, mMainWindow, &MainWindow::sigExitVelto);
+    connect(need<NetworkSetupWidget>("NetworkSetupWidget"), &NetworkSetupWidget::cancelBusyFetchingData,
+            need<VeltoUiBusyWidget>("VeltoUiBusyWidget"), &VeltoUiBusyWidget::veltoUiNotBusy);
     // The confirmation screens keep error dialogs off whenever "NoDialog" comes back.
-    connect(mNoDialog, &QState::entered, mConfirmedConnection, &ConfirmationScreen::disableErrorDialogs);
-    connect(mNoDialog, &QState::entered, mConfirmedConnectionNoUpdate,
-            &ConfirmationScreen::disableErrorDialogs);
-    for (QParallelAnimationGroup* group : {mDialogDeactivation, mPreSwooshDeactivation}) {
-        connect(group, &QAbstractAnimation::finished, mDialogWindow, &ModalDialog::dismissDialog);
+    auto* noDialog = need<QState>("NoDialog");
+    for (const char* screen : {"ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
+        connect(noDialog, &QState::entered, need<ConfirmationScreen>(screen),
+                &ConfirmationScreen::disableErrorDialogs);
+    }
+    for (const char* group : {ScreenGraphTable::kDeactivate, ScreenGraphTable::kPreSwooshDeactivate}) {
+        connect(mShades->group(QString::fromLatin1(group)), &QAbstractAnimation::finished, mDialogWindow,
+                &ModalDialog::dismissDialog);
     }
 }
 
 void ScreenBuilder::buildDeveloperTools()
 {
-    mStigBlackboard = new StigBlackboard(mMainWindow);
-    mVeltoMessages = new VeltoMessagesWidget(mMainWindow);
-    // In every run and over every window of the application, dialogs included.
-    mStigShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), mMainWindow);
-    mStigShortcut->setContext(Qt::ApplicationShortcut);
-    connect(mStigShortcut, &QShortcut::activated, mStigBlackboard, &StigBlackboard::activateStig);
-    connect(mStigBlackboard, &StigBlackboard::showVeltoMessages, mVeltoMessages,
-            &VeltoMessagesWidget::activateVeltoMessages);
-    connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, mVeltoMessages,
-            &VeltoMessagesWidget::addVeltoMessage);
-    buildDeveloperTransitions();
-    connectDeveloperRequests();
-}
-
-void ScreenBuilder::buildDeveloperTransitions()
-{
-    // Every screen the window leads to is also a place it leads from; the dialogs likewise, and
-    // the low-battery dialog, which shares its screen with another.
-    struct Jump
-    {
-        StigBlackboard::Signal signal;
-        QAbstractState* target;
-        Anim anim;
+    mDeveloper = std::make_unique<DeveloperWiring>(mMainWindow);
+    const auto lookup = [this](const QString& name) {
+        return state(name);
     };
-    QList<Jump> screenJumps;
-    QList<Jump> dialogJumps = {{&StigBlackboard::disableDialogs, mDialogsDisabled, Anim::Deactivate}};
-    // The port-access dialog is no jump target (its cause is the system's), but a place to leave.
-    QList<QState*> dialogSources = {mBatteryLowState, mPortAccessProblemState};
-    QList<QState*> screenSources;
-    for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
-        auto* target = qobject_cast<QState*>(state(entry.targetState));
-        QList<Jump>& jumps = entry.isScreen() ? screenJumps : dialogJumps;
-        const bool known = std::any_of(jumps.cbegin(), jumps.cend(),
-                                       [&entry](const Jump& jump) { return jump.signal == entry.show; });
-        if (!target || known) {
-            continue;
-        }
-        const Anim anim = entry.isScreen()      ? Anim::None
-                          : target == mNoDialog ? Anim::Deactivate
-                                                : Anim::Activate;
-        jumps.append({entry.show, target, anim});
-        (entry.isScreen() ? screenSources : dialogSources).append(target);
-    }
-    dialogSources.prepend(mDialogsDisabled);
-
-    const auto rowsFrom = [this](const QList<QState*>& sources, const QList<Jump>& jumps) {
-        QList<Row> rows;
-        for (QState* from : sources) {
-            for (const Jump& jump : jumps) {
-                rows.append({from, on(mStigBlackboard, jump.signal), jump.target, jump.anim});
-            }
-        }
-        return rows;
-    };
-    addTransitions(QStringLiteral("screen"), rowsFrom(screenSources, screenJumps));
-    QList<Row> dialogRows = rowsFrom(dialogSources, dialogJumps);
-    dialogRows.append({mDialogsDisabled, on(mStigBlackboard, &StigBlackboard::enableDialogs), mNoDialog});
-    addTransitions(QStringLiteral("dialog"), dialogRows);
-
-    for (const StigBlackboard::Entry& entry : StigBlackboard::entries()) {
-        mStigBlackboard->setEntryAvailable(entry.name, state(entry.reachedState()) != nullptr);
-    }
-}
-
-void ScreenBuilder::connectDeveloperRequests()
-{
-    // Made only when the receiver is part of this build, so that no connection warns.
-    const auto connectIfPresent = [this](QObject* receiver, StigBlackboard::Signal signal, const char* slot) {
-        if (!receiver || receiver->metaObject()->indexOfSlot(slot) < 0) {
-            return;
-        }
-        const QMetaMethod from = QMetaMethod::fromSignal(signal);
-        const QMetaMethod to = receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot));
-        connect(mStigBlackboard, from, receiver, to);
-    };
-    QObject* progress = mMainWindow->findChild<QObject*>(QStringLiteral("ConnectionProgressWidget"));
-    connectIfPresent(progress, &StigBlackboard::disableConnectionToDevice, "disableConnectionToDevice()");
-    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showInstallingDriver,
-                     "forceInstallingDriverState()");
-    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstalledNeedReboot,
-                     "forceDriverInstalledState()");
-    connectIfPresent(mDriverInstallerTop, &StigBlackboard::showDriverInstallationFailed,
-                     "forceDriverInstallationFailedState()");
+    addRows(mDeveloper->rows(lookup));
+    mDeveloper->markAvailable(lookup);
+    mDeveloper->connectRequests(object<QObject>(QStringLiteral("ConnectionProgressWidget")),
+                                object<DriverInstallerTopState>(QStringLiteral("DriverInstallerTopState")));
 }
 
 void ScreenBuilder::connectBramletManager(BramletManager* manager)
 {
     if (!manager)
         return;
-    if (mStigBlackboard) {
-        connect(mStigBlackboard, &StigBlackboard::sigNewProxyTimeout, manager,
-                &BramletManager::setProxyTimeout);
-    }
-    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, mConfirmedConnection,
+    if (mDeveloper)
+        mDeveloper->connectBramletManager(manager);
+    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, confirmedConnectionWidget(),
             &ConfirmedConnectionWidget::disableCheckForUpdatesButton);
 }
 
@@ -1031,14 +630,16 @@ void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>&
                                         const QSharedPointer<BramletStatusModel>& statusModel,
                                         const QSharedPointer<DeviceNameModel>& nameModel)
 {
-    mUpdateProgress->setUpdateDeviceModel(updateModel);
-    mUpdateProgress->setStatusModel(statusModel);
-    mUpdateProgress->setDeviceNameModel(nameModel);
-    mUpdateProgress->setUpdateDeviceController(mUpdateController);
-    mUpdateUnsuccessful->setUpdateDeviceModel(updateModel);
-    mUpdateUnsuccessful->setUpdateDeviceController(mUpdateController);
+    UpdateProgressWidget* progress = updateProgressWidget();
+    UpdateUnsuccessfulWidget* unsuccessful = updateUnsuccessfulWidget();
+    progress->setUpdateDeviceModel(updateModel);
+    progress->setStatusModel(statusModel);
+    progress->setDeviceNameModel(nameModel);
+    progress->setUpdateDeviceController(mUpdateController);
+    unsuccessful->setUpdateDeviceModel(updateModel);
+    unsuccessful->setUpdateDeviceController(mUpdateController);
     if (statusModel) {
-        connect(statusModel.data(), &BramletStatusModel::sigBramletUpdatingStatusChanged, mUpdateProgress,
+        connect(statusModel.data(), &BramletStatusModel::sigBramletUpdatingStatusChanged, progress,
                 &UpdateProgressWidget::updateStatusChange);
     }
 }
@@ -1051,8 +652,8 @@ void ScreenBuilder::startScreens()
     // The window manager has the last word on the place (Wayland ignores moves).
     mMainWindow->show();
     mMainWindow->activate();
-    for (QState* state : {mSelectLanguageState, mEulaState, mAdminNeededState, mSwooshScreensState}) {
-        static_cast<WidgetState*>(state)->showStateWidget();
+    for (const char* name : {"SelectLanguage", "EULA", "AdminNeededState", "SwooshScreens"}) {
+        object<WidgetState>(QString::fromLatin1(name))->showStateWidget();
     }
 }
 
@@ -1068,25 +669,68 @@ QAbstractState* ScreenBuilder::state(const QString& name) const
 
 QList<QAbstractAnimation*> ScreenBuilder::animationGroups() const
 {
-    return {mDialogActivation, mDialogDeactivation, mPreSwooshActivation, mPreSwooshDeactivation};
+    return mShades ? mShades->groups() : QList<QAbstractAnimation*>();
+}
+
+SwooshWidget* ScreenBuilder::swooshWidget() const
+{
+    return object<SwooshWidget>(QStringLiteral("SwooshWidget"));
+}
+EchoWidget* ScreenBuilder::echoWidget() const
+{
+    return object<EchoWidget>(QStringLiteral("EchoWidget"));
+}
+NetworkSetupWidget* ScreenBuilder::networkSetupWidget() const
+{
+    return object<NetworkSetupWidget>(QStringLiteral("NetworkSetupWidget"));
+}
+ManualNetworkSetupWidget* ScreenBuilder::manualNetworkSetupWidget() const
+{
+    return object<ManualNetworkSetupWidget>(QStringLiteral("ManualNetworkSetupWidget"));
+}
+AdvancedConfigurationWidget* ScreenBuilder::advancedConfigurationWidget() const
+{
+    return object<AdvancedConfigurationWidget>(QStringLiteral("AdvancedConfigurationWidget"));
+}
+ConnectionProgressWidget* ScreenBuilder::connectionProgressWidget() const
+{
+    return object<ConnectionProgressWidget>(QStringLiteral("ConnectionProgressWidget"));
+}
+ConfirmedConnectionWidget* ScreenBuilder::confirmedConnectionWidget() const
+{
+    return object<ConfirmedConnectionWidget>(QStringLiteral("ConfirmedConnectionWidget"));
+}
+UpdateProgressWidget* ScreenBuilder::updateProgressWidget() const
+{
+    return object<UpdateProgressWidget>(QStringLiteral("UpdateProgressWidget"));
+}
+UpdateUnsuccessfulWidget* ScreenBuilder::updateUnsuccessfulWidget() const
+{
+    return object<UpdateUnsuccessfulWidget>(QStringLiteral("UpdateUnsuccessfulWidget"));
+}
+AboutWidget* ScreenBuilder::aboutWidget() const
+{
+    return object<AboutWidget>(QStringLiteral("AboutBramlet"));
+}
+BramletNoPower* ScreenBuilder::bramletNoPower() const
+{
+    return object<BramletNoPower>(QStringLiteral("BramletNoPower"));
+}
+PortAccessProblemWidget* ScreenBuilder::portAccessProblemWidget() const
+{
+    return object<PortAccessProblemWidget>(QStringLiteral("PortAccessProblemWidget"));
 }
 
 void ScreenBuilder::destroyScreens()
 {
-    for (QAbstractAnimation* group : animationGroups()) {
-        if (group) {
-            group->stop();
-        }
-    }
+    if (mShades)
+        mShades->stop();
     // The machines go before the widgets whose signals drive them.
     mScreenMachine.reset();
     delete mDialogMachine;
     mDialogMachine = nullptr;
+    mDeveloper.reset();
     delete mMainWindow;
     mMainWindow = nullptr;
-    mUpdateController.reset();
-    mDialogActivation = mDialogDeactivation = mPreSwooshActivation = mPreSwooshDeactivation = nullptr;
-    mUsbMonitor = nullptr;
-    mProtocolMonitor = nullptr;
-    mNetworkSetupManager.reset();
+    mShades.reset();
 }

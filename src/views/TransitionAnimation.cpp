@@ -1,7 +1,13 @@
 #include "TransitionAnimation.h"
 
 #include <QAbstractAnimation>
+#include <QPointer>
+#include <QVariant>
 #include <QtStateMachine/QAbstractTransition>
+
+namespace {
+constexpr const char* kAttachedProperty = "tavrinAttachedAnimations";
+} // namespace
 
 void TransitionAnimation::attach(QAbstractTransition* transition, QAbstractAnimation* animation)
 {
@@ -11,4 +17,18 @@ void TransitionAnimation::attach(QAbstractTransition* transition, QAbstractAnima
         }
         animation->start();
     });
+    QVariantList animations = transition->property(kAttachedProperty).toList();
+    animations.append(QVariant::fromValue(QPointer<QObject>(animation)));
+    transition->setProperty(kAttachedProperty, animations);
+}
+
+QList<QAbstractAnimation*> TransitionAnimation::attached(const QAbstractTransition* transition)
+{
+    QList<QAbstractAnimation*> animations;
+    for (const QVariant& value : transition->property(kAttachedProperty).toList()) {
+        if (auto* animation = qobject_cast<QAbstractAnimation*>(value.value<QPointer<QObject>>().data())) {
+            animations.append(animation);
+        }
+    }
+    return animations;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QAbstractAnimation;
 class QAbstractTransition;
 
@@ -10,4 +12,6 @@ class TransitionAnimation
 {
 public:
     static void attach(QAbstractTransition* transition, QAbstractAnimation* animation);
+    // What attach() gave the transition, in order; for reading the graph back.
+    static QList<QAbstractAnimation*> attached(const QAbstractTransition* transition);
 };

@@ -12,6 +12,7 @@
 #include "NetworkSetupScreenManager.h"
 #include "ProductIdModel.h"
 #include "ProtocolVersionModel.h"
+#include "ProtocolVersionMonitor.h"
 #include "RssiModel.h"
 #include "ScreenBuilder.h"
 #include "SerialNumberModel.h"
@@ -22,6 +23,7 @@
 #include "UdevSerialPortEnumerator.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
 #include "VeltoBuilder.h"
 #include "WifiProfileModel.h"
@@ -63,8 +65,10 @@ private:
     {
         QList<QObject*> result{static_cast<QObject*>(&mBuilder), mBuilder.screenBuilder()};
         ScreenBuilder* screens = mBuilder.screenBuilder();
+        const ModelBuilder& models = mBuilder.modelBuilder();
         result << screens->screenMachine() << screens->dialogMachine()
-               << screens->networkSetupScreenManager().data() << screens->updateDeviceController().data();
+               << models.getNetworkSetupScreenManager().data() << models.getUpdateDeviceController().data()
+               << models.getProtocolVersionMonitor().data() << mBuilder.usbBramletStateMonitor();
         for (QAbstractAnimation* group : screens->animationGroups())
             result << group;
         const QWidgetList widgets = QApplication::allWidgets();

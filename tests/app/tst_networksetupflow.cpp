@@ -3,11 +3,13 @@
 #include "ConnectionStatusPoller.h"
 #include "FakeSerialPortEnumerator.h"
 #include "FakeUsbDriverInstaller.h"
+#include "GraphObject.h"
 #include "LinuxUsbDriverInstaller.h"
 #include "MainWindow.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
+#include "TypeText.h"
 #include "UsbSerialMonitor.h"
 #include "VeltoBuilder.h"
 #include "VeltoComboBox.h"
@@ -39,24 +41,66 @@ QByteArray scenario()
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
-void typeText(QWidget* widget, const QString& text)
+bool isIn(ScreenBuilder* screens, const char* name)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    QAbstractState* state = screens->state(QString::fromLatin1(name));
+    return state && state->machine()->configuration().contains(state);
 }
 
-QString methodOf(const QByteArray& request)
+// The application in this process against one virtual speaker that sees the scenario's networks,
+// with the port watch and the join's polls shortened.
+class ApplicationOnSpeaker
 {
-    const qsizetype start = request.indexOf("<name>");
-    const qsizetype end = request.indexOf("</name>");
-    return start < 0 || end < 0 ? QString() : QString::fromUtf8(request.mid(start + 6, end - start - 6));
-}
+public:
+    explicit ApplicationOnSpeaker(const QStringList& speakerArguments = {})
+    {
+        speaker.setArguments(speakerArguments);
+        speaker.setScenario(scenario());
+    }
+
+    // Built and shown; false with the reason in a warning.
+    bool start()
+    {
+        if (!speaker.start()) {
+            qWarning("speaker: %s", qPrintable(speaker.lastError()));
+            return false;
+        }
+        builder.ioBuilder().setSystemEnumeratorFactory(
+            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
+        builder.setExplicitPorts({speaker.linkPath()});
+        if (!builder.createVelto())
+            return false;
+        builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
+        auto* progress = graphObject<ConnectionProgressWidget>(*screens(), "ConnectionProgressWidget");
+        progress->poller()->setPollInterval(200);
+        progress->setRepollDelay(200);
+        builder.runVelto();
+        return true;
+    }
+    // Through the language and licence screens by their buttons, to the network setup screen.
+    bool reachNetworkSetup()
+    {
+        ScreenBuilder* graph = screens();
+        return QTest::qWaitFor([graph] { return isIn(graph, "SelectLanguage"); }, kStepTimeout) &&
+               click("SL_PushButton_1") &&
+               QTest::qWaitFor([graph] { return isIn(graph, "EULA"); }, kStepTimeout) &&
+               click("EU_PushButton_Agree") &&
+               QTest::qWaitFor([graph] { return isIn(graph, "NetworkSetup"); }, kStepTimeout);
+    }
+    ScreenBuilder* screens() const { return builder.screenBuilder(); }
+
+    VirtualSpeakerProcess speaker;
+    VeltoBuilder builder;
+
+private:
+    bool click(const char* button) const
+    {
+        auto* found = screens()->mainWindow()->findChild<QPushButton*>(QString::fromLatin1(button));
+        if (found)
+            found->click();
+        return found;
+    }
+};
 } // namespace
 
 // The real screens in this process against a virtual speaker: from the language screen to the
@@ -64,13 +108,6 @@ QString methodOf(const QByteArray& request)
 class TestNetworkSetupFlow : public QObject
 {
     Q_OBJECT
-
-private:
-    static bool isIn(ScreenBuilder* screens, const char* name)
-    {
-        QAbstractState* state = screens->state(QString::fromLatin1(name));
-        return state && state->machine()->configuration().contains(state);
-    }
 
 private Q_SLOTS:
     // Wayland and the offscreen platform have no window opacity: the fades must not ask for it.
@@ -90,10 +127,6 @@ private Q_SLOTS:
         QFETCH(QStringList, speakerArguments);
         QFETCH(bool, badModule);
         QCOMPARE(kPassphrase.toUtf8().size(), 63);
-        VirtualSpeakerProcess speaker;
-        speaker.setArguments(speakerArguments);
-        speaker.setScenario(scenario());
-        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
         // An ordinary user of a source build (no helper, no dialout) who owns the virtual speaker:
         // the real installer finds the port named on the command line and opens it.
@@ -113,29 +146,19 @@ private Q_SLOTS:
             };
             return new HalvexCommon::LinuxUsbDriverInstaller(environment);
         };
-        VeltoBuilder builder;
-        builder.ioBuilder().setSystemEnumeratorFactory(
-            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
-        builder.setExplicitPorts({speaker.linkPath()});
-        QVERIFY(builder.createVelto());
-        builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
-        ScreenBuilder* screens = builder.screenBuilder();
-        screens->connectionProgressWidget()->poller()->setPollInterval(200);
-        screens->connectionProgressWidget()->setRepollDelay(200);
-        builder.runVelto();
+        ApplicationOnSpeaker app(speakerArguments);
+        QVERIFY(app.start());
+        ScreenBuilder* screens = app.screens();
+        VirtualSpeakerProcess& speaker = app.speaker;
 
         {
             std::unique_ptr<HalvexCommon::IUsbDriverInstaller> installer(installerFactory.create());
             QVERIFY(!installer->isRoot() && !installer->isHelperInstalled());
             QCOMPARE(installer->speakerPortAccess(), HalvexCommon::IUsbDriverInstaller::PortOpenable);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
-        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("SL_PushButton_1"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "EULA"), kStepTimeout);
-        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("EU_PushButton_Agree"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        QVERIFY(app.reachNetworkSetup());
 
-        NetworkSetupWidget* network = screens->networkSetupWidget();
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget");
         VeltoComboBox* list = network->networkList();
         QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
@@ -160,7 +183,7 @@ private Q_SLOTS:
         const auto methodsSeen = [&speaker] {
             QStringList methods;
             for (const QByteArray& request : speaker.requests()) {
-                methods << methodOf(request);
+                methods << VirtualSpeakerProcess::methodOf(request);
             }
             return methods;
         };
@@ -168,8 +191,8 @@ private Q_SLOTS:
                  qPrintable(methodsSeen().join(u' ') + u' ' + speaker.events().join(u',')));
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "DialogsDisabled"), kStepTimeout);
         QVERIFY(!isIn(screens, "BadBCOVersionDiscovered"));
-        auto* check = screens->confirmedConnectionWidget()->findChild<QPushButton*>(
-            QStringLiteral("CC_PushButton_Check"));
+        auto* check = graphObject<ConfirmedConnectionWidget>(*screens, "ConfirmedConnectionWidget")
+                          ->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Check"));
         QVERIFY(check);
         QCOMPARE(check->isEnabled(), !badModule);
 
@@ -192,38 +215,26 @@ private Q_SLOTS:
         QCOMPARE(joined.value(QStringLiteral("key")).toString(), kPassphrase);
         QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
                  QStringLiteral("Living Room"));
-        QVERIFY(builder.destroyVelto());
+        QVERIFY(app.builder.destroyVelto());
     }
 
     // Manual Connect: the busy overlay at once, the name before the profile, and the progress
     // dialog once the speaker has taken the profile.
     void manualConnectShowsTheWayAtOnce()
     {
-        VirtualSpeakerProcess speaker;
-        speaker.setScenario(scenario());
-        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         FakeUsbDriverInstallerFactory installerFactory;
         installerFactory.make = [] { return new FakeUsbDriverInstaller; };
-        VeltoBuilder builder;
-        builder.ioBuilder().setSystemEnumeratorFactory(
-            [] { return std::make_unique<FakeSerialPortEnumerator>(); });
-        builder.setExplicitPorts({speaker.linkPath()});
-        QVERIFY(builder.createVelto());
-        builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
-        ScreenBuilder* screens = builder.screenBuilder();
-        screens->connectionProgressWidget()->poller()->setPollInterval(200);
-        screens->connectionProgressWidget()->setRepollDelay(200);
-        builder.runVelto();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "SelectLanguage"), kStepTimeout);
-        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("SL_PushButton_1"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "EULA"), kStepTimeout);
-        screens->mainWindow()->findChild<QPushButton*>(QStringLiteral("EU_PushButton_Agree"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        ApplicationOnSpeaker app;
+        QVERIFY(app.start());
+        ScreenBuilder* screens = app.screens();
+        VirtualSpeakerProcess& speaker = app.speaker;
+        QVERIFY(app.reachNetworkSetup());
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
-        Q_EMIT screens->networkSetupWidget()->activateManualSetup();
+        Q_EMIT graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget")->activateManualSetup();
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
 
-        ManualNetworkSetupWidget* manual = screens->manualNetworkSetupWidget();
+        ManualNetworkSetupWidget* manual =
+            graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
         auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
         auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
         auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
@@ -252,7 +263,7 @@ private Q_SLOTS:
         qsizetype nameAnswered = -1;
         qsizetype profileSent = -1;
         for (qsizetype i = 0; i < transcript.size(); ++i) {
-            const QString method = methodOf(transcript.at(i).bytes);
+            const QString method = VirtualSpeakerProcess::methodOf(transcript.at(i).bytes);
             if (transcript.at(i).direction == QLatin1String("tx") && method == QLatin1String("SetDevName")) {
                 nameAnswered = i;
             } else if (transcript.at(i).direction == QLatin1String("rx") &&
@@ -264,7 +275,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 %2").arg(nameAnswered).arg(profileSent)));
         QCOMPARE(speaker.state().value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")),
                  QJsonValue(QStringLiteral("Kitchen")));
-        QVERIFY(builder.destroyVelto());
+        QVERIFY(app.builder.destroyVelto());
     }
 };
 

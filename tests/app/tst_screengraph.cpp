@@ -19,9 +19,11 @@
 #include "DriverInstallerTopState.h"
 #include "EulaWidget.h"
 #include "FakeUsbDriverInstaller.h"
+#include "GraphObject.h"
 #include "IoBuilder.h"
 #include "LinuxPortAccessDiagnoser.h"
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 #include "ManualNetworkSetupWidget.h"
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
@@ -29,6 +31,7 @@
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
+#include "ScreenGraphInputs.h"
 #include "ScriptedSerialPort.h"
 #include "SelectLanguage.h"
 #include "SerialPortConnection.h"
@@ -118,6 +121,7 @@ public:
     ~GraphFixture()
     {
         screens.destroyScreens();
+        inputs.release();
         io.destroyIoObjects();
     }
 
@@ -139,6 +143,7 @@ public:
     // Builds the screens and the I/O objects as the application does, and starts both.
     bool build()
     {
+        inputs.handTo(screens);
         if (!screens.buildScreens()) {
             return false;
         }
@@ -146,7 +151,7 @@ public:
         // though the window is not shown.
         screens.mainWindow()->setEnabled(true);
         // No device models here: without a manager the network screen asks for no busy overlay.
-        screens.networkSetupWidget()->setScreenManager({});
+        graphObject<NetworkSetupWidget>(screens, "NetworkSetupWidget")->setScreenManager({});
         QStringList ports = extraPorts;
         for (const auto& speaker : speakers) {
             ports << speaker->linkPath();
@@ -156,13 +161,16 @@ public:
         io.getUsbSerialMonitor()->setPollInterval(200);
         // As the application builder does.
         QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessBlocked,
-                         screens.portAccessProblemWidget(), &PortAccessProblemWidget::portAccessBlocked);
+                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"),
+                         &PortAccessProblemWidget::portAccessBlocked);
         QObject::connect(io.getConnectionManager(), &ConnectionManager::portAccessCleared,
-                         screens.portAccessProblemWidget(), &PortAccessProblemWidget::portAccessCleared);
+                         graphObject<PortAccessProblemWidget>(screens, "PortAccessProblemWidget"),
+                         &PortAccessProblemWidget::portAccessCleared);
         if (beforeMonitoring) {
             beforeMonitoring();
         }
-        io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
+        io.connectUsbBramletStateMonitor(
+            graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
         screens.connectBramletManager(io.getBramletManager());
         bye.setBramletManager(io.getBramletManager());
         screens.buildShutdownSequence(&bye);
@@ -191,10 +199,10 @@ public:
     // Language confirmed, licence accepted: error dialogs are on from here.
     void acceptLicence()
     {
-        Q_EMIT screens.selectLanguage()->languageSelected();
+        Q_EMIT graphObject<SelectLanguage>(screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(isIn("EULA"));
-        Q_EMIT screens.eulaWidget()->sigEnableErrorDialogs();
-        Q_EMIT screens.eulaWidget()->acceptEula();
+        Q_EMIT graphObject<EulaWidget>(screens, "EulaWidget")->sigEnableErrorDialogs();
+        Q_EMIT graphObject<EulaWidget>(screens, "EulaWidget")->acceptEula();
     }
     // The swoosh screens with error dialogs still off, as the confirmation screen leaves them, and a
     // button that enters the update screen.
@@ -203,9 +211,9 @@ public:
         auto* toUpdate = new QSignalTransition(button, SIGNAL(clicked()),
                                                static_cast<QState*>(screens.state(QStringLiteral("Swoosh"))));
         toUpdate->setTargetState(screens.state(QStringLiteral("UpdateProgressMain")));
-        Q_EMIT screens.selectLanguage()->languageSelected();
+        Q_EMIT graphObject<SelectLanguage>(screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(isIn("EULA"));
-        Q_EMIT screens.eulaWidget()->acceptEula();
+        Q_EMIT graphObject<EulaWidget>(screens, "EulaWidget")->acceptEula();
         QTRY_VERIFY(isIn("NetworkSetup"));
         QVERIFY(isIn("DialogsDisabled"));
     }
@@ -225,6 +233,7 @@ public:
     QStringList extraPorts;
     std::function<void()> beforeMonitoring;
     std::vector<std::unique_ptr<VirtualSpeakerProcess>> speakers;
+    ScreenGraphInputs inputs;
     ScreenBuilder screens;
     IoBuilder io;
     ByeModel bye;
@@ -273,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QSize, frame);
         QFETCH(QRect, outer);
         QFETCH(bool, scroller);
-        const ScreenBuilder::WindowPlacement placement = ScreenBuilder::placeMainWindow(available, frame);
+        const MainWindowPlacement::Placement placement = MainWindowPlacement::place(available, frame);
         QCOMPARE(QRect(placement.position, placement.outerSize), outer);
         QCOMPARE(placement.scroller, scroller);
     }
@@ -281,14 +290,14 @@ private Q_SLOTS:
     // The frame is measured on the shown window: a window manager frames only what is shown.
     void mainWindowIsPlacedWithItsFrame()
     {
-        ScreenBuilder::setFrameMarginsReader(
+        MainWindowPlacement::setFrameMarginsReader(
             [](const QWidget* window) { return window->isVisible() ? QMargins(5, 25, 5, 5) : QMargins(); });
-        const auto restore = qScopeGuard([] { ScreenBuilder::setFrameMarginsReader({}); });
+        const auto restore = qScopeGuard([] { MainWindowPlacement::setFrameMarginsReader({}); });
         GraphFixture graph;
         QVERIFY(graph.build());
         const QSize frame(10, 30);
-        const ScreenBuilder::WindowPlacement placement =
-            ScreenBuilder::placeMainWindow(QGuiApplication::primaryScreen()->availableGeometry(), frame);
+        const MainWindowPlacement::Placement placement =
+            MainWindowPlacement::place(QGuiApplication::primaryScreen()->availableGeometry(), frame);
         QCOMPARE(graph.screens.mainWindow()->size(), placement.outerSize - frame);
         QCOMPARE(graph.screens.mainWindow()->findChild<QWidget*>(QStringLiteral("MainScroller")) != nullptr,
                  placement.scroller);
@@ -300,8 +309,9 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QSet<QString> seen;
         QHash<QString, QStringList> targets;
-        for (const ScreenBuilder::TransitionRecord& record : graph.screens.transitions()) {
-            const QString key = record.machine + u'|' + record.from + u'|' + record.trigger;
+        for (const ScreenGraphRow& record : graph.screens.rows()) {
+            const QString key =
+                record.machine + u'|' + record.from + u'|' + record.sender + u'|' + record.signal;
             QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("duplicate ") + key));
             seen.insert(key);
             targets[record.from].append(record.to);
@@ -344,6 +354,29 @@ private Q_SLOTS:
                 QVERIFY2(reached.contains(name), qPrintable(name + QStringLiteral(" is not reachable")));
             }
         }
+    }
+
+    // The builder's own rows are the transitions the machines hold, as recorded in data/.
+    void builtRowsAreTheRecordedRows()
+    {
+        QFile file(QFINDTESTDATA("data/screengraph-rows.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList recorded;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                recorded << line;
+        }
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        QStringList built;
+        for (const ScreenGraphRow& row : graph.screens.rows()) {
+            built << QStringList{row.machine, row.from,
+                                 row.sender,  row.signal,
+                                 row.to,      row.animation.isEmpty() ? QStringLiteral("-") : row.animation}
+                         .join(QStringLiteral(" | "));
+        }
+        built.sort();
+        QCOMPARE(built, recorded);
     }
 
     void networkSetupRows_data()
@@ -404,8 +437,9 @@ private Q_SLOTS:
         GraphFixture graph;
         QVERIFY(graph.build());
         bool found = false;
-        for (const ScreenBuilder::TransitionRecord& record : graph.screens.transitions()) {
-            if (record.machine == machine && record.from == from && record.trigger == trigger) {
+        for (const ScreenGraphRow& record : graph.screens.rows()) {
+            if (record.machine == machine && record.from == from &&
+                record.sender + QStringLiteral("::") + record.signal == trigger) {
                 QCOMPARE(record.to, to);
                 found = true;
             }
@@ -422,17 +456,20 @@ private Q_SLOTS:
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
         QTRY_VERIFY(graph.isIn("NetworkSetup"));
-        NetworkSetupWidget* network = graph.screens.networkSetupWidget();
-        ConnectionProgressWidget* progress = graph.screens.connectionProgressWidget();
-        QCOMPARE(graph.screens.swooshWidget()->titleId(), QStringLiteral("00017"));
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(graph.screens, "NetworkSetupWidget");
+        ConnectionProgressWidget* progress =
+            graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget");
+        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(),
+                 QStringLiteral("00017"));
 
         Q_EMIT network->connectNetwork();
         QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), progress);
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), progress);
         Q_EMIT progress->sigConnectionFailed();
         QTRY_VERIFY(graph.isIn("ConnectionTimedOut"));
         QSignalSpy reentered(graph.screens.state(QStringLiteral("NetworkSetup")), &QState::entered);
-        Q_EMIT graph.screens.connectionTimedOutWidget()->sigConnectionTimedOut();
+        Q_EMIT graphObject<ConnectionTimedOutWidget>(graph.screens, "ConnectionTimedOutWidget")
+            ->sigConnectionTimedOut();
         QTRY_VERIFY(graph.isIn("NoDialog"));
         QTRY_COMPARE(reentered.size(), 1);
 
@@ -442,10 +479,13 @@ private Q_SLOTS:
         QTRY_VERIFY(graph.isIn("ConfirmedConnection"));
         // The confirmation keeps error dialogs off until the next speaker.
         QTRY_VERIFY(graph.isIn("DialogsDisabled"));
-        QCOMPARE(graph.screens.swooshWidget()->titleId(), QStringLiteral("00041"));
+        QCOMPARE(graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->titleId(),
+                 QStringLiteral("00041"));
         // What "Add another speaker" sends (the fixture's main window is never shown, so takes no clicks).
-        Q_EMIT graph.screens.confirmedConnectionWidget()->sigNextDevice();
-        Q_EMIT graph.screens.confirmedConnectionWidget()->sigEnableErrorDialogs();
+        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")
+            ->sigNextDevice();
+        Q_EMIT graphObject<ConfirmedConnectionWidget>(graph.screens, "ConfirmedConnectionWidget")
+            ->sigEnableErrorDialogs();
         QTRY_VERIFY(graph.isIn("NetworkSetup"));
         QTRY_VERIFY(graph.isIn("NoDialog"));
     }
@@ -457,11 +497,13 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-        Q_EMIT graph.screens.networkSetupWidget()->connectNetwork();
+        Q_EMIT graphObject<NetworkSetupWidget>(graph.screens, "NetworkSetupWidget")->connectNetwork();
         QTRY_VERIFY(graph.isIn("ConnectionProgressState"));
         QVERIFY(graph.speaker(0).command("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoUSB"), kSpeakerTimeout);
-        QVERIFY(!graph.screens.connectionProgressWidget()->poller()->isPolling());
+        QVERIFY(!graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget")
+                     ->poller()
+                     ->isPolling());
         QVERIFY(graph.isIn("NetworkSetup"));
     }
 
@@ -490,31 +532,34 @@ private Q_SLOTS:
         Q_EMIT button.clicked();
         QTRY_VERIFY(graph.isIn("UpdateProgress"));
         QVERIFY(graph.isIn("UpdateProgressMain"));
-        UpdateProgressWidget* progress = graph.screens.updateProgressWidget();
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), progress);
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(graph.screens, "UpdateProgressWidget");
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), progress);
         QVERIFY(progress->isActive());
 
         QVERIFY(QMetaObject::invokeMethod(progress, ending.mid(1, ending.indexOf('(') - 1).constData()));
         QTRY_VERIFY(graph.isIn(resultState.toLatin1().constData()));
         QVERIFY(!progress->isActive());
-        QWidget* shown = graph.screens.dialogStack()->currentWidget();
+        QWidget* shown = graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget();
         if (resultState == QLatin1String("UpdateSuccess")) {
-            QCOMPARE(shown, graph.screens.updateSuccessfulWidget());
-            Q_EMIT graph.screens.updateSuccessfulWidget()->sigDone();
+            QCOMPARE(shown, graphObject<UpdateSuccessfulWidget>(graph.screens, "UpdateSuccessfulWidget"));
+            Q_EMIT graphObject<UpdateSuccessfulWidget>(graph.screens, "UpdateSuccessfulWidget")->sigDone();
         } else if (resultState == QLatin1String("UpdateNotNeeded")) {
-            QCOMPARE(shown, graph.screens.updateNotNeededWidget());
-            Q_EMIT graph.screens.updateNotNeededWidget()->sigDone();
+            QCOMPARE(shown, graphObject<UpdateNotNeededWidget>(graph.screens, "UpdateNotNeededWidget"));
+            Q_EMIT graphObject<UpdateNotNeededWidget>(graph.screens, "UpdateNotNeededWidget")->sigDone();
         } else if (resultState == QLatin1String("UpdateUnsuccess")) {
-            QCOMPARE(shown, graph.screens.updateUnsuccessfulWidget());
+            QCOMPARE(shown, graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget"));
             // Try again: the update screen is entered again and the progress dialog starts over.
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model")));
-            Q_EMIT graph.screens.updateUnsuccessfulWidget()->sigTryAgain();
+            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")
+                ->sigTryAgain();
             QTRY_VERIFY(graph.isIn("UpdateProgress"));
             QTRY_COMPARE(screenEntered.size(), 2);
             QVERIFY(progress->isActive());
             Q_EMIT progress->sigUpdateFailed();
             QTRY_VERIFY(graph.isIn("UpdateUnsuccess"));
-            Q_EMIT graph.screens.updateUnsuccessfulWidget()->sigCancel();
+            Q_EMIT graphObject<UpdateUnsuccessfulWidget>(graph.screens, "UpdateUnsuccessfulWidget")
+                ->sigCancel();
         } else {
             return;
         }
@@ -528,8 +573,9 @@ private Q_SLOTS:
         GraphFixture graph;
         QVERIFY(graph.build());
         QStringList rows;
-        for (const ScreenBuilder::TransitionRecord& record : graph.screens.transitions()) {
-            if (record.trigger == QLatin1String("UpdateProgressWidget::sigUpdateDetected()")) {
+        for (const ScreenGraphRow& record : graph.screens.rows()) {
+            if (record.sender == QLatin1String("UpdateProgressWidget") &&
+                record.signal == QLatin1String("sigUpdateDetected()")) {
                 rows << record.from + QStringLiteral(" -> ") + record.to;
             }
         }
@@ -545,16 +591,18 @@ private Q_SLOTS:
         GraphFixture graph;
         QVERIFY(graph.build());
         QTRY_VERIFY(graph.isIn("SelectLanguage"));
-        Q_EMIT graph.screens.usbBramletStateMonitor()->noUsbBramletsConnected();
-        Q_EMIT graph.screens.selectLanguage()->languageSelected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->noUsbBramletsConnected();
+        Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("EULA"));
-        Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletNeedsPower();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->usbBramletNeedsPower();
         QTest::qWait(50);
         QVERIFY(graph.isIn("DialogsDisabled"));
         QVERIFY(!graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         // Accepted: "NoDialog" asks for the present situation, and no speaker was ever seen.
-        Q_EMIT graph.screens.eulaWidget()->sigEnableErrorDialogs();
-        Q_EMIT graph.screens.eulaWidget()->acceptEula();
+        Q_EMIT graphObject<EulaWidget>(graph.screens, "EulaWidget")->sigEnableErrorDialogs();
+        Q_EMIT graphObject<EulaWidget>(graph.screens, "EulaWidget")->acceptEula();
         QTRY_VERIFY(graph.isIn("PlugInBramlet"));
         QVERIFY(graph.isIn("NetworkSetup"));
         QVERIFY(graph.screens.mainWindow()->systemInformationAction()->isEnabled());
@@ -576,7 +624,8 @@ private Q_SLOTS:
         graph.screens.addScreenCoveredByDialogs(&probe);
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-        UsbBramletStateMonitor* monitor = graph.screens.usbBramletStateMonitor();
+        UsbBramletStateMonitor* monitor =
+            graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor");
         if (blocking) {
             Q_EMIT monitor->usbBramletNeedsPower();
             QTRY_VERIFY(graph.isIn("NoPower"));
@@ -584,7 +633,8 @@ private Q_SLOTS:
             QCOMPARE(probe.activated, 0);
             Q_EMIT monitor->usbBramletHasPower();
         } else {
-            Q_EMIT graph.screens.protocolVersionMonitor()->sigBramletObsolete();
+            Q_EMIT graphObject<ProtocolVersionMonitor>(graph.screens, "ProtocolVersionMonitor")
+                ->sigBramletObsolete();
             QTRY_VERIFY(graph.isIn("VeltoProtocolVersion"));
             Q_EMIT monitor->noUsbBramletsConnected();
         }
@@ -600,11 +650,13 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-        Q_EMIT graph.screens.bramletNoPower()->bramletLowBattery();
+        Q_EMIT graphObject<BramletNoPower>(graph.screens, "BramletNoPower")->bramletLowBattery();
         QTRY_VERIFY(graph.isIn("BatteryLow"));
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.bramletNoPower());
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(),
+                 graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
         // Whatever opens a dialog from "NoDialog" opens it over the low battery too.
-        Q_EMIT graph.screens.usbBramletStateMonitor()->manyUsbBramletsConnected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->manyUsbBramletsConnected();
         QTRY_VERIFY(graph.isIn("ManyUsbConnections"));
     }
 
@@ -624,26 +676,30 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
         if (stage >= 1) {
-            Q_EMIT graph.screens.selectLanguage()->languageSelected();
+            Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
             QTRY_VERIFY(graph.isIn("EULA"));
         }
         if (stage >= 2) {
             graph.acceptLicence();
             QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-            Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletNeedsReboot();
+            Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+                ->usbBramletNeedsReboot();
             QTRY_VERIFY(graph.isIn("BramletNeedsReboot"));
         }
         QSignalSpy finished(graph.screens.screenMachine(), &QStateMachine::finished);
         QSignalSpy byeDone(&graph.bye, &ByeModel::byeDone);
         QTimer::singleShot(0, &graph.screens, [&] {
             if (stage == 3) {
-                Q_EMIT graph.screens.usbBramletStateMonitor()->usbBramletDoesntNeedReboot();
+                Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+                    ->usbBramletDoesntNeedReboot();
                 // Only the developer window opens this dialog.
-                graph.screens.stigBlackboard()->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
+                graphObject<StigBlackboard>(graph.screens, "StigBlackboard")
+                    ->chooseEntry(QStringLiteral("BadBCOVersionDiscoveredDialog"));
                 QTimer::singleShot(200, &graph.screens, [&] {
                     QVERIFY(graph.isIn("BadBCOVersionDiscovered"));
-                    auto* button =
-                        graph.screens.badBcoVersionWidget()->findChild<QPushButton*>("WB_PushButton_Quit");
+                    auto* button = graphObject<BramletWithBadBCOVersionDiscovered>(
+                                       graph.screens, "BramletWithBadBCOVersionDiscovered")
+                                       ->findChild<QPushButton*>("WB_PushButton_Quit");
                     QTest::keyClick(button, Qt::Key_Return);
                 });
             } else {
@@ -680,7 +736,8 @@ private Q_SLOTS:
         QVERIFY(first.command("mode nopower"));
         QVERIFY(first.command("plug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoPower"), kSpeakerTimeout);
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), graph.screens.bramletNoPower());
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(),
+                 graphObject<BramletNoPower>(graph.screens, "BramletNoPower"));
         QVERIFY(first.command("mode setup"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
 
@@ -712,7 +769,7 @@ private Q_SLOTS:
         }
         target->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(target));
-        StigBlackboard* board = graph.screens.stigBlackboard();
+        StigBlackboard* board = graphObject<StigBlackboard>(graph.screens, "StigBlackboard");
         QVERIFY(!board->isVisible());
         QTest::keyClick(target, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(board->isVisible());
@@ -762,7 +819,7 @@ private Q_SLOTS:
             *std::find_if(table.cbegin(), table.cend(), [&](const auto& e) { return e.name == entry; });
         GraphFixture graph;
         QVERIFY(graph.build());
-        StigBlackboard* board = graph.screens.stigBlackboard();
+        StigBlackboard* board = graphObject<StigBlackboard>(graph.screens, "StigBlackboard");
         QAbstractState* reached = graph.screens.state(chosen.reachedState());
         QVERIFY2(reached, qPrintable(chosen.reachedState() + QStringLiteral(" does not exist")));
         QVERIFY(board->isEntryAvailable(entry));
@@ -786,11 +843,12 @@ private Q_SLOTS:
     {
         GraphFixture graph;
         QVERIFY(graph.build());
-        StigBlackboard* board = graph.screens.stigBlackboard();
+        StigBlackboard* board = graphObject<StigBlackboard>(graph.screens, "StigBlackboard");
         // Dialogs on; with no speaker ever plugged in the plug-in dialog follows at once.
         board->chooseEntry(QStringLiteral("NoDialog"));
         QTRY_VERIFY(graph.isIn("PlugInBramlet"));
-        Q_EMIT graph.screens.portAccessProblemWidget()->sigPortAccessBlocked();
+        Q_EMIT graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget")
+            ->sigPortAccessBlocked();
         QTRY_VERIFY(graph.isIn("PortAccessProblem"));
         board->chooseEntry(QStringLiteral("NoUSBConnectionDialog"));
         QTRY_VERIFY(graph.isIn("NoUSB"));
@@ -803,7 +861,8 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
         const QSharedPointer<BramletProxy> proxy = graph.io.getBramletManager()->getActiveBramletProxy();
-        auto* field = graph.screens.stigBlackboard()->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        auto* field = graphObject<StigBlackboard>(graph.screens, "StigBlackboard")
+                          ->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
         QVERIFY(field);
         for (const QString& typed : {QStringLiteral("15"), QStringLiteral("0"), QString(),
                                      QStringLiteral("abc"), QStringLiteral("100")}) {
@@ -822,7 +881,7 @@ private Q_SLOTS:
         QVERIFY(graph.startSpeakers(1));
         QVERIFY(graph.build());
         QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
-        VeltoMessagesWidget* view = graph.screens.veltoMessagesWidget();
+        VeltoMessagesWidget* view = graphObject<VeltoMessagesWidget>(graph.screens, "VeltoMessagesWidget");
         PassphraseHandler handler;
         graph.io.getBramletManager()->getActiveBramletProxy()->setWifiWpaPassphrase(&handler, canary);
         const auto shows = [view](const QString& text) {
@@ -851,16 +910,16 @@ private Q_SLOTS:
         graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
         graph.helper = false;
         QVERIFY(graph.build());
-        Q_EMIT graph.screens.selectLanguage()->languageSelected();
+        Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("AdminNeededState"));
         QTest::qWait(50);
         QVERIFY(graph.isIn("AdminNeededState"));
-        Q_EMIT graph.screens.adminNeededWidget()->previous();
+        Q_EMIT graphObject<AdminNeededWidget>(graph.screens, "AdminNeededWidget")->previous();
         QTRY_VERIFY(graph.isIn("SelectLanguage"));
-        Q_EMIT graph.screens.selectLanguage()->languageSelected();
+        Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("AdminNeededState"));
         QSignalSpy finished(graph.screens.screenMachine(), &QStateMachine::finished);
-        Q_EMIT graph.screens.adminNeededWidget()->quitProgram();
+        Q_EMIT graphObject<AdminNeededWidget>(graph.screens, "AdminNeededWidget")->quitProgram();
         QTRY_COMPARE(finished.size(), 1);
     }
 
@@ -872,8 +931,9 @@ private Q_SLOTS:
         graph.acceptLicence();
         QTRY_VERIFY(graph.isIn("DriverInstalledState"));
         QVERIFY(graph.isIn("DriverInstallerTopState"));
-        DriverInstalledWidget* installed = graph.screens.driverInstallerTopState()->installedWidget();
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), installed);
+        DriverInstalledWidget* installed =
+            graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")->installedWidget();
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), installed);
         QTRY_VERIFY(graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         installed->findChild<QPushButton*>()->click();
         // No speaker was ever plugged in: the USB dialogs take over.
@@ -887,11 +947,11 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoDialog"), kSpeakerTimeout);
-        AboutWidget* about = graph.screens.aboutWidget();
+        AboutWidget* about = graphObject<AboutWidget>(graph.screens, "AboutBramlet");
         QVERIFY(about->getAboutScreenManager().isNull());
         Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
         QTRY_VERIFY(graph.isIn("About"));
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), about);
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), about);
         QVERIFY(about->isActive());
         QTRY_VERIFY(about->pageHtml().contains(QStringLiteral("1.1.7.5018")));
         Q_EMIT about->sigCloseAbout();
@@ -900,7 +960,8 @@ private Q_SLOTS:
         // The speaker going away closes it too.
         Q_EMIT graph.screens.mainWindow()->sigActivateSystemInformation();
         QTRY_VERIFY(graph.isIn("About"));
-        Q_EMIT graph.screens.usbBramletStateMonitor()->noUsbBramletsConnected();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->noUsbBramletsConnected();
         QTRY_VERIFY(!graph.isIn("About"));
     }
 
@@ -953,8 +1014,9 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
-        PortAccessProblemWidget* problem = graph.screens.portAccessProblemWidget();
-        QCOMPARE(graph.screens.dialogStack()->currentWidget(), problem);
+        PortAccessProblemWidget* problem =
+            graphObject<PortAccessProblemWidget>(graph.screens, "PortAccessProblemWidget");
+        QCOMPARE(graphObject<QStackedWidget>(graph.screens, "DialogStack")->currentWidget(), problem);
         QCOMPARE(problem->cause(), cause);
         if (cause == IPortAccessDiagnoser::InUse) {
             QVERIFY2(problem->accessibleDescription().contains(
@@ -970,7 +1032,10 @@ private Q_SLOTS:
             graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
             problem->findChild<QPushButton*>(QStringLiteral("PA_PushButton_AllowAccess"))->click();
             QTRY_VERIFY(graph.isIn("DriverInstalledState"));
-            graph.screens.driverInstallerTopState()->installedWidget()->findChild<QPushButton*>()->click();
+            graphObject<DriverInstallerTopState>(graph.screens, "DriverInstallerTopState")
+                ->installedWidget()
+                ->findChild<QPushButton*>()
+                ->click();
             QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("PortAccessProblem"), kSpeakerTimeout);
         }
 
@@ -991,11 +1056,12 @@ private Q_SLOTS:
         GraphFixture graph;
         QVERIFY(graph.startSpeakers(1, {"--mode", "shell", "--bco-version", "I2013031318219423"}));
         QVERIFY(graph.build());
-        QSignalSpy verdict(graph.screens.usbBramletStateMonitor(),
+        QSignalSpy verdict(graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor"),
                            &UsbBramletStateMonitor::sigBramletHasBadBCOVersion);
         graph.acceptLicence();
         QTRY_VERIFY_WITH_TIMEOUT(!verdict.isEmpty() && graph.isIn("NoDialog"), kSpeakerTimeout);
-        Q_EMIT graph.screens.usbBramletStateMonitor()->sigBramletHasBadBCOVersion();
+        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
+            ->sigBramletHasBadBCOVersion();
         QCoreApplication::processEvents();
         QVERIFY(graph.isIn("NoDialog"));
         QVERIFY(!graph.isIn("BadBCOVersionDiscovered"));
@@ -1022,14 +1088,17 @@ private Q_SLOTS:
                               graph.screens.state(QStringLiteral("ManualNetworkSetup")));
         jump.setObjectName(QStringLiteral("go"));
         QTRY_VERIFY(graph.isIn("ManualNetworkSetup"));
-        ManualNetworkSetupWidget* manual = graph.screens.manualNetworkSetupWidget();
-        AdvancedConfigurationWidget* advanced = graph.screens.advancedConfigurationWidget();
+        ManualNetworkSetupWidget* manual =
+            graphObject<ManualNetworkSetupWidget>(graph.screens, "ManualNetworkSetupWidget");
+        AdvancedConfigurationWidget* advanced =
+            graphObject<AdvancedConfigurationWidget>(graph.screens, "AdvancedConfigurationWidget");
         QVERIFY(manual->isActive());
 
         Q_EMIT graph.screens.mainWindow()->sigActivateAdvancedConfiguration();
         QTRY_VERIFY(graph.isIn("AdvancedConfigurationFromManualSetup"));
         QVERIFY(advanced->isActive() && !manual->isActive());
-        auto* pages = qobject_cast<QStackedLayout*>(graph.screens.swooshWidget()->body()->layout());
+        auto* pages = qobject_cast<QStackedLayout*>(
+            graphObject<SwooshWidget>(graph.screens, "SwooshWidget")->body()->layout());
         QVERIFY(pages);
         QCOMPARE(pages->currentWidget(), advanced);
         if (!advancedFails) {

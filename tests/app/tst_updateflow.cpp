@@ -2,10 +2,12 @@
 #include "BramletStatusModel.h"
 #include "DeviceNameModel.h"
 #include "EulaWidget.h"
+#include "GraphObject.h"
 #include "IoBuilder.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "ScreenBuilder.h"
+#include "ScreenGraphInputs.h"
 #include "SelectLanguage.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateProgressWidget.h"
@@ -40,11 +42,13 @@ public:
     ~UpdateFlow()
     {
         screens.destroyScreens();
+        inputs.release();
         io.destroyIoObjects();
     }
 
     bool start()
     {
+        inputs.handTo(screens);
         if (!speaker.start() || !screens.buildScreens())
             return false;
         // The dialogs are part of the main window: usable once it is, as after startScreens().
@@ -52,14 +56,15 @@ public:
         io.setExplicitPorts({speaker.linkPath()});
         io.buildIoObjects();
         io.getUsbSerialMonitor()->setPollInterval(200);
-        io.connectUsbBramletStateMonitor(screens.usbBramletStateMonitor());
+        io.connectUsbBramletStateMonitor(
+            graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
         BramletManager* manager = io.getBramletManager();
         status->setBramletManager(manager);
         update->setBramletManager(manager);
         names->setBramletManager(manager);
         status->setHeartbeatInterval(300);
         screens.connectUpdateModels(update, status, names);
-        UpdateProgressWidget* progress = screens.updateProgressWidget();
+        UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(screens, "UpdateProgressWidget");
         progress->poller()->setPollInterval(300);
         progress->setPhaseHoldInterval(300);
         io.startMonitoring();
@@ -70,8 +75,8 @@ public:
         if (!QTest::qWaitFor([this] { return screens.screenMachine()->isRunning(); }))
             return false;
         // Past the licence with error dialogs still off, as the confirmation screen leaves them.
-        Q_EMIT screens.selectLanguage()->languageSelected();
-        Q_EMIT screens.eulaWidget()->acceptEula();
+        Q_EMIT graphObject<SelectLanguage>(screens, "SelectLanguage")->languageSelected();
+        Q_EMIT graphObject<EulaWidget>(screens, "EulaWidget")->acceptEula();
         return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); },
                                15000);
     }
@@ -91,6 +96,7 @@ public:
     }
 
     VirtualSpeakerProcess speaker;
+    ScreenGraphInputs inputs;
     ScreenBuilder screens;
     IoBuilder io;
     QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
@@ -125,7 +131,8 @@ private Q_SLOTS:
         const QString accented = QStringLiteral("Café Tavrin");
         UpdateFlow flow(quickUpdate + QStringList{"--name", accented});
         QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
-        UpdateProgressWidget* progress = flow.screens.updateProgressWidget();
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         QList<int> percents;
         QObject::connect(progress->poller(), &UpdateStatusPoller::sigTransitionToLoading,
                          [&](uint percent) { percents << int(percent); });
@@ -136,7 +143,8 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(!flow.isIn("UpdateProgress"), kUpdateTimeout);
         QVERIFY(flow.isIn("UpdateSuccess"));
-        QCOMPARE(flow.screens.dialogStack()->currentWidget(), flow.screens.updateSuccessfulWidget());
+        QCOMPARE(graphObject<QStackedWidget>(flow.screens, "DialogStack")->currentWidget(),
+                 graphObject<UpdateSuccessfulWidget>(flow.screens, "UpdateSuccessfulWidget"));
         QVERIFY(flow.speaker.events().contains(QStringLiteral("restart update")));
         QCOMPARE(flow.speakerSetting("sw-version"), QStringLiteral("2.5.3"));
         QVERIFY(!percents.isEmpty());
@@ -153,7 +161,8 @@ private Q_SLOTS:
         QSignalSpy wifiUp(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted);
         Q_EMIT flow.button.clicked();
         QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 1, kUpdateTimeout);
-        UpdateUnsuccessfulWidget* failed = flow.screens.updateUnsuccessfulWidget();
+        UpdateUnsuccessfulWidget* failed =
+            graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
         QCOMPARE(failed->failureCode(), 3);
         QCOMPARE(failed->failureMessageId(), QStringLiteral("00101"));
         failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"))->click();
@@ -168,7 +177,8 @@ private Q_SLOTS:
     {
         UpdateFlow flow(quickUpdate + QStringList{"--restart-result", "never"});
         QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
-        UpdateProgressWidget* progress = flow.screens.updateProgressWidget();
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         // The restart time sizes the dark timer when the update is accepted; shortened here.
         QObject::connect(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted,
                          [&flow] { flow.update->setDarkTimerInterval(3000); });
@@ -176,8 +186,9 @@ private Q_SLOTS:
         Q_EMIT flow.button.clicked();
         QTRY_VERIFY(flow.isIn("UpdateProgress"));
         QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateUnsuccess"), kUpdateTimeout);
-        UpdateUnsuccessfulWidget* failed = flow.screens.updateUnsuccessfulWidget();
-        QCOMPARE(flow.screens.dialogStack()->currentWidget(), failed);
+        UpdateUnsuccessfulWidget* failed =
+            graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget");
+        QCOMPARE(graphObject<QStackedWidget>(flow.screens, "DialogStack")->currentWidget(), failed);
         QVERIFY(!failed->failureMessageId().isEmpty());
         auto* tryAgain = failed->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"));
         QVERIFY(tryAgain && tryAgain->isEnabled());

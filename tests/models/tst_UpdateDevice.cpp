@@ -3,6 +3,7 @@
 #include "ModelFixture.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UpdatePollerLog.h"
 #include "UpdateStatusPoller.h"
 
 #include <QtTest>
@@ -18,28 +19,6 @@ QByteArray updateReply(const QString& word, int percent, const QString& ret = QS
         .arg(ret)
         .toUtf8();
 }
-
-// The poller's transitions as "checking", "loading 80", "updated", ...
-struct TransitionLog
-{
-    explicit TransitionLog(UpdateStatusPoller& poller)
-    {
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToCheckng, [this] { log << "checking"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToNoUpdate,
-                         [this] { log << "noupdate"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToLoading,
-                         [this](uint pct) { log << QStringLiteral("loading %1").arg(pct); });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToInstallng,
-                         [this](uint pct) { log << QStringLiteral("installing %1").arg(pct); });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToUpdated, [this] { log << "updated"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToUpdateFailed,
-                         [this] { log << "failed"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToIdle, [this] { log << "idle"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigFailSafeTimerExpired,
-                         [this] { log << "fail-safe"; });
-    }
-    QStringList log;
-};
 
 // The update trio on a scripted speaker that is on its Wi-Fi network.
 struct UpdateRig
@@ -139,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(bool, stillPolling);
         UpdateRig rig;
-        TransitionLog transitions(rig.poller);
+        UpdatePollerLog transitions(rig.poller);
         rig.startUpdate();
         QVERIFY(rig.poller.isPolling());
         QCOMPARE(rig.status->getUpdatingStatus(), BramletUpdatingStatus::Updating);
@@ -324,7 +303,7 @@ private Q_SLOTS:
     void darkTimerWhileTheSpeakerIsAway()
     {
         UpdateRig rig;
-        TransitionLog transitions(rig.poller);
+        UpdatePollerLog transitions(rig.poller);
         rig.startUpdate(40);
         rig.poll(QStringLiteral("installing"), 90);
         rig.f.unplug();
@@ -341,7 +320,7 @@ private Q_SLOTS:
 
         // Never back: the dark timer ends the update.
         UpdateRig lost;
-        TransitionLog lostTransitions(lost.poller);
+        UpdatePollerLog lostTransitions(lost.poller);
         lost.startUpdate(40);
         lost.poll(QStringLiteral("installing"), 90);
         lost.model->setDarkTimerInterval(100);

@@ -5,6 +5,7 @@
 #include "LoggerFactory.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UpdatePollerLog.h"
 #include "UpdateStatusPoller.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
@@ -43,19 +44,6 @@ struct UpdateRig
         poller.setPollInterval(300);
         QObject::connect(&controller, &UpdateDeviceController::sigUpdateDeviceStarted, &poller,
                          &UpdateStatusPoller::startPolling);
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToCheckng, [this] { log << "checking"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToNoUpdate,
-                         [this] { log << "noupdate"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToLoading,
-                         [this](uint pct) { log << QStringLiteral("loading %1").arg(pct); });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToInstallng,
-                         [this](uint pct) { log << QStringLiteral("installing %1").arg(pct); });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToUpdated, [this] { log << "updated"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToUpdateFailed,
-                         [this] { log << "failed"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigTransitionToIdle, [this] { log << "idle"; });
-        QObject::connect(&poller, &UpdateStatusPoller::sigFailSafeTimerExpired,
-                         [this] { log << "fail-safe"; });
         QObject::connect(&controller, &UpdateDeviceController::sigFailSafeTimerExpired,
                          [this] { log << "fail-safe"; });
         // Only notifications may find the port in time.
@@ -80,7 +68,8 @@ struct UpdateRig
     QSharedPointer<UpdateDeviceModel> model{new UpdateDeviceModel};
     UpdateDeviceController controller;
     UpdateStatusPoller poller;
-    QStringList log;
+    UpdatePollerLog pollerLog{poller};
+    QStringList& log = pollerLog.log;
 };
 
 const QStringList quickUpdate{"--wifi",    "connected", "--reboot-time", "10",   "--check-ms",   "400",

@@ -31,12 +31,6 @@ QByteArray unescapedValue(const QByteArray& request)
     return value;
 }
 
-QString methodOf(const QByteArray& request)
-{
-    static const QRegularExpression name(QStringLiteral("<name>(.*?)</name>"));
-    return name.match(QString::fromUtf8(request)).captured(1);
-}
-
 QStringList* capturedMessages = nullptr;
 
 void captureMessage(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -70,7 +64,7 @@ struct SpeakerRig
     {
         QStringList out;
         for (const QByteArray& request : speaker.requests()) {
-            const QString method = methodOf(request);
+            const QString method = VirtualSpeakerProcess::methodOf(request);
             if (method == QLatin1String("GetMode"))
                 continue;
             const QString value = QString::fromUtf8(unescapedValue(request));
@@ -275,7 +269,7 @@ private Q_SLOTS:
 
             QByteArray onTheWire;
             for (const QByteArray& request : rig.speaker.requests()) {
-                if (methodOf(request) == QLatin1String("SetPassphrase"))
+                if (VirtualSpeakerProcess::methodOf(request) == QLatin1String("SetPassphrase"))
                     onTheWire = unescapedValue(request);
             }
             QCOMPARE(onTheWire, passphrase.toUtf8());

@@ -1,4 +1,6 @@
 // GLib uses "signals" as a name, which Qt's keyword macro would break: GLib goes first.
+#include "UmockdevProbe.h"
+
 #include <umockdev.h>
 
 #include "LinuxCsrDevice.h"
@@ -59,11 +61,7 @@ void LinuxCsrUsbInterfaceTest::initTestCase()
 {
     qRegisterMetaType<ICsrDevice*>();
     qRegisterMetaType<SerialPortInfo>();
-    UMockdevTestbed* probe = umockdev_testbed_new();
-    gchar* path = umockdev_testbed_add_device(probe, "platform", "tavrinprobe", nullptr, nullptr, nullptr);
-    const bool mocked = ::access(path, F_OK) == 0;
-    g_free(path);
-    g_object_unref(probe);
+    const bool mocked = umockdevIsPreloaded();
     if (!mocked)
         QSKIP("needs umockdev's preload library (LD_PRELOAD=libumockdev-preload.so.0 or umockdev-wrapper)");
 }

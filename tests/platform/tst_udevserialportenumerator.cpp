@@ -1,4 +1,6 @@
 // GLib uses "signals" as a name, which Qt's keyword macro would break: GLib goes first.
+#include "UmockdevProbe.h"
+
 #include <umockdev.h>
 
 #include "UdevSerialPortEnumerator.h"
@@ -37,13 +39,7 @@ private:
 void UdevSerialPortEnumeratorTest::initTestCase()
 {
     qRegisterMetaType<SerialPortInfo>();
-    // umockdev_in_mock_environment() says no even under the preload here, so look for a device
-    // that only exists in a test bed.
-    UMockdevTestbed* probe = umockdev_testbed_new();
-    gchar* path = umockdev_testbed_add_device(probe, "platform", "tavrinprobe", nullptr, nullptr, nullptr);
-    mMocked = ::access(path, F_OK) == 0;
-    g_free(path);
-    g_object_unref(probe);
+    mMocked = umockdevIsPreloaded();
 }
 
 void UdevSerialPortEnumeratorTest::init()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -21,6 +22,12 @@ VirtualSpeakerProcess::VirtualSpeakerProcess(QObject* parent)
 VirtualSpeakerProcess::~VirtualSpeakerProcess()
 {
     stop();
+}
+
+QString VirtualSpeakerProcess::methodOf(const QByteArray& message)
+{
+    static const QRegularExpression name(QStringLiteral("<name>(.*?)</name>"));
+    return name.match(QString::fromUtf8(message)).captured(1);
 }
 
 QString VirtualSpeakerProcess::program()

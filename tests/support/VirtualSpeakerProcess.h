@@ -42,6 +42,8 @@ public:
 
     // The binary named by $VIRTUAL_SPEAKER; empty when the variable is not set.
     static QString program();
+    // The method a request or an answer names ("SetSSID"), or empty.
+    static QString methodOf(const QByteArray& message);
 
     // Options added after the ones the fixture sets itself (--link, --transcript, --scenario).
     void setArguments(const QStringList& arguments);

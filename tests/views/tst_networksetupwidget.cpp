@@ -1,10 +1,11 @@
-#include "HostileTexts.h"
 #include "CapsLockIndicator.h"
+#include "HostileTexts.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "OutsideText.h"
 #include "QuietPlatformWarnings.h"
+#include "TypeText.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
 
@@ -51,18 +52,6 @@ BramletAccessPointInfo point(const QString& ssid, const char* security, int qual
     info.cipher = QString::fromLatin1(qstrcmp(security, "WPAPSK") == 0 ? "AES" : "");
     info.quality = quality;
     return info;
-}
-
-// Types as the user would, so that the edit handlers run; QTest::keyClicks takes ASCII only.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
 }
 
 QStringList gCaptured;

@@ -4,6 +4,7 @@
 #include "LoggerFactory.h"
 #include "ManualNetworkSetupWidget.h"
 #include "SerialPortConnection.h"
+#include "TypeText.h"
 #include "VirtualSpeakerProcess.h"
 #include "WifiProfileController.h"
 #include "WifiProfileModel.h"
@@ -32,23 +33,6 @@ QByteArray unescapedValue(const QByteArray& request)
     value.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
     value.replace("&amp;", "&");
     return value;
-}
-
-// Types like a keyboard with any layout: QTest::keyClicks takes only ASCII.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-QString methodOf(const QByteArray& request)
-{
-    static const QRegularExpression name(QStringLiteral("<name>(.*?)</name>"));
-    return name.match(QString::fromUtf8(request)).captured(1);
 }
 
 // Both screens on the application's models, over a real serial link to the virtual speaker.
@@ -81,7 +65,7 @@ struct ScreensRig
         QStringList out;
         bool started = false;
         for (const QByteArray& request : speaker.requests()) {
-            const QString method = methodOf(request);
+            const QString method = VirtualSpeakerProcess::methodOf(request);
             started = started || method == QLatin1String("SetDHCP") || method == QLatin1String("SetSSID");
             if (started) {
                 out << (method + QLatin1Char(' ') + QString::fromUtf8(unescapedValue(request))).trimmed();
@@ -92,7 +76,7 @@ struct ScreensRig
     QByteArray sentValue(const QString& method) const
     {
         for (const QByteArray& request : speaker.requests()) {
-            if (methodOf(request) == method) {
+            if (VirtualSpeakerProcess::methodOf(request) == method) {
                 return unescapedValue(request);
             }
         }
@@ -194,8 +178,9 @@ private Q_SLOTS:
         // The screen moves on only once the speaker has answered "NetCfgFin".
         QString lastRequestWhenConnecting;
         QObject context;
-        connect(&rig.manual, &ManualNetworkSetupWidget::connectNetwork, &context,
-                [&] { lastRequestWhenConnecting = methodOf(rig.speaker.requests().constLast()); });
+        connect(&rig.manual, &ManualNetworkSetupWidget::connectNetwork, &context, [&] {
+            lastRequestWhenConnecting = VirtualSpeakerProcess::methodOf(rig.speaker.requests().constLast());
+        });
 
         QTest::keyClick(ScreensRig::child<QLineEdit>(&rig.manual, "MN_LineEdit_DeviceName"), Qt::Key_Return);
         QCOMPARE(connectNetwork.size(), 0);
