@@ -4,10 +4,12 @@
 #include "ModelBuilder.h"
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
 
+class ComputerNetworkModel;
 class MainWindow;
 class ScreenBuilder;
 class UsbBramletStateMonitor;
@@ -54,6 +56,7 @@ private:
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
+    QSharedPointer<ComputerNetworkModel> mComputerNetwork;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "NetworkSetupWidget.h"
 
 #include "CapsLockIndicator.h"
+#include "ComputerNetworkHints.h"
 #include "NetworkSetupScreenManager.h"
 #include "OutsideText.h"
 #include "StyleSheets.h"
@@ -69,8 +70,22 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     mUi->NS_Label_CapsLock->hide();
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
+    mComputerHints = new ComputerNetworkHints(
+        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword, mUi->NS_Label_ComputerPassword,
+         mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
+        this);
+    connect(mComputerHints, &ComputerNetworkHints::passwordFilled, this, [this] {
+        mPreviousPassword = mUi->NS_LineEdit_Password->text();
+        connectRule();
+        updateToolTips();
+    });
     setConnectEnabled(false);
     retranslate();
+}
+
+void NetworkSetupWidget::setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model)
+{
+    mComputerHints->setModel(model);
 }
 
 NetworkSetupWidget::~NetworkSetupWidget() = default;
@@ -101,7 +116,8 @@ void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
     if (!mFooterLinks.isEmpty()) {
         ring << mFooterLinks.constLast();
     }
-    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password << mUi->NS_CheckBox_Show
+    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password
+         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show
          << mUi->NS_PushButton_1 << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
     for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
         ring << mFooterLinks.at(i);
@@ -165,6 +181,9 @@ void NetworkSetupWidget::retranslate()
     }
     mUi->NS_Label_CapsLock->setAccessibleName(mUi->NS_Label_CapsLock->text());
     connectRule();
+    if (mComputerHints) {
+        mComputerHints->retranslate();
+    }
 }
 
 void NetworkSetupWidget::activateWidget()
@@ -193,6 +212,7 @@ void NetworkSetupWidget::activateWidget()
     if (mManager) {
         mManager->startFetching();
     }
+    mComputerHints->activate();
     refresh();
     Q_EMIT updateScreenTitle(kTitleId);
 }
@@ -243,6 +263,7 @@ void NetworkSetupWidget::refresh()
         mBusyShown = true;
         Q_EMIT busyFetchingData();
     }
+    mComputerHints->update(mManager->haveNetworkData());
 }
 
 void NetworkSetupWidget::refillList()
@@ -451,6 +472,7 @@ void NetworkSetupWidget::on_NS_ComboBox_NetworkList_currentIndexChanged(int)
     mPreviousPassword.clear();
     passwordAreaRule();
     connectRule();
+    mComputerHints->update(mManager && mManager->haveNetworkData());
 }
 
 void NetworkSetupWidget::on_NS_CheckBox_Show_clicked(bool checked)

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class ComputerNetworkHints;
+class ComputerNetworkModel;
 class NetworkSetupScreenManager;
 class QFontMetrics;
 class QKeyEvent;
@@ -37,6 +39,9 @@ public:
     ~NetworkSetupWidget() override;
 
     void setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
+    // This computer's own network, to preselect and explain; without it the screen is as before.
+    void setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model);
+    ComputerNetworkHints* computerNetworkHints() const { return mComputerHints; }
     // The swoosh frame's three footer links, in order; they close the Tab ring.
     void setFooterLinks(const QList<QWidget*>& links);
 
@@ -102,4 +107,5 @@ private:
     bool mNameEdited = false;
     bool mBusyShown = false;
     bool mPopupChoicePending = false;
+    ComputerNetworkHints* mComputerHints = nullptr;
 };
