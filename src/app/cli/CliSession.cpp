@@ -13,6 +13,7 @@
 #include "MacAddressModel.h"
 #include "ProductIdModel.h"
 #include "ProtocolVersionModel.h"
+#include "SameNetworkRule.h"
 #include "SerialNumberModel.h"
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
@@ -38,6 +39,8 @@ constexpr int scanTimeoutMs = 60000;
 constexpr int scanAnswersToFind = 3;
 constexpr int cancelWaitMs = 3000;
 constexpr int byeWaitMs = 2000;
+// For the joined speaker's address (asked once it reports "connected").
+constexpr int addressWaitMs = 10000;
 
 QString linkWord(BramletConnection::BramletConnectionState state)
 {
@@ -519,7 +522,9 @@ void CliSession::checkScan()
             return;
         }
         for (const BramletAccessPointInfo& network : list.list()) {
-            if (network.ssid == mOptions.ssid) {
+            const bool named = mOptions.ssidBytes.isEmpty() ? network.ssid == mOptions.ssid
+                                                            : network.ssidWireBytes() == mOptions.ssidBytes;
+            if (named) {
                 list.stopPolling();
                 sendProfile(network.securityType, network.cipher);
                 return;
@@ -586,7 +591,9 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
         setupDone(CliExitCode::InvalidInput, QStringLiteral("invalid-passphrase"));
         return;
     }
-    const WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
+    WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
+    if (!mOptions.ssidBytes.isEmpty())
+        profile.ssidBytes = mOptions.ssidBytes;
     mWork = Work::SetupSend;
     if (mOptions.staticAddress || mOptions.proxyGiven)
         mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
@@ -625,12 +632,33 @@ void CliSession::joinOutcome(bool connected, const QString& outcome)
     mJoin.stopPolling();
     if (connected) {
         mReport.message(CliMessages::joined(mSsid));
-        setupDone(CliExitCode::Done, outcome);
+        whenAddressKnown([this, outcome] { setupDone(CliExitCode::Done, outcome); });
         return;
     }
     mReport.message(CliMessages::joinFailed(mSsid));
     // A speaker given a wrong password keeps trying; the cancel stops it.
     cancelProfileThen([this, outcome] { setupDone(CliExitCode::JoinFailed, outcome); });
+}
+
+void CliSession::whenAddressKnown(const std::function<void()>& next)
+{
+    IpAddressModel* address = mModels.getIpAddressModel().data();
+    if (address->hasValue()) {
+        next();
+        return;
+    }
+    auto once = std::make_shared<bool>(false);
+    auto finish = [once, next] {
+        if (*once)
+            return;
+        *once = true;
+        next();
+    };
+    connect(address, &IpAddressModel::sigNewIpAddress, this, finish, Qt::SingleShotConnection);
+    QTimer::singleShot(scaled(addressWaitMs), this, finish);
+    address->value();
+    // The address is asked once the status says "connected"; the heartbeat may be seconds away.
+    mModels.getBramletStatusModel()->heartbeat();
 }
 
 void CliSession::cancelProfileThen(const std::function<void()>& next)
@@ -701,13 +729,27 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     const double seconds = mSetupClock.isValid() ? double(mSetupClock.elapsed()) / 1000.0 : 0.0;
     mReport.result(
         QStringLiteral("%1\t%2\t%3\t%4s").arg(mSerial, mName, outcome, QString::number(seconds, 'f', 1)));
-    mReport.document({{"serialNumber", mSerial},
-                      {"name", mName},
-                      {"port", mManager->chosenPort()},
-                      {"ssid", mSsid},
-                      {"outcome", outcome},
-                      {"seconds", seconds},
-                      {"exitCode", int(code)}});
+    QJsonObject document{{"serialNumber", mSerial},
+                         {"name", mName},
+                         {"port", mManager->chosenPort()},
+                         {"ssid", mSsid},
+                         {"outcome", outcome},
+                         {"seconds", seconds},
+                         {"exitCode", int(code)}};
+    // Where the speaker landed, next to this computer's own network.
+    QString address;
+    const bool joined = code == CliExitCode::Done && mModels.getIpAddressModel()->getValue(address);
+    document.insert(QLatin1String("ipAddress"), joined ? QJsonValue(address) : QJsonValue());
+    document.insert(QLatin1String("computerSubnet"),
+                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(mComputerNetwork.ipv4Address,
+                                                                                   mComputerNetwork.ipv4Prefix))
+                                           : QJsonValue());
+    document.insert(QLatin1String("sameNetwork"),
+                    SameNetworkRule::word(joined && mComputerNetwork.known
+                                              ? SameNetworkRule::judge(mComputerNetwork.ipv4Address,
+                                                                       mComputerNetwork.ipv4Prefix, address)
+                                              : SameNetworkRule::Verdict::Unknown));
+    mReport.document(document);
     if (!mOptions.repeat || mInterruptCode != 0) {
         end(code);
         return;
