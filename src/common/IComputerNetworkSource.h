@@ -6,8 +6,9 @@
 #include <QString>
 
 // What this computer knows about its own Wi-Fi network. Every call returns at once; the answer
-// comes as a signal, exactly once per call, also when the service is missing (then as "not
-// known" or "unavailable", never as an error). The password is handed on only by
+// comes later as a signal, also when the service is missing (then as "not known" or
+// "unavailable", never as an error). A refresh asked while another is out replaces it: one
+// answer serves both. The password is handed on only by
 // secretDelivered() and is never written to any log.
 class IComputerNetworkSource : public QObject
 {
