@@ -12,6 +12,7 @@ packages=(
     libgl-dev libudev-dev libxcb-xkb-dev umockdev libumockdev-dev
     fonts-dejavu-core fonts-liberation2 fonts-noto-cjk fonts-thai-tlwg xvfb xauth socat
     desktop-file-utils appstream dpkg-dev man-db file ccache lintian
+    dbus-daemon python3-dbusmock
 )
 
 missing=()

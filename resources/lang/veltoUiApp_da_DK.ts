@@ -706,6 +706,56 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00867</source>
         <translation>Prøv '%1 --help' for at få flere oplysninger.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Brug det Wi-Fi-netværk, denne computer er på, med den sikkerhed, højttaleren ser for det.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Hent den gemte adgangskode til denne computers Wi-Fi-netværk fra NetworkManager. Spørger aldrig.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Denne computers netværk</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Denne computer er på %1 ved 5 GHz; højttaleren kan kun bruge 2,4 GHz-netværk. Vælg routerens navn for 2,4 GHz-netværket.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 er et skjult netværk: vælg Andet…, så er navnet udfyldt.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Højttaleren kan endnu ikke se %1. Flyt højttaleren tættere på routeren; listen opdateres af sig selv.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Brug denne computers adgangskode</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Denne computer delte ikke adgangskoden; skriv den selv.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager melder intet Wi-Fi-netværk for denne computer.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager nægtede at dele den gemte adgangskode til denne computers netværk.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager har ingen gemt adgangskode til denne computers netværk.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00182</source>
         <translation>Viser konfigurationsprogrammet på det valgte sprog og fortsætter.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Højttalerens adresse: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Højttaleren er på samme netværk som denne computer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Højttaleren er ikke på denne computers netværk: højttalerens adresse er %1, og denne computer er på %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,56 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00867</source>
         <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Das WLAN-Netzwerk dieses Computers verwenden, mit der Sicherheit, die der Lautsprecher dafür sieht.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Das gespeicherte Passwort des WLAN-Netzwerks dieses Computers von NetworkManager holen. Fragt nie nach.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Netzwerk dieses Computers</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Dieser Computer ist mit %1 im 5-GHz-Band verbunden; der Lautsprecher nutzt nur 2,4-GHz-Netzwerke. Wählen Sie den 2,4-GHz-Netzwerknamen Ihres Routers.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 ist ein verborgenes Netzwerk: Wählen Sie Anderes…, dann ist der Name bereits eingetragen.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Der Lautsprecher sieht %1 noch nicht. Stellen Sie den Lautsprecher näher an den Router; die Liste erneuert sich von selbst.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Passwort dieses Computers verwenden</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Dieser Computer hat das Passwort nicht freigegeben; bitte geben Sie es ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager meldet kein WLAN-Netzwerk für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager hat sich geweigert, das gespeicherte Passwort des Netzwerks dieses Computers freizugeben.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager hat kein gespeichertes Passwort für das Netzwerk dieses Computers.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00182</source>
         <translation>Zeigt das Einrichtungsprogramm in der gewählten Sprache an und fährt fort.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Adresse des Lautsprechers: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Der Lautsprecher ist im selben Netzwerk wie dieser Computer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Der Lautsprecher ist nicht im Netzwerk dieses Computers: Die Adresse des Lautsprechers ist %1, dieser Computer ist in %2 (%3).</translation>
     </message>
 </context>
 <context>

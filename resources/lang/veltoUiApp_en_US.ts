@@ -706,6 +706,56 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00867</source>
         <translation>Try '%1 --help'.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Use the Wi-Fi network this computer is on, with the security the speaker sees for it.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Take the saved password of this computer's Wi-Fi network from NetworkManager. Never prompts.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>This computer's network</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>This computer is on %1 at 5 GHz; the speaker joins 2.4 GHz networks only. Choose your router's 2.4 GHz network name.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 is a hidden network: choose Other… and its name is filled in.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>The speaker cannot see %1 yet. Move the speaker closer to the router; the list refreshes by itself.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Use this computer's password</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>This computer did not share the password; type it.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager reports no Wi-Fi network for this computer.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager refused to share the saved password of this computer's network.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager holds no saved password for this computer's network.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00182</source>
         <translation>Shows the setup program in the selected language and continues.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>The speaker's address: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>The speaker is on the same network as this computer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>The speaker is not on this computer's network: the speaker's address is %1, and this computer is on %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,56 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00867</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Usa la red Wi-Fi en la que está este ordenador, con la seguridad que el altavoz ve para ella.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Toma de NetworkManager la contraseña guardada de la red Wi-Fi de este ordenador. Nunca la pide.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Red de este ordenador</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Este ordenador está en %1 a 5 GHz; el altavoz solo se conecta a redes de 2,4 GHz. Elija el nombre de red de 2,4 GHz de su router.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 es una red oculta: elija Otra… y su nombre ya estará rellenado.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>El altavoz aún no ve %1. Acerque el altavoz al router; la lista se renueva sola.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Usar la contraseña de este ordenador</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Este ordenador no ha compartido la contraseña; introdúzcala.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager no indica ninguna red Wi-Fi para este ordenador.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager se ha negado a compartir la contraseña guardada de la red de este ordenador.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager no tiene ninguna contraseña guardada para la red de este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00182</source>
         <translation>Muestra el programa de configuración en el idioma seleccionado y continúa.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Dirección del altavoz: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>El altavoz está en la misma red que este ordenador.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>El altavoz no está en la red de este ordenador: la dirección del altavoz es %1 y este ordenador está en %2 (%3).</translation>
     </message>
 </context>
 <context>

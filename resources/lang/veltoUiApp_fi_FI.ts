@@ -706,6 +706,56 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00867</source>
         <translation>Lisätietoja: '%1 --help'.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Käytä Wi-Fi-verkkoa, jossa tämä tietokone on, sillä suojauksella, jonka kaiutin näkee sille.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Hae tämän tietokoneen Wi-Fi-verkon tallennettu salasana NetworkManagerilta. Ei koskaan kysy.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Tämän tietokoneen verkko</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Tämä tietokone on verkossa %1 5 GHz:n taajuudella; kaiutin liittyy vain 2,4 GHz:n verkkoihin. Valitse reitittimesi 2,4 GHz:n verkon nimi.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 on piilotettu verkko: valitse Muu…, niin sen nimi on valmiiksi täytetty.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Kaiutin ei vielä näe verkkoa %1. Siirrä kaiutin lähemmäs reititintä; luettelo uusiutuu itsestään.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Käytä tämän tietokoneen salasanaa</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Tämä tietokone ei jakanut salasanaa; kirjoita se.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager ei ilmoita tälle tietokoneelle Wi-Fi-verkkoa.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager kieltäytyi jakamasta tämän tietokoneen verkon tallennettua salasanaa.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManagerilla ei ole tallennettua salasanaa tämän tietokoneen verkolle.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00182</source>
         <translation>Näyttää asennusohjelman valitulla kielellä ja jatkaa.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Kaiuttimen osoite: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Kaiutin on samassa verkossa kuin tämä tietokone.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Kaiutin ei ole tämän tietokoneen verkossa: kaiuttimen osoite on %1, ja tämä tietokone on verkossa %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,56 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00867</source>
         <translation>Pour en savoir plus, essayez « %1 --help ».</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Utilise le réseau Wi-Fi de cet ordinateur, avec la sécurité que l'enceinte voit pour lui.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Prend dans NetworkManager le mot de passe enregistré du réseau Wi-Fi de cet ordinateur. Ne le demande jamais.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Réseau de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Cet ordinateur est sur %1 en 5 GHz ; l'enceinte ne rejoint que les réseaux 2,4 GHz. Choisissez le nom du réseau 2,4 GHz de votre routeur.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 est un réseau masqué : choisissez Autre… et son nom sera déjà saisi.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>L'enceinte ne voit pas encore %1. Rapprochez l'enceinte du routeur ; la liste se renouvelle d'elle-même.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Utiliser le mot de passe de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Cet ordinateur n'a pas partagé le mot de passe ; saisissez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager n'indique aucun réseau Wi-Fi pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager a refusé de partager le mot de passe enregistré du réseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager ne détient aucun mot de passe enregistré pour le réseau de cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00182</source>
         <translation>Affiche le programme de configuration dans la langue choisie et continue.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Adresse de l'enceinte : %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>L'enceinte est sur le même réseau que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>L'enceinte n'est pas sur le réseau de cet ordinateur : l'adresse de l'enceinte est %1, et cet ordinateur est sur %2 (%3).</translation>
     </message>
 </context>
 <context>

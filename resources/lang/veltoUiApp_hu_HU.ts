@@ -706,6 +706,56 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00867</source>
         <translation>További információ: „%1 --help”.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Annak a Wi-Fi-hálózatnak a használata, amelyen ez a számítógép van, a hangszóró által látott biztonsági típussal.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>A számítógép Wi-Fi-hálózatának mentett jelszava a NetworkManagertől. Soha nem kérdez rá.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Ennek a számítógépnek a hálózata</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Ez a számítógép a(z) %1 hálózaton van 5 GHz-en; a hangszóró csak 2,4 GHz-es hálózatokhoz csatlakozik. Válassza az útválasztó 2,4 GHz-es hálózatnevét.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>A(z) %1 rejtett hálózat: válassza az Egyéb… lehetőséget, és a neve már ki lesz töltve.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>A hangszóró még nem látja a(z) %1 hálózatot. Vigye a hangszórót közelebb az útválasztóhoz; a lista magától megújul.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>A számítógép jelszavának használata</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Ez a számítógép nem osztotta meg a jelszót; írja be.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>A NetworkManager nem jelez Wi-Fi-hálózatot ehhez a számítógéphez.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>A NetworkManager megtagadta a számítógép hálózata mentett jelszavának megosztását.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>A NetworkManager nem tárol mentett jelszót a számítógép hálózatához.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00182</source>
         <translation>A kiválasztott nyelven jeleníti meg a beállítóalkalmazást, és továbblép.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>A hangszóró címe: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>A hangszóró ugyanazon a hálózaton van, mint ez a számítógép.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>A hangszóró nincs a számítógép hálózatán: a hangszóró címe %1, ez a számítógép pedig a(z) %2 (%3) hálózaton van.</translation>
     </message>
 </context>
 <context>

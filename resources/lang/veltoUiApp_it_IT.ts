@@ -706,6 +706,56 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00867</source>
         <translation>Per maggiori informazioni, provare '%1 --help'.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Usa la rete Wi-Fi a cui è connesso questo computer, con la sicurezza che il diffusore vede per essa.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Prende da NetworkManager la password salvata della rete Wi-Fi di questo computer. Non la chiede mai.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Rete di questo computer</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Questo computer è connesso a %1 a 5 GHz; il diffusore si collega solo a reti a 2,4 GHz. Scegliere il nome della rete a 2,4 GHz del router.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 è una rete nascosta: scegliere Altra… e il nome sarà già compilato.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Il diffusore non vede ancora %1. Avvicinare il diffusore al router; l'elenco si rinnova da solo.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Usa la password di questo computer</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Questo computer non ha condiviso la password; digitarla.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager non indica alcuna rete Wi-Fi per questo computer.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager ha rifiutato di condividere la password salvata della rete di questo computer.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager non ha alcuna password salvata per la rete di questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00182</source>
         <translation>Mostra il programma di configurazione nella lingua selezionata e prosegue.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Indirizzo del diffusore: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Il diffusore è sulla stessa rete di questo computer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Il diffusore non è sulla rete di questo computer: l'indirizzo del diffusore è %1 e questo computer è su %2 (%3).</translation>
     </message>
 </context>
 <context>

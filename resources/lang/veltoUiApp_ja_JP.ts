@@ -706,6 +706,56 @@
         <source>00867</source>
         <translation>詳しくは「%1 --help」を実行してください。</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>このコンピューターが接続している Wi-Fi ネットワークを、スピーカーから見えるセキュリティで使用します。</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>このコンピューターの Wi-Fi ネットワークの保存済みパスワードを NetworkManager から取得します。入力を求めることはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>このコンピューターのネットワーク</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>このコンピューターは 5 GHz の %1 に接続しています。スピーカーが接続できるのは 2.4 GHz のネットワークだけです。ルーターの 2.4 GHz のネットワーク名を選択してください。</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 は非公開のネットワークです。「その他…」を選ぶと名前が入力されます。</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>スピーカーからはまだ %1 が見えません。スピーカーをルーターに近づけてください。一覧は自動で新しくなります。</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>このコンピューターのパスワードを使用</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>このコンピューターはパスワードを共有しませんでした。パスワードを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager は、このコンピューターの Wi-Fi ネットワークを報告していません。</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager は、このコンピューターのネットワークの保存済みパスワードの共有を拒否しました。</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager には、このコンピューターのネットワークの保存済みパスワードがありません。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@
     <message>
         <source>00182</source>
         <translation>選択した言語でセットアッププログラムを表示し、次に進みます。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>スピーカーのアドレス：%1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>スピーカーはこのコンピューターと同じネットワークにあります。</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>スピーカーはこのコンピューターのネットワーク上にありません。スピーカーのアドレスは %1、このコンピューターは %2（%3）上にあります。</translation>
     </message>
 </context>
 <context>

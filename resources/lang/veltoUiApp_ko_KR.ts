@@ -706,6 +706,56 @@
         <source>00867</source>
         <translation>자세한 내용은 '%1 --help'를 실행하세요.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>이 컴퓨터가 연결된 Wi-Fi 네트워크를 스피커가 인식한 보안 방식으로 사용합니다.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>이 컴퓨터의 Wi-Fi 네트워크에 저장된 비밀번호를 NetworkManager에서 가져옵니다. 입력을 요청하지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>이 컴퓨터의 네트워크</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>이 컴퓨터는 5GHz의 %1에 연결되어 있습니다. 스피커는 2.4GHz 네트워크에만 연결할 수 있습니다. 라우터의 2.4GHz 네트워크 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1은(는) 숨겨진 네트워크입니다. 기타…를 선택하면 이름이 채워집니다.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>스피커에서 아직 %1이(가) 보이지 않습니다. 스피커를 라우터 가까이로 옮기세요. 목록은 자동으로 새로 고쳐집니다.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>이 컴퓨터의 비밀번호 사용</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>이 컴퓨터가 비밀번호를 공유하지 않았습니다. 직접 입력하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager가 이 컴퓨터의 Wi-Fi 네트워크를 알려 주지 않습니다.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager가 이 컴퓨터 네트워크의 저장된 비밀번호 공유를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager에 이 컴퓨터 네트워크의 저장된 비밀번호가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@
     <message>
         <source>00182</source>
         <translation>선택한 언어로 설정 프로그램을 표시하고 계속합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>스피커 주소: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>스피커가 이 컴퓨터와 같은 네트워크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>스피커가 이 컴퓨터의 네트워크에 있지 않습니다. 스피커 주소는 %1이고, 이 컴퓨터는 %2(%3)에 있습니다.</translation>
     </message>
 </context>
 <context>

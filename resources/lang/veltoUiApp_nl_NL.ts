@@ -706,6 +706,56 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00867</source>
         <translation>Probeer '%1 --help' voor meer informatie.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Het wifi-netwerk van deze computer gebruiken, met de beveiliging die de luidspreker ervoor ziet.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Het opgeslagen wachtwoord van het wifi-netwerk van deze computer uit NetworkManager halen. Vraagt er nooit om.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Netwerk van deze computer</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Deze computer is verbonden met %1 op 5 GHz; de luidspreker maakt alleen verbinding met 2,4 GHz-netwerken. Kies de 2,4 GHz-netwerknaam van uw router.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 is een verborgen netwerk: kies Overig… en de naam is al ingevuld.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>De luidspreker ziet %1 nog niet. Zet de luidspreker dichter bij de router; de lijst wordt vanzelf vernieuwd.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Wachtwoord van deze computer gebruiken</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Deze computer heeft het wachtwoord niet gedeeld; typ het zelf.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager meldt geen wifi-netwerk voor deze computer.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager weigerde het opgeslagen wachtwoord van het netwerk van deze computer te delen.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager heeft geen opgeslagen wachtwoord voor het netwerk van deze computer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00182</source>
         <translation>Toont het installatieprogramma in de gekozen taal en gaat verder.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Adres van de luidspreker: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>De luidspreker zit op hetzelfde netwerk als deze computer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>De luidspreker zit niet op het netwerk van deze computer: het adres van de luidspreker is %1 en deze computer zit op %2 (%3).</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,56 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00867</source>
         <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Używa sieci Wi-Fi, w której jest ten komputer, z zabezpieczeniami widzianymi przez głośnik.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Pobiera z NetworkManagera zapisane hasło sieci Wi-Fi tego komputera. Nigdy o nie nie pyta.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Sieć tego komputera</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Ten komputer jest połączony z %1 w paśmie 5 GHz; głośnik łączy się tylko z sieciami 2,4 GHz. Wybierz nazwę sieci 2,4 GHz swojego routera.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 to sieć ukryta: wybierz Inna…, a jej nazwa zostanie wpisana.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Głośnik jeszcze nie widzi %1. Przysuń głośnik bliżej routera; lista odświeża się sama.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Użyj hasła tego komputera</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Ten komputer nie udostępnił hasła; wpisz je.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager nie zgłasza żadnej sieci Wi-Fi dla tego komputera.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager odmówił udostępnienia zapisanego hasła sieci tego komputera.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager nie ma zapisanego hasła do sieci tego komputera.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00182</source>
         <translation>Wyświetla kreator konfiguracji w wybranym języku i przechodzi dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Adres głośnika: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Głośnik jest w tej samej sieci co ten komputer.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Głośnik nie jest w sieci tego komputera: adres głośnika to %1, a ten komputer jest w %2 (%3).</translation>
     </message>
 </context>
 <context>

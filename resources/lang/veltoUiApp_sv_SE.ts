@@ -706,6 +706,56 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00867</source>
         <translation>Försök med '%1 --help' för mer information.</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>Använd Wi-Fi-nätverket som den här datorn är ansluten till, med den säkerhet som högtalaren ser för det.</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>Hämta det sparade lösenordet för den här datorns Wi-Fi-nätverk från NetworkManager. Frågar aldrig.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>Den här datorns nätverk</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>Den här datorn är ansluten till %1 på 5 GHz; högtalaren kan bara ansluta till 2,4 GHz-nätverk. Välj routerns namn för 2,4 GHz-nätverket.</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 är ett dolt nätverk: välj Annat… så fylls namnet i.</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>Högtalaren ser inte %1 ännu. Flytta högtalaren närmare routern; listan förnyas av sig själv.</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>Använd den här datorns lösenord</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>Den här datorn delade inte lösenordet; skriv in det.</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager anger inget Wi-Fi-nätverk för den här datorn.</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager vägrade att dela det sparade lösenordet för den här datorns nätverk.</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager har inget sparat lösenord för den här datorns nätverk.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00182</source>
         <translation>Visar installationsprogrammet på det valda språket och fortsätter.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>Högtalarens adress: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>Högtalaren är på samma nätverk som den här datorn.</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>Högtalaren är inte på den här datorns nätverk: högtalarens adress är %1, och den här datorn är på %2 (%3).</translation>
     </message>
 </context>
 <context>

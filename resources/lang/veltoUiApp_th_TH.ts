@@ -706,6 +706,56 @@
         <source>00867</source>
         <translation>ลองใช้ '%1 --help' เพื่อดูข้อมูลเพิ่มเติม</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>ใช้เครือข่าย Wi-Fi ที่คอมพิวเตอร์เครื่องนี้เชื่อมต่ออยู่ ด้วยระบบรักษาความปลอดภัยที่ลำโพงเห็น</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>ดึงรหัสผ่านที่บันทึกไว้ของเครือข่าย Wi-Fi ของคอมพิวเตอร์เครื่องนี้จาก NetworkManager โดยไม่ถามเลย</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>เครือข่ายของคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>คอมพิวเตอร์เครื่องนี้เชื่อมต่อกับ %1 ที่ 5 GHz แต่ลำโพงเชื่อมต่อได้เฉพาะเครือข่าย 2.4 GHz เท่านั้น โปรดเลือกชื่อเครือข่าย 2.4 GHz ของเราเตอร์</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 เป็นเครือข่ายที่ซ่อนอยู่ เลือก อื่นๆ… แล้วชื่อจะถูกกรอกไว้ให้</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>ลำโพงยังมองไม่เห็น %1 โปรดย้ายลำโพงให้ใกล้เราเตอร์มากขึ้น รายการจะรีเฟรชเอง</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>ใช้รหัสผ่านของคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>คอมพิวเตอร์เครื่องนี้ไม่ได้แชร์รหัสผ่าน โปรดพิมพ์รหัสผ่านเอง</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager ไม่ได้รายงานเครือข่าย Wi-Fi สำหรับคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager ปฏิเสธการแชร์รหัสผ่านที่บันทึกไว้ของเครือข่ายของคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager ไม่มีรหัสผ่านที่บันทึกไว้สำหรับเครือข่ายของคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@
     <message>
         <source>00182</source>
         <translation>แสดงโปรแกรมตั้งค่าในภาษาที่เลือกและดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>ที่อยู่ของลำโพง: %1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>ลำโพงอยู่ในเครือข่ายเดียวกับคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>ลำโพงไม่ได้อยู่ในเครือข่ายของคอมพิวเตอร์เครื่องนี้: ที่อยู่ของลำโพงคือ %1 และคอมพิวเตอร์เครื่องนี้อยู่ใน %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,56 @@
         <source>00867</source>
         <translation>请尝试“%1 --help”以获取更多信息。</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>使用此电脑所连接的 Wi-Fi 网络，并采用音箱看到的安全类型。</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>从 NetworkManager 获取此电脑 Wi-Fi 网络已保存的密码。从不提示输入。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>此电脑的网络</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>此电脑以 5 GHz 连接到 %1；音箱只能加入 2.4 GHz 网络。请选择路由器的 2.4 GHz 网络名称。</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 是隐藏网络：请选择“其他…”，名称会自动填入。</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>音箱暂时看不到 %1。请将音箱移近路由器；列表会自动刷新。</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>使用此电脑的密码</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>此电脑未共享密码；请自行输入。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager 未报告此电脑的 Wi-Fi 网络。</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager 拒绝共享此电脑网络已保存的密码。</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager 中没有此电脑网络已保存的密码。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@
     <message>
         <source>00182</source>
         <translation>以所选语言显示设置程序并继续。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>音箱的地址：%1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>音箱与此电脑在同一网络中。</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>音箱不在此电脑的网络中：音箱的地址是 %1，此电脑在 %2（%3）中。</translation>
     </message>
 </context>
 <context>

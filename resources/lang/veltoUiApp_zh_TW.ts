@@ -706,6 +706,56 @@
         <source>00867</source>
         <translation>請嘗試執行「%1 --help」以取得更多資訊。</translation>
     </message>
+    <message>
+        <source>00960</source>
+        <translation>使用這台電腦所連線的 Wi-Fi 網路，並採用喇叭看到的安全性類型。</translation>
+    </message>
+    <message>
+        <source>00961</source>
+        <translation>從 NetworkManager 取得這台電腦 Wi-Fi 網路已儲存的密碼。從不提示輸入。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkHints</name>
+    <message>
+        <source>00950</source>
+        <translation>這台電腦的網路</translation>
+    </message>
+    <message>
+        <source>00951</source>
+        <translation>這台電腦以 5 GHz 連線到 %1；喇叭只能加入 2.4 GHz 網路。請選擇路由器的 2.4 GHz 網路名稱。</translation>
+    </message>
+    <message>
+        <source>00952</source>
+        <translation>%1 是隱藏網路：請選擇「其他…」，名稱會自動填入。</translation>
+    </message>
+    <message>
+        <source>00953</source>
+        <translation>喇叭暫時看不到 %1。請將喇叭移近路由器；清單會自動重新整理。</translation>
+    </message>
+    <message>
+        <source>00954</source>
+        <translation>使用這台電腦的密碼</translation>
+    </message>
+    <message>
+        <source>00955</source>
+        <translation>這台電腦未分享密碼；請自行輸入。</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerNetworkLookup</name>
+    <message>
+        <source>00962</source>
+        <translation>NetworkManager 未回報這台電腦的 Wi-Fi 網路。</translation>
+    </message>
+    <message>
+        <source>00963</source>
+        <translation>NetworkManager 拒絕分享這台電腦網路已儲存的密碼。</translation>
+    </message>
+    <message>
+        <source>00964</source>
+        <translation>NetworkManager 中沒有這台電腦網路已儲存的密碼。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -1336,6 +1386,21 @@
     <message>
         <source>00182</source>
         <translation>以所選語言顯示設定程式並繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerLandingLine</name>
+    <message>
+        <source>00956</source>
+        <translation>喇叭的位址：%1</translation>
+    </message>
+    <message>
+        <source>00957</source>
+        <translation>喇叭與這台電腦在同一個網路中。</translation>
+    </message>
+    <message>
+        <source>00958</source>
+        <translation>喇叭不在這台電腦的網路中：喇叭的位址是 %1，這台電腦在 %2（%3）中。</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
+#include "ComputerNetworkHints.h"
+#include "ComputerNetworkModel.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionManager.h"
 #include "ConnectionProgressWidget.h"
@@ -16,8 +18,10 @@
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
+#include "NetworkManagerClient.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
+#include "NetworkSetupWidget.h"
 #include "PlatformSupportFactory.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
@@ -173,6 +177,15 @@ void VeltoBuilder::connectModelsToScreens()
     manual->setDeviceNameModel(mModelBuilder.getDeviceNameModel());
     manual->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
     mScreenBuilder->advancedConfigurationWidget()->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+
+    // This computer's own Wi-Fi network, from NetworkManager where it runs; nothing waits for it.
+    mComputerNetwork = QSharedPointer<ComputerNetworkModel>::create();
+    mComputerNetwork->setSource(new HalvexCommon::NetworkManagerClient(mComputerNetwork.data()));
+    NetworkSetupWidget* networkSetup = mScreenBuilder->networkSetupWidget();
+    networkSetup->setComputerNetworkModel(mComputerNetwork);
+    connect(networkSetup->computerNetworkHints(), &ComputerNetworkHints::otherNetworkName, manual,
+            &ManualNetworkSetupWidget::offerNetworkName);
+    confirmed->setLandingModels(mModelBuilder.getIpAddressModel(), mComputerNetwork);
 }
 
 void VeltoBuilder::endEventLoop()

@@ -4,10 +4,12 @@
 #include "ModelBuilder.h"
 
 #include <QObject>
+#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
 
+class ComputerNetworkModel;
 class MainWindow;
 class ScreenBuilder;
 class UsbBramletStateMonitor;
@@ -55,6 +57,7 @@ private:
     IoBuilder mIoBuilder;
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
+    QSharedPointer<ComputerNetworkModel> mComputerNetwork;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;
 };

@@ -2,6 +2,7 @@
 
 #include "BramletStatusModel.h"
 #include "SoftwareVersionModel.h"
+#include "SpeakerLandingLine.h"
 #include "WifiProfileModel.h"
 #include "ui_ConfirmedConnectionWidget.h"
 
@@ -26,6 +27,14 @@ ConfirmedConnectionWidget::ConfirmedConnectionWidget(QWidget* parent)
         mUi->CC_Label_Summary, mUi->CC_Label_Message,
         {mUi->CC_PushButton_Check, mUi->CC_PushButton_Manage, mUi->CC_PushButton_Close},
         {mUi->CC_Frame_CheckPushButton, mUi->CC_Frame_ManagePushButton, mUi->CC_Frame_ClosePushButton});
+    mLanding = new SpeakerLandingLine(mUi->CC_Label_Landing, this);
+}
+
+void ConfirmedConnectionWidget::setLandingModels(const QSharedPointer<IpAddressModel>& ipAddress,
+                                                 const QSharedPointer<ComputerNetworkModel>& computer)
+{
+    mLanding->setIpAddressModel(ipAddress);
+    mLanding->setComputerNetworkModel(computer);
 }
 
 ConfirmedConnectionWidget::~ConfirmedConnectionWidget() = default;
@@ -117,6 +126,7 @@ void ConfirmedConnectionWidget::activateWidget()
         return;
     }
     ConfirmationScreen::activateWidget();
+    mLanding->activate();
     QString version;
     if (mSoftwareVersionModel && mSoftwareVersionModel->hasValue()) {
         version = mSoftwareVersionModel->value();

@@ -8,8 +8,11 @@
 #include <memory>
 
 class BramletStatusModel;
+class ComputerNetworkModel;
+class IpAddressModel;
 class QAbstractButton;
 class SoftwareVersionModel;
+class SpeakerLandingLine;
 class WifiProfileModel;
 
 namespace Ui {
@@ -29,6 +32,9 @@ public:
     void setBramletStatusModel(const QSharedPointer<BramletStatusModel>& model);
     void setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& model);
     void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model) { mWifiProfileModel = model; }
+    // The speaker's address and whether it is on this computer's network, under "joined".
+    void setLandingModels(const QSharedPointer<IpAddressModel>& ipAddress,
+                          const QSharedPointer<ComputerNetworkModel>& computer);
 
     // One part of a version: "0x" parts are hexadecimal; reading stops at the first non-digit.
     static qint64 readVersionNumber(const QString& part);
@@ -64,4 +70,5 @@ private:
     QSharedPointer<WifiProfileModel> mWifiProfileModel;
     bool mUpdateButtonAllowed = true;
     bool mUpdateBlocked = false;
+    SpeakerLandingLine* mLanding = nullptr;
 };

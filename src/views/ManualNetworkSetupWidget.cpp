@@ -201,6 +201,13 @@ void ManualNetworkSetupWidget::activateWidget()
     applyConnectRule();
 }
 
+void ManualNetworkSetupWidget::offerNetworkName(const QString& name)
+{
+    if (!isActive() && mUi->MN_LineEdit_NetworkName->text().isEmpty()) {
+        mUi->MN_LineEdit_NetworkName->setText(name);
+    }
+}
+
 void ManualNetworkSetupWidget::deactivateWidget()
 {
     watchFooterLinks(false);

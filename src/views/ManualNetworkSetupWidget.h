@@ -59,6 +59,8 @@ public Q_SLOTS:
     void deactivateWidget() override;
     void updateDeviceName(QString& deviceName);
     void refresh();
+    // A name offered from elsewhere (this computer's hidden network); one the user typed stays.
+    void offerNetworkName(const QString& name);
 
 Q_SIGNALS:
     void cancel();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -75,7 +76,9 @@ void NetworkListItemDelegate::paintText(QPainter* painter, const QRect& row, con
     }
     const QAbstractItemView* view = mParentComboBox->view();
     const bool highlighted = view && view->currentIndex() == index;
-    painter->setFont(mParentComboBox->font());
+    // An entry may carry its own font: this computer's network is shown bold.
+    const QVariant font = index.data(Qt::FontRole);
+    painter->setFont(font.isValid() ? font.value<QFont>() : mParentComboBox->font());
     painter->setPen(highlighted ? QColor(Qt::white) : mParentComboBox->palette().color(QPalette::Text));
     const QRect textRect(row.left() + kTextLeft, row.top(), kTextWidth, row.height());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

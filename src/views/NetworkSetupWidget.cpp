@@ -1,6 +1,7 @@
 #include "NetworkSetupWidget.h"
 
 #include "CapsLockIndicator.h"
+#include "ComputerNetworkHints.h"
 #include "JoinSession.h"
 #include "NetworkSetupScreenManager.h"
 #include "OutsideText.h"
@@ -70,9 +71,23 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     mUi->NS_Label_CapsLock->hide();
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
+    mComputerHints = new ComputerNetworkHints(
+        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword, mUi->NS_Label_ComputerPassword,
+         mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
+        this);
+    connect(mComputerHints, &ComputerNetworkHints::passwordFilled, this, [this] {
+        mPreviousPassword = mUi->NS_LineEdit_Password->text();
+        connectRule();
+        updateToolTips();
+    });
     setConnectEnabled(false);
     setJoinSession(new JoinSession(this));
     retranslate();
+}
+
+void NetworkSetupWidget::setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model)
+{
+    mComputerHints->setModel(model);
 }
 
 NetworkSetupWidget::~NetworkSetupWidget() = default;
@@ -114,7 +129,8 @@ void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
     if (!mFooterLinks.isEmpty()) {
         ring << mFooterLinks.constLast();
     }
-    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password << mUi->NS_CheckBox_Show
+    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password
+         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show
          << mUi->NS_PushButton_1 << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
     for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
         ring << mFooterLinks.at(i);
@@ -178,6 +194,9 @@ void NetworkSetupWidget::retranslate()
     }
     mUi->NS_Label_CapsLock->setAccessibleName(mUi->NS_Label_CapsLock->text());
     connectRule();
+    if (mComputerHints) {
+        mComputerHints->retranslate();
+    }
 }
 
 void NetworkSetupWidget::activateWidget()
@@ -206,6 +225,7 @@ void NetworkSetupWidget::activateWidget()
     if (mManager) {
         mManager->startFetching();
     }
+    mComputerHints->activate();
     refresh();
     Q_EMIT updateScreenTitle(kTitleId);
 }
@@ -256,6 +276,7 @@ void NetworkSetupWidget::refresh()
         mBusyShown = true;
         Q_EMIT busyFetchingData();
     }
+    mComputerHints->update(mManager->haveNetworkData());
 }
 
 void NetworkSetupWidget::refillList()
@@ -463,6 +484,7 @@ void NetworkSetupWidget::on_NS_ComboBox_NetworkList_currentIndexChanged(int)
     mPreviousPassword.clear();
     passwordAreaRule();
     connectRule();
+    mComputerHints->update(mManager && mManager->haveNetworkData());
 }
 
 void NetworkSetupWidget::on_NS_CheckBox_Show_clicked(bool checked)

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class ComputerNetworkHints;
+class ComputerNetworkModel;
 class NetworkSetupScreenManager;
 class QFontMetrics;
 class QKeyEvent;
@@ -40,6 +42,9 @@ public:
     void setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
     // Connect sends through this session (the screen's own until one is handed in).
     void setJoinSession(JoinSession* session);
+    // This computer's own network, to preselect and explain; without it the screen is as before.
+    void setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model);
+    ComputerNetworkHints* computerNetworkHints() const { return mComputerHints; }
     // The swoosh frame's three footer links, in order; they close the Tab ring.
     void setFooterLinks(const QList<QWidget*>& links);
 
@@ -106,4 +111,5 @@ private:
     bool mNameEdited = false;
     bool mBusyShown = false;
     bool mPopupChoicePending = false;
+    ComputerNetworkHints* mComputerHints = nullptr;
 };

@@ -46,10 +46,12 @@ const QList<OptionSpec>& optionSpecs()
         {{QStringLiteral("json")}, "00813"},
         {{QStringLiteral("wait")}, "00814", "00844"},
         {{QStringLiteral("ssid")}, "00815", "00845", true},
+        {{QStringLiteral("ssid-from-computer")}, "00960", nullptr, true},
         {{QStringLiteral("security")}, "00816", "00846", true},
         {{QStringLiteral("cipher")}, "00817", "00847", true},
         {{QStringLiteral("passphrase-file")}, "00818", "00848", true},
         {{QStringLiteral("passphrase-stdin")}, "00819", nullptr, true},
+        {{QStringLiteral("passphrase-from-computer")}, "00961", nullptr, true},
         {{QStringLiteral("name")}, "00820", "00845", true},
         {{QStringLiteral("ip")}, "00821", "00849", true},
         {{QStringLiteral("mask")}, "00822", "00850", true},
@@ -166,7 +168,10 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     }
 
     options.ssid = parser.value(QStringLiteral("ssid"));
-    if (!parser.isSet(QStringLiteral("ssid")))
+    options.ssidFromComputer = parser.isSet(QStringLiteral("ssid-from-computer"));
+    if (options.ssidFromComputer && parser.isSet(QStringLiteral("ssid")))
+        return usageError(text("00859").arg(QStringLiteral("--ssid"), QStringLiteral("--ssid-from-computer")));
+    if (!parser.isSet(QStringLiteral("ssid")) && !options.ssidFromComputer)
         return usageError(text("00856").arg(setupCommand, QStringLiteral("--ssid ") + text("00845")));
     const QString security = parser.value(QStringLiteral("security")).toLower();
     const QString cipher = parser.value(QStringLiteral("cipher")).toLower();
@@ -197,8 +202,13 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     if (options.passphraseStdin && parser.isSet(QStringLiteral("passphrase-file")))
         return usageError(
             text("00859").arg(QStringLiteral("--passphrase-file"), QStringLiteral("--passphrase-stdin")));
+    options.passphraseFromComputer = parser.isSet(QStringLiteral("passphrase-from-computer"));
+    if (options.passphraseFromComputer && (options.passphraseStdin || parser.isSet(QStringLiteral("passphrase-file"))))
+        return usageError(text("00859").arg(options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
+                                                                    : QStringLiteral("--passphrase-file"),
+                                            QStringLiteral("--passphrase-from-computer")));
     if (!options.security.isEmpty() && options.needsSecret() && options.passphraseFile.isEmpty() &&
-        !options.passphraseStdin)
+        !options.passphraseStdin && !options.passphraseFromComputer)
         return usageError(CliMessages::secretOnCommandLine());
     options.name = parser.value(QStringLiteral("name"));
 

@@ -15,6 +15,7 @@
 #include "MacAddressModel.h"
 #include "ProductIdModel.h"
 #include "ProtocolVersionModel.h"
+#include "SameNetworkRule.h"
 #include "SerialNumberModel.h"
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
@@ -42,6 +43,8 @@ constexpr int scanTimeoutMs = 60000;
 constexpr int scanAnswersToFind = 3;
 constexpr int cancelWaitMs = 3000;
 constexpr int byeWaitMs = 2000;
+// For the joined speaker's address (asked once it reports "connected").
+constexpr int addressWaitMs = 10000;
 
 QString linkWord(BramletConnection::BramletConnectionState state)
 {
@@ -476,7 +479,9 @@ void CliSession::checkScan()
             return;
         }
         for (const BramletAccessPointInfo& network : list.list()) {
-            if (network.ssid == mOptions.ssid) {
+            const bool named = mOptions.ssidBytes.isEmpty() ? network.ssid == mOptions.ssid
+                                                            : network.ssidWireBytes() == mOptions.ssidBytes;
+            if (named) {
                 list.stopPolling();
                 sendProfile(network.securityType, network.cipher);
                 return;
@@ -542,7 +547,9 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
         setupDone(CliExitCode::InvalidInput, QStringLiteral("invalid-passphrase"));
         return;
     }
-    const WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
+    WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
+    if (!mOptions.ssidBytes.isEmpty())
+        profile.ssidBytes = mOptions.ssidBytes;
     mWork = Work::SetupSend;
     if (mOptions.staticAddress || mOptions.proxyGiven)
         mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
@@ -578,7 +585,7 @@ void CliSession::joinOutcome(JoinSession::Outcome outcome)
         return;
     if (outcome == JoinSession::Outcome::Joined) {
         mReport.message(CliMessages::joined(mSsid));
-        setupDone(CliExitCode::Done, QStringLiteral("connected"));
+        whenAddressKnown([this] { setupDone(CliExitCode::Done, QStringLiteral("connected")); });
         return;
     }
     const QString word =
@@ -586,6 +593,27 @@ void CliSession::joinOutcome(JoinSession::Outcome outcome)
     mReport.message(CliMessages::joinFailed(mSsid));
     // A speaker given a wrong password keeps trying; the cancel stops it.
     cancelProfileThen([this, word] { setupDone(CliExitCode::JoinFailed, word); });
+}
+
+void CliSession::whenAddressKnown(const std::function<void()>& next)
+{
+    IpAddressModel* address = mModels.getIpAddressModel().data();
+    if (address->hasValue()) {
+        next();
+        return;
+    }
+    auto once = std::make_shared<bool>(false);
+    auto finish = [once, next] {
+        if (*once)
+            return;
+        *once = true;
+        next();
+    };
+    connect(address, &IpAddressModel::sigNewIpAddress, this, finish, Qt::SingleShotConnection);
+    QTimer::singleShot(scaled(addressWaitMs), this, finish);
+    address->value();
+    // The address is asked once the status says "connected"; the heartbeat may be seconds away.
+    mModels.getBramletStatusModel()->heartbeat();
 }
 
 void CliSession::cancelProfileThen(const std::function<void()>& next)
@@ -686,13 +714,27 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     const double seconds = mSetupClock.isValid() ? double(mSetupClock.elapsed()) / 1000.0 : 0.0;
     mReport.result(
         QStringLiteral("%1\t%2\t%3\t%4s").arg(mSerial, mName, outcome, QString::number(seconds, 'f', 1)));
-    mReport.document({{"serialNumber", mSerial},
-                      {"name", mName},
-                      {"port", mManager->chosenPort()},
-                      {"ssid", mSsid},
-                      {"outcome", outcome},
-                      {"seconds", seconds},
-                      {"exitCode", int(code)}});
+    QJsonObject document{{"serialNumber", mSerial},
+                         {"name", mName},
+                         {"port", mManager->chosenPort()},
+                         {"ssid", mSsid},
+                         {"outcome", outcome},
+                         {"seconds", seconds},
+                         {"exitCode", int(code)}};
+    // Where the speaker landed, next to this computer's own network.
+    QString address;
+    const bool joined = code == CliExitCode::Done && mModels.getIpAddressModel()->getValue(address);
+    document.insert(QLatin1String("ipAddress"), joined ? QJsonValue(address) : QJsonValue());
+    document.insert(QLatin1String("computerSubnet"),
+                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(mComputerNetwork.ipv4Address,
+                                                                                   mComputerNetwork.ipv4Prefix))
+                                           : QJsonValue());
+    document.insert(QLatin1String("sameNetwork"),
+                    SameNetworkRule::word(joined && mComputerNetwork.known
+                                              ? SameNetworkRule::judge(mComputerNetwork.ipv4Address,
+                                                                       mComputerNetwork.ipv4Prefix, address)
+                                              : SameNetworkRule::Verdict::Unknown));
+    mReport.document(document);
     if (!mOptions.repeat || mInterruptCode != 0) {
         end(code);
         return;

@@ -3,6 +3,7 @@
 #include "CliExitCode.h"
 #include "CliOptions.h"
 #include "CliReport.h"
+#include "ComputerNetwork.h"
 #include "IoBuilder.h"
 #include "JoinSession.h"
 #include "ModelBuilder.h"
@@ -34,6 +35,8 @@ public:
     CliSession(const CliOptions& options, const QString& secret, QObject* parent = nullptr);
     ~CliSession() override;
 
+    // This computer's network, for the same-network verdict of a setup's report.
+    void setComputerNetwork(const ComputerNetwork& network) { mComputerNetwork = network; }
     // Product timers are divided by this (tests only; 1 in use).
     void setTimerDivisor(int divisor) { mDivisor = qMax(1, divisor); }
 
@@ -81,6 +84,8 @@ private:
     void sendProfile(const QString& security, const QString& cipher);
     void profileAcknowledged();
     void joinOutcome(JoinSession::Outcome outcome);
+    // After a join: next() once the speaker's address is known, or after a short wait.
+    void whenAddressKnown(const std::function<void()>& next);
     // NetCfgStop, then next() on its answer or after a short wait.
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
@@ -121,4 +126,5 @@ private:
     QString mName;
     QString mSerial;
     QString mSsid;
+    ComputerNetwork mComputerNetwork;
 };

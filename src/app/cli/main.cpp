@@ -1,8 +1,11 @@
 #include "CliExitCode.h"
 #include "CliMessages.h"
 #include "CliOptions.h"
+#include "CliReport.h"
 #include "CliSession.h"
+#include "ComputerNetworkLookup.h"
 #include "DumpGuard.h"
+#include "NetworkManagerClient.h"
 #include "UnixSignalWatcher.h"
 #include "WifiCredentialRules.h"
 
@@ -136,7 +139,7 @@ int main(int argc, char* argv[])
     if (local.load(QLocale(), QStringLiteral("veltoUiApp"), QStringLiteral("_"), QStringLiteral(":/lang")))
         QCoreApplication::installTranslator(&local);
 
-    const CliOptions options = CliOptions::parse(QCoreApplication::arguments());
+    CliOptions options = CliOptions::parse(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
         printError(options.error);
         std::fprintf(stderr, "%s\n", CliOptions::tryHelpText().toLocal8Bit().constData());
@@ -149,7 +152,26 @@ int main(int argc, char* argv[])
     }
 
     QString secret;
+    ComputerNetwork computerNetwork;
     if (options.command == CliOptions::Command::Setup) {
+        // This computer's network: for the report, and the name or password when asked to take them.
+        HalvexCommon::NetworkManagerClient networkManager;
+        ComputerNetworkLookup::Result lookup = ComputerNetworkLookup::run(networkManager, options);
+        if (!lookup.errorWord.isEmpty()) {
+            printError(lookup.errorText);
+            CliReport(options.json)
+                .document({{"error", lookup.errorWord}, {"exitCode", int(CliExitCode::InvalidInput)}});
+            return exitWith(CliExitCode::InvalidInput);
+        }
+        computerNetwork = lookup.network;
+        if (options.ssidFromComputer) {
+            options.ssid = QString::fromUtf8(computerNetwork.ssid);
+            options.ssidBytes = computerNetwork.ssid;
+        }
+        if (options.passphraseFromComputer) {
+            secret = lookup.passphrase;
+            lookup.passphrase.fill(QLatin1Char('\0'));
+        }
         // Every value is judged before a speaker is touched.
         if (WifiCredentialRules::checkSsid(options.ssid) != WifiCredentialRules::Verdict::Accepted) {
             printError(CliMessages::invalidValue(QStringLiteral("--ssid")));
@@ -160,8 +182,9 @@ int main(int argc, char* argv[])
             printError(CliMessages::invalidValue(badAddress));
             return exitWith(CliExitCode::InvalidInput);
         }
-        const QString secretOption = options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
-                                                             : QStringLiteral("--passphrase-file");
+        const QString secretOption = options.passphraseFromComputer ? QStringLiteral("--passphrase-from-computer")
+                                     : options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
+                                                               : QStringLiteral("--passphrase-file");
         if (!readSecret(options, secret)) {
             printError(CliMessages::invalidValue(secretOption));
             return exitWith(CliExitCode::InvalidInput);
@@ -176,6 +199,7 @@ int main(int argc, char* argv[])
     UnixSignalWatcher signalWatcher;
     CliSession session(options, secret);
     secret.fill(QLatin1Char('\0'));
+    session.setComputerNetwork(computerNetwork);
     bool divisorOk = false;
     const int divisor = qEnvironmentVariableIntValue("TAVRIN_CLI_TIMER_DIVISOR", &divisorOk);
     if (divisorOk && divisor > 1)
