@@ -278,7 +278,8 @@ void ScreenBuilder::buildDialogScreens()
 {
     // Page order of the dialog stack; the screens of later setup steps take their places between.
     QList<QWidget*> pages;
-    pages << new ConnectionProgressWidget(mDialogStack) << new ConnectionTimedOutWidget(mDialogStack)
+    auto* connectionProgress = new ConnectionProgressWidget(mDialogStack);
+    pages << connectionProgress << new ConnectionTimedOutWidget(mDialogStack)
           << new NoUsbConnection(mDialogStack) << new PlugInBramlet(mDialogStack)
           << new ManyUsbConnections(mDialogStack) << new BramletNoPower(mDialogStack)
           << new AboutWidget(mDialogStack) << new BramletNeedsReboot(mDialogStack);
@@ -294,7 +295,7 @@ void ScreenBuilder::buildDialogScreens()
         mDialogStack->addWidget(page);
     }
     // The network screen sends through the join that the progress dialog follows.
-    mNetworkSetup->setJoinSession(mConnectionProgress->joinSession());
+    need<NetworkSetupWidget>("NetworkSetupWidget")->setJoinSession(connectionProgress->joinSession());
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
     updateProgress->setUpdateDeviceController(mUpdateController);
     updateUnsuccessful->setUpdateDeviceController(mUpdateController);
