@@ -581,9 +581,11 @@ void BramletProxy::setConnection(const QSharedPointer<BramletConnection>& connec
     if (mConnection)
         disconnect(mConnection.data(), nullptr, this, nullptr);
     mConnection = connection;
-    if (mConnection)
+    if (mConnection) {
         connect(mConnection.data(), &BramletConnection::connectionStateSet, this,
                 &BramletProxy::updateConnectionState);
+        connect(mConnection.data(), &BramletConnection::lineReceived, this, &BramletProxy::handleIncomingBytes);
+    }
 }
 
 void BramletProxy::announceReady()

@@ -88,8 +88,6 @@ public:
     // Sends the raw "rrr"; nothing is expected back.
     int sendRrr();
 
-    // One received line from the connection.
-    void handleIncomingBytes(const QByteArray& bytes);
     bool isBusy() const { return mHandler != nullptr; }
     bool hasConnection() const { return !mConnection.isNull(); }
     QSharedPointer<BramletConnection> getConnection() const;
@@ -99,6 +97,8 @@ public:
     bool isInShutdownMode() const { return mShutdownMode; }
 
 public Q_SLOTS:
+    // One received line from the connection.
+    void handleIncomingBytes(const QByteArray& bytes);
     void responseTimerTimedOut();
     void updateConnectionState(BramletConnection::BramletConnectionState state);
     void goToShutdownMode();

@@ -275,7 +275,6 @@ struct ProxyFixture
     ProxyFixture()
     {
         proxy->setConnection(connection);
-        connection->setBramletProxy(proxy);
     }
     QSharedPointer<ScriptedConnection> connection{new ScriptedConnection};
     QSharedPointer<BramletProxy> proxy{new BramletProxy(0)};
