@@ -3,6 +3,7 @@
 #include "BramletConnection.h"
 #include "BramletId.h"
 #include "IBramletResponseHandler.h"
+#include "VeltoMethodTable.h"
 #include "VeltoRequestMessage.h"
 #include "VeltoResponseMessage.h"
 
@@ -37,7 +38,12 @@ public:
     static QSharedPointer<BramletProxy> standbyProxy();
     static void releaseStandbyProxy();
 
-    // Request operations: each returns a SendResult.
+    // Sends any method of the method table, with the argument when its row
+    // takes one; the answer reaches the row's callback on the handler.
+    // Returns a SendResult.
+    int request(IBramletResponseHandler* handler, VeltoMethodId method, const QString& argument = QString());
+
+    // Request operations, each a request() of its method: each returns a SendResult.
     int echo(IBramletResponseHandler* handler, const QString& value);
     int getMacAddress(IBramletResponseHandler* handler);
     int getMode(IBramletResponseHandler* handler);
@@ -110,7 +116,7 @@ Q_SIGNALS:
 
 private:
     void initialiseResponseTimer();
-    int send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& request);
+    int send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& message);
     void dispatch();
     void announceReady();
 

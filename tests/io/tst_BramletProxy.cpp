@@ -131,6 +131,7 @@ public:
     void byeResponse(BramletResponseStatus s) override { take("bye", s, {}); }
     void netSetupResponse(BramletResponseStatus s) override { take("netSetup", s, {}); }
     void rebootDeviceResponse(BramletResponseStatus s) override { take("rebootDevice", s, {}); }
+    void methodResponse(VeltoMethodId, BramletResponseStatus s, const VeltoValue&) override { take("method", s, {}); }
     // clang-format on
 
 private:
