@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BramletAccessPointInfo.h"
+#include "FormTexts.h"
 #include "NetworkListIconizer.h"
 #include "ScreenWidget.h"
 #include "WifiCredentialRules.h"
@@ -93,6 +94,7 @@ private:
     bool handleKey(QObject* watched, QKeyEvent* event);
 
     std::unique_ptr<Ui::NetworkSetupWidget> mUi;
+    FormTexts mFormTexts;
     QSharedPointer<NetworkSetupScreenManager> mManager;
     VeltoComboBox* mList = nullptr;
     NetworkListIconizer mIconizer;
