@@ -1,10 +1,6 @@
 #include "BramletConnection.h"
 
-#include "BramletProxy.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcConnection, "tavrin.io.connection", QtWarningMsg)
+#include <QMetaMethod>
 
 BramletConnection::BramletConnection(QObject* parent)
     : QObject(parent)
@@ -69,18 +65,9 @@ bool BramletConnection::serialPortHasBytesToRead()
     return false;
 }
 
-QSharedPointer<BramletProxy> BramletConnection::getBramletProxy() const
+bool BramletConnection::hasLineReceiver() const
 {
-    QSharedPointer<BramletProxy> proxy = mProxy.toStrongRef();
-    if (!proxy)
-        qCWarning(lcConnection)
-            << "BramletConnection::getBramletProxy: Fetching a null pointer to BramletProxy.";
-    return proxy;
-}
-
-void BramletConnection::setBramletProxy(const QWeakPointer<BramletProxy>& proxy)
-{
-    mProxy = proxy;
+    return isSignalConnected(QMetaMethod::fromSignal(&BramletConnection::lineReceived));
 }
 
 void BramletConnection::startBramletNeedsRebootTimer()

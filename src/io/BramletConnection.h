@@ -3,9 +3,6 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QTimer>
-#include <QWeakPointer>
-
-class BramletProxy;
 
 // The link to one speaker. The base offers do-nothing defaults; the serial
 // port connection fills them in.
@@ -42,8 +39,6 @@ public:
     virtual BramletConnectionState currentConnectionState() const;
     virtual bool needsReboot() const;
 
-    QSharedPointer<BramletProxy> getBramletProxy() const;
-    void setBramletProxy(const QWeakPointer<BramletProxy>& proxy);
     // Tests shorten the 3000 ms.
     void setNeedsRebootInterval(int ms) { mNeedsRebootTimer.setInterval(ms); }
 
@@ -59,12 +54,14 @@ Q_SIGNALS:
     void requestMessageSent();
     // The device vanished under the open port; the connection no longer reads.
     void portGone();
+    // One line the speaker sent in setup mode, without its terminator.
+    void lineReceived(const QByteArray& line);
 
 protected:
-    bool hasLiveProxy() const { return !mProxy.isNull(); }
+    // Bytes stay in the port until someone listens for the lines.
+    bool hasLineReceiver() const;
 
 private:
-    QWeakPointer<BramletProxy> mProxy;
     QTimer mNeedsRebootTimer;
     bool mNeedsReboot = false;
 };

@@ -81,7 +81,6 @@ void BramletManager::connectionAdded(const QSharedPointer<BramletConnection>& co
     QSharedPointer<BramletProxy> proxy(new BramletProxy(id));
     proxy->setConnection(connection);
     mBramlets.insert(id, proxy);
-    connection->setBramletProxy(proxy);
     updateActiveBramlet();
     Q_EMIT bramletAdded(id);
 }

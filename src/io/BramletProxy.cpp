@@ -7,34 +7,9 @@
 
 #include <QLoggingCategory>
 
-#include <type_traits>
-
 Q_LOGGING_CATEGORY(lcProxy, "tavrin.io.proxy", QtWarningMsg)
 
 namespace {
-
-// The decoded value, or the type's default with BadResponse when the decoder
-// produced another type than the callback takes (a method table fault).
-template <typename T>
-T valueOf(const VeltoDecodedResponse& r, const QString& method, BramletResponseStatus& status)
-{
-    if (const T* value = std::get_if<T>(&r.value))
-        return *value;
-    qCCritical(lcProxy).noquote() << "BramletProxy: the answer to" << method
-                                  << "was not decoded as the value its handler takes";
-    status = BramletResponseStatus::BadResponse;
-    return T{};
-}
-
-template <typename Arg>
-void deliver(IBramletResponseHandler* handler,
-             void (IBramletResponseHandler::*callback)(BramletResponseStatus, Arg),
-             const VeltoDecodedResponse& r, const QString& method)
-{
-    BramletResponseStatus status = r.status;
-    const auto value = valueOf<std::remove_cvref_t<Arg>>(r, method, status);
-    (handler->*callback)(status, value);
-}
 
 QSharedPointer<BramletProxy>& standby()
 {
@@ -76,235 +51,243 @@ void BramletProxy::initialiseResponseTimer()
     connect(&mResponseTimer, &QTimer::timeout, this, &BramletProxy::responseTimerTimedOut);
 }
 
+int BramletProxy::request(IBramletResponseHandler* handler, VeltoMethodId id, const QString& argument)
+{
+    const VeltoMethod& method = VeltoMethodTable::method(id);
+    const QLatin1String name(method.name);
+    return send(handler, method.takesArgument ? VeltoRequestMessage::create(name, argument)
+                                              : VeltoRequestMessage::create(name));
+}
+
 int BramletProxy::echo(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Echo), value));
+    return request(handler, VeltoMethodId::Echo, value);
 }
 
 int BramletProxy::getMacAddress(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMacAddr)));
+    return request(handler, VeltoMethodId::GetMacAddr);
 }
 
 int BramletProxy::getMode(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetMode)));
+    return request(handler, VeltoMethodId::GetMode);
 }
 
 int BramletProxy::getDhcpSetting(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDHCP)));
+    return request(handler, VeltoMethodId::GetDHCP);
 }
 
 int BramletProxy::getIpAddress(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetIPAddr)));
+    return request(handler, VeltoMethodId::GetIPAddr);
 }
 
 int BramletProxy::getIpNetMask(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetIPMask)));
+    return request(handler, VeltoMethodId::GetIPMask);
 }
 
 int BramletProxy::getGatewayAddress(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetGateway)));
+    return request(handler, VeltoMethodId::GetGateway);
 }
 
 int BramletProxy::getDns1Address(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDNS1)));
+    return request(handler, VeltoMethodId::GetDNS1);
 }
 
 int BramletProxy::getDns2Address(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDNS2)));
+    return request(handler, VeltoMethodId::GetDNS2);
 }
 
 int BramletProxy::getProxyServerAddress(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProxy)));
+    return request(handler, VeltoMethodId::GetProxy);
 }
 
 int BramletProxy::getProxyServerPort(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProxyPort)));
+    return request(handler, VeltoMethodId::GetProxyPort);
 }
 
 int BramletProxy::setDhcpSetting(IBramletResponseHandler* handler, bool on)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDHCP),
-                                                     QLatin1String(on ? Wire::dhcpOn : Wire::dhcpOff)));
+    return request(handler, VeltoMethodId::SetDHCP, QLatin1String(on ? Wire::dhcpOn : Wire::dhcpOff));
 }
 
 int BramletProxy::setIpAddress(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetIPAddr), value));
+    return request(handler, VeltoMethodId::SetIPAddr, value);
 }
 
 int BramletProxy::setIpNetMask(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetIPMask), value));
+    return request(handler, VeltoMethodId::SetIPMask, value);
 }
 
 int BramletProxy::setGatewayAddress(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetGateway), value));
+    return request(handler, VeltoMethodId::SetGateway, value);
 }
 
 int BramletProxy::setDns1Address(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDNS1), value));
+    return request(handler, VeltoMethodId::SetDNS1, value);
 }
 
 int BramletProxy::setDns2Address(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDNS2), value));
+    return request(handler, VeltoMethodId::SetDNS2, value);
 }
 
 int BramletProxy::setProxyServerAddress(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetProxy), value));
+    return request(handler, VeltoMethodId::SetProxy, value);
 }
 
 int BramletProxy::setProxyServerPort(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetProxyPort), value));
+    return request(handler, VeltoMethodId::SetProxyPort, value);
 }
 
 int BramletProxy::setWifiSsid(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetSSID), value));
+    return request(handler, VeltoMethodId::SetSSID, value);
 }
 
 int BramletProxy::setWifiSsid(IBramletResponseHandler* handler, const QByteArray& value)
 {
-    return send(handler, VeltoRequestMessage::createWithBytes(QLatin1String(Wire::Method::SetSSID), value));
+    const QLatin1String name(VeltoMethodTable::method(VeltoMethodId::SetSSID).name);
+    return send(handler, VeltoRequestMessage::createWithBytes(name, value));
 }
 
 int BramletProxy::getWifiSsid(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSSID)));
+    return request(handler, VeltoMethodId::GetSSID);
 }
 
 int BramletProxy::setWifiSecurityType(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetSecurity), value));
+    return request(handler, VeltoMethodId::SetSecurity, value);
 }
 
 int BramletProxy::setWifiWpaCipher(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetCipher), value));
+    return request(handler, VeltoMethodId::SetCipher, value);
 }
 
 int BramletProxy::setWifiWepKey(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetKey), value));
+    return request(handler, VeltoMethodId::SetKey, value);
 }
 
 int BramletProxy::setWifiWpaPassphrase(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetPassphrase), value));
+    return request(handler, VeltoMethodId::SetPassphrase, value);
 }
 
 int BramletProxy::addWifiProfile(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetCfgFin)));
+    return request(handler, VeltoMethodId::NetCfgFin);
 }
 
 int BramletProxy::activateWifiProfile(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::ActWifiProf), value));
+    return request(handler, VeltoMethodId::ActWifiProf, value);
 }
 
 int BramletProxy::cancelWifiProfile(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetCfgStop)));
+    return request(handler, VeltoMethodId::NetCfgStop);
 }
 
 int BramletProxy::getDeviceName(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetDevName)));
+    return request(handler, VeltoMethodId::GetDevName);
 }
 
 int BramletProxy::setDeviceName(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::SetDevName), value));
+    return request(handler, VeltoMethodId::SetDevName, value);
 }
 
 int BramletProxy::getProductId(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProdId)));
+    return request(handler, VeltoMethodId::GetProdId);
 }
 
 int BramletProxy::getSoftwareVersion(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSwVer)));
+    return request(handler, VeltoMethodId::GetSwVer);
 }
 
 int BramletProxy::getSerialNumber(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetSerNum)));
+    return request(handler, VeltoMethodId::GetSerNum);
 }
 
 int BramletProxy::getRssi(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetRSSI)));
+    return request(handler, VeltoMethodId::GetRSSI);
 }
 
 int BramletProxy::getProtocolVersion(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetProtVer)));
+    return request(handler, VeltoMethodId::GetProtVer);
 }
 
 int BramletProxy::getBramletStatus(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetStatus)));
+    return request(handler, VeltoMethodId::GetStatus);
 }
 
 int BramletProxy::getWifiConnectionStatus(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetWifiSts)));
+    return request(handler, VeltoMethodId::GetWifiSts);
 }
 
 int BramletProxy::getSsidList(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetAPs)));
+    return request(handler, VeltoMethodId::GetAPs);
 }
 
 int BramletProxy::getSsidInfo(IBramletResponseHandler* handler, const QString& value)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetAP), value));
+    return request(handler, VeltoMethodId::GetAP, value);
 }
 
 int BramletProxy::softwareUpdateDevice(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::DoWifiUp)));
+    return request(handler, VeltoMethodId::DoWifiUp);
 }
 
 int BramletProxy::getUpdateStatus(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetUpSts)));
+    return request(handler, VeltoMethodId::GetUpSts);
 }
 
 int BramletProxy::getRebootTime(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::GetRbtTm)));
+    return request(handler, VeltoMethodId::GetRbtTm);
 }
 
 int BramletProxy::bye(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Bye)));
+    return request(handler, VeltoMethodId::Bye);
 }
 
 int BramletProxy::netSetup(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::NetSetup)));
+    return request(handler, VeltoMethodId::NetSetup);
 }
 
 int BramletProxy::rebootDevice(IBramletResponseHandler* handler)
 {
-    return send(handler, VeltoRequestMessage::create(QLatin1String(Wire::Method::Reboot)));
+    return request(handler, VeltoMethodId::Reboot);
 }
 
 int BramletProxy::sendRrr()
@@ -312,7 +295,7 @@ int BramletProxy::sendRrr()
     return send(nullptr, VeltoRequestMessage::createRaw(QLatin1String(Wire::rawRrr)));
 }
 
-int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& request)
+int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& message)
 {
     if (!mConnection)
         return NoConnection;
@@ -321,10 +304,10 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
     // Models ask as soon as a speaker is plugged in, before its link reaches setup mode; they
     // ask again on ready(), so this is no failure worth a warning.
     if (mConnection->currentConnectionState() != BramletConnection::StateVelto) {
-        qCDebug(lcProxy) << "Not sent before setup mode:" << request->methodName();
+        qCDebug(lcProxy) << "Not sent before setup mode:" << message->methodName();
         return WriteFailed;
     }
-    const QByteArray bytes = request->requestBytes();
+    const QByteArray bytes = message->requestBytes();
     if (mConnection->bytesAvailable() > 0) {
         char stray[20];
         const qint64 count = mConnection->read(stray, sizeof stray);
@@ -340,7 +323,7 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
         return WriteFailed;
     }
     if (handler) {
-        mExpectedName = request->methodName();
+        mExpectedName = message->methodName();
         mHandler = handler;
         mHandlerObject = dynamic_cast<QObject*>(handler);
         mHandlerIsQObject = !mHandlerObject.isNull();
@@ -401,148 +384,7 @@ void BramletProxy::dispatch()
         qCWarning(lcProxy) << "BramletProxy: the handler of" << expectedName << "is gone; answer dropped";
         return;
     }
-    const VeltoDecodedResponse r = VeltoResponseDecoder::decode(*method, response, status);
-    switch (method->id) {
-    case VeltoMethodId::Echo:
-        deliver(handler, &IBramletResponseHandler::echoResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetMacAddr:
-        deliver(handler, &IBramletResponseHandler::getMacAddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetMode:
-        deliver(handler, &IBramletResponseHandler::getModeResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetDHCP:
-        deliver(handler, &IBramletResponseHandler::getDhcpSettingResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetIPAddr:
-        deliver(handler, &IBramletResponseHandler::getIpAddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetIPMask:
-        deliver(handler, &IBramletResponseHandler::getIpNetMaskResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetGateway:
-        deliver(handler, &IBramletResponseHandler::getGatewayAddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetDNS1:
-        deliver(handler, &IBramletResponseHandler::getDns1AddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetDNS2:
-        deliver(handler, &IBramletResponseHandler::getDns2AddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetProxy:
-        deliver(handler, &IBramletResponseHandler::getProxyServerAddressResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetProxyPort:
-        deliver(handler, &IBramletResponseHandler::getProxyServerPortResponse, r, expectedName);
-        break;
-    case VeltoMethodId::SetDHCP:
-        handler->setDhcpSettingResponse(r.status);
-        break;
-    case VeltoMethodId::SetIPAddr:
-        handler->setIpAddressResponse(r.status);
-        break;
-    case VeltoMethodId::SetIPMask:
-        handler->setIpNetMaskResponse(r.status);
-        break;
-    case VeltoMethodId::SetGateway:
-        handler->setGatewayAddressResponse(r.status);
-        break;
-    case VeltoMethodId::SetDNS1:
-        handler->setDns1AddressResponse(r.status);
-        break;
-    case VeltoMethodId::SetDNS2:
-        handler->setDns2AddressResponse(r.status);
-        break;
-    case VeltoMethodId::SetProxy:
-        handler->setProxyServerAddressResponse(r.status);
-        break;
-    case VeltoMethodId::SetProxyPort:
-        handler->setProxyServerPortResponse(r.status);
-        break;
-    case VeltoMethodId::SetSSID:
-        handler->setWifiSsidResponse(r.status);
-        break;
-    case VeltoMethodId::GetSSID:
-        deliver(handler, &IBramletResponseHandler::getWifiSsidResponse, r, expectedName);
-        break;
-    case VeltoMethodId::SetSecurity:
-        handler->setWifiSecurityTypeResponse(r.status);
-        break;
-    case VeltoMethodId::SetCipher:
-        handler->setWifiWpaCipherResponse(r.status);
-        break;
-    case VeltoMethodId::SetKey:
-        handler->setWifiWepKeyResponse(r.status);
-        break;
-    case VeltoMethodId::SetPassphrase:
-        handler->setWifiWpaPassphraseResponse(r.status);
-        break;
-    case VeltoMethodId::NetCfgFin:
-        handler->addWifiProfileResponse(r.status);
-        break;
-    case VeltoMethodId::ActWifiProf:
-        handler->activateWifiProfileResponse(r.status);
-        break;
-    case VeltoMethodId::NetCfgStop:
-        handler->cancelWifiProfileResponse(r.status);
-        break;
-    case VeltoMethodId::GetDevName:
-        deliver(handler, &IBramletResponseHandler::getDeviceNameResponse, r, expectedName);
-        break;
-    case VeltoMethodId::SetDevName:
-        handler->setDeviceNameResponse(r.status);
-        break;
-    case VeltoMethodId::GetProdId:
-        deliver(handler, &IBramletResponseHandler::getProductIdResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetSwVer:
-        deliver(handler, &IBramletResponseHandler::getSoftwareVersionResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetSerNum:
-        deliver(handler, &IBramletResponseHandler::getSerialNumberResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetRSSI:
-        deliver(handler, &IBramletResponseHandler::getRssiResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetProtVer:
-        deliver(handler, &IBramletResponseHandler::getProtocolVersionResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetStatus: {
-        BramletResponseStatus flagsStatus = r.status;
-        const BramletStatusFlags flags = valueOf<BramletStatusFlags>(r, expectedName, flagsStatus);
-        handler->getBramletStatusResponse(flagsStatus, flags.batteryLow, flags.updating, flags.wifiConnected,
-                                          flags.moduleReady);
-        break;
-    }
-    case VeltoMethodId::GetWifiSts:
-        deliver(handler, &IBramletResponseHandler::getWifiConnectionStatusResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetAPs:
-        deliver(handler, &IBramletResponseHandler::getSsidListResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetAP:
-        deliver(handler, &IBramletResponseHandler::getSsidInfoResponse, r, expectedName);
-        break;
-    case VeltoMethodId::DoWifiUp:
-        handler->softwareUpdateDeviceResponse(r.status);
-        break;
-    case VeltoMethodId::GetUpSts:
-        deliver(handler, &IBramletResponseHandler::getUpdateStatusResponse, r, expectedName);
-        break;
-    case VeltoMethodId::GetRbtTm:
-        deliver(handler, &IBramletResponseHandler::getRebootTimeResponse, r, expectedName);
-        break;
-    case VeltoMethodId::Bye:
-        handler->byeResponse(r.status);
-        break;
-    case VeltoMethodId::NetSetup:
-        handler->netSetupResponse(r.status);
-        break;
-    case VeltoMethodId::Reboot:
-        handler->rebootDeviceResponse(r.status);
-        break;
-    }
+    method->deliver(*handler, method->id, VeltoResponseDecoder::decode(*method, response, status));
 }
 
 void BramletProxy::responseTimerTimedOut()
@@ -581,9 +423,12 @@ void BramletProxy::setConnection(const QSharedPointer<BramletConnection>& connec
     if (mConnection)
         disconnect(mConnection.data(), nullptr, this, nullptr);
     mConnection = connection;
-    if (mConnection)
+    if (mConnection) {
         connect(mConnection.data(), &BramletConnection::connectionStateSet, this,
                 &BramletProxy::updateConnectionState);
+        connect(mConnection.data(), &BramletConnection::lineReceived, this,
+                &BramletProxy::handleIncomingBytes);
+    }
 }
 
 void BramletProxy::announceReady()

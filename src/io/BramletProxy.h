@@ -3,6 +3,7 @@
 #include "BramletConnection.h"
 #include "BramletId.h"
 #include "IBramletResponseHandler.h"
+#include "VeltoMethodTable.h"
 #include "VeltoRequestMessage.h"
 #include "VeltoResponseMessage.h"
 
@@ -37,7 +38,12 @@ public:
     static QSharedPointer<BramletProxy> standbyProxy();
     static void releaseStandbyProxy();
 
-    // Request operations: each returns a SendResult.
+    // Sends any method of the method table, with the argument when its row
+    // takes one; the answer reaches the row's callback on the handler.
+    // Returns a SendResult.
+    int request(IBramletResponseHandler* handler, VeltoMethodId method, const QString& argument = QString());
+
+    // Request operations, each a request() of its method: each returns a SendResult.
     int echo(IBramletResponseHandler* handler, const QString& value);
     int getMacAddress(IBramletResponseHandler* handler);
     int getMode(IBramletResponseHandler* handler);
@@ -88,8 +94,6 @@ public:
     // Sends the raw "rrr"; nothing is expected back.
     int sendRrr();
 
-    // One received line from the connection.
-    void handleIncomingBytes(const QByteArray& bytes);
     bool isBusy() const { return mHandler != nullptr; }
     bool hasConnection() const { return !mConnection.isNull(); }
     QSharedPointer<BramletConnection> getConnection() const;
@@ -99,6 +103,8 @@ public:
     bool isInShutdownMode() const { return mShutdownMode; }
 
 public Q_SLOTS:
+    // One received line from the connection.
+    void handleIncomingBytes(const QByteArray& bytes);
     void responseTimerTimedOut();
     void updateConnectionState(BramletConnection::BramletConnectionState state);
     void goToShutdownMode();
@@ -110,7 +116,7 @@ Q_SIGNALS:
 
 private:
     void initialiseResponseTimer();
-    int send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& request);
+    int send(IBramletResponseHandler* handler, const VeltoRequestMessagePtr& message);
     void dispatch();
     void announceReady();
 

@@ -245,3 +245,8 @@ void DefaultBramletResponseHandler::rebootDeviceResponse(BramletResponseStatus)
 {
     notImplemented("rebootDeviceResponse");
 }
+
+void DefaultBramletResponseHandler::methodResponse(VeltoMethodId, BramletResponseStatus, const VeltoValue&)
+{
+    notImplemented("methodResponse");
+}

@@ -53,4 +53,5 @@ public:
     void byeResponse(BramletResponseStatus status) override;
     void netSetupResponse(BramletResponseStatus status) override;
     void rebootDeviceResponse(BramletResponseStatus status) override;
+    void methodResponse(VeltoMethodId method, BramletResponseStatus status, const VeltoValue& value) override;
 };

@@ -4,6 +4,8 @@
 #include "BramletNetworkConfiguration.h"
 #include "BramletResponseStatus.h"
 #include "BramletUpdateProgress.h"
+#include "VeltoMethodTable.h"
+#include "VeltoValue.h"
 
 #include <QList>
 #include <QString>
@@ -60,6 +62,9 @@ public:
     virtual void byeResponse(BramletResponseStatus status) = 0;
     virtual void netSetupResponse(BramletResponseStatus status) = 0;
     virtual void rebootDeviceResponse(BramletResponseStatus status) = 0;
+    // The answer to a method whose row in the method list names no callback of its own.
+    virtual void methodResponse(VeltoMethodId method, BramletResponseStatus status,
+                                const VeltoValue& value) = 0;
 
     virtual ~IBramletResponseHandler() = default;
 };

@@ -1,6 +1,5 @@
 #include "SerialPortConnection.h"
 
-#include "BramletProxy.h"
 #include "QtSerialPortDevice.h"
 #include "SpcEntry.h"
 #include "SpcNoPower.h"
@@ -158,16 +157,15 @@ void SerialPortConnection::setNoPowerReaskInterval(int ms)
 
 bool SerialPortConnection::serialPortHasBytesToRead()
 {
-    QSharedPointer<BramletProxy> proxy = hasLiveProxy() ? getBramletProxy() : nullptr;
-    if (!proxy)
+    if (!hasLineReceiver())
         return false;
     SpcBase* state = currentState();
     const bool processed = state->processIncoming();
     bool handedOver = false;
     for (QByteArray line = state->nextMessage(); !line.isEmpty(); line = state->nextMessage()) {
-        proxy->handleIncomingBytes(line);
+        Q_EMIT lineReceived(line);
         handedOver = true;
-        // The proxy's handler may have sent the link elsewhere.
+        // The receiver may have sent the link elsewhere.
         if (currentState() != state)
             break;
     }

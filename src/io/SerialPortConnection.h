@@ -20,7 +20,7 @@ class SpcTapMode;
 class SpcVeltoMode;
 
 // A speaker on a serial port: finds out which mode its firmware is in,
-// brings it to setup mode, and hands setup-mode lines to the proxy.
+// brings it to setup mode, and announces each setup-mode line.
 class SerialPortConnection : public BramletConnection
 {
     Q_OBJECT

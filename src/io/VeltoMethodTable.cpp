@@ -1,75 +1,80 @@
 #include "VeltoMethodTable.h"
 
+#include "IBramletResponseHandler.h"
+#include "VeltoResponseDecoder.h"
 #include "WireProtocol.h"
 
 #include <QLatin1StringView>
 
-#include <array>
+#include <iterator>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
 using Id = VeltoMethodId;
 using Kind = VeltoValueKind;
+using H = IBramletResponseHandler;
 namespace M = Wire::Method;
 
-constexpr std::array<VeltoMethod, 45> table{{
-    {Id::Echo, M::Echo, true, Kind::Text},
-    {Id::GetMacAddr, M::GetMacAddr, false, Kind::Text},
-    {Id::GetMode, M::GetMode, false, Kind::Text},
-    {Id::GetDHCP, M::GetDHCP, false, Kind::OnFlag},
-    {Id::GetIPAddr, M::GetIPAddr, false, Kind::Text},
-    {Id::GetIPMask, M::GetIPMask, false, Kind::Text},
-    {Id::GetGateway, M::GetGateway, false, Kind::Text},
-    {Id::GetDNS1, M::GetDNS1, false, Kind::Text},
-    {Id::GetDNS2, M::GetDNS2, false, Kind::Text},
-    {Id::GetProxy, M::GetProxy, false, Kind::Text},
-    {Id::GetProxyPort, M::GetProxyPort, false, Kind::Integer},
-    {Id::SetDHCP, M::SetDHCP, true, Kind::None},
-    {Id::SetIPAddr, M::SetIPAddr, true, Kind::None},
-    {Id::SetIPMask, M::SetIPMask, true, Kind::None},
-    {Id::SetGateway, M::SetGateway, true, Kind::None},
-    {Id::SetDNS1, M::SetDNS1, true, Kind::None},
-    {Id::SetDNS2, M::SetDNS2, true, Kind::None},
-    {Id::SetProxy, M::SetProxy, true, Kind::None},
-    {Id::SetProxyPort, M::SetProxyPort, true, Kind::None},
-    {Id::SetSSID, M::SetSSID, true, Kind::None},
-    {Id::GetSSID, M::GetSSID, false, Kind::Text},
-    {Id::SetSecurity, M::SetSecurity, true, Kind::None},
-    {Id::SetCipher, M::SetCipher, true, Kind::None},
-    {Id::SetKey, M::SetKey, true, Kind::None},
-    {Id::SetPassphrase, M::SetPassphrase, true, Kind::None},
-    {Id::NetCfgFin, M::NetCfgFin, false, Kind::None},
-    {Id::ActWifiProf, M::ActWifiProf, true, Kind::None},
-    {Id::NetCfgStop, M::NetCfgStop, false, Kind::None},
-    {Id::GetDevName, M::GetDevName, false, Kind::Text},
-    {Id::SetDevName, M::SetDevName, true, Kind::None},
-    {Id::GetProdId, M::GetProdId, false, Kind::Text},
-    {Id::GetSwVer, M::GetSwVer, false, Kind::Text},
-    {Id::GetSerNum, M::GetSerNum, false, Kind::Text},
-    {Id::GetRSSI, M::GetRSSI, false, Kind::Text},
-    {Id::GetProtVer, M::GetProtVer, false, Kind::Text},
-    {Id::GetStatus, M::GetStatus, false, Kind::Status},
-    {Id::GetWifiSts, M::GetWifiSts, false, Kind::Text},
-    {Id::GetAPs, M::GetAPs, false, Kind::AccessPointList},
-    {Id::GetAP, M::GetAP, true, Kind::AccessPoint},
-    {Id::DoWifiUp, M::DoWifiUp, false, Kind::None},
-    {Id::GetUpSts, M::GetUpSts, false, Kind::UpdateProgress},
-    {Id::GetRbtTm, M::GetRbtTm, false, Kind::Integer},
-    {Id::Bye, M::Bye, false, Kind::None},
-    {Id::NetSetup, M::NetSetup, false, Kind::None},
-    {Id::Reboot, M::Reboot, false, Kind::None},
-}};
+template <Kind K> using ValueOf = std::variant_alternative_t<static_cast<std::size_t>(K), VeltoValue>;
+
+// The decoded value, or the type's default with BadResponse when the decoder
+// produced another type than the method's kind (a decoder fault).
+template <typename T>
+const T& valueOf(const VeltoDecodedResponse& r, VeltoMethodId id, BramletResponseStatus& status)
+{
+    if (const T* value = std::get_if<T>(&r.value))
+        return *value;
+    qCCritical(lcVeltoResponseDecoder).noquote()
+        << "The answer to" << VeltoMethodTable::method(id).name << "was not decoded as its method's kind";
+    status = BramletResponseStatus::BadResponse;
+    static const T empty{};
+    return empty;
+}
+
+// Calls the callback of one row with the value its kind decodes to; a
+// callback whose shape does not fit the kind does not compile.
+template <Kind K, auto Callback> void deliver(H& handler, VeltoMethodId id, const VeltoDecodedResponse& r)
+{
+    using Shape = decltype(Callback);
+    using Value = ValueOf<K>;
+    BramletResponseStatus status = r.status;
+    if constexpr (std::is_same_v<Shape,
+                                 void (H::*)(VeltoMethodId, BramletResponseStatus, const VeltoValue&)>) {
+        (handler.*Callback)(id, status, r.value);
+    } else if constexpr (std::is_same_v<Shape, void (H::*)(BramletResponseStatus)>) {
+        static_assert(K == Kind::None, "a callback without a value answers a method without one");
+        (handler.*Callback)(status);
+    } else if constexpr (std::is_same_v<Shape, void (H::*)(BramletResponseStatus, bool, bool, bool, bool)>) {
+        static_assert(K == Kind::Status, "the four status flags answer GetStatus");
+        const BramletStatusFlags flags = valueOf<BramletStatusFlags>(r, id, status);
+        (handler.*Callback)(status, flags.batteryLow, flags.updating, flags.wifiConnected, flags.moduleReady);
+    } else if constexpr (std::is_same_v<Shape, void (H::*)(BramletResponseStatus, const Value&)>) {
+        const Value value = valueOf<Value>(r, id, status);
+        (handler.*Callback)(status, value);
+    } else {
+        static_assert(std::is_same_v<Shape, void (H::*)(BramletResponseStatus, Value)>,
+                      "the callback takes the value the row's kind decodes to");
+        const Value value = valueOf<Value>(r, id, status);
+        (handler.*Callback)(status, value);
+    }
+}
+
+#define VELTO_METHOD_ROW(name, argument, valueKind, callback)                                                \
+    VeltoMethod{Id::name, M::name, argument, Kind::valueKind, &deliver<Kind::valueKind, &H::callback>},
+constexpr VeltoMethod table[] = {VELTO_METHODS(VELTO_METHOD_ROW)};
+#undef VELTO_METHOD_ROW
 
 constexpr bool indexedById()
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(table); ++i) {
         if (static_cast<std::size_t>(table[i].id) != i)
             return false;
     }
     return true;
 }
 static_assert(indexedById(), "method table rows must follow VeltoMethodId");
-static_assert(table.size() == static_cast<std::size_t>(Id::Reboot) + 1);
 
 } // namespace
 

@@ -1,57 +1,17 @@
 #pragma once
 
+#include "VeltoMethodList.h"
+
 #include <QString>
 
 #include <span>
 
-// Every method the speaker understands, in the order of the method table.
+// Every method the speaker understands, in the order of the method list.
 enum class VeltoMethodId : int
 {
-    Echo,
-    GetMacAddr,
-    GetMode,
-    GetDHCP,
-    GetIPAddr,
-    GetIPMask,
-    GetGateway,
-    GetDNS1,
-    GetDNS2,
-    GetProxy,
-    GetProxyPort,
-    SetDHCP,
-    SetIPAddr,
-    SetIPMask,
-    SetGateway,
-    SetDNS1,
-    SetDNS2,
-    SetProxy,
-    SetProxyPort,
-    SetSSID,
-    GetSSID,
-    SetSecurity,
-    SetCipher,
-    SetKey,
-    SetPassphrase,
-    NetCfgFin,
-    ActWifiProf,
-    NetCfgStop,
-    GetDevName,
-    SetDevName,
-    GetProdId,
-    GetSwVer,
-    GetSerNum,
-    GetRSSI,
-    GetProtVer,
-    GetStatus,
-    GetWifiSts,
-    GetAPs,
-    GetAP,
-    DoWifiUp,
-    GetUpSts,
-    GetRbtTm,
-    Bye,
-    NetSetup,
-    Reboot,
+#define VELTO_METHOD_ID(name, argument, valueKind, callback) name,
+    VELTO_METHODS(VELTO_METHOD_ID)
+#undef VELTO_METHOD_ID
 };
 
 // How a method's reply value is decoded. The order is that of the
@@ -68,12 +28,17 @@ enum class VeltoValueKind : int
     AccessPoint,     // BramletAccessPointInfo (always empty)
 };
 
+class IBramletResponseHandler;
+struct VeltoDecodedResponse;
+
 struct VeltoMethod
 {
     VeltoMethodId id;
     const char* name; // the wire name, a Wire::Method constant
     bool takesArgument;
     VeltoValueKind valueKind;
+    // Calls the method's callback on the handler with the decoded value.
+    void (*deliver)(IBramletResponseHandler& handler, VeltoMethodId id, const VeltoDecodedResponse& response);
 };
 
 class VeltoMethodTable

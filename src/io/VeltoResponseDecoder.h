@@ -1,38 +1,15 @@
 #pragma once
 
-#include "BramletAccessPointInfo.h"
-#include "BramletResponseStatus.h"
-#include "BramletStatusFlags.h"
-#include "BramletUpdateProgress.h"
 #include "VeltoMethodTable.h"
+#include "VeltoValue.h"
 
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
 
-#include <variant>
-
 Q_DECLARE_LOGGING_CATEGORY(lcVeltoResponseDecoder)
 
 class VeltoResponseMessage;
-
-// A decoded reply value. The alternative's index equals the method's
-// VeltoValueKind, so std::get<T> for the kind of the method never throws.
-using VeltoValue = std::variant<std::monostate,                // None
-                                QString,                       // Text
-                                bool,                          // OnFlag
-                                int,                           // Integer
-                                BramletStatusFlags,            // Status
-                                BramletUpdateProgress,         // UpdateProgress
-                                QList<BramletAccessPointInfo>, // AccessPointList
-                                BramletAccessPointInfo>;       // AccessPoint
-
-// What a handler callback receives: the status and the value.
-struct VeltoDecodedResponse
-{
-    BramletResponseStatus status = BramletResponseStatus::Ok;
-    VeltoValue value;
-};
 
 // Turns a response into the typed value of the method it answers. A value is
 // produced whatever the response holds: an empty or invalid message gives
@@ -40,13 +17,7 @@ struct VeltoDecodedResponse
 //
 // The proxy's dispatch, in short:
 //   const VeltoMethod* method = VeltoMethodTable::find(expectedName);
-//   if (!method) { warn; return; }
-//   const VeltoDecodedResponse r = VeltoResponseDecoder::decode(*method, response, status);
-//   switch (method->id) {
-//   case VeltoMethodId::GetDevName:
-//       handler->getDeviceNameResponse(r.status, std::get<QString>(r.value)); break;
-//   ...
-//   }
+//   method->deliver(*handler, method->id, VeltoResponseDecoder::decode(*method, response, status));
 class VeltoResponseDecoder
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoMethodList.h"
+
 // Every byte string the wizard and the speaker's firmware exchange, in one place.
 namespace Wire {
 
@@ -38,53 +40,11 @@ inline constexpr char sts[] = "sts";
 inline constexpr char pct[] = "pct";
 } // namespace Tag
 
-// Method names.
+// Method names, one constant per row of the method list: Wire::Method::GetDevName is "GetDevName".
 namespace Method {
-inline constexpr char Echo[] = "Echo";
-inline constexpr char GetMacAddr[] = "GetMacAddr";
-inline constexpr char GetMode[] = "GetMode";
-inline constexpr char GetDHCP[] = "GetDHCP";
-inline constexpr char GetIPAddr[] = "GetIPAddr";
-inline constexpr char GetIPMask[] = "GetIPMask";
-inline constexpr char GetGateway[] = "GetGateway";
-inline constexpr char GetDNS1[] = "GetDNS1";
-inline constexpr char GetDNS2[] = "GetDNS2";
-inline constexpr char GetProxy[] = "GetProxy";
-inline constexpr char GetProxyPort[] = "GetProxyPort";
-inline constexpr char SetDHCP[] = "SetDHCP";
-inline constexpr char SetIPAddr[] = "SetIPAddr";
-inline constexpr char SetIPMask[] = "SetIPMask";
-inline constexpr char SetGateway[] = "SetGateway";
-inline constexpr char SetDNS1[] = "SetDNS1";
-inline constexpr char SetDNS2[] = "SetDNS2";
-inline constexpr char SetProxy[] = "SetProxy";
-inline constexpr char SetProxyPort[] = "SetProxyPort";
-inline constexpr char SetSSID[] = "SetSSID";
-inline constexpr char GetSSID[] = "GetSSID";
-inline constexpr char SetSecurity[] = "SetSecurity";
-inline constexpr char SetCipher[] = "SetCipher";
-inline constexpr char SetKey[] = "SetKey";
-inline constexpr char SetPassphrase[] = "SetPassphrase";
-inline constexpr char NetCfgFin[] = "NetCfgFin";
-inline constexpr char ActWifiProf[] = "ActWifiProf";
-inline constexpr char NetCfgStop[] = "NetCfgStop";
-inline constexpr char GetDevName[] = "GetDevName";
-inline constexpr char SetDevName[] = "SetDevName";
-inline constexpr char GetProdId[] = "GetProdId";
-inline constexpr char GetSwVer[] = "GetSwVer";
-inline constexpr char GetSerNum[] = "GetSerNum";
-inline constexpr char GetRSSI[] = "GetRSSI";
-inline constexpr char GetProtVer[] = "GetProtVer";
-inline constexpr char GetStatus[] = "GetStatus";
-inline constexpr char GetWifiSts[] = "GetWifiSts";
-inline constexpr char GetAPs[] = "GetAPs";
-inline constexpr char GetAP[] = "GetAP";
-inline constexpr char DoWifiUp[] = "DoWifiUp";
-inline constexpr char GetUpSts[] = "GetUpSts";
-inline constexpr char GetRbtTm[] = "GetRbtTm";
-inline constexpr char Bye[] = "Bye";
-inline constexpr char NetSetup[] = "NetSetup";
-inline constexpr char Reboot[] = "Reboot";
+#define VELTO_WIRE_NAME(name, argument, valueKind, callback) inline constexpr char name[] = #name;
+VELTO_METHODS(VELTO_WIRE_NAME)
+#undef VELTO_WIRE_NAME
 } // namespace Method
 
 // Return words ("ret").

@@ -18,7 +18,7 @@ void BramletStatusModel::reset()
     mUpdatingStatus = BramletUpdatingStatus::Unknown;
     mWifiConnectedStatus = BramletWifiConnectedStatus::Unknown;
     mBridgeCoStatus = BridgeCoStatus::Unknown;
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 void BramletStatusModel::setBramletManager(BramletManager* bramletManager)
@@ -73,8 +73,7 @@ void BramletStatusModel::tryAskingBramlet()
 {
     if (!hasBramletManager("BramletStatusModel::tryAskingBramlet"))
         return;
-    const int result =
-        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return proxy.getBramletStatus(this); });
+    const int result = sendIfWanted([this](BramletProxy& proxy) { return proxy.getBramletStatus(this); });
     if (result == BramletProxy::NoConnection)
         reset();
 }
@@ -87,8 +86,8 @@ void BramletStatusModel::heartbeat()
 void BramletStatusModel::requestStatus()
 {
     // A tick while a request is wanted or out adds nothing.
-    if (mRequestState == Idle) {
-        mRequestState = Wanted;
+    if (requestState() == Idle) {
+        wantRequest();
         tryAskingBramlet();
     }
 }
@@ -110,9 +109,8 @@ void BramletStatusModel::updateBramletStatus()
 void BramletStatusModel::getBramletStatusResponse(BramletResponseStatus status, bool batteryLow,
                                                   bool updating, bool wifiConnected, bool moduleReady)
 {
-    if (mRequestState != Asked)
+    if (!takeOwnAnswer())
         return;
-    mRequestState = Idle;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, "BramletStatusModel::getBramletStatusResponse");
         return;

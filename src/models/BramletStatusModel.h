@@ -40,7 +40,6 @@ public:
     bool isHeartbeatRunning() const { return mHeartbeatOn; }
     bool isHeartbeatTicking() const { return mHeartbeatTimer.isActive(); }
     int heartbeatInterval() const { return mHeartbeatTimer.interval(); }
-    RequestState requestState() const { return mRequestState; }
 
     void getBramletStatusResponse(BramletResponseStatus status, bool batteryLow, bool updating,
                                   bool wifiConnected, bool moduleReady) override;
@@ -69,7 +68,6 @@ private:
     void updateHeartbeatTimer();
 
     bool mHeartbeatOn = true;
-    RequestState mRequestState = Idle;
     BramletBatteryStatus mBatteryStatus = BramletBatteryStatus::Unknown;
     BramletUpdatingStatus mUpdatingStatus = BramletUpdatingStatus::Unknown;
     BramletWifiConnectedStatus mWifiConnectedStatus = BramletWifiConnectedStatus::Unknown;

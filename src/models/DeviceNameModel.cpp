@@ -2,9 +2,22 @@
 
 #include "BramletProxy.h"
 
+namespace {
+VeltoRequestQueueOptions queueOptions()
+{
+    VeltoRequestQueueOptions options;
+    options.owner = "DeviceNameModel";
+    options.reportRequestInProcess = false;
+    return options;
+}
+} // namespace
+
 DeviceNameModel::DeviceNameModel(QObject* parent)
     : VeltoModel(parent)
-{}
+    , mRequests(this, queueOptions())
+{
+    mRequests.setNoConnectionAction([this] { reset(); });
+}
 
 void DeviceNameModel::reset()
 {
@@ -15,13 +28,11 @@ void DeviceNameModel::reset()
 void DeviceNameModel::clearNames()
 {
     mDeviceName.clear();
-    mNameToSet.clear();
 }
 
 void DeviceNameModel::clearRequest()
 {
-    mPendingRequest = nullptr;
-    mInFlight = false;
+    mRequests.clear();
 }
 
 void DeviceNameModel::newActiveBramlet()
@@ -39,7 +50,7 @@ void DeviceNameModel::getDeviceName()
     }
     if (!isIdle())
         return;
-    mPendingRequest = &DeviceNameModel::askBramletGetDeviceName;
+    mRequests.append(&DeviceNameModel::askBramletGetDeviceName);
     tryAskingBramlet();
 }
 
@@ -51,80 +62,64 @@ void DeviceNameModel::setDeviceName(const QString& deviceName)
     }
     if (!isIdle())
         return;
-    mNameToSet = deviceName;
-    mPendingRequest = &DeviceNameModel::askBramletSetDeviceName;
+    mRequests.append(&DeviceNameModel::askBramletSetDeviceName, deviceName);
     tryAskingBramlet();
 }
 
 void DeviceNameModel::tryAskingBramlet()
 {
-    if (!mPendingRequest || mInFlight)
-        return;
-    mInFlight = true;
-    switch ((this->*mPendingRequest)()) {
-    case BramletProxy::Sent:
-        break;
-    case BramletProxy::NoConnection:
-        reset();
-        break;
-    default:
-        // The pending request goes out on the proxy's next ready().
-        mInFlight = false;
-        break;
-    }
+    mRequests.sendNextRequest();
 }
 
-int DeviceNameModel::askBramletGetDeviceName()
+int DeviceNameModel::askBramletGetDeviceName(const QString&)
 {
-    if (!hasBramletManager("DeviceNameModel::askBramletGetDeviceName"))
-        return BramletProxy::WriteFailed;
-    return activeProxy()->getDeviceName(this);
+    const int result = hasBramletManager("DeviceNameModel::askBramletGetDeviceName")
+                           ? activeProxy()->getDeviceName(this)
+                           : int(BramletProxy::WriteFailed);
+    mRequests.processRequest(result);
+    return result;
 }
 
-int DeviceNameModel::askBramletSetDeviceName()
+int DeviceNameModel::askBramletSetDeviceName(const QString& deviceName)
 {
-    if (!hasBramletManager("DeviceNameModel::askBramletSetDeviceName"))
-        return BramletProxy::WriteFailed;
-    return activeProxy()->setDeviceName(this, mNameToSet);
+    const int result = hasBramletManager("DeviceNameModel::askBramletSetDeviceName")
+                           ? activeProxy()->setDeviceName(this, deviceName)
+                           : int(BramletProxy::WriteFailed);
+    mRequests.processRequest(result);
+    return result;
 }
 
 void DeviceNameModel::getDeviceNameResponse(BramletResponseStatus status, const QString& deviceName)
 {
-    if (!mInFlight)
+    if (!mRequests.isCurrent(&DeviceNameModel::askBramletGetDeviceName))
         return;
-    mInFlight = false;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, "DeviceNameModel::getDeviceNameResponse");
         return;
     }
     mDeviceName = deviceName;
-    mPendingRequest = nullptr;
+    mRequests.finishCurrent();
     QString name = mDeviceName;
     Q_EMIT sigGetDeviceNameComplete(name);
 }
 
 void DeviceNameModel::setDeviceNameResponse(BramletResponseStatus status)
 {
-    if (!mInFlight)
+    if (!mRequests.isCurrent(&DeviceNameModel::askBramletSetDeviceName))
         return;
-    mInFlight = false;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, "DeviceNameModel::setDeviceNameResponse");
         return;
     }
-    mDeviceName = mNameToSet;
-    mNameToSet.clear();
-    mPendingRequest = nullptr;
+    mDeviceName = mRequests.currentRequest()->data;
+    mRequests.finishCurrent();
     Q_EMIT sigSetDeviceNameComplete();
 }
 
 void DeviceNameModel::handleBadStatus(BramletResponseStatus status, const char* methodText)
 {
-    if (judgeBadStatus(status, methodText, GiveUpWording::NoRetry) == BadStatusVerdict::Retry) {
-        // Still pending, so the same request goes out again.
-        tryAskingBramlet();
-        return;
-    }
-    mNameToSet.clear();
-    clearRequest();
+    if (judgeBadStatus(status, methodText, GiveUpWording::NoRetry) == BadStatusVerdict::Retry)
+        mRequests.retryCurrent();
+    else
+        mRequests.finishCurrent();
 }

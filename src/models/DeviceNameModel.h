@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoModel.h"
+#include "VeltoRequestQueue.h"
 
 #include <QString>
 
@@ -25,12 +26,13 @@ public:
     virtual void clearNames();
     virtual void clearRequest();
     // True when no request is pending.
-    virtual bool isIdle() const { return mPendingRequest == nullptr; }
-    virtual int askBramletGetDeviceName();
-    virtual int askBramletSetDeviceName();
+    virtual bool isIdle() const { return mRequests.isEmpty() && !mRequests.hasCurrentRequest(); }
+    // The ask operations of the queue; the data of a set is the name.
+    virtual int askBramletGetDeviceName(const QString& data);
+    virtual int askBramletSetDeviceName(const QString& deviceName);
 
     QString deviceName() const { return mDeviceName; }
-    bool isInFlight() const { return mInFlight; }
+    bool isInFlight() const { return mRequests.hasCurrentRequest(); }
 
     void getDeviceNameResponse(BramletResponseStatus status, const QString& deviceName) override;
     void setDeviceNameResponse(BramletResponseStatus status) override;
@@ -47,10 +49,6 @@ protected:
     virtual void handleBadStatus(BramletResponseStatus status, const char* methodText);
 
 private:
-    using AskOperation = int (DeviceNameModel::*)();
-
-    AskOperation mPendingRequest = nullptr;
-    bool mInFlight = false;
+    VeltoRequestQueue<DeviceNameModel> mRequests;
     QString mDeviceName;
-    QString mNameToSet;
 };

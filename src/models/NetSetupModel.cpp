@@ -13,7 +13,7 @@ void NetSetupModel::reset()
 
 void NetSetupModel::clearRequestState()
 {
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 void NetSetupModel::newActiveBramlet()
@@ -28,9 +28,9 @@ void NetSetupModel::sendNetSetup()
 
 void NetSetupModel::requestNetSetup()
 {
-    if (mRequestState != Idle)
+    if (requestState() != Idle)
         return;
-    mRequestState = Wanted;
+    wantRequest();
     tryAskingBramlet();
 }
 
@@ -38,8 +38,7 @@ void NetSetupModel::tryAskingBramlet()
 {
     if (!hasBramletManager("NetSetupModel::tryAskingBramlet"))
         return;
-    const int result =
-        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return proxy.netSetup(this); });
+    const int result = sendIfWanted([this](BramletProxy& proxy) { return proxy.netSetup(this); });
     // Without a speaker the notice has nobody to go to.
     if (result == BramletProxy::NoConnection)
         clearRequestState();
@@ -47,9 +46,8 @@ void NetSetupModel::tryAskingBramlet()
 
 void NetSetupModel::netSetupResponse(BramletResponseStatus status)
 {
-    if (mRequestState != Asked)
+    if (!takeOwnAnswer())
         return;
-    mRequestState = Idle;
     if (status != BramletResponseStatus::Ok)
         handleBadStatus(status, "NetSetupModel::netSetupResponse");
 }

@@ -15,7 +15,6 @@ public:
     void reset() override;
     virtual void clearRequestState();
     virtual void requestNetSetup();
-    RequestState requestState() const { return mRequestState; }
 
     void netSetupResponse(BramletResponseStatus status) override;
 
@@ -28,5 +27,4 @@ protected:
     virtual void handleBadStatus(BramletResponseStatus status, const char* methodText);
 
 private:
-    RequestState mRequestState = Idle;
 };

@@ -25,7 +25,7 @@ void SsidListModel::clearList()
 
 void SsidListModel::clearRequestState()
 {
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 bool SsidListModel::getList(QList<BramletAccessPointInfo>& list) const
@@ -65,7 +65,7 @@ void SsidListModel::stopPolling()
 {
     mPollTimer.stop();
     // An answer already on its way is then ignored.
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 void SsidListModel::pollBramlet()
@@ -75,8 +75,7 @@ void SsidListModel::pollBramlet()
 
 void SsidListModel::requestList()
 {
-    if (mRequestState == Idle)
-        mRequestState = Wanted;
+    wantRequest();
     tryAskingBramlet();
 }
 
@@ -92,10 +91,9 @@ void SsidListModel::tryAskingBramlet()
 {
     if (!hasBramletManager("SsidListModel::tryAskingBramlet"))
         return;
-    const int result =
-        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return proxy.getSsidList(this); });
+    const int result = sendIfWanted([this](BramletProxy& proxy) { return proxy.getSsidList(this); });
     if (result == BramletProxy::NoConnection) {
-        mRequestState = Idle;
+        forgetRequest();
         stopPolling();
     }
 }
@@ -110,9 +108,8 @@ void SsidListModel::handleBadStatus(BramletResponseStatus status, const char* me
 void SsidListModel::getSsidListResponse(BramletResponseStatus status,
                                         const QList<BramletAccessPointInfo>& received)
 {
-    if (mRequestState != Asked)
+    if (!takeOwnAnswer())
         return;
-    mRequestState = Idle;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, "SsidListModel::getSsidListResponse");
         return;

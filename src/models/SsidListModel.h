@@ -40,7 +40,6 @@ public:
     virtual void stopPolling();
     bool isPolling() const { return mPollTimer.isActive(); }
     int pollInterval() const { return mPollTimer.interval(); }
-    RequestState requestState() const { return mRequestState; }
 
     // 0 to 3 bars for a signal quality in percent.
     static int signalBars(qint32 quality);
@@ -72,7 +71,6 @@ protected:
     virtual void sortList();
 
 private:
-    RequestState mRequestState = Idle;
     QList<Entry> mEntries;
     QTimer mPollTimer;
     int mAnswerCount = 0;

@@ -9,10 +9,21 @@
 
 Q_LOGGING_CATEGORY(lcModel, "tavrin.models", QtWarningMsg)
 
+namespace {
+VeltoRequestQueueOptions ownRequestOptions()
+{
+    VeltoRequestQueueOptions options;
+    options.reportRequestInProcess = false;
+    return options;
+}
+} // namespace
+
 VeltoModel::VeltoModel(QObject* parent)
     : QObject(parent)
+    , mOwnRequest(this, ownRequestOptions())
 {
     registerMetaTypes();
+    mOwnRequest.setNoConnectionAction([this] { forgetRequest(); });
 }
 
 VeltoModel::~VeltoModel() = default;
@@ -105,18 +116,47 @@ VeltoModel::BadStatusVerdict VeltoModel::judgeBadStatus(BramletResponseStatus st
     }
 }
 
-int VeltoModel::sendIfWanted(RequestState& state, const std::function<int(BramletProxy&)>& send)
+VeltoModel::RequestState VeltoModel::requestState() const
 {
-    if (state != Wanted)
+    if (mOwnRequest.hasCurrentRequest())
+        return Asked;
+    return mOwnRequest.isEmpty() ? Idle : Wanted;
+}
+
+void VeltoModel::wantRequest()
+{
+    if (requestState() == Idle)
+        mOwnRequest.append(&VeltoModel::askOwnRequest);
+}
+
+void VeltoModel::forgetRequest()
+{
+    mOwnRequest.clear();
+}
+
+bool VeltoModel::takeOwnAnswer()
+{
+    if (!mOwnRequest.hasCurrentRequest())
+        return false;
+    mOwnRequest.finishCurrent();
+    return true;
+}
+
+int VeltoModel::sendIfWanted(const std::function<int(BramletProxy&)>& send)
+{
+    if (requestState() != Wanted)
         return -1;
-    state = Asked;
+    mSendOwnRequest = send;
+    mOwnSendResult = -1;
+    mOwnRequest.sendNextRequest();
+    mSendOwnRequest = nullptr;
+    return mOwnSendResult;
+}
+
+int VeltoModel::askOwnRequest(const QString&)
+{
     const QSharedPointer<BramletProxy> proxy = activeProxy();
-    if (!proxy) {
-        state = Wanted;
-        return BramletProxy::WriteFailed;
-    }
-    const int result = send(*proxy);
-    if (result == BramletProxy::WriteFailed || result == BramletProxy::ProxyBusy)
-        state = Wanted;
-    return result;
+    mOwnSendResult = proxy && mSendOwnRequest ? mSendOwnRequest(*proxy) : int(BramletProxy::WriteFailed);
+    mOwnRequest.processRequest(mOwnSendResult);
+    return mOwnSendResult;
 }

@@ -4,6 +4,7 @@
 #include "BramletManager.h"
 #include "BramletResponseStatus.h"
 #include "DefaultBramletResponseHandler.h"
+#include "VeltoRequestQueue.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,11 @@ public:
     // Warns with the caller's text when the registry is missing.
     virtual bool hasBramletManager(const char* caller) const;
 
+    // The one request of a single-request model, held on a request queue like
+    // every other model's requests: Idle while none is queued, Wanted while it
+    // waits for the proxy, Asked while its answer is awaited.
+    RequestState requestState() const;
+
     // Makes the types carried by the models' signals known to queued
     // connections; the constructor does it, so callers rarely need to.
     static void registerMetaTypes();
@@ -71,12 +77,24 @@ protected:
     static BadStatusVerdict judgeBadStatus(BramletResponseStatus status, const char* methodText,
                                            GiveUpWording wording = GiveUpWording::WillNotRetry);
 
+    // Idle becomes Wanted; otherwise nothing changes.
+    void wantRequest();
+    // Back to Idle; an answer still on its way is then ignored.
+    void forgetRequest();
+    // Asked becomes Idle; false when no request was out (the answer is not the model's).
+    bool takeOwnAnswer();
     // Sends the request of a model in state Wanted: the state becomes Asked,
-    // or Wanted again when the write failed or the proxy is busy (the next
+    // or stays Wanted when the write failed or the proxy is busy (the next
     // ready() retries). Returns the send result, or -1 when the state was not
-    // Wanted and nothing was sent. No connection is left to the caller.
-    int sendIfWanted(RequestState& state, const std::function<int(BramletProxy&)>& send);
+    // Wanted and nothing was sent. No connection makes it Idle; the rest is
+    // left to the caller.
+    int sendIfWanted(const std::function<int(BramletProxy&)>& send);
 
 private:
+    int askOwnRequest(const QString& data);
+
     QPointer<BramletManager> mBramletManager;
+    VeltoRequestQueue<VeltoModel> mOwnRequest;
+    std::function<int(BramletProxy&)> mSendOwnRequest;
+    int mOwnSendResult = -1;
 };

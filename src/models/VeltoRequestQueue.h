@@ -145,6 +145,21 @@ public:
             mQueue.removeFirst();
     }
 
+    // For an owner that judges the answers itself: whether this operation's
+    // request is the one out, then either done with it or sent again at once.
+    bool isCurrent(AskOperation ask) const { return mCurrent && mCurrent->ask == ask; }
+    void finishCurrent()
+    {
+        mCurrent.reset();
+        sendNextRequest();
+    }
+    void retryCurrent()
+    {
+        if (mCurrent)
+            mQueue.prepend(*mCurrent);
+        finishCurrent();
+    }
+
     void processBramletResponse(AskOperation answered, BramletResponseStatus status)
     {
         if (mCurrent) {

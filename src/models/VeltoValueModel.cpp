@@ -16,8 +16,7 @@ bool VeltoValueModel::getValue(QString& value)
 QString VeltoValueModel::value()
 {
     if (!mHasValue) {
-        if (mRequestState == Idle)
-            mRequestState = Wanted;
+        wantRequest();
         tryAskingBramlet();
     }
     return mValue;
@@ -27,7 +26,7 @@ void VeltoValueModel::reset()
 {
     mValue.clear();
     mHasValue = false;
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 void VeltoValueModel::newActiveBramlet()
@@ -41,8 +40,7 @@ void VeltoValueModel::tryAskingBramlet()
 {
     if (!hasBramletManager(callerText("tryAskingBramlet").constData()))
         return;
-    const int result =
-        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
+    const int result = sendIfWanted([this](BramletProxy& proxy) { return sendRequest(proxy); });
     if (result == BramletProxy::NoConnection)
         reset();
 }
@@ -50,16 +48,15 @@ void VeltoValueModel::tryAskingBramlet()
 void VeltoValueModel::handleBadStatus(BramletResponseStatus status, const char* methodText)
 {
     if (judgeBadStatus(status, methodText) == BadStatusVerdict::Retry) {
-        mRequestState = Wanted;
+        wantRequest();
         tryAskingBramlet();
     }
 }
 
 void VeltoValueModel::takeAnswer(BramletResponseStatus status, const QString& answer, const char* methodText)
 {
-    if (mRequestState != Asked)
+    if (!takeOwnAnswer())
         return;
-    mRequestState = Idle;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, methodText);
         return;

@@ -26,7 +26,6 @@ public:
     virtual QString value();
     void reset() override;
 
-    RequestState requestState() const { return mRequestState; }
     bool hasValue() const { return mHasValue; }
     OnNewActiveBramlet onNewActiveBramlet() const { return mOnNewActiveBramlet; }
 
@@ -46,7 +45,6 @@ protected:
     void takeAnswer(BramletResponseStatus status, const QString& answer, const char* methodText);
 
 private:
-    RequestState mRequestState = Idle;
     QString mValue;
     bool mHasValue = false;
     const OnNewActiveBramlet mOnNewActiveBramlet;

@@ -23,8 +23,7 @@ QString VeltoWifiGatedModel::value()
     // A signal strength, once read, is kept until the model is reset.
     if (mAnnounce == Announce::WhenChanged)
         clearValue();
-    if (mRequestState == Idle)
-        mRequestState = Wanted;
+    wantRequest();
     tryAskingBramlet();
     return mValue;
 }
@@ -32,7 +31,7 @@ QString VeltoWifiGatedModel::value()
 void VeltoWifiGatedModel::reset()
 {
     clearValue();
-    mRequestState = Idle;
+    forgetRequest();
 }
 
 void VeltoWifiGatedModel::clearValue()
@@ -58,8 +57,7 @@ void VeltoWifiGatedModel::tryAskingBramlet()
         reset();
         return;
     }
-    const int result =
-        sendIfWanted(mRequestState, [this](BramletProxy& proxy) { return sendRequest(proxy); });
+    const int result = sendIfWanted([this](BramletProxy& proxy) { return sendRequest(proxy); });
     if (result == BramletProxy::NoConnection)
         reset();
 }
@@ -77,7 +75,7 @@ void VeltoWifiGatedModel::bramletWifiConnectedStatusChanged(BramletWifiConnected
 void VeltoWifiGatedModel::handleBadStatus(BramletResponseStatus status, const char* methodText)
 {
     if (judgeBadStatus(status, methodText) == BadStatusVerdict::Retry) {
-        mRequestState = Wanted;
+        wantRequest();
         tryAskingBramlet();
     }
 }
@@ -85,9 +83,8 @@ void VeltoWifiGatedModel::handleBadStatus(BramletResponseStatus status, const ch
 void VeltoWifiGatedModel::takeAnswer(BramletResponseStatus status, const QString& answer,
                                      const char* methodText)
 {
-    if (mRequestState != Asked)
+    if (!takeOwnAnswer())
         return;
-    mRequestState = Idle;
     if (status != BramletResponseStatus::Ok) {
         handleBadStatus(status, methodText);
         return;

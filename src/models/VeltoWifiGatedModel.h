@@ -29,7 +29,6 @@ public:
     // Clears the value (announcing it if there was one) and the request.
     void reset() override;
 
-    RequestState requestState() const { return mRequestState; }
     bool hasValue() const { return mHasValue; }
     Announce announce() const { return mAnnounce; }
 
@@ -51,7 +50,6 @@ protected:
 private:
     bool mayAsk() const;
 
-    RequestState mRequestState = Idle;
     QSharedPointer<BramletStatusModel> mStatusModel;
     QString mValue;
     bool mHasValue = false;

@@ -45,9 +45,11 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
     , mUi(std::make_unique<Ui::AdvancedConfigurationWidget>())
     , mWifiProfileController(new WifiProfileController(this))
     , mNetConfigController(new NetworkConfigurationController(this))
+    , mFormTexts(kContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    mFormTexts.capture(this);
     // The summary repeats what the speaker reported (a saved proxy, for one).
     mUi->AC_Label_Summary->setTextFormat(Qt::PlainText);
     applyApplicationStyleSheet();
@@ -143,23 +145,11 @@ void AdvancedConfigurationWidget::retranslate()
             edit->setPlaceholderText(required);
         }
     }
-    const QList<std::pair<QWidget*, const char*>> texts = {
-        {mUi->AC_Label_Instructions, "00065"}, {mUi->AC_Label_Dhcp, "00067"},
-        {mUi->AC_RadioButton_AutoIp, "00068"}, {mUi->AC_RadioButton_StaticIp, "00069"},
-        {mUi->AC_Label_IpAddress, "00070"},    {mUi->AC_Label_SubnetAddress, "00071"},
-        {mUi->AC_Label_GatewayIp, "00072"},    {mUi->AC_Label_DnsServer1, "00073"},
-        {mUi->AC_Label_DnsServer2, "00086"},   {mUi->AC_Label_ProxyServer, "00087"},
-        {mUi->AC_Label_ProxyPort, "00088"},    {mUi->AC_PushButton_Cancel, "00028"},
-        {mUi->AC_PushButton_Reset, "00020"},   {mUi->AC_PushButton_Save, "00066"},
-    };
-    for (const auto& [widget, id] : texts) {
-        const QString text = UiText::lookup(kContext, QLatin1String(id));
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setText(text);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setText(text);
-            button->setAccessibleName(text);
-        }
+    mFormTexts.apply();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             mUi->AC_RadioButton_AutoIp, mUi->AC_RadioButton_StaticIp, mUi->AC_PushButton_Cancel,
+             mUi->AC_PushButton_Reset, mUi->AC_PushButton_Save}) {
+        button->setAccessibleName(button->text());
     }
     const QList<QLabel*> labels = {mUi->AC_Label_IpAddress,  mUi->AC_Label_SubnetAddress,
                                    mUi->AC_Label_GatewayIp,  mUi->AC_Label_DnsServer1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BramletNetworkConfiguration.h"
+#include "FormTexts.h"
 #include "NetworkAddressRules.h"
 #include "ScreenWidget.h"
 
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<Ui::AdvancedConfigurationWidget> mUi;
     WifiProfileController* mWifiProfileController;
     NetworkConfigurationController* mNetConfigController;
+    FormTexts mFormTexts;
     BramletNetworkConfiguration mConfiguration;
     bool mHaveConfiguration = false;
     QList<Row> mRows;

@@ -19,18 +19,7 @@ namespace {
 const char* const kContext = "ManualNetworkSetupWidget";
 const char* const kQObject = "QObject";
 const QLatin1String kTitleId("00026");
-const QLatin1String kInstructionId("00027");
-const QLatin1String kNetworkNameId("00142");
-const QLatin1String kSecurityTypeId("00029");
-const QLatin1String kPasswordId("00024");
-const QLatin1String kShowId("00025");
-const QLatin1String kDeviceNameId("00022");
-const QLatin1String kCancelId("00028");
-const QLatin1String kResetId("00020");
-const QLatin1String kConnectId("00021");
 const QLatin1String kNoneId("00030");
-const QLatin1String kCapsLockId("00106");
-const QLatin1String kSendRefusedId("00770");
 const QLatin1String kFactoryName("Halvex Tavrin Air");
 constexpr int kToolTipAllowance = 24;
 
@@ -57,9 +46,13 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::ManualNetworkSetupWidget>())
     , mSession(new JoinSession(this))
+    , mFormTexts(kContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    mFormTexts.capture(this);
+    // The caps-lock warning is shared by both network screens.
+    mFormTexts.setContext(mUi->MN_Label_CapsLock, kQObject);
     applyApplicationStyleSheet();
     QComboBox* security = mUi->MN_ComboBox_SecurityType;
     security->setStyleSheet(StyleSheets::text(StyleSheets::NsComboBox));
@@ -139,17 +132,7 @@ void ManualNetworkSetupWidget::setWifiProfileModel(const QSharedPointer<WifiProf
 
 void ManualNetworkSetupWidget::retranslate()
 {
-    mUi->MN_Label_txt_instruction->setText(UiText::lookup(kContext, kInstructionId));
-    mUi->MN_Label_NetworkName->setText(UiText::lookup(kContext, kNetworkNameId));
-    mUi->MN_Label_SecurityType->setText(UiText::lookup(kContext, kSecurityTypeId));
-    mUi->MN_Label_Password->setText(UiText::lookup(kContext, kPasswordId));
-    mUi->MN_CheckBox_Show->setText(UiText::lookup(kContext, kShowId));
-    mUi->MN_Label_DeviceName->setText(UiText::lookup(kContext, kDeviceNameId));
-    mUi->MN_PushButton_Cancel->setText(UiText::lookup(kContext, kCancelId));
-    mUi->MN_PushButton_Reset->setText(UiText::lookup(kContext, kResetId));
-    mUi->MN_PushButton_Connect->setText(UiText::lookup(kContext, kConnectId));
-    mUi->MN_Label_CapsLock->setText(UiText::lookup(kQObject, kCapsLockId));
-    mUi->MN_Label_SendRefused->setText(UiText::lookup(kContext, kSendRefusedId));
+    mFormTexts.apply();
     mUi->MN_ComboBox_SecurityType->setItemText(0, UiText::lookup(kQObject, kNoneId));
     // Fields are named by their labels; the rest by their own text.
     mUi->MN_LineEdit_NetworkName->setAccessibleName(mUi->MN_Label_NetworkName->text());

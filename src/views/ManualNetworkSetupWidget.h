@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormTexts.h"
 #include "ScreenWidget.h"
 #include "WifiProfile.h"
 
@@ -100,6 +101,7 @@ private:
 
     std::unique_ptr<Ui::ManualNetworkSetupWidget> mUi;
     JoinSession* mSession;
+    FormTexts mFormTexts;
     QString mPreviousPassword;
     bool mCapsLockShown = false;
     // Set by Connect until the speaker acknowledges the profile; only then does the screen move on.

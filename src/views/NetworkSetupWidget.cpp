@@ -22,7 +22,6 @@ namespace {
 const char* const kContext = "NetworkSetupWidget";
 const QLatin1String kTitleId("00017");
 const QLatin1String kOtherId("00092");
-const QLatin1String kCapsLockId("00106");
 const QLatin1String kNameCannotBeSentId("00700");
 const QLatin1String kFactoryName("Halvex Tavrin Air");
 constexpr int kToolTipAllowance = 24;
@@ -37,9 +36,13 @@ QString securityOf(const std::optional<BramletAccessPointInfo>& point)
 NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::NetworkSetupWidget>())
+    , mFormTexts(kContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    mFormTexts.capture(this);
+    // The caps-lock warning is shared by both network screens.
+    mFormTexts.setContext(mUi->NS_Label_CapsLock, "QObject");
     mList = new VeltoComboBox(mUi->NS_Frame_NetworkList);
     mList->replaceComboBox(QStringLiteral("NS_ComboBox_NetworkList_2"), mUi->NS_ComboBox_NetworkList,
                            kListPadding);
@@ -168,19 +171,7 @@ bool NetworkSetupWidget::isConnectEnabled() const
 
 void NetworkSetupWidget::retranslate()
 {
-    const auto text = [](const char* id) {
-        return UiText::lookup(kContext, QString::fromLatin1(id));
-    };
-    mUi->NS_Label_txt_instruction->setText(text("00019"));
-    mUi->NS_Label_DeviceName->setText(text("00022"));
-    mUi->NS_Label_Network->setText(text("00023"));
-    mUi->NS_Label_Password->setText(text("00024"));
-    mUi->NS_CheckBox_Show->setText(text("00025"));
-    mUi->NS_PushButton_1->setText(text("00005"));
-    mUi->NS_PushButton_2->setText(text("00020"));
-    mUi->NS_PushButton_3->setText(text("00021"));
-    mUi->NS_Label_SendRefused->setText(text("00770"));
-    mUi->NS_Label_CapsLock->setText(UiText::lookup("QObject", kCapsLockId));
+    mFormTexts.apply();
     mOtherText = UiText::lookup("QObject", kOtherId);
     if (mList->count() > 0) {
         mList->setItemText(mList->count() - 1, mOtherText);

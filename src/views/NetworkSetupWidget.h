@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BramletAccessPointInfo.h"
+#include "FormTexts.h"
 #include "JoinSession.h"
 #include "NetworkListIconizer.h"
 #include "ScreenWidget.h"
@@ -101,6 +102,7 @@ private:
     bool handleKey(QObject* watched, QKeyEvent* event);
 
     std::unique_ptr<Ui::NetworkSetupWidget> mUi;
+    FormTexts mFormTexts;
     QSharedPointer<NetworkSetupScreenManager> mManager;
     QPointer<JoinSession> mSession;
     VeltoComboBox* mList = nullptr;

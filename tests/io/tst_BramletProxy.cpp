@@ -131,6 +131,7 @@ public:
     void byeResponse(BramletResponseStatus s) override { take("bye", s, {}); }
     void netSetupResponse(BramletResponseStatus s) override { take("netSetup", s, {}); }
     void rebootDeviceResponse(BramletResponseStatus s) override { take("rebootDevice", s, {}); }
+    void methodResponse(VeltoMethodId, BramletResponseStatus s, const VeltoValue&) override { take("method", s, {}); }
     // clang-format on
 
 private:
@@ -275,7 +276,6 @@ struct ProxyFixture
     ProxyFixture()
     {
         proxy->setConnection(connection);
-        connection->setBramletProxy(proxy);
     }
     QSharedPointer<ScriptedConnection> connection{new ScriptedConnection};
     QSharedPointer<BramletProxy> proxy{new BramletProxy(0)};

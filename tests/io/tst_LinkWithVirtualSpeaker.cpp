@@ -42,7 +42,6 @@ struct Link
         : connection(new SerialPortConnection(port))
     {
         proxy->setConnection(connection);
-        connection->setBramletProxy(proxy);
         opened = connection->openPort();
     }
     QSharedPointer<SerialPortConnection> connection;

@@ -28,7 +28,6 @@ struct LinkFixture
         port = device.get();
         connection.reset(new SerialPortConnection(std::move(device)));
         proxy->setConnection(connection);
-        connection->setBramletProxy(proxy);
         connection->openPort();
     }
 
@@ -195,8 +194,10 @@ private Q_SLOTS:
         link.port->feed(setupAnswer + "\r\n");
         QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
         QSignalSpy states(link.connection.data(), &BramletConnection::connectionStateSet);
+        QSignalSpy lines(link.connection.data(), &BramletConnection::lineReceived);
         link.port->feed(setupAnswer + "\r\n?\r\nERR:1\r\n");
-        QTest::qWait(30);
+        QTRY_COMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1).at(0).toByteArray(), QByteArray("?"));
         QCOMPARE(states.size(), 0);
         QCOMPARE(link.state(), BramletConnection::StateVelto);
         QCOMPARE(link.connection->sendBytes("<methodCall><name>Bye</name></methodCall>"), 0);

@@ -1,7 +1,5 @@
 #include "ScriptedConnection.h"
 
-#include "BramletProxy.h"
-
 ScriptedConnection::ScriptedConnection(QObject* parent)
     : BramletConnection(parent)
 {}
@@ -30,6 +28,5 @@ void ScriptedConnection::setState(BramletConnectionState state)
 
 void ScriptedConnection::answer(const QByteArray& line)
 {
-    if (QSharedPointer<BramletProxy> proxy = getBramletProxy())
-        proxy->handleIncomingBytes(line);
+    Q_EMIT lineReceived(line);
 }

@@ -27,7 +27,7 @@ public:
     void setState(BramletConnectionState state);
     // Bytes waiting in the port that nobody asked for.
     void addStray(const QByteArray& bytes) { mStray += bytes; }
-    // The speaker answers: the line goes to the proxy as the link would hand it over.
+    // The speaker answers: the line is announced as the link would announce it.
     void answer(const QByteArray& line);
 
     QList<QByteArray> sent;
