@@ -27,7 +27,8 @@ SpeakerLandingLine::SpeakerLandingLine(QLabel* label, QObject* parent)
 
 bool SpeakerLandingLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mLabel && event->type() == QEvent::LanguageChange)
+    // The type first: while the label is being destroyed it is no longer a QLabel to compare with.
+    if (event->type() == QEvent::LanguageChange && watched == mLabel)
         show();
     return QObject::eventFilter(watched, event);
 }
