@@ -383,6 +383,8 @@ private Q_SLOTS:
         cli.start();
         cli.closeWriteChannel();
         QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetWifiSts"), 60000);
+        // An exited CLI has no id, and kill(0) would signal this whole process group.
+        QVERIFY(cli.processId() > 0);
         ::kill(pid_t(cli.processId()), signalNumber);
         QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
@@ -635,6 +637,7 @@ private Q_SLOTS:
         QVERIFY(first.command("unplug"));
         QVERIFY(second.command("plug"));
         QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).count('\n') >= 2, 60000);
+        QVERIFY(cli.processId() > 0);
         ::kill(pid_t(cli.processId()), SIGINT);
         QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
         QCOMPARE(cli.exitCode(), 0);
