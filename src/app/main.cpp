@@ -9,15 +9,14 @@
 #include "SplashScreen.h"
 #include "StigMode.h"
 #include "TempFileList.h"
+#include "TerminalCatalogue.h"
 #include "UnixSignalWatcher.h"
 #include "VeltoBuilder.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <memory>
 
@@ -40,13 +39,7 @@ bool answeredOnTerminal(int argc, char* argv[])
         return false;
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-setup"));
-    // The catalogue's sources are ids: English underneath, the user's language on top.
-    QTranslator english;
-    QTranslator local;
-    if (english.load(QStringLiteral(":/lang/veltoUiApp_en_US.qm")))
-        QCoreApplication::installTranslator(&english);
-    if (local.load(QLocale(), QStringLiteral("veltoUiApp"), QStringLiteral("_"), QStringLiteral(":/lang")))
-        QCoreApplication::installTranslator(&local);
+    const TerminalCatalogue catalogue;
     QTextStream out(stdout);
     out << (options.helpRequested ? CommandLineOptions::helpText() : CommandLineOptions::versionText());
     return true;

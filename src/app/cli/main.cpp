@@ -6,14 +6,13 @@
 #include "ComputerNetworkLookup.h"
 #include "DumpGuard.h"
 #include "NetworkManagerClient.h"
+#include "TerminalCatalogue.h"
 #include "UnixSignalWatcher.h"
 #include "WifiCredentialRules.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -131,13 +130,7 @@ int main(int argc, char* argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*.debug=false\ntavrin.*.info=false\n"
                                                     "tavrin.*.warning=false\ntavrin.*.critical=false"));
 
-    // The catalogue's sources are ids: English underneath, the user's language on top.
-    QTranslator english;
-    QTranslator local;
-    if (english.load(QStringLiteral(":/lang/veltoUiApp_en_US.qm")))
-        QCoreApplication::installTranslator(&english);
-    if (local.load(QLocale(), QStringLiteral("veltoUiApp"), QStringLiteral("_"), QStringLiteral(":/lang")))
-        QCoreApplication::installTranslator(&local);
+    const TerminalCatalogue catalogue;
 
     CliOptions options = CliOptions::parse(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
