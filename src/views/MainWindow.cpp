@@ -184,7 +184,10 @@ void MainWindow::changeEvent(QEvent* event)
     }
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        setStyleSheet(StyleSheets::text(StyleSheets::Velto));
+        // A new sheet repolishes every widget of every screen; only a new font family needs that.
+        const QString sheet = StyleSheets::text(StyleSheets::Velto);
+        if (styleSheet() != sheet)
+            setStyleSheet(sheet);
     }
     QMainWindow::changeEvent(event);
 }

@@ -15,10 +15,10 @@
 namespace {
 Q_LOGGING_CATEGORY(lcSelectLanguage, "tavrin.views.selectlanguage", QtWarningMsg)
 
-const char* const kContext = "SelectLanguage";
+const char* const kSelectLanguageContext = "SelectLanguage";
 const QLatin1String kInstructionId("00093");
 const QLatin1String kOkId("00085");
-const QLatin1String kTitleId("00018");
+const QLatin1String kSelectLanguageTitleId("00018");
 const QLatin1String kListNameId("00180");
 const QLatin1String kListDescriptionId("00181");
 const QLatin1String kOkDescriptionId("00182");
@@ -109,6 +109,10 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     const int row = defaultLanguageIndex();
     list->setCurrentRow(row);
     updateDisplayedStrings(row);
+    // The sheets take the preselected language's font before the window is first styled, so that
+    // applying that language later changes no sheet and every widget is styled once, not twice.
+    if (row >= 0 && row < mLanguages.size())
+        updateFont(mLanguages.at(row).writingSystem);
     connect(list, &QListWidget::currentRowChanged, this, &SelectLanguage::updateDisplayedStrings);
 }
 
@@ -314,13 +318,14 @@ void SelectLanguage::on_SL_ListWidget_Language_itemDoubleClicked(QListWidgetItem
 
 void SelectLanguage::retranslate()
 {
-    mUi->SL_Label_AppTitle->setText(UiText::lookup("QObject", kTitleId));
-    mUi->SL_Label_Instructions->setText(UiText::lookup(kContext, kInstructionId));
-    mUi->SL_PushButton_1->setText(UiText::lookup(kContext, kOkId));
+    mUi->SL_Label_AppTitle->setText(UiText::lookup("QObject", kSelectLanguageTitleId));
+    mUi->SL_Label_Instructions->setText(UiText::lookup(kSelectLanguageContext, kInstructionId));
+    mUi->SL_PushButton_1->setText(UiText::lookup(kSelectLanguageContext, kOkId));
     mUi->SL_PushButton_1->setAccessibleName(mUi->SL_PushButton_1->text());
-    mUi->SL_PushButton_1->setAccessibleDescription(UiText::lookup(kContext, kOkDescriptionId));
-    mUi->SL_ListWidget_Language->setAccessibleName(UiText::lookup(kContext, kListNameId));
-    mUi->SL_ListWidget_Language->setAccessibleDescription(UiText::lookup(kContext, kListDescriptionId));
+    mUi->SL_PushButton_1->setAccessibleDescription(UiText::lookup(kSelectLanguageContext, kOkDescriptionId));
+    mUi->SL_ListWidget_Language->setAccessibleName(UiText::lookup(kSelectLanguageContext, kListNameId));
+    mUi->SL_ListWidget_Language->setAccessibleDescription(
+        UiText::lookup(kSelectLanguageContext, kListDescriptionId));
 }
 
 void SelectLanguage::changeEvent(QEvent* event)
