@@ -114,6 +114,29 @@ qint64 peakRssKb(qint64 pid)
     return status.open(QIODevice::ReadOnly) ? statusField(status.readAll(), "VmHWM:") : -1;
 }
 
+// Resident kB per mapping: a file's path, "[heap]", "[stack]" or "[anonymous]" (images, thread
+// arenas and other large allocations).
+QHash<QString, qint64> residentByMapping(qint64 pid)
+{
+    QHash<QString, qint64> result;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return result;
+    static const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ "));
+    QString mapping;
+    while (!smaps.atEnd()) {
+        const QString line = QString::fromUtf8(smaps.readLine()).trimmed();
+        if (header.match(line).hasMatch()) {
+            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            mapping =
+                fields.size() > 5 ? fields.mid(5).join(QLatin1Char(' ')) : QStringLiteral("[anonymous]");
+        } else if (line.startsWith(QLatin1String("Rss:"))) {
+            result[mapping] += line.mid(4).trimmed().split(QLatin1Char(' ')).value(0).toLongLong();
+        }
+    }
+    return result;
+}
+
 // One program under measurement, in its own home and runtime folder so the wizard's
 // single-instance guard sees each run alone.
 struct Subject
@@ -127,6 +150,7 @@ struct Subject
     qint64 cpuNs = -1;
     qint64 wakeUpCount = -1;
     qint64 peakKb = -1;
+    QHash<QString, qint64> residentKb;
 
     explicit Subject(QString name)
         : label(std::move(name))
@@ -154,6 +178,7 @@ struct Subject
         cpuNs = growth(startNs, cpuNanoseconds(process.processId()));
         wakeUpCount = growth(startWakeUps, wakeUps(process.processId()));
         peakKb = peakRssKb(process.processId());
+        residentKb = residentByMapping(process.processId());
     }
     double cpuMs() const { return cpuNs < 0 ? -1.0 : double(cpuNs) / 1e6; }
     qint64 wakes() const { return wakeUpCount; }
@@ -428,6 +453,18 @@ int main(int argc, char* argv[])
     for (const Subject* subject : subjects) {
         out << "| " << subject->label << " | " << subject->cpuMs() << " | " << subject->wakes() << " | "
             << double(subject->peakKb) / 1024.0 << " |\n";
+    }
+    // Where the wizard's memory goes beyond the empty window's, largest first.
+    QList<std::pair<qint64, QString>> extra;
+    for (auto it = alone.residentKb.cbegin(); it != alone.residentKb.cend(); ++it)
+        extra.append({it.value() - empty.residentKb.value(it.key()), it.key()});
+    std::sort(extra.begin(), extra.end(), std::greater<>());
+    out << "\nResident memory of (b) beyond (a), largest mappings, at the end of the idle window\n\n";
+    out << "| mapping | (a) MB | (b) MB |\n|---|---|---|\n";
+    for (qsizetype i = 0; i < qMin<qsizetype>(8, extra.size()); ++i) {
+        const QString& mapping = extra.at(i).second;
+        out << "| " << mapping << " | " << double(empty.residentKb.value(mapping)) / 1024.0 << " | "
+            << double(alone.residentKb.value(mapping)) / 1024.0 << " |\n";
     }
     if (runs > 0) {
         out << "\nFirst frame, from the start of the event loop (median of " << runs
