@@ -30,4 +30,13 @@ function(tavrin_library target)
     endif()
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${L_LIBS})
+    tavrin_batch_sources(${target})
+endfunction()
+
+# tavrin_batch_sources(<target>): with TAVRIN_UNITY_BUILD, the target's sources are compiled in
+# batches, so names at file scope must differ between the sources of one target.
+function(tavrin_batch_sources target)
+    if(TAVRIN_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
 endfunction()

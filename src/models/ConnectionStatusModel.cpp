@@ -24,7 +24,7 @@ constexpr StatusWord statusWords[] = {
     {Wire::WifiState::disconnected, ConnectionStatusModel::Disconnected},
 };
 
-VeltoRequestQueueOptions queueOptions()
+VeltoRequestQueueOptions statusQueueOptions()
 {
     VeltoRequestQueueOptions options;
     options.owner = "ConnectionStatusModel";
@@ -35,7 +35,7 @@ VeltoRequestQueueOptions queueOptions()
 
 ConnectionStatusModel::ConnectionStatusModel(QObject* parent)
     : VeltoModel(parent)
-    , mRequests(this, queueOptions())
+    , mRequests(this, statusQueueOptions())
 {}
 
 void ConnectionStatusModel::clearRequests()

@@ -3,7 +3,7 @@
 #include "BramletProxy.h"
 
 namespace {
-VeltoRequestQueueOptions queueOptions()
+VeltoRequestQueueOptions nameQueueOptions()
 {
     VeltoRequestQueueOptions options;
     options.owner = "DeviceNameModel";
@@ -14,7 +14,7 @@ VeltoRequestQueueOptions queueOptions()
 
 DeviceNameModel::DeviceNameModel(QObject* parent)
     : VeltoModel(parent)
-    , mRequests(this, queueOptions())
+    , mRequests(this, nameQueueOptions())
 {
     mRequests.setNoConnectionAction([this] { reset(); });
 }

@@ -14,7 +14,7 @@ namespace {
 using Queue = VeltoRequestQueue<UpdateDeviceModel>;
 namespace State = Wire::UpdateState;
 
-VeltoRequestQueueOptions queueOptions()
+VeltoRequestQueueOptions updateQueueOptions()
 {
     VeltoRequestQueueOptions options;
     options.owner = "UpdateDeviceModel";
@@ -35,7 +35,7 @@ void warnIgnored(const char* operation, const char* what)
 
 UpdateDeviceModel::UpdateDeviceModel(QObject* parent)
     : VeltoModel(parent)
-    , mRequests(this, queueOptions())
+    , mRequests(this, updateQueueOptions())
     , mLastStateWord(QLatin1String(State::idle))
     , mDarkTimer(this)
 {

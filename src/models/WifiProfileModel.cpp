@@ -12,7 +12,7 @@ namespace {
 
 using Queue = VeltoRequestQueue<WifiProfileModel>;
 
-VeltoRequestQueueOptions queueOptions()
+VeltoRequestQueueOptions profileQueueOptions()
 {
     VeltoRequestQueueOptions options;
     options.owner = "WifiProfileModel";
@@ -29,7 +29,7 @@ constexpr char dhcpOnData[] = "t";
 
 WifiProfileModel::WifiProfileModel(QObject* parent)
     : VeltoModel(parent)
-    , mRequests(this, queueOptions())
+    , mRequests(this, profileQueueOptions())
 {
     qRegisterMetaType<WifiProfile>("WifiProfile");
     // A lost speaker drops the profile, the configuration and the queue

@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 
 namespace {
-const char* const kContext = "AdminNeededWidget";
-const QLatin1String kTitleId("00018");
+const char* const kAdminNeededContext = "AdminNeededWidget";
+const QLatin1String kAdminNeededTitleId("00018");
 const QLatin1String kHeaderId("00730");
 const QLatin1String kBodyId("00731");
 const QLatin1String kRuleStepId("00732");
@@ -105,9 +105,9 @@ void AdminNeededWidget::setStatus(Status status)
     mStatus = status;
     QString text;
     if (status == Status::StillRefused)
-        text = UiText::lookup(kContext, kStillRefusedId);
+        text = UiText::lookup(kAdminNeededContext, kStillRefusedId);
     else if (status == Status::Copied)
-        text = UiText::lookup(kContext, kCopiedId);
+        text = UiText::lookup(kAdminNeededContext, kCopiedId);
     mUi->AN_Label_Status->setText(text);
     mUi->AN_Label_Status->setVisible(!text.isEmpty());
 }
@@ -122,20 +122,20 @@ void AdminNeededWidget::activateWidget()
 void AdminNeededWidget::retranslate()
 {
     const auto set = [](QWidget* widget, const QString& name) { widget->setAccessibleName(name); };
-    mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", kTitleId));
-    mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kContext, kHeaderId));
-    mUi->AN_Label_BodyInfo->setText(UiText::lookup(kContext, kBodyId));
-    mUi->AN_Label_RuleStep->setText(UiText::lookup(kContext, kRuleStepId));
-    mUi->AN_Label_GroupStep->setText(UiText::lookup(kContext, kGroupStepId));
-    mUi->AN_PushButton_CopyRule->setText(UiText::lookup(kContext, kCopyId));
-    mUi->AN_PushButton_CopyGroup->setText(UiText::lookup(kContext, kCopyId));
-    mUi->AN_PushButton_Back->setText(UiText::lookup(kContext, kBackId));
-    mUi->AN_PushButton_Quit->setText(UiText::lookup(kContext, kQuitId));
-    mUi->AN_PushButton_CheckAgain->setText(UiText::lookup(kContext, kCheckAgainId));
-    set(mUi->AN_LineEdit_RuleCommand, UiText::lookup(kContext, kRuleCommandNameId));
-    set(mUi->AN_LineEdit_GroupCommand, UiText::lookup(kContext, kGroupCommandNameId));
-    set(mUi->AN_PushButton_CopyRule, UiText::lookup(kContext, kCopyRuleNameId));
-    set(mUi->AN_PushButton_CopyGroup, UiText::lookup(kContext, kCopyGroupNameId));
+    mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", kAdminNeededTitleId));
+    mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kAdminNeededContext, kHeaderId));
+    mUi->AN_Label_BodyInfo->setText(UiText::lookup(kAdminNeededContext, kBodyId));
+    mUi->AN_Label_RuleStep->setText(UiText::lookup(kAdminNeededContext, kRuleStepId));
+    mUi->AN_Label_GroupStep->setText(UiText::lookup(kAdminNeededContext, kGroupStepId));
+    mUi->AN_PushButton_CopyRule->setText(UiText::lookup(kAdminNeededContext, kCopyId));
+    mUi->AN_PushButton_CopyGroup->setText(UiText::lookup(kAdminNeededContext, kCopyId));
+    mUi->AN_PushButton_Back->setText(UiText::lookup(kAdminNeededContext, kBackId));
+    mUi->AN_PushButton_Quit->setText(UiText::lookup(kAdminNeededContext, kQuitId));
+    mUi->AN_PushButton_CheckAgain->setText(UiText::lookup(kAdminNeededContext, kCheckAgainId));
+    set(mUi->AN_LineEdit_RuleCommand, UiText::lookup(kAdminNeededContext, kRuleCommandNameId));
+    set(mUi->AN_LineEdit_GroupCommand, UiText::lookup(kAdminNeededContext, kGroupCommandNameId));
+    set(mUi->AN_PushButton_CopyRule, UiText::lookup(kAdminNeededContext, kCopyRuleNameId));
+    set(mUi->AN_PushButton_CopyGroup, UiText::lookup(kAdminNeededContext, kCopyGroupNameId));
     for (QPushButton* button : {mUi->AN_PushButton_Back, mUi->AN_PushButton_Quit, mUi->AN_PushButton_CheckAgain})
         set(button, button->text());
     setStatus(mStatus);

@@ -13,9 +13,9 @@
 #include <QScrollBar>
 
 namespace {
-const char* const kContext = "AdvancedConfigurationWidget";
+const char* const kAdvancedConfigurationContext = "AdvancedConfigurationWidget";
 const char* const kQObject = "QObject";
-const QLatin1String kTitleId("00026");
+const QLatin1String kAdvancedConfigurationTitleId("00026");
 const QLatin1String kRequiredId("00074");
 const QLatin1String kInvalidFormatId("00075");
 const QLatin1String kBadAddressId("00350");
@@ -29,7 +29,7 @@ const QLatin1String kBadPortId("00357");
 const QLatin1String kSummaryDhcpId("00358");
 const QLatin1String kSummaryStaticId("00359");
 const QLatin1String kSummaryNoneId("00360");
-constexpr int kToolTipAllowance = 24;
+constexpr int kAdvancedConfigurationToolTipAllowance = 24;
 
 using Field = NetworkAddressRules::Field;
 using Verdict = NetworkAddressRules::Verdict;
@@ -45,7 +45,7 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
     , mUi(std::make_unique<Ui::AdvancedConfigurationWidget>())
     , mWifiProfileController(new WifiProfileController(this))
     , mNetConfigController(new NetworkConfigurationController(this))
-    , mFormTexts(kContext)
+    , mFormTexts(kAdvancedConfigurationContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
@@ -163,7 +163,8 @@ void AdvancedConfigurationWidget::retranslate()
         }
         row.edit->setAccessibleName(name);
         const QString id = messageId(row.shown);
-        row.errorLabel->setText(UiText::lookup(kContext, id.isEmpty() ? QString(kInvalidFormatId) : id));
+        row.errorLabel->setText(
+            UiText::lookup(kAdvancedConfigurationContext, id.isEmpty() ? QString(kInvalidFormatId) : id));
         row.edit->setAccessibleDescription(row.errorFrame->isHidden() ? QString() : row.errorLabel->text());
     }
     updateSummary();
@@ -208,7 +209,7 @@ void AdvancedConfigurationWidget::activateWidget()
     if (!isActive()) {
         return;
     }
-    Q_EMIT updateScreenTitle(kTitleId);
+    Q_EMIT updateScreenTitle(kAdvancedConfigurationTitleId);
     clearForm();
     watchFooterLinks(true);
     mUi->AC_PushButton_Cancel->setFocus(Qt::OtherFocusReason);
@@ -358,7 +359,7 @@ void AdvancedConfigurationWidget::showVerdict(Row& row, Verdict verdict)
     row.shown = verdict;
     row.errorFrame->setVisible(!id.isEmpty());
     if (!id.isEmpty()) {
-        row.errorLabel->setText(UiText::lookup(kContext, id));
+        row.errorLabel->setText(UiText::lookup(kAdvancedConfigurationContext, id));
     }
     // A screen reader hears the message with the field.
     row.edit->setAccessibleDescription(id.isEmpty() ? QString() : row.errorLabel->text());
@@ -437,10 +438,10 @@ void AdvancedConfigurationWidget::updateSummary()
     }
     const BramletNetworkConfiguration config = pendingConfiguration();
     if (config.dhcp) {
-        mUi->AC_Label_Summary->setText(UiText::lookup(kContext, kSummaryDhcpId));
+        mUi->AC_Label_Summary->setText(UiText::lookup(kAdvancedConfigurationContext, kSummaryDhcpId));
         return;
     }
-    const QString none = UiText::lookup(kContext, kSummaryNoneId);
+    const QString none = UiText::lookup(kAdvancedConfigurationContext, kSummaryNoneId);
     const auto shown = [&none](const QString& value) {
         return value.isEmpty() ? none : OutsideText::label(value);
     };
@@ -450,7 +451,7 @@ void AdvancedConfigurationWidget::updateSummary()
         proxy += QLatin1Char(':') + config.proxyPort;
     }
     proxy = shown(proxy);
-    mUi->AC_Label_Summary->setText(UiText::lookup(kContext, kSummaryStaticId)
+    mUi->AC_Label_Summary->setText(UiText::lookup(kAdvancedConfigurationContext, kSummaryStaticId)
                                        .arg(shown(config.ipAddress), shown(config.netMask),
                                             shown(config.gateway), shown(config.dns1), shown(config.dns2),
                                             proxy));
@@ -459,7 +460,8 @@ void AdvancedConfigurationWidget::updateSummary()
 void AdvancedConfigurationWidget::updateToolTip(QLineEdit* field)
 {
     const bool tooWide =
-        field->fontMetrics().horizontalAdvance(field->text()) + kToolTipAllowance > field->width();
+        field->fontMetrics().horizontalAdvance(field->text()) + kAdvancedConfigurationToolTipAllowance >
+        field->width();
     field->setToolTip(tooWide ? OutsideText::toolTip(field->text()) : QString());
 }
 

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 namespace {
-const char* const kContext = "ComputerNetworkHints";
+const char* const kComputerNetworkHintsContext = "ComputerNetworkHints";
 const QLatin1String kComputersNetworkId("00950");
 const QLatin1String kFiveGHzId("00951");
 const QLatin1String kHiddenId("00952");
@@ -22,7 +22,7 @@ const QLatin1String kNotSharedId("00955");
 
 QString text(const QLatin1String& id)
 {
-    return UiText::lookup(kContext, id);
+    return UiText::lookup(kComputerNetworkHintsContext, id);
 }
 } // namespace
 

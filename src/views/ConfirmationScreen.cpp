@@ -15,7 +15,7 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcConfirmation, "tavrin.views.confirmation", QtWarningMsg)
-const QLatin1String kTitleId("00041");
+const QLatin1String kConfirmationScreenTitleId("00041");
 const QLatin1String kLinkColor("#53aef4");
 } // namespace
 
@@ -122,7 +122,7 @@ void ConfirmationScreen::activateWidget()
         button->setFocus(Qt::OtherFocusReason);
     }
     focusDecoration().refresh();
-    Q_EMIT updateScreenTitle(kTitleId);
+    Q_EMIT updateScreenTitle(kConfirmationScreenTitleId);
 }
 
 void ConfirmationScreen::deactivateWidget()

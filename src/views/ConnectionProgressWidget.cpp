@@ -12,7 +12,7 @@
 #include <QMovie>
 
 namespace {
-const char* const kContext = "ConnectionProgressWidget";
+const char* const kConnectionProgressContext = "ConnectionProgressWidget";
 const QLatin1String kConnectingId("00036");
 const QLatin1String kCancellingId("00040");
 } // namespace
@@ -106,7 +106,7 @@ bool ConnectionProgressWidget::isCancelRequested() const
 
 void ConnectionProgressWidget::retranslate()
 {
-    mUi->CP_PushButton_Cancel->setText(UiText::lookup(kContext, mCancelTextId));
+    mUi->CP_PushButton_Cancel->setText(UiText::lookup(kConnectionProgressContext, mCancelTextId));
     mUi->CP_PushButton_Cancel->setAccessibleName(mUi->CP_PushButton_Cancel->text());
     showMessage(mCurrentTextId);
 }

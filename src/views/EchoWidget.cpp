@@ -11,7 +11,7 @@
 namespace {
 Q_LOGGING_CATEGORY(lcEchoWidget, "tavrin.views.echo", QtWarningMsg)
 
-const char* const kContext = "EchoWidget";
+const char* const kEchoContext = "EchoWidget";
 const QLatin1String kInputId("00620");
 const QLatin1String kOutputId("00621");
 const QLatin1String kClearId("00622");
@@ -62,9 +62,9 @@ void EchoWidget::on_echoClearButton_clicked()
 
 void EchoWidget::retranslate()
 {
-    mUi->echoInputLabel->setText(UiText::lookup(kContext, kInputId));
-    mUi->echoOutputLabel->setText(UiText::lookup(kContext, kOutputId));
-    mUi->echoClearButton->setText(UiText::lookup(kContext, kClearId));
+    mUi->echoInputLabel->setText(UiText::lookup(kEchoContext, kInputId));
+    mUi->echoOutputLabel->setText(UiText::lookup(kEchoContext, kOutputId));
+    mUi->echoClearButton->setText(UiText::lookup(kEchoContext, kClearId));
     mUi->echoInputText->setAccessibleName(mUi->echoInputLabel->text());
     mUi->echoOutputText->setAccessibleName(mUi->echoOutputLabel->text());
     mUi->echoClearButton->setAccessibleName(mUi->echoClearButton->text());

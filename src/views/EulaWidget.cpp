@@ -9,8 +9,8 @@
 #include <QScrollBar>
 
 namespace {
-const char* const kContext = "EulaWidget";
-const QLatin1String kTitleId("00018");
+const char* const kEulaContext = "EulaWidget";
+const QLatin1String kEulaTitleId("00018");
 const QLatin1String kHeaderId("00004");
 const QLatin1String kBackId("00005");
 const QLatin1String kAgreeId("00007");
@@ -54,16 +54,17 @@ QString EulaWidget::licenceResource()
 
 void EulaWidget::retranslate()
 {
-    mUi->EU_Label_AppTitle->setText(UiText::lookup("QObject", kTitleId));
-    mUi->EU_Label_Header->setText(UiText::lookup(kContext, kHeaderId));
-    mUi->EU_PushButton_Back->setText(UiText::lookup(kContext, kBackId));
-    mUi->EU_PushButton_Agree->setText(UiText::lookup(kContext, kAgreeId));
+    mUi->EU_Label_AppTitle->setText(UiText::lookup("QObject", kEulaTitleId));
+    mUi->EU_Label_Header->setText(UiText::lookup(kEulaContext, kHeaderId));
+    mUi->EU_PushButton_Back->setText(UiText::lookup(kEulaContext, kBackId));
+    mUi->EU_PushButton_Agree->setText(UiText::lookup(kEulaContext, kAgreeId));
     mUi->EU_PushButton_Back->setAccessibleName(mUi->EU_PushButton_Back->text());
     mUi->EU_PushButton_Agree->setAccessibleName(mUi->EU_PushButton_Agree->text());
-    mUi->EU_PushButton_Back->setAccessibleDescription(UiText::lookup(kContext, kBackDescriptionId));
-    mUi->EU_PushButton_Agree->setAccessibleDescription(UiText::lookup(kContext, kAgreeDescriptionId));
-    mUi->EU_TextBrowser_Message->setAccessibleName(UiText::lookup(kContext, kBrowserNameId));
-    mUi->EU_TextBrowser_Message->setAccessibleDescription(UiText::lookup(kContext, kBrowserDescriptionId));
+    mUi->EU_PushButton_Back->setAccessibleDescription(UiText::lookup(kEulaContext, kBackDescriptionId));
+    mUi->EU_PushButton_Agree->setAccessibleDescription(UiText::lookup(kEulaContext, kAgreeDescriptionId));
+    mUi->EU_TextBrowser_Message->setAccessibleName(UiText::lookup(kEulaContext, kBrowserNameId));
+    mUi->EU_TextBrowser_Message->setAccessibleDescription(
+        UiText::lookup(kEulaContext, kBrowserDescriptionId));
 }
 
 void EulaWidget::on_EU_PushButton_Back_clicked()

@@ -16,12 +16,12 @@
 #include <QKeyEvent>
 
 namespace {
-const char* const kContext = "ManualNetworkSetupWidget";
+const char* const kManualNetworkSetupContext = "ManualNetworkSetupWidget";
 const char* const kQObject = "QObject";
-const QLatin1String kTitleId("00026");
+const QLatin1String kManualNetworkSetupTitleId("00026");
 const QLatin1String kNoneId("00030");
-const QLatin1String kFactoryName("Halvex Tavrin Air");
-constexpr int kToolTipAllowance = 24;
+const QLatin1String kManualNetworkSetupFactoryName("Halvex Tavrin Air");
+constexpr int kManualNetworkSetupToolTipAllowance = 24;
 
 bool isReturn(const QKeyEvent* event)
 {
@@ -46,7 +46,7 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::ManualNetworkSetupWidget>())
     , mSession(new JoinSession(this))
-    , mFormTexts(kContext)
+    , mFormTexts(kManualNetworkSetupContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
@@ -168,7 +168,7 @@ void ManualNetworkSetupWidget::activateWidget()
     if (!isActive()) {
         return;
     }
-    Q_EMIT updateScreenTitle(kTitleId);
+    Q_EMIT updateScreenTitle(kManualNetworkSetupTitleId);
     // The network name and security type stay as the user left them.
     mUi->MN_LineEdit_DeviceName->clear();
     mUi->MN_LineEdit_Password->clear();
@@ -218,7 +218,7 @@ void ManualNetworkSetupWidget::setInputsEnabled(bool enabled)
 void ManualNetworkSetupWidget::updateDeviceName(QString& deviceName)
 {
     mUi->MN_LineEdit_DeviceName->clear();
-    if (deviceName != kFactoryName) {
+    if (deviceName != kManualNetworkSetupFactoryName) {
         mUi->MN_LineEdit_DeviceName->setText(deviceName);
     }
     setInputsEnabled(true);
@@ -295,7 +295,8 @@ void ManualNetworkSetupWidget::updateToolTips()
 {
     const auto tip = [](QLineEdit* field, bool allowed) {
         const bool tooWide =
-            field->fontMetrics().horizontalAdvance(field->text()) + kToolTipAllowance > field->width();
+            field->fontMetrics().horizontalAdvance(field->text()) + kManualNetworkSetupToolTipAllowance >
+            field->width();
         field->setToolTip(allowed && tooWide ? OutsideText::toolTip(field->text()) : QString());
     };
     tip(mUi->MN_LineEdit_NetworkName, true);

@@ -19,12 +19,12 @@
 #include <QKeyEvent>
 
 namespace {
-const char* const kContext = "NetworkSetupWidget";
-const QLatin1String kTitleId("00017");
+const char* const kNetworkSetupContext = "NetworkSetupWidget";
+const QLatin1String kNetworkSetupTitleId("00017");
 const QLatin1String kOtherId("00092");
 const QLatin1String kNameCannotBeSentId("00700");
-const QLatin1String kFactoryName("Halvex Tavrin Air");
-constexpr int kToolTipAllowance = 24;
+const QLatin1String kNetworkSetupFactoryName("Halvex Tavrin Air");
+constexpr int kNetworkSetupToolTipAllowance = 24;
 constexpr int kListPadding = 5;
 
 QString securityOf(const std::optional<BramletAccessPointInfo>& point)
@@ -36,7 +36,7 @@ QString securityOf(const std::optional<BramletAccessPointInfo>& point)
 NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::NetworkSetupWidget>())
-    , mFormTexts(kContext)
+    , mFormTexts(kNetworkSetupContext)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
@@ -218,7 +218,7 @@ void NetworkSetupWidget::activateWidget()
     }
     mComputerHints->activate();
     refresh();
-    Q_EMIT updateScreenTitle(kTitleId);
+    Q_EMIT updateScreenTitle(kNetworkSetupTitleId);
 }
 
 void NetworkSetupWidget::deactivateWidget()
@@ -246,7 +246,7 @@ void NetworkSetupWidget::refresh()
         const QSignalBlocker blocker(mUi->NS_LineEdit_DeviceName);
         const QString name = mManager->getDeviceName();
         // A speaker with the factory name gets a name from the user.
-        mUi->NS_LineEdit_DeviceName->setText(name == kFactoryName ? QString() : name);
+        mUi->NS_LineEdit_DeviceName->setText(name == kNetworkSetupFactoryName ? QString() : name);
     }
     if (!mList->isPopupShown()) {
         refillList();
@@ -366,7 +366,8 @@ bool NetworkSetupWidget::connectRule()
         enable = false;
         hintId = kNameCannotBeSentId;
     }
-    mUi->NS_Label_CredentialHint->setText(hintId.isEmpty() ? QString() : UiText::lookup(kContext, hintId));
+    mUi->NS_Label_CredentialHint->setText(hintId.isEmpty() ? QString()
+                                                           : UiText::lookup(kNetworkSetupContext, hintId));
     mUi->NS_Label_CredentialHint->setVisible(!hintId.isEmpty() &&
                                              (nameRefused || mUi->NS_LineEdit_Password->isVisibleTo(this)));
     mUi->NS_LineEdit_Password->setAccessibleDescription(nameRefused ? QString()
@@ -399,7 +400,8 @@ void NetworkSetupWidget::updateToolTips()
 {
     QLineEdit* name = mUi->NS_LineEdit_DeviceName;
     const auto wider = [](const QLineEdit* edit) {
-        return edit->fontMetrics().horizontalAdvance(edit->text()) + kToolTipAllowance > edit->width();
+        return edit->fontMetrics().horizontalAdvance(edit->text()) + kNetworkSetupToolTipAllowance >
+               edit->width();
     };
     name->setToolTip(wider(name) ? OutsideText::toolTip(name->text()) : QString());
     // A masked password is never shown in a tool tip.

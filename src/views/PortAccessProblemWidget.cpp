@@ -8,7 +8,7 @@
 #include "ui_PortAccessProblemWidget.h"
 
 namespace {
-const char* const kContext = "PortAccessProblemWidget";
+const char* const kPortAccessProblemContext = "PortAccessProblemWidget";
 
 const char* causeMessageId(int cause)
 {
@@ -33,7 +33,7 @@ const char* causeMessageId(int cause)
 } // namespace
 
 PortAccessProblemWidget::PortAccessProblemWidget(QWidget* parent)
-    : StatusDialogWidget(kContext, parent)
+    : StatusDialogWidget(kPortAccessProblemContext, parent)
     , mUi(std::make_unique<Ui::PortAccessProblemWidget>())
 {
     mUi->setupUi(this);
@@ -115,7 +115,8 @@ void PortAccessProblemWidget::retranslate()
     if (!mUi)
         return;
     // Program names come from outside: the label shows plain text only.
-    mUi->PA_Label_Message->setText(UiText::lookup(kContext, QString::fromLatin1(causeMessageId(mCause))));
+    mUi->PA_Label_Message->setText(
+        UiText::lookup(kPortAccessProblemContext, QString::fromLatin1(causeMessageId(mCause))));
     const bool named = !mHolders.isEmpty() &&
                        (mCause == IPortAccessDiagnoser::Locked || mCause == IPortAccessDiagnoser::InUse);
     QStringList shown;
@@ -126,11 +127,13 @@ void PortAccessProblemWidget::retranslate()
     mUi->PA_Label_Holder->setTextFormat(Qt::PlainText);
     mUi->PA_Label_Holder->setText(shown.join(QLatin1String(", ")));
     mUi->PA_Label_Holder->setVisible(named);
-    mUi->PA_Label_RuleStep->setText(UiText::lookup(kContext, QStringLiteral("00746")));
+    mUi->PA_Label_RuleStep->setText(UiText::lookup(kPortAccessProblemContext, QStringLiteral("00746")));
     mUi->PA_Label_RuleStep->setVisible(mOffer == Offer::Command);
     mUi->PA_LineEdit_RuleCommand->setVisible(mOffer == Offer::Command);
-    mUi->PA_LineEdit_RuleCommand->setAccessibleName(UiText::lookup(kContext, QStringLiteral("00747")));
-    mUi->PA_PushButton_AllowAccess->setText(UiText::lookup(kContext, QStringLiteral("00745")));
+    mUi->PA_LineEdit_RuleCommand->setAccessibleName(
+        UiText::lookup(kPortAccessProblemContext, QStringLiteral("00747")));
+    mUi->PA_PushButton_AllowAccess->setText(
+        UiText::lookup(kPortAccessProblemContext, QStringLiteral("00745")));
     mUi->PA_PushButton_AllowAccess->setAccessibleName(mUi->PA_PushButton_AllowAccess->text());
     mUi->PA_Frame_PushButton_AllowAccess->setVisible(mOffer == Offer::AllowAccess);
     setAccessibleDescription(mUi->PA_Label_Message->text() +

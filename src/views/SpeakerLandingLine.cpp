@@ -10,7 +10,7 @@
 #include <QLabel>
 
 namespace {
-const char* const kContext = "SpeakerLandingLine";
+const char* const kSpeakerLandingLineContext = "SpeakerLandingLine";
 const QLatin1String kAddressId("00956");
 const QLatin1String kSameId("00957");
 const QLatin1String kDifferentId("00958");
@@ -70,15 +70,16 @@ void SpeakerLandingLine::show()
         mLabel->hide();
         return;
     }
-    QStringList lines{UiText::lookup(kContext, kAddressId).arg(OutsideText::label(address))};
+    QStringList lines{
+        UiText::lookup(kSpeakerLandingLineContext, kAddressId).arg(OutsideText::label(address))};
     if (mComputer && mComputer->network().known) {
         const ComputerNetwork& computer = mComputer->network();
         switch (SameNetworkRule::judge(computer.ipv4Address, computer.ipv4Prefix, address)) {
         case SameNetworkRule::Verdict::Same:
-            lines << UiText::lookup(kContext, kSameId);
+            lines << UiText::lookup(kSpeakerLandingLineContext, kSameId);
             break;
         case SameNetworkRule::Verdict::Different:
-            lines << UiText::lookup(kContext, kDifferentId)
+            lines << UiText::lookup(kSpeakerLandingLineContext, kDifferentId)
                          .arg(OutsideText::label(address),
                               SameNetworkRule::networkOf(computer.ipv4Address, computer.ipv4Prefix),
                               OutsideText::label(QString::fromUtf8(computer.ssid)));

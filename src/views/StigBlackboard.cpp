@@ -12,8 +12,8 @@
 namespace {
 Q_LOGGING_CATEGORY(lcStig, "tavrin.views.stigblackboard", QtWarningMsg)
 
-const char* const kContext = "StigBlackboard";
-const QLatin1String kTitleId("00600");
+const char* const kStigBlackboardContext = "StigBlackboard";
+const QLatin1String kStigBlackboardTitleId("00600");
 const QLatin1String kSpinBoxLabelId("00601");
 const QLatin1String kEnteredLabelId("00602");
 const QLatin1String kSecondsId("00603");
@@ -123,7 +123,7 @@ bool StigBlackboard::isEntryAvailable(const QString& name) const
 void StigBlackboard::activateStig()
 {
     mUi->pushButton_2->setText(
-        UiText::lookup(kContext, mDialogsEnabled ? kDisableDialogsId : kEnableDialogsId));
+        UiText::lookup(kStigBlackboardContext, mDialogsEnabled ? kDisableDialogsId : kEnableDialogsId));
     show();
     raise();
     activateWindow();
@@ -131,7 +131,8 @@ void StigBlackboard::activateStig()
 
 void StigBlackboard::switchDialogs(bool on)
 {
-    mUi->pushButton_2->setText(UiText::lookup(kContext, on ? kDisableDialogsId : kEnableDialogsId));
+    mUi->pushButton_2->setText(
+        UiText::lookup(kStigBlackboardContext, on ? kDisableDialogsId : kEnableDialogsId));
     mUi->pushButton_2->setAccessibleName(mUi->pushButton_2->text());
     if (on) {
         Q_EMIT enableDialogs();
@@ -211,18 +212,19 @@ void StigBlackboard::on_pushButton_2_clicked()
 
 void StigBlackboard::retranslate()
 {
-    setWindowTitle(UiText::lookup(kContext, kTitleId));
-    mUi->label->setText(UiText::lookup(kContext, kSpinBoxLabelId));
-    mUi->label_2->setText(UiText::lookup(kContext, kEnteredLabelId));
-    mUi->label_3->setText(UiText::lookup(kContext, kSecondsId));
-    mUi->label_4->setText(UiText::lookup(kContext, kSelectorId));
+    setWindowTitle(UiText::lookup(kStigBlackboardContext, kStigBlackboardTitleId));
+    mUi->label->setText(UiText::lookup(kStigBlackboardContext, kSpinBoxLabelId));
+    mUi->label_2->setText(UiText::lookup(kStigBlackboardContext, kEnteredLabelId));
+    mUi->label_3->setText(UiText::lookup(kStigBlackboardContext, kSecondsId));
+    mUi->label_4->setText(UiText::lookup(kStigBlackboardContext, kSelectorId));
     mUi->pushButton_2->setText(
-        UiText::lookup(kContext, mDialogsEnabled ? kDisableDialogsId : kEnableDialogsId));
-    mUi->pushButton->setText(UiText::lookup(kContext, kViewMessagesId));
+        UiText::lookup(kStigBlackboardContext, mDialogsEnabled ? kDisableDialogsId : kEnableDialogsId));
+    mUi->pushButton->setText(UiText::lookup(kStigBlackboardContext, kViewMessagesId));
 
     mUi->spinBox->setAccessibleName(mUi->label->text());
     mUi->ProxyTimeout->setAccessibleName(mUi->label_2->text());
-    mUi->ProxyTimeout->setAccessibleDescription(UiText::lookup(kContext, kProxyTimeoutDescriptionId));
+    mUi->ProxyTimeout->setAccessibleDescription(
+        UiText::lookup(kStigBlackboardContext, kProxyTimeoutDescriptionId));
     mUi->ProxyTimeout->setToolTip(mUi->ProxyTimeout->accessibleDescription());
     mUi->comboBox->setAccessibleName(mUi->label_4->text());
     mUi->pushButton_2->setAccessibleName(mUi->pushButton_2->text());

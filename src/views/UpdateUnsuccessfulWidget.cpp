@@ -7,11 +7,11 @@
 #include "ui_UpdateUnsuccessfulWidget.h"
 
 namespace {
-const char kContext[] = "UpdateUnsuccessfulWidget";
+const char kUpdateUnsuccessfulContext[] = "UpdateUnsuccessfulWidget";
 }
 
 UpdateUnsuccessfulWidget::UpdateUnsuccessfulWidget(QWidget* parent)
-    : StatusDialogWidget(kContext, parent)
+    : StatusDialogWidget(kUpdateUnsuccessfulContext, parent)
     , mUi(std::make_unique<Ui::UpdateUnsuccessfulWidget>())
 {
     mUi->setupUi(this);
@@ -95,8 +95,8 @@ void UpdateUnsuccessfulWidget::retranslate()
         mUi->UU_Label_Message->setText(message);
         setAccessibleDescription(message);
     }
-    mUi->UU_PushButton_TryAgain->setText(UiText::lookup(kContext, mTryAgainId));
-    mUi->UU_PushButton_Cancel->setText(UiText::lookup(kContext, mCancelId));
+    mUi->UU_PushButton_TryAgain->setText(UiText::lookup(kUpdateUnsuccessfulContext, mTryAgainId));
+    mUi->UU_PushButton_Cancel->setText(UiText::lookup(kUpdateUnsuccessfulContext, mCancelId));
     for (QPushButton* button : {mUi->UU_PushButton_TryAgain, mUi->UU_PushButton_Cancel}) {
         button->setAccessibleName(button->text());
     }

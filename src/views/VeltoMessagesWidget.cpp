@@ -18,8 +18,8 @@
 #include <sys/stat.h>
 
 namespace {
-const char* const kContext = "VeltoMessagesWidget";
-const QLatin1String kTitleId("00610");
+const char* const kVeltoMessagesContext = "VeltoMessagesWidget";
+const QLatin1String kVeltoMessagesTitleId("00610");
 const QLatin1String kSaveId("00611");
 const QLatin1String kSaveCaptionId("00612");
 const QLatin1String kFileFilterId("00613");
@@ -89,7 +89,7 @@ bool VeltoMessagesWidget::saveTo(const QString& fileName, QString* errorText) co
 {
     if (leadsThroughForeignLink(fileName)) {
         if (errorText)
-            *errorText = UiText::lookup(kContext, kForeignLinkId);
+            *errorText = UiText::lookup(kVeltoMessagesContext, kForeignLinkId);
         return false;
     }
     QSaveFile file(fileName);
@@ -113,19 +113,21 @@ bool VeltoMessagesWidget::saveTo(const QString& fileName, QString* errorText) co
 
 void VeltoMessagesWidget::on_saveButton_clicked()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, UiText::lookup(kContext, kSaveCaptionId),
-        QDir::home().filePath(QStringLiteral("velto-messages.txt")), UiText::lookup(kContext, kFileFilterId));
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, UiText::lookup(kVeltoMessagesContext, kSaveCaptionId),
+                                     QDir::home().filePath(QStringLiteral("velto-messages.txt")),
+                                     UiText::lookup(kVeltoMessagesContext, kFileFilterId));
     if (fileName.isEmpty()) {
         return;
     }
     QString reason;
     if (!saveTo(fileName, &reason)) {
         // A file name may hold markup; the box would guess rich text from it.
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        UiText::lookup(kContext, kSaveFailedId).arg(QDir::toNativeSeparators(fileName)) +
-                            QStringLiteral("\n\n") + reason,
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, windowTitle(),
+            UiText::lookup(kVeltoMessagesContext, kSaveFailedId).arg(QDir::toNativeSeparators(fileName)) +
+                QStringLiteral("\n\n") + reason,
+            QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
@@ -133,11 +135,11 @@ void VeltoMessagesWidget::on_saveButton_clicked()
 
 void VeltoMessagesWidget::retranslate()
 {
-    setWindowTitle(UiText::lookup(kContext, kTitleId));
+    setWindowTitle(UiText::lookup(kVeltoMessagesContext, kVeltoMessagesTitleId));
     mUi->listView->setAccessibleName(windowTitle());
-    mUi->saveButton->setText(UiText::lookup(kContext, kSaveId));
+    mUi->saveButton->setText(UiText::lookup(kVeltoMessagesContext, kSaveId));
     mUi->saveButton->setAccessibleName(mUi->saveButton->text());
-    mUi->saveButton->setAccessibleDescription(UiText::lookup(kContext, kSaveDescriptionId));
+    mUi->saveButton->setAccessibleDescription(UiText::lookup(kVeltoMessagesContext, kSaveDescriptionId));
 }
 
 void VeltoMessagesWidget::changeEvent(QEvent* event)

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kReadChunk = 4096;
+constexpr int kControlReadChunk = 4096;
 constexpr qsizetype kMaxLine = 1024 * 1024;
 } // namespace
 
@@ -96,7 +96,7 @@ void ControlChannel::reply(int client, const QString& line)
 
 void ControlChannel::readStdin()
 {
-    char buffer[kReadChunk];
+    char buffer[kControlReadChunk];
     // One read per notification: standard input stays blocking for whoever shares it.
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
@@ -131,7 +131,7 @@ void ControlChannel::readClient(int fd)
     for (Client& c : mClients) {
         if (c.fd != fd)
             continue;
-        char buffer[kReadChunk];
+        char buffer[kControlReadChunk];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             c.buffer.append(buffer, n);

@@ -16,7 +16,7 @@ namespace {
 
 // Output the reader does not take is kept up to this size, then dropped like an overrun UART.
 constexpr qsizetype kMaxPending = 4 * 1024 * 1024;
-constexpr int kReadChunk = 4096;
+constexpr int kTerminalReadChunk = 4096;
 constexpr int kRetryAfterHangupMs = 100;
 
 QString systemError(const char* what)
@@ -150,7 +150,7 @@ void PseudoTerminal::flushOutput()
 void PseudoTerminal::readMaster()
 {
     QByteArray got;
-    char buffer[kReadChunk];
+    char buffer[kTerminalReadChunk];
     for (;;) {
         const ssize_t n = ::read(mMaster, buffer, sizeof buffer);
         if (n > 0) {

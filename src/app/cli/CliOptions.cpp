@@ -17,7 +17,7 @@ const QString passphraseOption = QStringLiteral("passphrase");
 const QString programName = QStringLiteral("tavrin-air-cli");
 const QString setupCommand = QStringLiteral("setup");
 
-QString text(const char* id)
+QString optionText(const char* id)
 {
     return QCoreApplication::translate("CliOptions", id);
 }
@@ -81,33 +81,33 @@ QList<QCommandLineOption> allOptions()
 QString parserError(const QCommandLineParser& parser)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return text("00864").arg(dashed(parser.unknownOptionNames().first()));
+        return optionText("00864").arg(dashed(parser.unknownOptionNames().first()));
     static const QRegularExpression quoted(QStringLiteral("'(.+)'"));
     const QString qtText = parser.errorText();
     const QString argument = quoted.match(qtText).captured(1);
     if (argument.isEmpty())
         return qtText;
     if (qtText.startsWith(QLatin1String("Missing value")))
-        return text("00865").arg(argument);
+        return optionText("00865").arg(argument);
     if (qtText.startsWith(QLatin1String("Unexpected value")))
-        return text("00866").arg(argument);
+        return optionText("00866").arg(argument);
     return qtText;
 }
 
-bool positiveSeconds(const QString& text, int& seconds)
+bool positiveSeconds(const QString& optionText, int& seconds)
 {
     bool ok = false;
-    const int value = text.toInt(&ok);
+    const int value = optionText.toInt(&ok);
     if (!ok || value <= 0 || value > 24 * 3600)
         return false;
     seconds = value;
     return true;
 }
 
-CliOptions usageError(const QString& text)
+CliOptions usageError(const QString& optionText)
 {
     CliOptions options;
-    options.error = text;
+    options.error = optionText;
     options.errorCode = CliExitCode::Usage;
     return options;
 }
@@ -137,8 +137,8 @@ CliOptions CliOptions::parse(const QStringList& arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return usageError(text("00852").arg(QStringLiteral("list"), QStringLiteral("scan"), setupCommand,
-                                            QStringLiteral("update")));
+        return usageError(optionText("00852").arg(QStringLiteral("list"), QStringLiteral("scan"),
+                                                  setupCommand, QStringLiteral("update")));
     const QString command = positional.first();
     if (command == QLatin1String("list"))
         options.command = Command::List;
@@ -149,20 +149,20 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     else if (command == QLatin1String("update"))
         options.command = Command::Update;
     else
-        return usageError(text("00853").arg(command));
+        return usageError(optionText("00853").arg(command));
 
     options.json = parser.isSet(QStringLiteral("json"));
     options.ports = parser.values(QStringLiteral("port"));
     options.serial = parser.value(QStringLiteral("serial"));
     if (parser.isSet(QStringLiteral("wait")) &&
         !positiveSeconds(parser.value(QStringLiteral("wait")), options.waitSeconds))
-        return usageError(text("00854").arg(QStringLiteral("--wait")));
+        return usageError(optionText("00854").arg(QStringLiteral("--wait")));
 
     if (options.command != Command::Setup) {
         for (const OptionSpec& spec : optionSpecs()) {
             const QString& name = spec.names.last();
             if (spec.setupOnly && parser.isSet(name))
-                return usageError(text("00855").arg(dashed(name), setupCommand));
+                return usageError(optionText("00855").arg(dashed(name), setupCommand));
         }
         return options;
     }
@@ -170,9 +170,11 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     options.ssid = parser.value(QStringLiteral("ssid"));
     options.ssidFromComputer = parser.isSet(QStringLiteral("ssid-from-computer"));
     if (options.ssidFromComputer && parser.isSet(QStringLiteral("ssid")))
-        return usageError(text("00859").arg(QStringLiteral("--ssid"), QStringLiteral("--ssid-from-computer")));
+        return usageError(
+            optionText("00859").arg(QStringLiteral("--ssid"), QStringLiteral("--ssid-from-computer")));
     if (!parser.isSet(QStringLiteral("ssid")) && !options.ssidFromComputer)
-        return usageError(text("00856").arg(setupCommand, QStringLiteral("--ssid ") + text("00845")));
+        return usageError(
+            optionText("00856").arg(setupCommand, QStringLiteral("--ssid ") + optionText("00845")));
     const QString security = parser.value(QStringLiteral("security")).toLower();
     const QString cipher = parser.value(QStringLiteral("cipher")).toLower();
     if (parser.isSet(QStringLiteral("security"))) {
@@ -183,7 +185,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         else if (security == QLatin1String("wpa") || security == QLatin1String("wpa2"))
             options.security = QLatin1String(Wire::Security::wpaPsk); // both are WPA personal to the speaker
         else
-            return usageError(text("00857").arg(QStringLiteral("--security")));
+            return usageError(optionText("00857").arg(QStringLiteral("--security")));
     }
     if (parser.isSet(QStringLiteral("cipher"))) {
         if (cipher == QLatin1String("aes"))
@@ -191,7 +193,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         else if (cipher == QLatin1String("tkip"))
             options.cipher = QLatin1String(Wire::Cipher::tkip);
         else
-            return usageError(text("00858").arg(QStringLiteral("--cipher")));
+            return usageError(optionText("00858").arg(QStringLiteral("--cipher")));
     } else if (security == QLatin1String("wpa2")) {
         options.cipher = QLatin1String(Wire::Cipher::aes);
     } else if (security == QLatin1String("wpa")) {
@@ -200,13 +202,14 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     options.passphraseFile = parser.value(QStringLiteral("passphrase-file"));
     options.passphraseStdin = parser.isSet(QStringLiteral("passphrase-stdin"));
     if (options.passphraseStdin && parser.isSet(QStringLiteral("passphrase-file")))
-        return usageError(
-            text("00859").arg(QStringLiteral("--passphrase-file"), QStringLiteral("--passphrase-stdin")));
+        return usageError(optionText("00859").arg(QStringLiteral("--passphrase-file"),
+                                                  QStringLiteral("--passphrase-stdin")));
     options.passphraseFromComputer = parser.isSet(QStringLiteral("passphrase-from-computer"));
     if (options.passphraseFromComputer && (options.passphraseStdin || parser.isSet(QStringLiteral("passphrase-file"))))
-        return usageError(text("00859").arg(options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
-                                                                    : QStringLiteral("--passphrase-file"),
-                                            QStringLiteral("--passphrase-from-computer")));
+        return usageError(optionText("00859").arg(options.passphraseStdin
+                                                      ? QStringLiteral("--passphrase-stdin")
+                                                      : QStringLiteral("--passphrase-file"),
+                                                  QStringLiteral("--passphrase-from-computer")));
     if (!options.security.isEmpty() && options.needsSecret() && options.passphraseFile.isEmpty() &&
         !options.passphraseStdin && !options.passphraseFromComputer)
         return usageError(CliMessages::secretOnCommandLine());
@@ -216,13 +219,13 @@ CliOptions CliOptions::parse(const QStringList& arguments)
     if (!options.staticAddress &&
         (parser.isSet(QStringLiteral("mask")) || parser.isSet(QStringLiteral("gateway")) ||
          parser.isSet(QStringLiteral("dns1")) || parser.isSet(QStringLiteral("dns2"))))
-        return usageError(text("00860").arg(QStringLiteral("--mask"), QStringLiteral("--gateway"),
-                                            QStringLiteral("--dns1"), QStringLiteral("--dns2"),
-                                            QStringLiteral("--ip")));
+        return usageError(optionText("00860").arg(QStringLiteral("--mask"), QStringLiteral("--gateway"),
+                                                  QStringLiteral("--dns1"), QStringLiteral("--dns2"),
+                                                  QStringLiteral("--ip")));
     if (options.staticAddress &&
         (!parser.isSet(QStringLiteral("mask")) || !parser.isSet(QStringLiteral("gateway"))))
-        return usageError(
-            text("00861").arg(QStringLiteral("--ip"), QStringLiteral("--mask"), QStringLiteral("--gateway")));
+        return usageError(optionText("00861").arg(QStringLiteral("--ip"), QStringLiteral("--mask"),
+                                                  QStringLiteral("--gateway")));
     options.network.dhcp = !options.staticAddress;
     options.network.ipAddress = parser.value(QStringLiteral("ip"));
     options.network.netMask = parser.value(QStringLiteral("mask"));
@@ -234,17 +237,17 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         const QString proxy = parser.value(QStringLiteral("proxy"));
         const qsizetype colon = proxy.lastIndexOf(QLatin1Char(':'));
         if (colon <= 0)
-            return usageError(text("00862").arg(QStringLiteral("--proxy"), text("00851")));
+            return usageError(optionText("00862").arg(QStringLiteral("--proxy"), optionText("00851")));
         options.network.proxyServer = proxy.left(colon);
         options.network.proxyPort = proxy.mid(colon + 1);
     }
     if (parser.isSet(QStringLiteral("timeout")) &&
         !positiveSeconds(parser.value(QStringLiteral("timeout")), options.timeoutSeconds))
-        return usageError(text("00854").arg(QStringLiteral("--timeout")));
+        return usageError(optionText("00854").arg(QStringLiteral("--timeout")));
     options.noWait = parser.isSet(QStringLiteral("no-wait"));
     options.repeat = parser.isSet(QStringLiteral("repeat"));
     if (options.repeat && !options.serial.isEmpty())
-        return usageError(text("00863").arg(QStringLiteral("--repeat"), QStringLiteral("--serial")));
+        return usageError(optionText("00863").arg(QStringLiteral("--repeat"), QStringLiteral("--serial")));
     return options;
 }
 
@@ -291,35 +294,35 @@ QString CliOptions::helpText()
         for (const QString& name : spec.names)
             names << dashed(name);
         QString left = names.join(QStringLiteral(", "));
-        QString description = text(spec.descriptionId);
+        QString description = optionText(spec.descriptionId);
         if (spec.valueId) {
-            left += QStringLiteral(" <") + text(spec.valueId) + u'>';
+            left += QStringLiteral(" <") + optionText(spec.valueId) + u'>';
             if (description.contains(QLatin1String("%1")))
-                description = description.arg(text(spec.valueId));
+                description = description.arg(optionText(spec.valueId));
         }
         (spec.setupOnly ? setup : general) << qMakePair(left, description);
     }
-    const QList<QPair<QString, QString>> commands = {{QStringLiteral("list"), text("00803")},
-                                                     {QStringLiteral("scan"), text("00804")},
-                                                     {setupCommand, text("00805")},
-                                                     {QStringLiteral("update"), text("00806")}};
+    const QList<QPair<QString, QString>> commands = {{QStringLiteral("list"), optionText("00803")},
+                                                     {QStringLiteral("scan"), optionText("00804")},
+                                                     {setupCommand, optionText("00805")},
+                                                     {QStringLiteral("update"), optionText("00806")}};
     QList<QPair<QString, QString>> exitCodes;
     const QList<QPair<int, const char*>> codes = {{0, "00832"},   {1, "00833"},  {2, "00834"}, {3, "00835"},
                                                   {4, "00836"},   {5, "00837"},  {6, "00838"}, {7, "00839"},
                                                   {130, "00840"}, {143, "00841"}};
     for (const auto& [code, id] : codes)
-        exitCodes << qMakePair(QStringLiteral("%1").arg(code, 3), text(id));
+        exitCodes << qMakePair(QStringLiteral("%1").arg(code, 3), optionText(id));
 
-    return text("00800").arg(programName) + u'\n' + text("00801") + QStringLiteral("\n\n") + text("00802") +
-           u'\n' + TerminalText::table(commands) + u'\n' + text("00807") + u'\n' +
-           TerminalText::table(general) + u'\n' + text("00808").arg(setupCommand) + u'\n' +
-           TerminalText::table(setup) + u'\n' + text("00830") + QStringLiteral("\n\n") + text("00831") +
-           u'\n' + TerminalText::table(exitCodes);
+    return optionText("00800").arg(programName) + u'\n' + optionText("00801") + QStringLiteral("\n\n") +
+           optionText("00802") + u'\n' + TerminalText::table(commands) + u'\n' + optionText("00807") + u'\n' +
+           TerminalText::table(general) + u'\n' + optionText("00808").arg(setupCommand) + u'\n' +
+           TerminalText::table(setup) + u'\n' + optionText("00830") + QStringLiteral("\n\n") +
+           optionText("00831") + u'\n' + TerminalText::table(exitCodes);
 }
 
 QString CliOptions::tryHelpText()
 {
-    return text("00867").arg(programName);
+    return optionText("00867").arg(programName);
 }
 
 QString CliOptions::versionText()

@@ -7,7 +7,7 @@
 #include <QEventLoop>
 
 namespace {
-QString text(const char* id)
+QString lookupText(const char* id)
 {
     return QCoreApplication::translate("ComputerNetworkLookup", id);
 }
@@ -27,14 +27,14 @@ ComputerNetworkLookup::Result ComputerNetworkLookup::run(IComputerNetworkSource&
 
     if (!result.network.known && (options.ssidFromComputer || options.passphraseFromComputer)) {
         result.errorWord = QStringLiteral("no-computer-network");
-        result.errorText = text("00962");
+        result.errorText = lookupText("00962");
         return result;
     }
     if (!options.passphraseFromComputer)
         return result;
     if (!result.network.secretStored) {
         result.errorWord = QStringLiteral("no-saved-passphrase");
-        result.errorText = text("00964");
+        result.errorText = lookupText("00964");
         return result;
     }
     QObject::connect(&source, &IComputerNetworkSource::secretDelivered, &loop, [&](const QString& passphrase) {
@@ -46,15 +46,15 @@ ComputerNetworkLookup::Result ComputerNetworkLookup::run(IComputerNetworkSource&
                          switch (reason) {
                          case IComputerNetworkSource::SecretWithheld::Refused:
                              result.errorWord = QStringLiteral("passphrase-refused");
-                             result.errorText = text("00963");
+                             result.errorText = lookupText("00963");
                              break;
                          case IComputerNetworkSource::SecretWithheld::NotStored:
                              result.errorWord = QStringLiteral("no-saved-passphrase");
-                             result.errorText = text("00964");
+                             result.errorText = lookupText("00964");
                              break;
                          case IComputerNetworkSource::SecretWithheld::Unavailable:
                              result.errorWord = QStringLiteral("no-computer-network");
-                             result.errorText = text("00962");
+                             result.errorText = lookupText("00962");
                              break;
                          }
                          loop.quit();

@@ -28,13 +28,6 @@ using Udev = std::unique_ptr<udev, UdevDeleter>;
 using UdevEnumerate = std::unique_ptr<udev_enumerate, UdevDeleter>;
 using UdevDevice = std::unique_ptr<udev_device, UdevDeleter>;
 
-quint16 hexAttribute(udev_device* device, const char* name)
-{
-    bool ok = false;
-    const uint value = QByteArray(udev_device_get_sysattr_value(device, name)).trimmed().toUInt(&ok, 16);
-    return ok && value <= 0xFFFF ? quint16(value) : 0;
-}
-
 QByteArray vendorText(quint16 vendorId)
 {
     return QByteArray::number(vendorId, 16).rightJustified(4, '0');
@@ -56,8 +49,8 @@ void forEachSpeakerDevice(udev* context, quint16 vendorId, const QList<quint16>&
         const UdevDevice device(udev_device_new_from_syspath(context, udev_list_entry_get_name(entry)));
         if (!device || qstrcmp(udev_device_get_devtype(device.get()), "usb_device") != 0)
             continue;
-        if (hexAttribute(device.get(), "idVendor") == vendorId &&
-            productIds.contains(hexAttribute(device.get(), "idProduct")))
+        if (LinuxCsrDeviceInfo::hexAttribute(device.get(), "idVendor") == vendorId &&
+            productIds.contains(LinuxCsrDeviceInfo::hexAttribute(device.get(), "idProduct")))
             visit(device.get());
     }
 }
@@ -208,6 +201,13 @@ QStringList LinuxCsrDeviceInfo::speakerSerialNodes(quint16 vendorId, const QList
         }
     });
     return nodes;
+}
+
+quint16 LinuxCsrDeviceInfo::hexAttribute(udev_device* device, const char* name)
+{
+    bool ok = false;
+    const uint value = QByteArray(udev_device_get_sysattr_value(device, name)).trimmed().toUInt(&ok, 16);
+    return ok && value <= 0xFFFF ? quint16(value) : 0;
 }
 
 } // namespace HalvexCommon

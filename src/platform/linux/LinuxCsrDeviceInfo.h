@@ -40,6 +40,9 @@ public:
     // Whether a driver is a serial one: cdc_acm or a USB serial driver.
     static bool isSerialDriver(const QByteArray& driver);
 
+    // A four-digit hexadecimal sysfs attribute (idVendor, idProduct); 0 when absent or malformed.
+    static quint16 hexAttribute(udev_device* device, const char* name);
+
 private:
     enum Health
     {

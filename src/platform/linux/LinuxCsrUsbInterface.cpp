@@ -17,13 +17,6 @@ namespace {
 
 constexpr int defaultSettleIntervalMs = 2000;
 
-quint16 hexAttribute(udev_device* device, const char* name)
-{
-    bool ok = false;
-    const uint value = QByteArray(udev_device_get_sysattr_value(device, name)).trimmed().toUInt(&ok, 16);
-    return ok && value <= 0xFFFF ? quint16(value) : 0;
-}
-
 QString hex4(quint16 value)
 {
     return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
@@ -134,7 +127,7 @@ void LinuxCsrUsbInterface::handleEvent(udev_device* device)
     const QString sysPath = QString::fromUtf8(udev_device_get_syspath(device));
     if (action == "add") {
         // Other makers' devices are none of our business.
-        if (hexAttribute(device, "idVendor") == mVendorId)
+        if (LinuxCsrDeviceInfo::hexAttribute(device, "idVendor") == mVendorId)
             openDevice(sysPath);
     } else if (action == "remove") {
         removeDevice(sysPath);
