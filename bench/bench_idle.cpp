@@ -6,8 +6,10 @@
 // counts, from /proc, the CPU time (the scheduler's run time of every thread) and the wake-ups
 // (voluntary context switches of every thread: each is one sleep that something ended), and
 // at the end the peak resident memory (VmHWM). Then, one program at a time, the time from the
-// event loop's start to the first paint: of the empty window, and of the wizard's language
-// screen (and the assembly, createVelto(), inside it).
+// event loop's start to the first paint: of the empty window, of the wizard's splash screen (its
+// first window, which starts fading in before the screens are assembled) and of its language
+// screen (and the assembly, createVelto(), inside it). It also prints where the resident memory
+// of (b) goes beyond that of (a), by mapping.
 //
 //   xvfb-run -a -s '-screen 0 1024x768x24' build-bench/bin/bench_idle [--seconds 30] [--settle 10] [--runs 5]
 
@@ -15,6 +17,7 @@
 #include "MainWindow.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "SplashScreen.h"
 #include "VeltoBuilder.h"
 #include "VirtualSpeakerProcess.h"
 
@@ -124,8 +127,10 @@ QHash<QString, qint64> residentByMapping(qint64 pid)
         return result;
     static const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ "));
     QString mapping;
-    while (!smaps.atEnd()) {
-        const QString line = QString::fromUtf8(smaps.readLine()).trimmed();
+    // A /proc file has no size, so it is read in one go rather than by atEnd().
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (header.match(line).hasMatch()) {
             const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             mapping =
@@ -229,10 +234,19 @@ private:
     std::function<void()> mPainted;
 };
 
+enum class FirstFrameOf
+{
+    EmptyWindow,
+    // The wizard's first window: the splash, shown while the screens are assembled behind it.
+    Splash,
+    LanguageScreen,
+};
+
 // One fresh process: from the start of the event loop to the first paint, printed as
 // "first-frame <ms> assembly <ms>".
-int firstFrame(int argc, char* argv[], bool wizard)
+int firstFrame(int argc, char* argv[], FirstFrameOf subject)
 {
+    const bool wizard = subject != FirstFrameOf::EmptyWindow;
     if (wizard)
         QApplication::setStyle(ApplicationStyle::create());
     QApplication app(argc, argv);
@@ -247,7 +261,7 @@ int firstFrame(int argc, char* argv[], bool wizard)
     });
     QTimer::singleShot(0, &app, [&] {
         clock.start();
-        if (wizard) {
+        if (subject == FirstFrameOf::LanguageScreen) {
             builder = std::make_unique<VeltoBuilder>();
             QElapsedTimer assembly;
             assembly.start();
@@ -258,6 +272,11 @@ int firstFrame(int argc, char* argv[], bool wizard)
                 ->object<SelectLanguage>(QStringLiteral("SelectLanguage"))
                 ->installEventFilter(&painted);
             builder->runVelto();
+        } else if (subject == FirstFrameOf::Splash) {
+            auto* splash = new SplashScreen;
+            window.reset(splash);
+            splash->installEventFilter(&painted);
+            splash->showAndFadeIn();
         } else {
             window = std::make_unique<QWidget>();
             window->resize(800, 600);
@@ -322,9 +341,11 @@ int main(int argc, char* argv[])
         if (qstrcmp(argv[i], "--empty-window") == 0)
             return emptyWindow(argc, argv);
         if (qstrcmp(argv[i], "--first-frame-empty") == 0)
-            return firstFrame(argc, argv, false);
+            return firstFrame(argc, argv, FirstFrameOf::EmptyWindow);
+        if (qstrcmp(argv[i], "--first-frame-splash") == 0)
+            return firstFrame(argc, argv, FirstFrameOf::Splash);
         if (qstrcmp(argv[i], "--first-frame-wizard") == 0)
-            return firstFrame(argc, argv, true);
+            return firstFrame(argc, argv, FirstFrameOf::LanguageScreen);
     }
 
     QCoreApplication app(argc, argv);
@@ -419,6 +440,7 @@ int main(int argc, char* argv[])
 
     // One program at a time, so they do not slow each other down.
     QList<double> emptyFrames;
+    QList<double> splashFrames;
     QList<double> wizardFrames;
     QList<double> assemblies;
     for (int run = 0; run < runs; ++run) {
@@ -426,6 +448,8 @@ int main(int argc, char* argv[])
         double assembly = 0;
         if (measureFirstFrame("--first-frame-empty", &frame, &assembly))
             emptyFrames << frame;
+        if (measureFirstFrame("--first-frame-splash", &frame, &assembly))
+            splashFrames << frame;
         if (measureFirstFrame("--first-frame-wizard", &frame, &assembly)) {
             wizardFrames << frame;
             assemblies << assembly;
@@ -471,6 +495,7 @@ int main(int argc, char* argv[])
             << " runs, one at a time)\n\n";
         out << "| program | first paint ms | assembly ms |\n|---|---|---|\n";
         out << "| empty Qt Widgets window | " << emptyFrame << " | - |\n";
+        out << "| wizard, splash screen (its first window) | " << median(splashFrames) << " | - |\n";
         out << "| wizard, language screen | " << wizardFrame << " | " << assembly << " |\n";
     }
     out << "\n(b) no speaker: " << b << " ms and " << alone.wakes()
