@@ -59,17 +59,13 @@ void VeltoRequestQueueDiagnostics::answerDoesNotMatch(const QString& data, Braml
 
 void VeltoRequestQueueDiagnostics::refused(const QString& data, BramletResponseStatus status) const
 {
-    const QString text = QLatin1String(mOptions.owner) + QLatin1String("::processBramletResponse. ");
+    QString text =
+        QLatin1String(mOptions.owner) + QLatin1String("::processBramletResponse. ") +
+        QLatin1String(mOptions.retryRefusedRequests ? "Retrying failed request." : "Not retrying.");
+    // The data may hold a network name from the air: escaped like every other line of ours.
     if (mOptions.dataInDiagnostics)
-        qCWarning(lcRequestQueue).noquote()
-            << text +
-                   QLatin1String(mOptions.retryRefusedRequests ? "Retrying failed request."
-                                                               : "Not retrying.") +
-                   QLatin1String(" Request data = ") + data + QLatin1String(", status = ") +
-                   QString::number(int(status));
-    else
-        qCWarning(lcRequestQueue).noquote()
-            << text + QLatin1String("Retrying failed request. status = ") + QString::number(int(status));
+        text += QLatin1String(" Request data = ") + dataText(data) + QLatin1Char(',');
+    qCWarning(lcRequestQueue).noquote() << text + QLatin1String(" status = ") + QString::number(int(status));
 }
 
 void VeltoRequestQueueDiagnostics::unrecognisedStatus(const QString& data, BramletResponseStatus status) const

@@ -367,6 +367,41 @@ private Q_SLOTS:
         QVERIFY(owner.queue.isEmpty());
     }
 
+    // A refusal says whether the request goes out again, and names outside text escaped.
+    void refusalSaysWhatFollows_data()
+    {
+        QTest::addColumn<bool>("retryRefused");
+        QTest::addColumn<bool>("dataInDiagnostics");
+        QTest::addColumn<QString>("expected");
+        const QString retry = QStringLiteral("QueueOwner::processBramletResponse. Retrying failed request.");
+        const QString noRetry = QStringLiteral("QueueOwner::processBramletResponse. Not retrying.");
+        const QString data = QStringLiteral(" Request data = \"Home\\1b[2J\",");
+        const QString status = QStringLiteral(" status = %1").arg(int(BramletResponseStatus::BadMethod));
+        QTest::newRow("retried") << true << false << retry + status;
+        QTest::newRow("dropped") << false << false << noRetry + status;
+        QTest::newRow("retried, data named") << true << true << retry + data + status;
+        QTest::newRow("dropped, data named") << false << true << noRetry + data + status;
+    }
+    void refusalSaysWhatFollows()
+    {
+        QFETCH(bool, retryRefused);
+        QFETCH(bool, dataInDiagnostics);
+        QFETCH(QString, expected);
+        ModelFixture f;
+        VeltoRequestQueueOptions options;
+        options.owner = "QueueOwner";
+        options.retryRefusedRequests = retryRefused;
+        options.dataInDiagnostics = dataInDiagnostics;
+        QueueOwner owner(options);
+        f.couple(owner);
+        f.plugIn();
+        owner.queue.append(&QueueOwner::askEcho, QStringLiteral("Home\x1b[2J"));
+        owner.queue.sendNextRequest();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(expected));
+        f.answer(QStringLiteral("Echo"), QString(), QStringLiteral("unknownmethod"));
+        QCOMPARE(owner.queue.hasCurrentRequest(), retryRefused);
+    }
+
     void queueWithoutConnection()
     {
         ModelFixture f;

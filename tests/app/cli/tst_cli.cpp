@@ -311,6 +311,16 @@ private Q_SLOTS:
         QCOMPARE(result.value("outcome").toString(), QStringLiteral("connected"));
         QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-SETUP-1"));
         QCOMPARE(result.value("name").toString(), QStringLiteral("Room 1 SN-SETUP-1"));
+        // Without NetworkManager (no system bus here) the fields scripts read are as they were, and
+        // this computer's own are empty.
+        const QStringList keys{"computerSubnet", "exitCode",    "ipAddress", "name",         "outcome",
+                               "port",           "sameNetwork", "seconds",   "serialNumber", "ssid"};
+        QCOMPARE(result.keys(), keys);
+        QCOMPARE(result.value("ssid").toString(), QStringLiteral("Tom & Jerry"));
+        QCOMPARE(result.value("exitCode").toInt(-1), 0);
+        QVERIFY(result.value("ipAddress").isString());
+        QVERIFY(result.value("computerSubnet").isNull());
+        QCOMPARE(result.value("sameNetwork").toString(), QStringLiteral("unknown"));
 
         QVERIFY(speaker.requests().contains("<methodCall><name>SetPassphrase</name><val>" +
                                             escapedForWire(awkwardPassphrase) + "</val></methodCall>\r"));
