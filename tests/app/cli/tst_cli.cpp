@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "CoreDumpProbe.h"
 #include "VirtualSpeakerProcess.h"
 
@@ -40,14 +41,6 @@ QByteArray scenario(const QByteArray& serial, const QByteArray& key)
                .chopped(2) +
            R"("}, {"ssid": "Open", "s": ["none"], "q": 40, "c": "11"}]})";
 }
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    qint64 ms = 0;
-};
 
 // A pseudo-terminal for a child: its standard input, output and error, and its controlling
 // terminal, so Ctrl+C typed here reaches it as a signal.
@@ -125,53 +118,6 @@ class TestCli : public QObject
     Q_OBJECT
 
 private:
-    static QString program() { return qEnvironmentVariable("TAVRIN_CLI"); }
-
-    static void prepare(QProcess& process, const QStringList& arguments,
-                        const QStringList& extraEnvironment = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TAVRIN_CLI_TIMER_DIVISOR"), QStringLiteral("20"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        for (const QString& pair : extraEnvironment)
-            environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-        process.setProcessEnvironment(environment);
-        process.setProgram(program());
-        process.setArguments(arguments);
-    }
-
-    // Runs to the end, keeping the event loop (and so the speakers) going.
-    static CliRun run(const QStringList& arguments, const QByteArray& input = {},
-                      const QStringList& extraEnvironment = {})
-    {
-        QProcess process;
-        prepare(process, arguments, extraEnvironment);
-        QElapsedTimer clock;
-        clock.start();
-        process.start();
-        process.write(input);
-        process.closeWriteChannel();
-        const QDeadlineTimer deadline(120000);
-        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            process.waitForFinished(20);
-        }
-        CliRun result;
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        result.ms = clock.elapsed();
-        return result;
-    }
-
-    static QJsonObject json(const CliRun& run) { return QJsonDocument::fromJson(run.out.trimmed()).object(); }
-
     static bool received(const VirtualSpeakerProcess& speaker, const QByteArray& method)
     {
         for (const QByteArray& request : speaker.requests()) {
@@ -184,7 +130,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(!program().isEmpty(), "TAVRIN_CLI is not set");
+        QVERIFY2(!CliProcess::program().isEmpty(), "TAVRIN_CLI is not set");
         QVERIFY2(!VirtualSpeakerProcess::program().isEmpty(), "VIRTUAL_SPEAKER is not set");
     }
 
@@ -195,9 +141,9 @@ private Q_SLOTS:
         speaker.setArguments({"--wifi", "connected", "--ssid", "Tom & Jerry"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
-        const CliRun list = run({"list", "--json", "--port", speaker.linkPath()});
+        const CliRun list = CliProcess::run({"list", "--json", "--port", speaker.linkPath()});
         QCOMPARE(list.exitCode, 0);
-        const QJsonArray speakers = json(list).value("speakers").toArray();
+        const QJsonArray speakers = CliProcess::json(list).value("speakers").toArray();
         QCOMPARE(speakers.size(), 1);
         const QJsonObject info = speakers.first().toObject();
         QCOMPARE(info.value("serialNumber").toString(), QStringLiteral("SN-LIST-1"));
@@ -210,9 +156,9 @@ private Q_SLOTS:
         QCOMPARE(info.value("ssid").toString(), QStringLiteral("Tom & Jerry"));
         QCOMPARE(info.value("ipAddress").toString(), QStringLiteral("192.168.1.57"));
 
-        const CliRun scan = run({"scan", "--json", "--port", speaker.linkPath()});
+        const CliRun scan = CliProcess::run({"scan", "--json", "--port", speaker.linkPath()});
         QCOMPARE(scan.exitCode, 0);
-        const QJsonArray networks = json(scan).value("networks").toArray();
+        const QJsonArray networks = CliProcess::json(scan).value("networks").toArray();
         QCOMPARE(networks.size(), 2);
         // The wizard's order: strongest first.
         const QJsonObject first = networks.at(0).toObject();
@@ -238,7 +184,7 @@ private Q_SLOTS:
             Terminal terminal;
             QVERIFY(terminal.isOpen());
             QProcess cli;
-            prepare(cli, {QString::fromLatin1(command), "--port", speaker.linkPath()});
+            CliProcess::prepare(cli, {QString::fromLatin1(command), "--port", speaker.linkPath()});
             terminal.attach(cli);
             cli.start();
             terminal.closeSlave();
@@ -250,10 +196,11 @@ private Q_SLOTS:
                 QVERIFY2(!screen.contains(c), qPrintable(screen));
         }
         // Scripts get the bytes as they are, in JSON through its own escapes.
-        const CliRun scripted = run({"scan", "--json", "--port", speaker.linkPath()});
+        const CliRun scripted = CliProcess::run({"scan", "--json", "--port", speaker.linkPath()});
         QCOMPARE(scripted.exitCode, 0);
-        QCOMPARE(json(scripted).value("networks").toArray().at(0).toObject().value("ssid").toString(),
-                 QStringLiteral("\u009b2J\u009d0;PWNED\u009c\u007f\u202emoc.knab"));
+        QCOMPARE(
+            CliProcess::json(scripted).value("networks").toArray().at(0).toObject().value("ssid").toString(),
+            QStringLiteral("\u009b2J\u009d0;PWNED\u009c\u007f\u202emoc.knab"));
     }
 
     void interruptedPromptGivesTheEchoBack_data()
@@ -273,7 +220,8 @@ private Q_SLOTS:
         QVERIFY(terminal.isOpen());
         QVERIFY(terminal.echoes());
         QProcess cli;
-        prepare(cli, {"setup", "--ssid", "Open", "--passphrase-stdin", "--port", "/nonexistent/port"});
+        CliProcess::prepare(cli,
+                            {"setup", "--ssid", "Open", "--passphrase-stdin", "--port", "/nonexistent/port"});
         cli.setWorkingDirectory(folder.path());
         terminal.attach(cli);
         cli.start();
@@ -302,12 +250,13 @@ private Q_SLOTS:
         speaker.setScenario(scenario("SN-SETUP-1", awkwardPassphrase));
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
-        const CliRun setup = run(QStringList{"setup", "--ssid", "Tom & Jerry", "--passphrase-stdin", "--name",
-                                             "Room {n} {serial}", "--json", "--port", speaker.linkPath()} +
-                                     addressArguments,
-                                 awkwardPassphrase + "\n");
+        const CliRun setup =
+            CliProcess::run(QStringList{"setup", "--ssid", "Tom & Jerry", "--passphrase-stdin", "--name",
+                                        "Room {n} {serial}", "--json", "--port", speaker.linkPath()} +
+                                addressArguments,
+                            awkwardPassphrase + "\n");
         QCOMPARE(setup.exitCode, 0);
-        const QJsonObject result = json(setup);
+        const QJsonObject result = CliProcess::json(setup);
         QCOMPARE(result.value("outcome").toString(), QStringLiteral("connected"));
         QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-SETUP-1"));
         QCOMPARE(result.value("name").toString(), QStringLiteral("Room 1 SN-SETUP-1"));
@@ -351,9 +300,9 @@ private Q_SLOTS:
         secret.flush();
 
         // Every log line the engine can write, to show that none of them carries the secret.
-        const CliRun setup = run({"setup", "--ssid", "Tom & Jerry", "--passphrase-file", secret.fileName(),
-                                  "--port", speaker.linkPath()},
-                                 {}, {"QT_LOGGING_RULES=*.debug=true;*.info=true"});
+        const CliRun setup = CliProcess::run({"setup", "--ssid", "Tom & Jerry", "--passphrase-file",
+                                              secret.fileName(), "--port", speaker.linkPath()},
+                                             {}, {"QT_LOGGING_RULES=*.debug=true;*.info=true"});
         QCOMPARE(setup.exitCode, 4);
         // The join fail-safe is 180 s / 20 here.
         QVERIFY2(setup.ms < 60000, QByteArray::number(setup.ms).constData());
@@ -389,7 +338,7 @@ private Q_SLOTS:
         speaker.setArguments({"--join-result", "never"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         QProcess cli;
-        prepare(cli, {"setup", "--ssid", "Open", "--port", speaker.linkPath()});
+        CliProcess::prepare(cli, {"setup", "--ssid", "Open", "--port", speaker.linkPath()});
         cli.start();
         cli.closeWriteChannel();
         QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetWifiSts"), 60000);
@@ -430,10 +379,10 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         VirtualSpeakerProcess speaker;
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
-        const CliRun setup =
-            run(QStringList{"setup", "--ssid", "Open", "--passphrase-stdin", "--port", speaker.linkPath()} +
-                    arguments,
-                "short\n");
+        const CliRun setup = CliProcess::run(
+            QStringList{"setup", "--ssid", "Open", "--passphrase-stdin", "--port", speaker.linkPath()} +
+                arguments,
+            "short\n");
         QCOMPARE(setup.exitCode, exitCode);
         QVERIFY(speaker.requests().isEmpty());
         QVERIFY(!setup.err.contains(canary));
@@ -461,9 +410,9 @@ private Q_SLOTS:
                               "--load-ms", "600", "--install-ms", "600", "--restart-ms", "500",
                               "--reboot-time", "2"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
-        const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
+        const CliRun update = CliProcess::run({"update", "--json", "--port", speaker.linkPath()});
         QCOMPARE(update.exitCode, exitCode);
-        const QJsonObject result = json(update);
+        const QJsonObject result = CliProcess::json(update);
         QCOMPARE(result.value("outcome").toString(), outcome);
         QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-UPDATE-1"));
         QVERIFY(received(speaker, "DoWifiUp"));
@@ -488,9 +437,9 @@ private Q_SLOTS:
                               "--check-ms", "200", "--load-ms", "400", "--install-ms", "400", "--restart-ms",
                               "500", "--reboot-time", "2"});
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
-        const CliRun update = run({"update", "--json", "--port", speaker.linkPath()});
+        const CliRun update = CliProcess::run({"update", "--json", "--port", speaker.linkPath()});
         QCOMPARE(update.exitCode, 0);
-        QCOMPARE(json(update).value("outcome").toString(), QStringLiteral("updated"));
+        QCOMPARE(CliProcess::json(update).value("outcome").toString(), QStringLiteral("updated"));
         QStringList namesSet;
         for (const QByteArray& request : speaker.requests()) {
             if (!request.contains("<name>SetDevName</name>"))
@@ -579,7 +528,7 @@ private Q_SLOTS:
             kept.replaceInStrings(QStringLiteral("@port"), speaker.linkPath());
         }
         const CliRun german =
-            run(arguments, {}, {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"});
+            CliProcess::run(arguments, {}, {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"});
         QCOMPARE(german.exitCode, exitCode);
         if (exitCode == 0)
             QVERIFY2(german.err.isEmpty(), german.err.constData());
@@ -590,7 +539,7 @@ private Q_SLOTS:
             QVERIFY2(!said.contains(text), qPrintable(text + QStringLiteral(" in:\n") + said));
         if (kept.isEmpty() && englishLines.isEmpty())
             return;
-        const CliRun plain = run(arguments);
+        const CliRun plain = CliProcess::run(arguments);
         QCOMPARE(plain.exitCode, exitCode);
         const QString output = QString::fromUtf8(plain.out);
         for (const QString& text : kept + englishLines)
@@ -599,7 +548,8 @@ private Q_SLOTS:
 
     void noSpeakerEndsWithTwo()
     {
-        const CliRun list = run({"list", "--wait", "1", "--port", QDir::temp().filePath("no-such-port")});
+        const CliRun list =
+            CliProcess::run({"list", "--wait", "1", "--port", QDir::temp().filePath("no-such-port")});
         QCOMPARE(list.exitCode, 2);
         QVERIFY(list.err.contains("No speaker found"));
     }
@@ -614,15 +564,15 @@ private Q_SLOTS:
         QVERIFY2(second.start(), qPrintable(second.lastError()));
         const QStringList ports{"--port", first.linkPath(), "--port", second.linkPath()};
 
-        const CliRun unchosen = run(QStringList{"scan"} + ports);
+        const CliRun unchosen = CliProcess::run(QStringList{"scan"} + ports);
         QCOMPARE(unchosen.exitCode, 1);
         QVERIFY(unchosen.err.contains("--serial"));
         QVERIFY(unchosen.err.contains("SN-FIRST"));
         QVERIFY(unchosen.err.contains("SN-SECOND"));
 
-        const CliRun chosen = run(QStringList{"scan", "--json", "--serial", "SN-SECOND"} + ports);
+        const CliRun chosen = CliProcess::run(QStringList{"scan", "--json", "--serial", "SN-SECOND"} + ports);
         QCOMPARE(chosen.exitCode, 0);
-        QCOMPARE(json(chosen).value("serialNumber").toString(), QStringLiteral("SN-SECOND"));
+        QCOMPARE(CliProcess::json(chosen).value("serialNumber").toString(), QStringLiteral("SN-SECOND"));
     }
 
     void repeatSetsUpOneSpeakerAfterAnother()
@@ -636,9 +586,9 @@ private Q_SLOTS:
         QVERIFY(second.command("unplug"));
 
         QProcess cli;
-        prepare(cli,
-                {"setup", "--repeat", "--ssid", "Tom & Jerry", "--security", "wpa2", "--passphrase-stdin",
-                 "--name", "Row {n}", "--port", first.linkPath(), "--port", second.linkPath()});
+        CliProcess::prepare(cli, {"setup", "--repeat", "--ssid", "Tom & Jerry", "--security", "wpa2",
+                                  "--passphrase-stdin", "--name", "Row {n}", "--port", first.linkPath(),
+                                  "--port", second.linkPath()});
         cli.start();
         cli.write(awkwardPassphrase + "\n");
         cli.closeWriteChannel();

@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "NetworkManagerMock.h"
 #include "VirtualSpeakerProcess.h"
 
@@ -9,13 +10,6 @@
 
 namespace {
 const QByteArray kPassphrase = "CANARY-cli-91b7e4";
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 QByteArray scenario(const QByteArray& speakerIp)
 {
@@ -36,33 +30,8 @@ class TestCliComputerNetwork : public QObject
 
     static CliRun run(const QStringList& arguments, const QString& systemBus)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TAVRIN_CLI_TIMER_DIVISOR"), QStringLiteral("20"));
-        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus);
-        process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("TAVRIN_CLI"), arguments);
-        // Standard input is closed: a prompt would end in nothing, not in a wait.
-        process.closeWriteChannel();
-        const QDeadlineTimer deadline(120000);
-        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            process.waitForFinished(20);
-        }
-        CliRun result;
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+        return CliProcess::run(arguments, {}, {QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS=") + systemBus});
     }
-    static QJsonObject json(const CliRun& run) { return QJsonDocument::fromJson(run.out.trimmed()).object(); }
 
     bool mock(NetworkManagerMock& nm, bool withWifi = true)
     {
@@ -110,7 +79,7 @@ private Q_SLOTS:
                                   speaker.linkPath()},
                                  nm.busAddress());
         QVERIFY2(setup.exitCode == 0, setup.err.constData());
-        const QJsonObject result = json(setup);
+        const QJsonObject result = CliProcess::json(setup);
         QCOMPARE(result.value("outcome").toString(), QStringLiteral("connected"));
         QCOMPARE(result.value("ssid").toString(), QStringLiteral("HomeNet"));
         QCOMPARE(result.value("ipAddress").toString(), QString::fromLatin1(speakerIp));
@@ -149,7 +118,7 @@ private Q_SLOTS:
                                   QStringLiteral("/nonexistent/port")},
                                  nm.busAddress());
         QCOMPARE(setup.exitCode, 6);
-        QCOMPARE(json(setup).value("error").toString(), error);
+        QCOMPARE(CliProcess::json(setup).value("error").toString(), error);
         QVERIFY(setup.err.contains("NetworkManager"));
         QVERIFY(!setup.out.contains(kPassphrase));
     }
