@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "FadeEffect.h"
+#include "ContentVeil.h"
 #include "PlatformWindowing.h"
 #include "StyleSheets.h"
 #include "UiText.h"
@@ -95,17 +95,16 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::setContentOpacity(qreal opacity)
 {
     mContentOpacity = opacity;
-    // The screen graph replaces the central widget: the effect goes on whichever is there now.
+    // The screen graph replaces the central widget: the veil goes over whichever is there now.
     QWidget* central = centralWidget();
     if (!central) {
         return;
     }
-    auto* fade = qobject_cast<FadeEffect*>(central->graphicsEffect());
-    if (!fade) {
-        fade = new FadeEffect(opacity, central);
-        central->setGraphicsEffect(fade);
+    auto* veil = central->findChild<ContentVeil*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!veil) {
+        veil = new ContentVeil(this, central);
     }
-    fade->setOpacity(opacity);
+    veil->setContentOpacity(opacity);
 }
 
 void MainWindow::retranslate()

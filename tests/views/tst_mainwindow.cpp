@@ -4,7 +4,6 @@
 
 #include "QuietPlatformWarnings.h"
 #include <QAction>
-#include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -20,6 +19,8 @@ private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void init() { failOnWindowOpacityWarning(); }
     void startsHiddenAndUnusableUntilActivated();
+    void fadesContentsInOverItsBackground_data();
+    void fadesContentsInOverItsBackground();
     void menuItemsFollowLicenceAndQuitStaysOn();
     void actionsAndCloseAskForTheirSignals();
     void keepsItsSize_data();
@@ -35,7 +36,6 @@ void MainWindowTest::startsHiddenAndUnusableUntilActivated()
     window.setFadeInDuration(20);
     window.show();
     QCOMPARE(window.contentOpacity(), 0.0);
-    QVERIFY(qobject_cast<QGraphicsOpacityEffect*>(window.centralWidget()->graphicsEffect()));
     QVERIFY(!window.isEnabled());
     QVERIFY(window.menuBar()->actions().isEmpty());
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("centralwidget")));
@@ -47,6 +47,48 @@ void MainWindowTest::startsHiddenAndUnusableUntilActivated()
     QCOMPARE(window.windowOpacity(), 1.0);
     window.activate();
     QCOMPARE(window.menuBar()->actions().size(), 2);
+}
+
+void MainWindowTest::fadesContentsInOverItsBackground_data()
+{
+    QTest::addColumn<qreal>("opacity");
+    QTest::addRow("hidden") << 0.0;
+    QTest::addRow("half way") << 0.5;
+    QTest::addRow("a step before the end") << 0.9;
+    QTest::addRow("shown") << 1.0;
+}
+
+void MainWindowTest::fadesContentsInOverItsBackground()
+{
+    QFETCH(qreal, opacity);
+    const QColor background(6, 26, 34);
+    const QColor contents(200, 120, 40);
+    MainWindow window;
+    window.setStyleSheet(QStringLiteral("QMainWindow { background-color: %1; }").arg(background.name()));
+    // A screen replaces the central widget, as the screen graph's does.
+    auto* screen = new QWidget;
+    screen->setAutoFillBackground(true);
+    QPalette palette = screen->palette();
+    palette.setColor(QPalette::Window, contents);
+    screen->setPalette(palette);
+    window.setCentralWidget(screen);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.setContentOpacity(opacity);
+    const QImage shot = window.grab().toImage();
+    const QPoint inside = screen->geometry().center();
+    const QColor seen = shot.pixelColor(inside);
+    const auto blend = [opacity](int over, int under) { return qRound(opacity * over + (1 - opacity) * under); };
+    const QColor expected(blend(contents.red(), background.red()), blend(contents.green(), background.green()),
+                          blend(contents.blue(), background.blue()));
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+    QVERIFY2(near(seen.red(), expected.red()) && near(seen.green(), expected.green()) &&
+                 near(seen.blue(), expected.blue()),
+             qPrintable(seen.name() + QStringLiteral(" instead of ") + expected.name()));
+    // Fully shown, nothing stays over the screen.
+    const auto* veil = screen->findChild<QWidget*>(QStringLiteral("ContentVeil"));
+    QCOMPARE(veil && veil->isVisible(), opacity < 1.0);
 }
 
 void MainWindowTest::menuItemsFollowLicenceAndQuitStaysOn()
