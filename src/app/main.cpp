@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextStream>
 
 #include <memory>
@@ -73,12 +74,14 @@ int main(int argc, char* argv[])
     builder->setExplicitPorts(options.explicitPorts);
     QObject::connect(builder.get(), &VeltoBuilder::sigMainWindowCreated, &guard,
                      &SingleInstanceGuard::setActivationWindow);
-    auto splash = std::make_unique<SplashScreen>();
-    QObject::connect(splash.get(), &SplashScreen::sigInitalizeVelto, builder.get(),
+    // Gone once it has faded out, with its picture and its window's buffer.
+    QPointer<SplashScreen> splash = new SplashScreen;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash.data(), &SplashScreen::sigInitalizeVelto, builder.get(),
                      &VeltoBuilder::createVelto);
-    QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.get(),
+    QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.data(),
                      &SplashScreen::veltoReady);
-    QObject::connect(splash.get(), &SplashScreen::sigSplashFadeStarted, builder.get(),
+    QObject::connect(splash.data(), &SplashScreen::sigSplashFadeStarted, builder.get(),
                      &VeltoBuilder::runVelto);
     splash->showAndFadeIn();
 
@@ -99,7 +102,8 @@ int main(int argc, char* argv[])
     // shutdown may already have been asked for.
     const int result = builder->isShutdownRequested() ? 0 : QApplication::exec();
     if (result == 1) {
-        splash->close();
+        if (splash)
+            splash->close();
         showWarning("ERROR", "Unexpected startup Error.\nCall Halvex for assistance.");
     }
 
@@ -107,7 +111,7 @@ int main(int argc, char* argv[])
     logger->close();
     HalvexCommon::TempFileList::instance().removeAll();
     platformFactories.reset();
-    splash.reset();
+    delete splash.data();
     builder.reset();
     application.reset();
     return 0;
