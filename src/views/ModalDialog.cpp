@@ -44,15 +44,27 @@ ModalDialog::ModalDialog(const QString& name, QWidget* parent)
 ModalDialog::~ModalDialog()
 {
     keepKeyboardInside(false);
+    if (mBody && mBody->parentWidget() != this)
+        delete mBody;
 }
 
 void ModalDialog::setBodyWidget(QWidget* body)
 {
     mBody = body;
-    if (mBody) {
-        mBody->setParent(this);
-        layoutBody();
-    }
+    // Its screens join the window when the dialog first shows: a window styles and lays out every
+    // widget in it at once, and until then nothing shows these.
+    if (isVisible())
+        adoptBody();
+}
+
+void ModalDialog::adoptBody()
+{
+    if (!mBody || mBody->parentWidget() == this)
+        return;
+    mBody->setParent(this);
+    layoutBody();
+    if (isVisible())
+        mBody->show();
 }
 
 qreal ModalDialog::contentOpacity() const
@@ -78,6 +90,7 @@ void ModalDialog::activate()
         mFocusBefore = (focus && !isAncestorOf(focus)) ? focus : nullptr;
     }
     placeOverMainWindow();
+    adoptBody();
     show();
     raise();
     Q_EMIT dialogActivated();

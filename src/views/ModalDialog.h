@@ -22,7 +22,8 @@ public:
     explicit ModalDialog(const QString& name, QWidget* parent = nullptr);
     ~ModalDialog() override;
 
-    // The single child that fills the window; the dialog becomes its parent.
+    // The single child that fills the window. The dialog owns it from here, and becomes its
+    // parent when it first shows.
     void setBodyWidget(QWidget* body);
     QWidget* bodyWidget() const { return mBody; }
     bool isActive() const { return mActive; }
@@ -51,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void adoptBody();
     void layoutBody();
     void placeOverMainWindow();
     void keepKeyboardInside(bool on);
@@ -58,7 +60,7 @@ private:
     void focusInside();
     void restoreFocus();
 
-    QWidget* mBody = nullptr;
+    QPointer<QWidget> mBody;
     FadeEffect* mFade;
     QPointer<QWidget> mFocusBefore;
     bool mActive = false;

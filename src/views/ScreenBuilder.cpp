@@ -482,6 +482,13 @@ QList<QObject*> ScreenBuilder::objects(const QString& name) const
         for (QObject* object : mMainWindow->findChildren<QObject*>(name))
             add(object);
     }
+    // The dialog's screens are outside the window until a dialog first shows.
+    if (mDialogStack && !mDialogStack->parent()) {
+        if (mDialogStack->objectName() == name)
+            add(mDialogStack);
+        for (QObject* object : mDialogStack->findChildren<QObject*>(name))
+            add(object);
+    }
     for (QObject* handedIn :
          std::initializer_list<QObject*>{mUsbMonitor.data(), mProtocolMonitor.data(),
                                          mNetworkSetupManager.data(), mUpdateController.data()}) {
@@ -733,5 +740,6 @@ void ScreenBuilder::destroyScreens()
     mDeveloper.reset();
     delete mMainWindow;
     mMainWindow = nullptr;
+    mDialogStack = nullptr; // the dialog's, gone with it
     mShades.reset();
 }

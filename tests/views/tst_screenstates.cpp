@@ -214,14 +214,30 @@ void ScreenStatesTest::dialogIsPartOfTheMainWindow()
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     QVERIFY(!dialog->isVisible());
+    // The window's sheet styles the dialog's screens only once they are needed, then fully.
+    const QColor sheetText(1, 2, 3);
+    mainWindow.setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(sheetText.name()));
+    QVERIFY(!mainWindow.isAncestorOf(body));
+    QVERIFY(first->palette().color(QPalette::ButtonText) != sheetText);
     underneath->setFocus();
-    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    const auto shownWindows = [] {
+        QWidgetList shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                shown << widget;
+        }
+        return shown;
+    };
+    const QWidgetList windowsBefore = shownWindows();
 
     dialog->activate();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isWindow());
     QCOMPARE(dialog->window(), &mainWindow);
-    QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
+    QCOMPARE(body->window(), &mainWindow);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->palette().color(QPalette::ButtonText), sheetText);
+    QCOMPARE(shownWindows(), windowsBefore);
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::Dialog);
     QCOMPARE(QApplication::focusWidget(), first);
 
