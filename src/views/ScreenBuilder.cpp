@@ -237,20 +237,21 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setObjectName(QStringLiteral("SwooshLayout"));
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     auto* entry = new SwooshEntryWidget(body);
-    auto* network = new NetworkSetupWidget(body);
-    auto* manual = new ManualNetworkSetupWidget(body);
-    auto* advanced = new AdvancedConfigurationWidget(body);
-    auto* confirmed = new ConfirmedConnectionWidget(body);
-    auto* confirmedNoUpdate = new ConfirmedConnectionNoUpdateWidget(body);
-    auto* updateMain = new UpdateProgressMainWidget(body);
+    mSwooshLayout->addWidget(entry);
+    // The other screens join the body when first shown: a window styles and lays out every widget
+    // in it at once, and most of these are not needed for a while, some never.
+    mWaitingScreens = std::make_unique<QWidget>();
+    mWaitingScreens->setObjectName(QStringLiteral("WaitingScreens"));
+    QWidget* waiting = mWaitingScreens.get();
+    auto* network = new NetworkSetupWidget(waiting);
+    auto* manual = new ManualNetworkSetupWidget(waiting);
+    auto* advanced = new AdvancedConfigurationWidget(waiting);
+    auto* confirmed = new ConfirmedConnectionWidget(waiting);
+    auto* confirmedNoUpdate = new ConfirmedConnectionNoUpdateWidget(waiting);
+    auto* updateMain = new UpdateProgressMainWidget(waiting);
     updateMain->setObjectName(QStringLiteral("UpdateProgressMainWidget"));
-    auto* echo = new EchoWidget(body);
+    auto* echo = new EchoWidget(waiting);
     echo->setObjectName(QStringLiteral("EchoWidget"));
-    // Page order of the swoosh body.
-    for (QWidget* page : std::initializer_list<QWidget*>{entry, network, manual, advanced, confirmed,
-                                                         confirmedNoUpdate, updateMain, echo}) {
-        mSwooshLayout->addWidget(page);
-    }
     network->setScreenManager(mNetworkSetupManager);
     const QList<QWidget*> footerLinks = {swoosh->websiteButton(), swoosh->troubleshootButton(),
                                          swoosh->supportButton()};
@@ -338,7 +339,7 @@ void ScreenBuilder::buildSwooshStates()
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
     const auto addScreen = [this, swoosh](const char* name, auto* screen) {
         auto* state = new WidgetState(QString::fromLatin1(name), screen, swoosh);
-        connect(state, &WidgetState::showWidget, mSwooshLayout, &QStackedLayout::setCurrentWidget);
+        connect(state, &WidgetState::showWidget, this, &ScreenBuilder::showSwooshScreen);
         followState(state, screen);
     };
     addScreen("NetworkSetup", need<NetworkSetupWidget>("NetworkSetupWidget"));
@@ -351,6 +352,13 @@ void ScreenBuilder::buildSwooshStates()
     addScreen("ConfirmedConnectionNoUpdate", need<ConfirmationScreen>("ConfirmedConnectionNoUpdateWidget"));
     addScreen("UpdateProgressMain", need<UpdateProgressMainWidget>("UpdateProgressMainWidget"));
     addScreen("Echo", need<EchoWidget>("EchoWidget"));
+}
+
+void ScreenBuilder::showSwooshScreen(QWidget* screen)
+{
+    if (mSwooshLayout->indexOf(screen) < 0)
+        mSwooshLayout->addWidget(screen);
+    mSwooshLayout->setCurrentWidget(screen);
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
@@ -480,6 +488,10 @@ QList<QObject*> ScreenBuilder::objects(const QString& name) const
         if (mMainWindow->objectName() == name)
             add(mMainWindow);
         for (QObject* object : mMainWindow->findChildren<QObject*>(name))
+            add(object);
+    }
+    if (mWaitingScreens) {
+        for (QObject* object : mWaitingScreens->findChildren<QObject*>(name))
             add(object);
     }
     // The dialog's screens are outside the window until a dialog first shows.
@@ -741,5 +753,6 @@ void ScreenBuilder::destroyScreens()
     delete mMainWindow;
     mMainWindow = nullptr;
     mDialogStack = nullptr; // the dialog's, gone with it
+    mWaitingScreens.reset();
     mShades.reset();
 }

@@ -137,6 +137,7 @@ private:
     void buildPreSwooshScreens();
     void buildSwooshFrame();
     void buildSwooshBody();
+    void showSwooshScreen(QWidget* screen);
     void buildDialogWindow();
     void buildDialogScreens();
     void buildScreenMachineTopStates();
@@ -169,6 +170,8 @@ private:
     QFrame* mSwooshScreensFrame = nullptr;
     QStackedLayout* mSwooshStack = nullptr;
     QStackedLayout* mSwooshLayout = nullptr;
+    // Holds the setup screens until each is first shown (showSwooshScreen()).
+    std::unique_ptr<QWidget> mWaitingScreens;
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;
     std::unique_ptr<DialogShades> mShades;

@@ -176,17 +176,35 @@ private Q_SLOTS:
     }
 
     // The window's sheet styles everything in it; every further copy is parsed and matched again.
+    // Screens not yet shown hold none either, or they would bring it along.
     void oneApplicationSheetPerWindow()
     {
         const QString& sheet = StyleSheets::text(StyleSheets::Velto);
         QVERIFY(!sheet.isEmpty());
         QStringList copies;
-        for (const QWidget* widget : mBuilder.mainWindow()->findChildren<QWidget*>()) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (const QWidget* widget : widgets) {
+            if (widget == mBuilder.mainWindow())
+                continue;
             if (widget->styleSheet() == sheet)
                 copies << QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
         }
         QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral(", "))));
         QCOMPARE(mBuilder.mainWindow()->styleSheet(), sheet);
+    }
+
+    // The window styles and lays out everything in it at once: the setup and dialog screens join
+    // it only when first shown.
+    void laterScreensWaitOutsideTheWindow()
+    {
+        ScreenBuilder* screens = mBuilder.screenBuilder();
+        const MainWindow* window = mBuilder.mainWindow();
+        for (const char* name : {"NetworkSetupWidget", "ManualNetworkSetupWidget", "ConfirmedConnectionWidget",
+                                 "ConnectionProgressWidget", "AboutBramlet"}) {
+            const auto* screen = screens->object<QWidget>(QString::fromLatin1(name));
+            QVERIFY2(screen, name);
+            QVERIFY2(!window->isAncestorOf(screen), qPrintable(describe(screen)));
+        }
     }
 };
 
