@@ -210,17 +210,19 @@ bool ScreenBuilder::buildScreens()
 void ScreenBuilder::buildPreSwooshScreens()
 {
     mMainStack = makeStack("MainWindowStack", mMainWidget);
-    // Page order of the main stack: language, licence, administrator, the swoosh frame, the shade.
     mMainStack->addWidget(new SelectLanguage(mMainWidget));
-    mMainStack->addWidget(new EulaWidget(mMainWidget));
-    mMainStack->addWidget(new AdminNeededWidget(mMainWidget));
+    // The other screens join their stack when first shown (showScreen()): a window styles and lays
+    // out every widget in it at once, and most of them are not needed for a while, some never.
+    mWaitingScreens = std::make_unique<QWidget>();
+    mWaitingScreens->setObjectName(QStringLiteral("WaitingScreens"));
+    new EulaWidget(mWaitingScreens.get());
+    new AdminNeededWidget(mWaitingScreens.get());
 }
 
 void ScreenBuilder::buildSwooshFrame()
 {
-    mSwooshScreensFrame = new QFrame(mMainWidget);
+    mSwooshScreensFrame = new QFrame(mWaitingScreens.get());
     mSwooshScreensFrame->setFrameShape(QFrame::NoFrame);
-    mMainStack->addWidget(mSwooshScreensFrame);
     mSwooshStack = makeStack("SwooshScreensStack", mSwooshScreensFrame);
     new SwooshWidget(mPlatformSupport, need<SelectLanguage>("SelectLanguage"), mSwooshScreensFrame);
 }
@@ -238,10 +240,6 @@ void ScreenBuilder::buildSwooshBody()
     mSwooshLayout->setContentsMargins(0, 0, 0, 0);
     auto* entry = new SwooshEntryWidget(body);
     mSwooshLayout->addWidget(entry);
-    // The other screens join the body when first shown: a window styles and lays out every widget
-    // in it at once, and most of these are not needed for a while, some never.
-    mWaitingScreens = std::make_unique<QWidget>();
-    mWaitingScreens->setObjectName(QStringLiteral("WaitingScreens"));
     QWidget* waiting = mWaitingScreens.get();
     auto* network = new NetworkSetupWidget(waiting);
     auto* manual = new ManualNetworkSetupWidget(waiting);
@@ -319,7 +317,8 @@ void ScreenBuilder::buildScreenMachineTopStates()
 
     for (WidgetState* state : {static_cast<WidgetState*>(selectLanguage), eula,
                                static_cast<WidgetState*>(adminNeeded), swooshScreens}) {
-        connect(state, &WidgetState::showWidget, mMainStack, &QStackedLayout::setCurrentWidget);
+        connect(state, &WidgetState::showWidget, this,
+                [this](QWidget* screen) { showScreen(mMainStack, screen); });
     }
     followState(selectLanguage, languageScreen);
     followState(eula, eulaScreen);
@@ -339,7 +338,8 @@ void ScreenBuilder::buildSwooshStates()
     swooshFinal->setObjectName(QStringLiteral("SwooshFinal"));
     const auto addScreen = [this, swoosh](const char* name, auto* screen) {
         auto* state = new WidgetState(QString::fromLatin1(name), screen, swoosh);
-        connect(state, &WidgetState::showWidget, this, &ScreenBuilder::showSwooshScreen);
+        connect(state, &WidgetState::showWidget, this,
+                [this](QWidget* screen) { showScreen(mSwooshLayout, screen); });
         followState(state, screen);
     };
     addScreen("NetworkSetup", need<NetworkSetupWidget>("NetworkSetupWidget"));
@@ -354,11 +354,11 @@ void ScreenBuilder::buildSwooshStates()
     addScreen("Echo", need<EchoWidget>("EchoWidget"));
 }
 
-void ScreenBuilder::showSwooshScreen(QWidget* screen)
+void ScreenBuilder::showScreen(QStackedLayout* stack, QWidget* screen)
 {
-    if (mSwooshLayout->indexOf(screen) < 0)
-        mSwooshLayout->addWidget(screen);
-    mSwooshLayout->setCurrentWidget(screen);
+    if (stack->indexOf(screen) < 0)
+        stack->addWidget(screen);
+    stack->setCurrentWidget(screen);
 }
 
 QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)

@@ -137,7 +137,7 @@ private:
     void buildPreSwooshScreens();
     void buildSwooshFrame();
     void buildSwooshBody();
-    void showSwooshScreen(QWidget* screen);
+    void showScreen(QStackedLayout* stack, QWidget* screen);
     void buildDialogWindow();
     void buildDialogScreens();
     void buildScreenMachineTopStates();
@@ -170,7 +170,7 @@ private:
     QFrame* mSwooshScreensFrame = nullptr;
     QStackedLayout* mSwooshStack = nullptr;
     QStackedLayout* mSwooshLayout = nullptr;
-    // Holds the setup screens until each is first shown (showSwooshScreen()).
+    // Holds the screens until each is first shown (showScreen()).
     std::unique_ptr<QWidget> mWaitingScreens;
     ModalDialog* mDialogWindow = nullptr;
     QStackedWidget* mDialogStack = nullptr;

@@ -187,7 +187,8 @@ private Q_SLOTS:
             if (widget == mBuilder.mainWindow())
                 continue;
             if (widget->styleSheet() == sheet)
-                copies << QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+                copies << QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                              widget->objectName();
         }
         QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral(", "))));
         QCOMPARE(mBuilder.mainWindow()->styleSheet(), sheet);
@@ -199,8 +200,8 @@ private Q_SLOTS:
     {
         ScreenBuilder* screens = mBuilder.screenBuilder();
         const MainWindow* window = mBuilder.mainWindow();
-        for (const char* name : {"NetworkSetupWidget", "ManualNetworkSetupWidget", "ConfirmedConnectionWidget",
-                                 "ConnectionProgressWidget", "AboutBramlet"}) {
+        for (const char* name : {"NetworkSetupWidget", "ManualNetworkSetupWidget",
+                                 "ConfirmedConnectionWidget", "ConnectionProgressWidget", "AboutBramlet"}) {
             const auto* screen = screens->object<QWidget>(QString::fromLatin1(name));
             QVERIFY2(screen, name);
             QVERIFY2(!window->isAncestorOf(screen), qPrintable(describe(screen)));

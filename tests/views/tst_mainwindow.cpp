@@ -79,10 +79,15 @@ void MainWindowTest::fadesContentsInOverItsBackground()
     const QImage shot = window.grab().toImage();
     const QPoint inside = screen->geometry().center();
     const QColor seen = shot.pixelColor(inside);
-    const auto blend = [opacity](int over, int under) { return qRound(opacity * over + (1 - opacity) * under); };
-    const QColor expected(blend(contents.red(), background.red()), blend(contents.green(), background.green()),
+    const auto blend = [opacity](int over, int under) {
+        return qRound(opacity * over + (1 - opacity) * under);
+    };
+    const QColor expected(blend(contents.red(), background.red()),
+                          blend(contents.green(), background.green()),
                           blend(contents.blue(), background.blue()));
-    const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+    const auto near = [](int a, int b) {
+        return qAbs(a - b) <= 2;
+    };
     QVERIFY2(near(seen.red(), expected.red()) && near(seen.green(), expected.green()) &&
                  near(seen.blue(), expected.blue()),
              qPrintable(seen.name() + QStringLiteral(" instead of ") + expected.name()));
