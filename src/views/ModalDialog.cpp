@@ -57,6 +57,13 @@ void ModalDialog::setBodyWidget(QWidget* body)
         adoptBody();
 }
 
+void ModalDialog::setVisible(bool visible)
+{
+    if (visible)
+        adoptBody();
+    QDialog::setVisible(visible);
+}
+
 void ModalDialog::adoptBody()
 {
     if (!mBody || mBody->parentWidget() == this)
@@ -90,7 +97,6 @@ void ModalDialog::activate()
         mFocusBefore = (focus && !isAncestorOf(focus)) ? focus : nullptr;
     }
     placeOverMainWindow();
-    adoptBody();
     show();
     raise();
     Q_EMIT dialogActivated();

@@ -33,6 +33,7 @@ public:
     void setContentOpacity(qreal opacity);
 
     QSize sizeHint() const override;
+    void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void activate();

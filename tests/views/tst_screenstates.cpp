@@ -39,6 +39,7 @@ private Q_SLOTS:
     void showStateWidgetActsOnlyWhileActive();
     void dialogStatesActivateAndDeactivateDialogWindow();
     void dialogIsPartOfTheMainWindow();
+    void dialogShownOnItsOwnShowsItsBody();
     void escapeDoesNotCloseDialogWindow();
     void swooshEntryRoutesToSetup();
 };
@@ -267,6 +268,21 @@ void ScreenStatesTest::dialogIsPartOfTheMainWindow()
     QSignalSpy underneathClicked(underneath, &QPushButton::clicked);
     QTest::keyClick(underneath, Qt::Key_Space);
     QCOMPARE(underneathClicked.count(), 1);
+}
+
+void ScreenStatesTest::dialogShownOnItsOwnShowsItsBody()
+{
+    // As the previews show it: a window of its own, shown without activate().
+    ModalDialog dialog(QStringLiteral("DialogWidget"));
+    auto* body = new QWidget;
+    auto* button = new QPushButton(QStringLiteral("button"), body);
+    dialog.setBodyWidget(body);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(body->parentWidget(), &dialog);
+    QVERIFY(button->isVisible());
+    QCOMPARE(body->geometry(), dialog.rect().adjusted(ModalDialog::kBodyInset, ModalDialog::kBodyInset,
+                                                      -ModalDialog::kBodyInset, -ModalDialog::kBodyInset));
 }
 
 void ScreenStatesTest::escapeDoesNotCloseDialogWindow()
