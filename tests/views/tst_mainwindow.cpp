@@ -65,7 +65,7 @@ void MainWindowTest::fadesContentsInOverItsBackground()
     const QColor contents(200, 120, 40);
     MainWindow window;
     window.setStyleSheet(QStringLiteral("QMainWindow { background-color: %1; }").arg(background.name()));
-    // A screen replaces the central widget, as the screen graph's does.
+    // The central widget is replaced after construction, as at start-up.
     auto* screen = new QWidget;
     screen->setAutoFillBackground(true);
     QPalette palette = screen->palette();
