@@ -325,10 +325,7 @@ private Q_SLOTS:
         QFETCH(QStringList, sent);
         const QuietModels quiet;
         ModelFixture f;
-        VeltoRequestQueueOptions options;
-        options.owner = "QueueOwner";
-        options.retryRefusedRequests = retryRefused;
-        QueueOwner owner(options);
+        QueueOwner owner({.owner = "QueueOwner", .retryRefusedRequests = retryRefused});
         f.couple(owner);
         f.plugIn();
         owner.queue.append(&QueueOwner::askEcho, QStringLiteral("1"));
@@ -351,11 +348,7 @@ private Q_SLOTS:
     void secretDataIsNeverNamed()
     {
         ModelFixture f;
-        VeltoRequestQueueOptions options;
-        options.owner = "QueueOwner";
-        options.retryRefusedRequests = false;
-        options.dataInDiagnostics = true;
-        QueueOwner owner(options);
+        QueueOwner owner({.owner = "QueueOwner", .retryRefusedRequests = false, .dataInDiagnostics = true});
         f.couple(owner);
         f.plugIn();
         owner.queue.append(&QueueOwner::askEcho, QStringLiteral("hunter22"), true);
@@ -388,11 +381,9 @@ private Q_SLOTS:
         QFETCH(bool, dataInDiagnostics);
         QFETCH(QString, expected);
         ModelFixture f;
-        VeltoRequestQueueOptions options;
-        options.owner = "QueueOwner";
-        options.retryRefusedRequests = retryRefused;
-        options.dataInDiagnostics = dataInDiagnostics;
-        QueueOwner owner(options);
+        QueueOwner owner({.owner = "QueueOwner",
+                          .retryRefusedRequests = retryRefused,
+                          .dataInDiagnostics = dataInDiagnostics});
         f.couple(owner);
         f.plugIn();
         owner.queue.append(&QueueOwner::askEcho, QStringLiteral("Home\x1b[2J"));
