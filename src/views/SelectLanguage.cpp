@@ -24,6 +24,13 @@ const QLatin1String kListDescriptionId("00181");
 const QLatin1String kOkDescriptionId("00182");
 constexpr int kItemHeight = 24;
 constexpr int kItemSpacing = 3;
+const QLatin1String kNamesFontPath(":/fonts/LanguageNames.otf");
+
+bool isCjk(QFontDatabase::WritingSystem system)
+{
+    return system == QFontDatabase::SimplifiedChinese || system == QFontDatabase::TraditionalChinese ||
+           system == QFontDatabase::Korean || system == QFontDatabase::Japanese;
+}
 
 SelectLanguage::LanguageRow makeLanguageRow(QLocale::Language language, QLocale::Territory territory,
                                             const char* displayName, const char* title,
@@ -98,11 +105,18 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     focusDecoration().addButton(mUi->SL_PushButton_1, mUi->SL_Frame_PushButton_1);
     focusDecoration().setFocusRing({mUi->SL_PushButton_1, list});
 
+    // The CJK names come from a few glyphs of our own, so that showing them does not load the
+    // system's CJK font; it is loaded when one of those languages is chosen.
+    const QString namesFamily = languageNamesFamily();
+    QFont namesFont;
+    namesFont.setFamilies({namesFamily});
     for (const LanguageRow& row : std::as_const(mLanguages)) {
         auto* item = new QListWidgetItem(row.displayName, list);
         item->setTextAlignment(Qt::AlignCenter);
         // Width 0: the list gives every row its full width; every row is equally high.
         item->setSizeHint(QSize(0, kItemHeight));
+        if (!namesFamily.isEmpty() && isCjk(row.writingSystem))
+            item->setFont(namesFont);
     }
 
     retranslate();
@@ -213,6 +227,18 @@ void SelectLanguage::updateDisplayedStrings(int languageIndex)
     mUi->SL_PushButton_1->setText(row.okText);
     mUi->SL_PushButton_1->setAccessibleName(row.okText);
     updateFont(row.writingSystem);
+}
+
+QString SelectLanguage::languageNamesFamily()
+{
+    static const QString family = [] {
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(kNamesFontPath));
+        if (families.isEmpty())
+            qCWarning(lcSelectLanguage, "Unable to load the font '%s'", qPrintable(QString(kNamesFontPath)));
+        return families.value(0);
+    }();
+    return family;
 }
 
 QString SelectLanguage::chooseFontFamily(QFontDatabase::WritingSystem system, const QStringList& installed,

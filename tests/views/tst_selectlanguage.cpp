@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void defaultRowFollowsSystemLocale_data();
     void defaultRowFollowsSystemLocale();
     void tableKeepsOrderAndNativeNames();
+    void cjkNamesNeedNoSystemFont();
     void browsingShowsEachRowsTextsWithoutLoading();
     void firstStateEntryLoadsDefaultAndLaterEntriesNothing();
     void confirmingLoadedLanguageAnswersAtOnce();
@@ -152,6 +154,28 @@ void SelectLanguageTest::tableKeepsOrderAndNativeNames()
     QStringList expected = everyRow;
     expected.removeAll(QStringLiteral("한국어"));
     QCOMPARE(displayNames(noKorean), expected);
+}
+
+// The list draws the CJK names whole from our small font; a name changed or added without
+// rebuilding that font (tools/fonts) would load the system's CJK faces again just for the list.
+void SelectLanguageTest::cjkNamesNeedNoSystemFont()
+{
+    const QString ours = SelectLanguage::languageNamesFamily();
+    QVERIFY(!ours.isEmpty());
+    SelectLanguage screen(environment(QStringLiteral("en_US")), nullptr);
+    const auto& table = screen.languageTable();
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const SelectLanguage::LanguageRow& row = table.at(i);
+        const QListWidgetItem* item = list(screen)->item(int(i));
+        if (row.writingSystem == QFontDatabase::Latin || row.writingSystem == QFontDatabase::Thai) {
+            QVERIFY2(!item->data(Qt::FontRole).isValid(), qPrintable(row.displayName));
+            continue;
+        }
+        const QRawFont font = QRawFont::fromFont(item->font());
+        QCOMPARE(font.familyName(), ours);
+        for (const QChar c : row.displayName)
+            QVERIFY2(font.supportsCharacter(c), qPrintable(row.displayName + u' ' + c));
+    }
 }
 
 void SelectLanguageTest::browsingShowsEachRowsTextsWithoutLoading()
