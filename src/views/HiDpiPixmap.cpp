@@ -1,6 +1,7 @@
 #include "HiDpiPixmap.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 QString HiDpiPixmap::pathFor(const QString& path, qreal devicePixelRatio)
 {
@@ -18,7 +19,9 @@ QString HiDpiPixmap::pathFor(const QString& path, qreal devicePixelRatio)
 QPixmap HiDpiPixmap::load(const QString& path, qreal devicePixelRatio)
 {
     const QString chosen = pathFor(path, devicePixelRatio);
-    QPixmap pixmap(chosen);
+    // Past Qt's pixmap cache, which would keep a picture decoded after its last user has gone: the
+    // splash screen's 0.7 MB for as long as the wizard runs.
+    QPixmap pixmap = QPixmap::fromImage(QImageReader(chosen).read());
     pixmap.setDevicePixelRatio(chosen == path ? 1.0 : 2.0);
     return pixmap;
 }
