@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListWidgetItem>
 #include <QLoggingCategory>
@@ -24,12 +25,22 @@ const QLatin1String kListDescriptionId("00181");
 const QLatin1String kOkDescriptionId("00182");
 constexpr int kItemHeight = 24;
 constexpr int kItemSpacing = 3;
-const QLatin1String kNamesFontPath(":/fonts/LanguageNames.otf");
 
-bool isCjk(QFontDatabase::WritingSystem system)
+// Our fonts for the CJK names of the list (tools/fonts), by script; empty for the others.
+QString namesFontSuffix(QFontDatabase::WritingSystem system)
 {
-    return system == QFontDatabase::SimplifiedChinese || system == QFontDatabase::TraditionalChinese ||
-           system == QFontDatabase::Korean || system == QFontDatabase::Japanese;
+    switch (system) {
+    case QFontDatabase::SimplifiedChinese:
+        return QStringLiteral("SC");
+    case QFontDatabase::TraditionalChinese:
+        return QStringLiteral("TC");
+    case QFontDatabase::Korean:
+        return QStringLiteral("KR");
+    case QFontDatabase::Japanese:
+        return QStringLiteral("JP");
+    default:
+        return QString();
+    }
 }
 
 SelectLanguage::LanguageRow makeLanguageRow(QLocale::Language language, QLocale::Territory territory,
@@ -105,18 +116,19 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     focusDecoration().addButton(mUi->SL_PushButton_1, mUi->SL_Frame_PushButton_1);
     focusDecoration().setFocusRing({mUi->SL_PushButton_1, list});
 
-    // The CJK names come from a few glyphs of our own, so that showing them does not load the
-    // system's CJK font; it is loaded when one of those languages is chosen.
-    const QString namesFamily = languageNamesFamily();
-    QFont namesFont;
-    namesFont.setFamilies({namesFamily});
+    // The CJK names come from a few glyphs of our own, each in its language's own forms, so that
+    // showing them does not load the system's CJK font; that loads when one of them is chosen.
     for (const LanguageRow& row : std::as_const(mLanguages)) {
         auto* item = new QListWidgetItem(row.displayName, list);
         item->setTextAlignment(Qt::AlignCenter);
         // Width 0: the list gives every row its full width; every row is equally high.
         item->setSizeHint(QSize(0, kItemHeight));
-        if (!namesFamily.isEmpty() && isCjk(row.writingSystem))
-            item->setFont(namesFont);
+        const QString namesFamily = languageNamesFamily(row.writingSystem);
+        if (!namesFamily.isEmpty()) {
+            QFont font;
+            font.setFamilies({namesFamily});
+            item->setFont(font);
+        }
     }
 
     retranslate();
@@ -229,15 +241,21 @@ void SelectLanguage::updateDisplayedStrings(int languageIndex)
     updateFont(row.writingSystem);
 }
 
-QString SelectLanguage::languageNamesFamily()
+QString SelectLanguage::languageNamesFamily(QFontDatabase::WritingSystem system)
 {
-    static const QString family = [] {
-        const QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(kNamesFontPath));
-        if (families.isEmpty())
-            qCWarning(lcSelectLanguage, "Unable to load the font '%s'", qPrintable(QString(kNamesFontPath)));
-        return families.value(0);
-    }();
+    static QHash<int, QString> loaded;
+    const QString suffix = namesFontSuffix(system);
+    if (suffix.isEmpty())
+        return QString();
+    const auto found = loaded.constFind(int(system));
+    if (found != loaded.constEnd())
+        return found.value();
+    const QString path = QStringLiteral(":/fonts/LanguageNames-%1.otf").arg(suffix);
+    const QString family =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0);
+    if (family.isEmpty())
+        qCWarning(lcSelectLanguage, "Unable to load the font '%s'", qPrintable(path));
+    loaded.insert(int(system), family);
     return family;
 }
 

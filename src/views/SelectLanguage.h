@@ -69,8 +69,9 @@ public:
     static QString chooseFontFamily(QFontDatabase::WritingSystem system, const QStringList& installed,
                                     const QString& defaultFamily);
 
-    // Our font for the CJK names in the list; empty if it could not be loaded.
-    static QString languageNamesFamily();
+    // Our font for the list's name of a CJK language; empty for other scripts, or if it could not
+    // be loaded.
+    static QString languageNamesFamily(QFontDatabase::WritingSystem system);
 
     // The catalogue resources live under this folder; tests point it elsewhere.
     void setCataloguePrefix(const QString& prefix) { mCataloguePrefix = prefix; }

@@ -156,18 +156,18 @@ void SelectLanguageTest::tableKeepsOrderAndNativeNames()
     QCOMPARE(displayNames(noKorean), expected);
 }
 
-// The list draws the CJK names whole from our small font; a name changed or added without
-// rebuilding that font (tools/fonts) would load the system's CJK faces again just for the list.
+// The list draws each CJK name whole from our small font of its script; a name changed or added
+// without rebuilding those fonts (tools/fonts) would load the system's CJK faces just for the list.
 void SelectLanguageTest::cjkNamesNeedNoSystemFont()
 {
-    const QString ours = SelectLanguage::languageNamesFamily();
-    QVERIFY(!ours.isEmpty());
     SelectLanguage screen(environment(QStringLiteral("en_US")), nullptr);
     const auto& table = screen.languageTable();
+    QStringList drawnFromOurs;
     for (qsizetype i = 0; i < table.size(); ++i) {
         const SelectLanguage::LanguageRow& row = table.at(i);
         const QListWidgetItem* item = list(screen)->item(int(i));
-        if (row.writingSystem == QFontDatabase::Latin || row.writingSystem == QFontDatabase::Thai) {
+        const QString ours = SelectLanguage::languageNamesFamily(row.writingSystem);
+        if (ours.isEmpty()) {
             QVERIFY2(!item->data(Qt::FontRole).isValid(), qPrintable(row.displayName));
             continue;
         }
@@ -175,7 +175,10 @@ void SelectLanguageTest::cjkNamesNeedNoSystemFont()
         QCOMPARE(font.familyName(), ours);
         for (const QChar c : row.displayName)
             QVERIFY2(font.supportsCharacter(c), qPrintable(row.displayName + u' ' + c));
+        drawnFromOurs << row.displayName;
     }
+    QCOMPARE(drawnFromOurs, QStringList({QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
+                                         QStringLiteral("한국어"), QStringLiteral("日本語")}));
 }
 
 void SelectLanguageTest::browsingShowsEachRowsTextsWithoutLoading()
