@@ -2,9 +2,14 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIODevice>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QtTest>
+#include <QTest>
 
 // The installed program answers --help and --version on a machine without a
 // display, and never opens a window or the single-instance socket for them.

@@ -30,11 +30,12 @@
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QDir>
 #include <QMovie>
 #include <QStateMachine>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The whole wizard with nothing plugged in, waiting: nothing may wake it, and nothing may be
 // printed on the way there.

@@ -4,7 +4,7 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The I/O objects as the builder wires them, against a virtual speaker on an explicit port and
 // no ports of the host.

@@ -20,12 +20,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtStateMachine/QAbstractState>
 #include <QtStateMachine/QStateMachine>
-#include <QtTest>
 
 namespace {
 constexpr int kStepTimeout = 30000;
@@ -223,7 +226,9 @@ private Q_SLOTS:
     void manualConnectShowsTheWayAtOnce()
     {
         FakeUsbDriverInstallerFactory installerFactory;
-        installerFactory.make = [] { return new FakeUsbDriverInstaller; };
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
         ApplicationOnSpeaker app;
         QVERIFY(app.start());
         ScreenBuilder* screens = app.screens();

@@ -52,22 +52,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QLineEdit>
+#include <QMargins>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QtStateMachine/QAbstractState>
 #include <QtStateMachine/QHistoryState>
 #include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QState>
 #include <QtStateMachine/QStateMachine>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -249,8 +255,8 @@ private Q_SLOTS:
     void init()
     {
         // A misspelt signal or slot in the graph only warns; here it fails.
-        QTest::failOnWarning(QRegularExpression(
-            QStringLiteral("No matching signal|no such signal|no such slot|has no slot|entered:|window opacity")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(
+            "No matching signal|no such signal|no such slot|has no slot|entered:|window opacity")));
     }
 
     void mainWindowPlacement_data()

@@ -3,12 +3,15 @@
 #include "TransitionAnimation.h"
 #include "VeltoBuilder.h"
 
+#include <QAbstractAnimation>
+#include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QSet>
+#include <QTest>
 #include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QState>
 #include <QtStateMachine/QStateMachine>
-#include <QtTest>
 
 #include <algorithm>
 

@@ -3,9 +3,14 @@
 #include "Logger.h"
 #include "TempFileList.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTime>
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 #include "UnixSignalWatcher.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/wait.h>

@@ -18,12 +18,15 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QSharedPointer>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QtStateMachine/QSignalTransition>
 #include <QtStateMachine/QState>
 #include <QtStateMachine/QStateMachine>
-#include <QtTest>
 
 // Stands in for the confirmation screen's update button, which lands with that screen.
 class UpdateButton : public QObject
@@ -77,8 +80,7 @@ public:
         // Past the licence with error dialogs still off, as the confirmation screen leaves them.
         Q_EMIT graphObject<SelectLanguage>(screens, "SelectLanguage")->languageSelected();
         Q_EMIT graphObject<EulaWidget>(screens, "EulaWidget")->acceptEula();
-        return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); },
-                               15000);
+        return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); }, 15000);
     }
 
     bool isIn(const char* name) const

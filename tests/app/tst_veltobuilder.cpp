@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The builder inside a real event loop, as the entry point runs it.
 class TestVeltoBuilder : public QObject

@@ -3,10 +3,15 @@
 #include "PrivateFolder.h"
 #include "TempFileList.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTime>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,8 +3,10 @@
 #include "ScriptedConnection.h"
 #include "UsbBramletStateMonitor.h"
 
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,8 +4,12 @@
 #include "TerminalText.h"
 #include "VeltoMethodTable.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -273,10 +277,7 @@ QList<MethodCase> methodCases()
 
 struct ProxyFixture
 {
-    ProxyFixture()
-    {
-        proxy->setConnection(connection);
-    }
+    ProxyFixture() { proxy->setConnection(connection); }
     QSharedPointer<ScriptedConnection> connection{new ScriptedConnection};
     QSharedPointer<BramletProxy> proxy{new BramletProxy(0)};
 };

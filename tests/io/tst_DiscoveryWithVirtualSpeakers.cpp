@@ -6,8 +6,9 @@
 #include "UsbSerialMonitor.h"
 #include "VirtualSpeakerProcess.h"
 
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // Discovery as the application runs it, over two virtual speakers behind
 // --port links that come and go like USB cables.

@@ -4,8 +4,9 @@
 #include "SpcBase.h"
 #include "VirtualSpeakerProcess.h"
 
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/resource.h>
 

@@ -9,9 +9,12 @@
 #include "StigMessageEmitter.h"
 #include "StigMode.h"
 
+#include <QFile>
+#include <QIODevice>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray getModeRequest = "<methodCall><name>GetMode</name></methodCall>";

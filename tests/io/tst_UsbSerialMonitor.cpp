@@ -7,7 +7,9 @@
 #include "UsbBramletStateMonitor.h"
 #include "UsbSerialMonitor.h"
 
-#include <QtTest>
+#include <QSharedPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "WireProtocol.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Verdict = SameNetworkRule::Verdict;
 using Hint = ComputerNetworkAdvice::Hint;
@@ -59,7 +59,8 @@ private Q_SLOTS:
         QTest::addRow("other private range") << "192.168.1.10" << 24 << "10.0.0.5" << Verdict::Different;
         QTest::addRow("inside /16") << "10.1.200.3" << 16 << "10.1.3.4" << Verdict::Same;
         QTest::addRow("outside /16") << "10.1.200.3" << 16 << "10.2.3.4" << Verdict::Different;
-        QTest::addRow("/25 lower half vs upper") << "192.168.1.10" << 25 << "192.168.1.200" << Verdict::Different;
+        QTest::addRow("/25 lower half vs upper")
+            << "192.168.1.10" << 25 << "192.168.1.200" << Verdict::Different;
         QTest::addRow("/30 edge") << "172.16.0.1" << 30 << "172.16.0.3" << Verdict::Same;
         QTest::addRow("/32 only itself") << "172.16.0.1" << 32 << "172.16.0.2" << Verdict::Different;
         QTest::addRow("/0 everything") << "172.16.0.1" << 0 << "8.8.8.8" << Verdict::Same;
@@ -81,7 +82,8 @@ private Q_SLOTS:
 
     void networkOf()
     {
-        QCOMPARE(SameNetworkRule::networkOf(QStringLiteral("192.168.1.10"), 24), QStringLiteral("192.168.1.0/24"));
+        QCOMPARE(SameNetworkRule::networkOf(QStringLiteral("192.168.1.10"), 24),
+                 QStringLiteral("192.168.1.0/24"));
         QCOMPARE(SameNetworkRule::networkOf(QStringLiteral("10.1.200.3"), 12), QStringLiteral("10.0.0.0/12"));
         QCOMPARE(SameNetworkRule::networkOf(QStringLiteral("10.1.200.3"), -1), QString());
     }
@@ -98,14 +100,16 @@ private Q_SLOTS:
         QTest::addRow("seen, name not UTF-8") << computer("Caf\xe9") << list << true << 2 << Hint::None;
         QTest::addRow("5 GHz, not seen") << computer("Home 5G", 5180) << list << true << -1 << Hint::FiveGHz;
         QTest::addRow("6 GHz, not seen") << computer("Home 6E", 5955) << list << true << -1 << Hint::FiveGHz;
-        QTest::addRow("hidden, not seen") << computer("Cellar", 2412, true) << list << true << -1 << Hint::Hidden;
-        QTest::addRow("hidden 5 GHz: the band") << computer("Cellar", 5180, true) << list << true << -1
-                                                << Hint::FiveGHz;
+        QTest::addRow("hidden, not seen")
+            << computer("Cellar", 2412, true) << list << true << -1 << Hint::Hidden;
+        QTest::addRow("hidden 5 GHz: the band")
+            << computer("Cellar", 5180, true) << list << true << -1 << Hint::FiveGHz;
         QTest::addRow("2.4 GHz, not seen") << computer("Attic") << list << true << -1 << Hint::MoveCloser;
-        QTest::addRow("list not in yet") << computer("Attic") << QList<BramletAccessPointInfo>{} << false << -1
-                                         << Hint::None;
+        QTest::addRow("list not in yet")
+            << computer("Attic") << QList<BramletAccessPointInfo>{} << false << -1 << Hint::None;
         QTest::addRow("no computer network") << ComputerNetwork{} << list << true << -1 << Hint::None;
-        QTest::addRow("5 GHz name also on 2.4 GHz") << computer("HomeNet", 5180) << list << true << 1 << Hint::None;
+        QTest::addRow("5 GHz name also on 2.4 GHz")
+            << computer("HomeNet", 5180) << list << true << 1 << Hint::None;
     }
     void advice()
     {

@@ -8,7 +8,10 @@
 #include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QSharedPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 // The controllers bound a silent speaker; the poller turns state changes
 // into one signal each.

@@ -1,8 +1,9 @@
 #include "DeviceNameModel.h"
 #include "ModelFixture.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestDeviceNameModel : public QObject
 {

@@ -14,8 +14,10 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "NetworkAddressRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Field = NetworkAddressRules::Field;
 using Verdict = NetworkAddressRules::Verdict;

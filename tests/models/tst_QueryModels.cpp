@@ -10,8 +10,10 @@
 #include "SoftwareVersionModel.h"
 #include "SsidModel.h"
 
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,10 @@
 #include "NetSetupModel.h"
 #include "SsidListModel.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QSharedPointer>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -14,7 +14,12 @@
 #include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
-#include <QtTest>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QSharedPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

@@ -21,8 +21,11 @@
 #include "WireProtocol.h"
 
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QScopedPointer>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include "ProtocolVersionModel.h"
 #include "ProtocolVersionMonitor.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestShutdownModels : public QObject
 {

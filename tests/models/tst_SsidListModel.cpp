@@ -2,8 +2,9 @@
 #include "SsidListModel.h"
 
 #include <QLocale>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include "ModelFixture.h"
 #include "VeltoRequestQueue.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,12 @@
 #include "UpdatePollerLog.h"
 #include "UpdateStatusPoller.h"
 
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSharedPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 

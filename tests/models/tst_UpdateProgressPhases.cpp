@@ -1,6 +1,6 @@
 #include "UpdateProgressPhases.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

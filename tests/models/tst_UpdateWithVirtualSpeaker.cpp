@@ -12,8 +12,12 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

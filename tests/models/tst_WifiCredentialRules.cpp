@@ -1,6 +1,6 @@
 #include "WifiCredentialRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Verdict = WifiCredentialRules::Verdict;
 

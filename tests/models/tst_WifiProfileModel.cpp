@@ -3,8 +3,11 @@
 #include "SsidListModel.h"
 #include "WifiProfileModel.h"
 
+#include <QFile>
+#include <QIODevice>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

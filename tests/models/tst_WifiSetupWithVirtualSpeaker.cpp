@@ -10,11 +10,17 @@
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
 
+#include <QFile>
+#include <QIODevice>
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using HalvexCommon::NetworkManagerClient;
 using Withheld = IComputerNetworkSource::SecretWithheld;
@@ -52,11 +52,11 @@ private:
     QString mSkip;
     QString mFailure;
 
-#define START_MOCK(nm, ...)                                                                                   \
-    if (!startMock(nm, ##__VA_ARGS__)) {                                                                      \
-        if (!mSkip.isEmpty())                                                                                 \
-            QSKIP(qPrintable(mSkip));                                                                         \
-        QFAIL(qPrintable(mFailure));                                                                          \
+#define START_MOCK(nm, ...)                                                                                  \
+    if (!startMock(nm, ##__VA_ARGS__)) {                                                                     \
+        if (!mSkip.isEmpty())                                                                                \
+            QSKIP(qPrintable(mSkip));                                                                        \
+        QFAIL(qPrintable(mFailure));                                                                         \
     }
 
 private Q_SLOTS:
@@ -149,8 +149,10 @@ private Q_SLOTS:
     {
         NetworkManagerMock nm;
         START_MOCK(nm);
-        QVERIFY2(nm.addWifi({"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24}), qPrintable(nm.lastError()));
-        QVERIFY2(nm.setSecretsAnswer(NetworkManagerMock::Secret::Psk, kPassphrase), qPrintable(nm.lastError()));
+        QVERIFY2(nm.addWifi({"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24}),
+                 qPrintable(nm.lastError()));
+        QVERIFY2(nm.setSecretsAnswer(NetworkManagerMock::Secret::Psk, kPassphrase),
+                 qPrintable(nm.lastError()));
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
         gMessages.clear();
         gPrevious = qInstallMessageHandler(recordMessage);
@@ -171,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<Withheld>("reason");
         QTest::addRow("refused") << int(NetworkManagerMock::Secret::Refused) << Withheld::Refused;
-        QTest::addRow("agent-only, not given") << int(NetworkManagerMock::Secret::Empty) << Withheld::NotStored;
+        QTest::addRow("agent-only, not given")
+            << int(NetworkManagerMock::Secret::Empty) << Withheld::NotStored;
     }
     void secretWithheld()
     {
@@ -179,7 +182,8 @@ private Q_SLOTS:
         QFETCH(Withheld, reason);
         NetworkManagerMock nm;
         START_MOCK(nm);
-        QVERIFY2(nm.addWifi({"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24}), qPrintable(nm.lastError()));
+        QVERIFY2(nm.addWifi({"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24}),
+                 qPrintable(nm.lastError()));
         QVERIFY2(nm.setSecretsAnswer(NetworkManagerMock::Secret(answer)), qPrintable(nm.lastError()));
         NetworkManagerClient client(nm.bus());
         QVERIFY(read(client).known);

@@ -2,7 +2,7 @@
 
 #include "ScreenBuilder.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A screen, dialog, state or handed-in object of the built screen graph by its object name, as
 // the graph's rows name it; a warning says which one is missing.

@@ -3,8 +3,9 @@
 #include "FifoTrap.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 // Names an access point or a speaker may send: markup, direction tricks, invisible
 // characters, emoji, a full 32-byte name of multi-byte letters, bytes that are not UTF-8.

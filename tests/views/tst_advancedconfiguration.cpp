@@ -6,12 +6,15 @@
 #include "UiText.h"
 #include "WifiProfileModel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const BramletNetworkConfiguration kSpeakerStatic{

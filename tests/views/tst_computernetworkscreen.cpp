@@ -15,8 +15,9 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using HalvexCommon::NetworkManagerClient;
 
@@ -102,12 +103,18 @@ struct Screen
         widget.show();
         widget.stateEntered();
     }
-    template <typename T> T* child(const char* name) { return widget.findChild<T*>(QString::fromLatin1(name)); }
+    template <typename T> T* child(const char* name)
+    {
+        return widget.findChild<T*>(QString::fromLatin1(name));
+    }
     QLabel* line() { return child<QLabel>("NS_Label_ComputerNetwork"); }
     QPushButton* useSecret() { return child<QPushButton>("NS_PushButton_ComputerPassword"); }
     QLabel* secretLine() { return child<QLabel>("NS_Label_ComputerPassword"); }
     QLineEdit* password() { return child<QLineEdit>("NS_LineEdit_Password"); }
-    bool waitForRead() { return QTest::qWaitFor([this] { return model->isRead(); }, 10000); }
+    bool waitForRead()
+    {
+        return QTest::qWaitFor([this] { return model->isRead(); }, 10000);
+    }
 
     NetworkManagerClient client;
     QSharedPointer<FakeManager> manager = QSharedPointer<FakeManager>::create();
@@ -130,15 +137,18 @@ class ComputerNetworkScreenTest : public QObject
         return nm.startBus() && nm.startService() && (!wifi || nm.addWifi(*wifi));
     }
 
-#define MOCK(nm, wifi)                                                                                        \
-    if (!mock(nm, wifi)) {                                                                                    \
-        if (!mSkip.isEmpty())                                                                                 \
-            QSKIP(qPrintable(mSkip));                                                                         \
-        QFAIL(qPrintable(nm.lastError()));                                                                    \
+#define MOCK(nm, wifi)                                                                                       \
+    if (!mock(nm, wifi)) {                                                                                   \
+        if (!mSkip.isEmpty())                                                                                \
+            QSKIP(qPrintable(mSkip));                                                                        \
+        QFAIL(qPrintable(nm.lastError()));                                                                   \
     }
 
 private Q_SLOTS:
-    void initTestCase() { quietPlatformWarnings(); }
+    void initTestCase()
+    {
+        quietPlatformWarnings();
+    }
 
     void preselectsAndMarksThisComputersNetwork()
     {
@@ -201,7 +211,8 @@ private Q_SLOTS:
         NetworkManagerMock nm;
         const NetworkManagerMock::Wifi wifi{"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24};
         MOCK(nm, &wifi);
-        QVERIFY2(nm.setSecretsAnswer(NetworkManagerMock::Secret::Psk, kPassphrase), qPrintable(nm.lastError()));
+        QVERIFY2(nm.setSecretsAnswer(NetworkManagerMock::Secret::Psk, kPassphrase),
+                 qPrintable(nm.lastError()));
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
         gMessages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
@@ -253,14 +264,15 @@ private Q_SLOTS:
             return UiText::lookup("SpeakerLandingLine", QString::fromLatin1(id));
         };
         QTest::addRow("same subnet") << "192.168.1.57" << true
-                                     << line("00956").arg(QStringLiteral("192.168.1.57")) + u'\n' + line("00957");
+                                     << line("00956").arg(QStringLiteral("192.168.1.57")) + u'\n' +
+                                            line("00957");
         QTest::addRow("outside the subnet")
             << "10.0.0.5" << true
             << line("00956").arg(QStringLiteral("10.0.0.5")) + u'\n' +
                    line("00958").arg(QStringLiteral("10.0.0.5"), QStringLiteral("192.168.1.0/24"),
                                      QStringLiteral("HomeNet"));
-        QTest::addRow("computer not on Wi-Fi") << "10.0.0.5" << false
-                                               << line("00956").arg(QStringLiteral("10.0.0.5"));
+        QTest::addRow("computer not on Wi-Fi")
+            << "10.0.0.5" << false << line("00956").arg(QStringLiteral("10.0.0.5"));
         QTest::addRow("no address yet") << "" << true << "";
     }
     void confirmationSaysWhereTheSpeakerLanded()

@@ -8,8 +8,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSharedPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // Records what the dialog asks of the profile model; sends nothing.
 class RecordingProfileModel : public WifiProfileModel

@@ -9,14 +9,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QModelIndex>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <unistd.h>
 

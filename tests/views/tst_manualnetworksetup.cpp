@@ -1,19 +1,21 @@
-#include "HostileTexts.h"
 #include "AdvancedConfigurationWidget.h"
+#include "HostileTexts.h"
 #include "ManualNetworkSetupWidget.h"
 #include "OutsideText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QtTest>
 
 // The manual setup screen on its own: what the user sees and can do before anything is sent.
 class TestManualNetworkSetup : public QObject

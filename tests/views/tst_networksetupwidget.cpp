@@ -13,15 +13,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QSharedPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtTest>
 
 // Answers the screen from fixed data and records what the screen sends.
 class FakeManager : public NetworkSetupScreenManager

@@ -3,11 +3,12 @@
 #include "QuietPlatformWarnings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QtTest>
 
 namespace {
 QString rendered(const QString& html)

@@ -3,10 +3,11 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QByteArray kPassphrase = "CANARY-cli-91b7e4";
@@ -42,11 +43,11 @@ class TestCliComputerNetwork : public QObject
                (!withWifi || nm.addWifi({"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24}));
     }
 
-#define MOCK(nm, ...)                                                                                         \
-    if (!mock(nm, ##__VA_ARGS__)) {                                                                           \
-        if (!mSkip.isEmpty())                                                                                 \
-            QSKIP(qPrintable(mSkip));                                                                         \
-        QFAIL(qPrintable(nm.lastError()));                                                                    \
+#define MOCK(nm, ...)                                                                                        \
+    if (!mock(nm, ##__VA_ARGS__)) {                                                                          \
+        if (!mSkip.isEmpty())                                                                                \
+            QSKIP(qPrintable(mSkip));                                                                        \
+        QFAIL(qPrintable(nm.lastError()));                                                                   \
     }
 
 private Q_SLOTS:
@@ -75,8 +76,8 @@ private Q_SLOTS:
         speaker.setScenario(scenario(speakerIp));
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
 
-        const CliRun setup = run({"setup", "--ssid-from-computer", "--passphrase-from-computer", "--json", "--port",
-                                  speaker.linkPath()},
+        const CliRun setup = run({"setup", "--ssid-from-computer", "--passphrase-from-computer", "--json",
+                                  "--port", speaker.linkPath()},
                                  nm.busAddress());
         QVERIFY2(setup.exitCode == 0, setup.err.constData());
         const QJsonObject result = CliProcess::json(setup);
@@ -99,8 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<uint>("pskFlags");
         QTest::addColumn<QString>("error");
         QTest::addRow("refused") << int(NetworkManagerMock::Secret::Refused) << 0u << "passphrase-refused";
-        QTest::addRow("agent-only, not given") << int(NetworkManagerMock::Secret::Empty) << 1u
-                                               << "no-saved-passphrase";
+        QTest::addRow("agent-only, not given")
+            << int(NetworkManagerMock::Secret::Empty) << 1u << "no-saved-passphrase";
         QTest::addRow("not saved") << int(NetworkManagerMock::Secret::Psk) << 2u << "no-saved-passphrase";
     }
     void passwordNotSharedEndsWithSix()
@@ -114,8 +115,8 @@ private Q_SLOTS:
                  qPrintable(nm.lastError()));
         if (pskFlags != 0)
             QVERIFY2(nm.setPskFlags(pskFlags), qPrintable(nm.lastError()));
-        const CliRun setup = run({"setup", "--ssid", "HomeNet", "--passphrase-from-computer", "--json", "--port",
-                                  QStringLiteral("/nonexistent/port")},
+        const CliRun setup = run({"setup", "--ssid", "HomeNet", "--passphrase-from-computer", "--json",
+                                  "--port", QStringLiteral("/nonexistent/port")},
                                  nm.busAddress());
         QCOMPARE(setup.exitCode, 6);
         QCOMPARE(CliProcess::json(setup).value("error").toString(), error);
@@ -128,9 +129,9 @@ private Q_SLOTS:
         NetworkManagerMock nm;
         MOCK(nm, false);
         nm.stopService();
-        const CliRun setup =
-            run({"setup", "--ssid-from-computer", "--passphrase-from-computer", "--port", "/nonexistent/port"},
-                nm.busAddress());
+        const CliRun setup = run(
+            {"setup", "--ssid-from-computer", "--passphrase-from-computer", "--port", "/nonexistent/port"},
+            nm.busAddress());
         QCOMPARE(setup.exitCode, 6);
         QVERIFY(setup.err.contains("NetworkManager"));
     }
@@ -138,9 +139,10 @@ private Q_SLOTS:
     void optionsThatCannotGoTogether_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addRow("--ssid and --ssid-from-computer") << QStringList{"setup", "--ssid", "X", "--ssid-from-computer"};
-        QTest::addRow("file and from computer")
-            << QStringList{"setup", "--ssid", "X", "--passphrase-file", "/dev/null", "--passphrase-from-computer"};
+        QTest::addRow("--ssid and --ssid-from-computer")
+            << QStringList{"setup", "--ssid", "X", "--ssid-from-computer"};
+        QTest::addRow("file and from computer") << QStringList{
+            "setup", "--ssid", "X", "--passphrase-file", "/dev/null", "--passphrase-from-computer"};
         QTest::addRow("from computer outside setup") << QStringList{"scan", "--ssid-from-computer"};
     }
     void optionsThatCannotGoTogether()
