@@ -7,12 +7,16 @@ cd "$(dirname "$0")/.."
 src=resources/images/src
 out=resources/images
 
-for name in splash_full_id header_id background_id \
+for name in splash_full_id header_id \
     error_connectusb_id error_removeusb_id error_acpower_id error_unplug_id info_icon_1_id; do
     rsvg-convert --zoom=1 "$src/$name.svg" -o "$out/$name.png"
     rsvg-convert --zoom=2 "$src/$name.svg" -o "$out/$name@2x.png"
 done
 cp "$src/logo_id.svg" "$src/arrow_down.svg" "$out/"
+# The style sheet's background stays a drawing: Qt reads a PNG named there only after loading
+# every image plugin on the system. The @2x copy declares twice the size, for dense screens.
+cp "$src/background_id.svg" "$out/"
+sed 's/width="800" height="600"/width="1600" height="1200"/' "$src/background_id.svg" >"$out/background_id@2x.svg"
 
 # The busy indicator: a light sweeping along a track, drawn on the dialog's black face.
 tmp=$(mktemp -d)

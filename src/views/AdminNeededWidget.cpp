@@ -1,6 +1,7 @@
 #include "AdminNeededWidget.h"
 
 #include "BuildConfig.h"
+#include "HiDpiPixmap.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AdminNeededWidget.h"
@@ -48,6 +49,7 @@ AdminNeededWidget::AdminNeededWidget(QWidget* parent)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    HiDpiPixmap::showHeaderLogo(mUi->AN_Label_Logo);
     applyApplicationStyleSheet();
     mUi->AN_LineEdit_RuleCommand->setText(ruleCommand());
     mUi->AN_LineEdit_GroupCommand->setText(groupCommand());
@@ -121,7 +123,9 @@ void AdminNeededWidget::activateWidget()
 
 void AdminNeededWidget::retranslate()
 {
-    const auto set = [](QWidget* widget, const QString& name) { widget->setAccessibleName(name); };
+    const auto set = [](QWidget* widget, const QString& name) {
+        widget->setAccessibleName(name);
+    };
     mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", kAdminNeededTitleId));
     mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kAdminNeededContext, kHeaderId));
     mUi->AN_Label_BodyInfo->setText(UiText::lookup(kAdminNeededContext, kBodyId));
@@ -136,7 +140,8 @@ void AdminNeededWidget::retranslate()
     set(mUi->AN_LineEdit_GroupCommand, UiText::lookup(kAdminNeededContext, kGroupCommandNameId));
     set(mUi->AN_PushButton_CopyRule, UiText::lookup(kAdminNeededContext, kCopyRuleNameId));
     set(mUi->AN_PushButton_CopyGroup, UiText::lookup(kAdminNeededContext, kCopyGroupNameId));
-    for (QPushButton* button : {mUi->AN_PushButton_Back, mUi->AN_PushButton_Quit, mUi->AN_PushButton_CheckAgain})
+    for (QPushButton* button :
+         {mUi->AN_PushButton_Back, mUi->AN_PushButton_Quit, mUi->AN_PushButton_CheckAgain})
         set(button, button->text());
     setStatus(mStatus);
     setAccessibleName(mUi->AN_Label_HeaderInfo->text());

@@ -1,5 +1,6 @@
 #include "EulaWidget.h"
 
+#include "HiDpiPixmap.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_EulaWidget.h"
@@ -26,6 +27,7 @@ EulaWidget::EulaWidget(QWidget* parent)
 {
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
+    HiDpiPixmap::showHeaderLogo(mUi->EU_Label_Logo);
     applyApplicationStyleSheet();
 
     QTextBrowser* browser = mUi->EU_TextBrowser_Message;

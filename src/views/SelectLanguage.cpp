@@ -1,5 +1,6 @@
 #include "SelectLanguage.h"
 
+#include "HiDpiPixmap.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -106,6 +107,7 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     ViewResources::ensureLoaded();
     buildLanguageTable();
     mUi->setupUi(this);
+    HiDpiPixmap::showHeaderLogo(mUi->SL_Label_Logo);
     applyApplicationStyleSheet();
 
     QListWidget* list = mUi->SL_ListWidget_Language;

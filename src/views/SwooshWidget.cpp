@@ -1,6 +1,7 @@
 #include "SwooshWidget.h"
 
 #include "BuildConfig.h"
+#include "HiDpiPixmap.h"
 #include "IPlatformSupport.h"
 #include "IWebLanguageSource.h"
 #include "StyleSheets.h"
@@ -64,6 +65,7 @@ SwooshWidget::SwooshWidget(HalvexCommon::IPlatformSupport* platformSupport,
     auto* logo = new QLabel(header);
     logo->setObjectName(QStringLiteral("SW_Label_Logo"));
     logo->setFixedSize(162, 35);
+    HiDpiPixmap::showHeaderLogo(logo);
     mAppTitle = new QLabel(header);
     mAppTitle->setObjectName(QStringLiteral("SW_Label_AppTitle"));
     mAppTitle->setTextFormat(Qt::RichText);

@@ -1,3 +1,4 @@
+#include "ApplicationStyle.h"
 #include "BramletManager.h"
 #include "BramletStatusModel.h"
 #include "ByeModel.h"
@@ -31,6 +32,8 @@
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMovie>
 #include <QStateMachine>
 #include <QTemporaryDir>
@@ -133,6 +136,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         sPrevious = qInstallMessageHandler(record);
+        QApplication::setStyle(ApplicationStyle::create());
         // The real enumerator, on a machine of its own with no udev and no ports.
         QVERIFY(QDir(mSystem.path()).mkpath(QStringLiteral("sys")) &&
                 QDir(mSystem.path()).mkpath(QStringLiteral("dev")));
@@ -207,6 +211,24 @@ private Q_SLOTS:
             QVERIFY2(screen, name);
             QVERIFY2(!window->isAncestorOf(screen), qPrintable(describe(screen)));
         }
+    }
+
+    // Qt reads a picture of unnamed format only after loading every image plugin on the system to
+    // ask each about it: a megabyte and more for formats nothing here uses.
+    void onlyTheImagePluginsInUseAreLoaded()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList plugins;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            if (path.contains(QLatin1String("/imageformats/")))
+                plugins << QFileInfo(path).fileName();
+        }
+        plugins.removeDuplicates();
+        plugins.removeAll(QStringLiteral("libqsvg.so")); // the background
+        plugins.removeAll(QStringLiteral("libqgif.so")); // the progress movies
+        QCOMPARE(plugins, QStringList());
     }
 };
 
