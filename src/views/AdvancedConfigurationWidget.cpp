@@ -53,7 +53,7 @@ AdvancedConfigurationWidget::AdvancedConfigurationWidget(QWidget* parent)
     // The summary repeats what the speaker reported (a saved proxy, for one).
     mUi->AC_Label_Summary->setTextFormat(Qt::PlainText);
     applyApplicationStyleSheet();
-    mUi->AC_Frame_ScrollArea->setStyleSheet(StyleSheets::text(StyleSheets::FillScrollArea));
+    setWidgetSheet(mUi->AC_Frame_ScrollArea, StyleSheets::text(StyleSheets::FillScrollArea));
 
     connect(mNetConfigController, &NetworkConfigurationController::sigGetNetConfigComplete, this,
             &AdvancedConfigurationWidget::getNetworkConfigComplete);
@@ -195,7 +195,7 @@ void AdvancedConfigurationWidget::clearForm()
     }
     mHaveConfiguration = false;
     mUi->AC_PushButton_Save->setEnabled(false);
-    mUi->AC_Frame_Save->setStyleSheet(StyleSheets::text(StyleSheets::DisabledButtonFrame));
+    setWidgetSheet(mUi->AC_Frame_Save, StyleSheets::text(StyleSheets::DisabledButtonFrame));
     setInputsEnabled(false);
     mUi->AC_RadioButton_AutoIp->setEnabled(false);
     mUi->AC_RadioButton_StaticIp->setEnabled(false);
@@ -237,7 +237,7 @@ void AdvancedConfigurationWidget::setFieldStyles(bool dhcp)
     const QString& sheet =
         StyleSheets::text(dhcp ? StyleSheets::DarkenLineEdit : StyleSheets::LightenLineEdit);
     for (const Row& row : std::as_const(mRows)) {
-        row.edit->setStyleSheet(sheet);
+        setWidgetSheet(row.edit, sheet);
     }
 }
 
@@ -299,7 +299,7 @@ bool AdvancedConfigurationWidget::applySaveRule()
 {
     QPushButton* save = mUi->AC_PushButton_Save;
     if (mUi->AC_RadioButton_AutoIp->isChecked()) {
-        mUi->AC_Frame_Save->setStyleSheet(StyleSheets::text(StyleSheets::EnabledButtonFrame));
+        setWidgetSheet(mUi->AC_Frame_Save, StyleSheets::text(StyleSheets::EnabledButtonFrame));
         save->setEnabled(true);
         focusDecoration().showDefaultLook(save);
         setInputsEnabled(false);
@@ -310,8 +310,8 @@ bool AdvancedConfigurationWidget::applySaveRule()
     const bool ready = staticChosen && !mUi->AC_LineEdit_IpAddress->text().isEmpty() &&
                        !mUi->AC_LineEdit_SubnetAddress->text().isEmpty() &&
                        !mUi->AC_LineEdit_GatewayIp->text().isEmpty();
-    mUi->AC_Frame_Save->setStyleSheet(
-        StyleSheets::text(ready ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
+    setWidgetSheet(mUi->AC_Frame_Save, StyleSheets::text(ready ? StyleSheets::EnabledButtonFrame
+                                                               : StyleSheets::DisabledButtonFrame));
     save->setEnabled(ready);
     focusDecoration().refresh();
     return ready;

@@ -55,7 +55,7 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     mFormTexts.setContext(mUi->MN_Label_CapsLock, kQObject);
     applyApplicationStyleSheet();
     QComboBox* security = mUi->MN_ComboBox_SecurityType;
-    security->setStyleSheet(StyleSheets::text(StyleSheets::NsComboBox));
+    setWidgetSheet(security, StyleSheets::text(StyleSheets::NsComboBox));
     for (const SecurityChoice& choice : securityChoices()) {
         security->addItem(choice.label ? QString::fromLatin1(choice.label) : QString());
     }
@@ -96,7 +96,7 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     setTabOrder(mUi->MN_PushButton_Cancel, mUi->MN_PushButton_Reset);
     setTabOrder(mUi->MN_PushButton_Reset, mUi->MN_PushButton_Connect);
 
-    mUi->MN_Frame_PushButton_Connect->setStyleSheet(StyleSheets::text(StyleSheets::DisabledButtonFrame));
+    setWidgetSheet(mUi->MN_Frame_PushButton_Connect, StyleSheets::text(StyleSheets::DisabledButtonFrame));
     mUi->MN_PushButton_Connect->setEnabled(false);
     mUi->MN_Label_CapsLock->hide();
     mUi->MN_Label_SendRefused->hide();
@@ -247,13 +247,13 @@ void ManualNetworkSetupWidget::applyPasswordAreaRule()
                                                              mUi->MN_Frame_Password, mUi->MN_Frame_Show}) {
             part->hide();
         }
-        mUi->MN_Frame_Input->setStyleSheet(StyleSheets::text(StyleSheets::ClearScrollArea));
+        setWidgetSheet(mUi->MN_Frame_Input, StyleSheets::text(StyleSheets::ClearScrollArea));
     } else if (!open && !shown) {
         for (QWidget* part : std::initializer_list<QWidget*>{mUi->MN_Frame_PasswordInfo,
                                                              mUi->MN_Frame_Password, mUi->MN_Frame_Show}) {
             part->show();
         }
-        mUi->MN_Frame_Input->setStyleSheet(StyleSheets::text(StyleSheets::FillScrollArea));
+        setWidgetSheet(mUi->MN_Frame_Input, StyleSheets::text(StyleSheets::FillScrollArea));
     }
 }
 
@@ -268,7 +268,8 @@ bool ManualNetworkSetupWidget::applyConnectRule()
                            WifiCredentialRules::Verdict::Accepted;
     const bool enable = valid && !mConnecting;
     QPushButton* connectButton = mUi->MN_PushButton_Connect;
-    mUi->MN_Frame_PushButton_Connect->setStyleSheet(
+    setWidgetSheet(
+        mUi->MN_Frame_PushButton_Connect,
         StyleSheets::text(enable ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
     connectButton->setEnabled(enable);
     if (enable) {

@@ -379,7 +379,8 @@ bool NetworkSetupWidget::connectRule()
 
 void NetworkSetupWidget::setConnectEnabled(bool enabled)
 {
-    mUi->NS_Frame_PushButton_3->setStyleSheet(
+    setWidgetSheet(
+        mUi->NS_Frame_PushButton_3,
         StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
     mUi->NS_PushButton_3->setEnabled(enabled);
     focusDecoration().refresh();

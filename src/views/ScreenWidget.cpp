@@ -38,6 +38,34 @@ void ScreenWidget::applyApplicationStyleSheet()
     }
 }
 
+void ScreenWidget::setWidgetSheet(QWidget* widget, const QString& sheet)
+{
+    if (mShown) {
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    for (QPair<QPointer<QWidget>, QString>& waiting : mWaitingSheets) {
+        if (waiting.first == widget) {
+            waiting.second = sheet;
+            return;
+        }
+    }
+    mWaitingSheets.append({widget, sheet});
+}
+
+void ScreenWidget::showEvent(QShowEvent* event)
+{
+    if (!mShown) {
+        mShown = true;
+        for (const QPair<QPointer<QWidget>, QString>& waiting : std::as_const(mWaitingSheets)) {
+            if (waiting.first)
+                waiting.first->setStyleSheet(waiting.second);
+        }
+        mWaitingSheets.clear();
+    }
+    QFrame::showEvent(event);
+}
+
 bool ScreenWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (mFocusDecoration.handleEvent(watched, event)) {

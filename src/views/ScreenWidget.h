@@ -4,7 +4,9 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QString>
 
 // The contract every screen widget offers so that the screen graph can drive it. A screen's
 // state calls stateEntered()/stateExited(); a blocking dialog calls deactivateWidget() while it
@@ -45,6 +47,11 @@ protected:
     // Puts the application sheet on a screen shown on its own (at construction and on every language
     // change); inside the main window the window's sheet applies.
     void applyApplicationStyleSheet();
+    // A sheet for one of the screen's own widgets. Until the screen first shows, only the last one
+    // asked for is kept: set on a widget outside the window, a sheet styles its whole subtree at
+    // once, and again when the screen joins the window.
+    void setWidgetSheet(QWidget* widget, const QString& sheet);
+    void showEvent(QShowEvent* event) override;
 
     // Hands the focus look and the ring keys of registered controls to the decoration.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,5 +59,7 @@ protected:
 private:
     FocusDecoration mFocusDecoration;
     QList<QPointer<QWidget>> mFooterLinks;
+    QList<QPair<QPointer<QWidget>, QString>> mWaitingSheets;
+    bool mShown = false;
     bool mActive = false;
 };

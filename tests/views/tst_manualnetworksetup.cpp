@@ -2,6 +2,7 @@
 #include "HostileTexts.h"
 #include "ManualNetworkSetupWidget.h"
 #include "OutsideText.h"
+#include "StyleSheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,6 +213,29 @@ private Q_SLOTS:
         QTRY_VERIFY(security->hasFocus());
         child<QScrollArea>("MN_ScrollArea_Input")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), security);
+    }
+
+    // A sheet set on a widget outside the window styles its subtree there and again inside: the
+    // screen's own sheets wait until it first shows, the last one asked for winning.
+    void ownSheetsWaitUntilTheScreenShows()
+    {
+        ManualNetworkSetupWidget waiting;
+        auto* input = waiting.findChild<QWidget*>(QStringLiteral("MN_Frame_Input"));
+        auto* connectFrame = waiting.findChild<QWidget*>(QStringLiteral("MN_Frame_PushButton_Connect"));
+        auto* security = waiting.findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"));
+        QVERIFY(input && connectFrame && security);
+        security->setCurrentIndex(security->count() - 1);
+        security->setCurrentIndex(0); // an open network: no password area
+        for (const QWidget* widget : {input, connectFrame, static_cast<QWidget*>(security)})
+            QCOMPARE(widget->styleSheet(), QString());
+
+        waiting.show();
+        QCOMPARE(input->styleSheet(), StyleSheets::text(StyleSheets::ClearScrollArea));
+        QCOMPARE(connectFrame->styleSheet(), StyleSheets::text(StyleSheets::DisabledButtonFrame));
+        QCOMPARE(security->styleSheet(), StyleSheets::text(StyleSheets::NsComboBox));
+        // Once shown, at once.
+        security->setCurrentIndex(security->count() - 1);
+        QCOMPARE(input->styleSheet(), StyleSheets::text(StyleSheets::FillScrollArea));
     }
 };
 
