@@ -38,6 +38,7 @@
 #include "SelectLanguage.h"
 #include "SelectLanguageState.h"
 #include "SizeHintWidget.h"
+#include "StigBlackboard.h"
 #include "StyleSheets.h"
 #include "SwooshEntryState.h"
 #include "SwooshEntryWidget.h"
@@ -619,10 +620,25 @@ void ScreenBuilder::buildDeveloperTools()
     const auto lookup = [this](const QString& name) {
         return state(name);
     };
-    addRows(mDeveloper->rows(lookup));
+    connect(mDeveloper->blackboard(), &StigBlackboard::aboutToJump, this, &ScreenBuilder::wireDeveloperJumps);
     mDeveloper->markAvailable(lookup);
     mDeveloper->connectRequests(object<QObject>(QStringLiteral("ConnectionProgressWidget")),
                                 object<DriverInstallerTopState>(QStringLiteral("DriverInstallerTopState")));
+}
+
+bool ScreenBuilder::wireDeveloperJumps()
+{
+    if (!mDeveloper || mDeveloperJumpsWired)
+        return mDeveloperJumpsWired;
+    disconnect(mDeveloper->blackboard(), &StigBlackboard::aboutToJump, this,
+               &ScreenBuilder::wireDeveloperJumps);
+    try {
+        addRows(mDeveloper->rows([this](const QString& name) { return state(name); }));
+        mDeveloperJumpsWired = true;
+    } catch (const std::exception& exception) {
+        qCCritical(lcScreens) << "The developer window's jumps could not be wired:" << exception.what();
+    }
+    return mDeveloperJumpsWired;
 }
 
 void ScreenBuilder::connectBramletManager(BramletManager* manager)

@@ -80,6 +80,9 @@ public:
     void buildShutdownSequence(ByeModel* byeModel);
     // The developer window's time-out reaches every speaker's proxy.
     void connectBramletManager(BramletManager* manager);
+    // The developer window's jumps, from every state to every screen or dialog: some four hundred
+    // transitions, made when the window first asks for a jump. False when a row does not resolve.
+    bool wireDeveloperJumps();
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
@@ -89,8 +92,8 @@ public:
                              const QSharedPointer<BramletStatusModel>& statusModel,
                              const QSharedPointer<DeviceNameModel>& nameModel);
 
-    // The graph as built: the table's rows, the developer window's and those a composite state
-    // built itself.
+    // The graph as built: the table's rows, those a composite state built itself and, once wired,
+    // the developer window's.
     const QList<ScreenGraphRow>& rows() const { return mRows; }
     // An object of the graph by its object name: a state, a screen, a dialog or a handed-in
     // object; null when there is none, or none of that type.
@@ -163,6 +166,7 @@ private:
     QSharedPointer<UpdateDeviceController> mUpdateController;
 
     bool mBuilt = false;
+    bool mDeveloperJumpsWired = false;
     bool mQuitPending = false;
     MainWindow* mMainWindow = nullptr;
     SizeHintWidget* mMainWidget = nullptr;

@@ -152,6 +152,7 @@ void StigBlackboard::chooseEntry(const QString& name)
                                          .arg(TerminalText::fromText(name));
         return;
     }
+    Q_EMIT aboutToJump();
     switch (entry->kind) {
     case Kind::Screen:
         Q_EMIT(this->*entry->show)();
@@ -207,6 +208,7 @@ void StigBlackboard::on_pushButton_clicked()
 
 void StigBlackboard::on_pushButton_2_clicked()
 {
+    Q_EMIT aboutToJump();
     switchDialogs(!mDialogsEnabled);
 }
 

@@ -94,6 +94,8 @@ Q_SIGNALS:
     void sigNewProxyTimeout(uint timeout);
     void disableDialogs();
     void enableDialogs();
+    // Before any of the jumps above: the screen graph wires them only once the window is used.
+    void aboutToJump();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -313,6 +313,7 @@ private Q_SLOTS:
     {
         GraphFixture graph;
         QVERIFY(graph.build());
+        QVERIFY(graph.screens.wireDeveloperJumps());
         QSet<QString> seen;
         QHash<QString, QStringList> targets;
         for (const ScreenGraphRow& record : graph.screens.rows()) {
@@ -374,6 +375,7 @@ private Q_SLOTS:
         }
         GraphFixture graph;
         QVERIFY(graph.build());
+        QVERIFY(graph.screens.wireDeveloperJumps());
         QStringList built;
         for (const ScreenGraphRow& row : graph.screens.rows()) {
             built << QStringList{row.machine, row.from,
@@ -842,6 +844,24 @@ private Q_SLOTS:
             QTRY_VERIFY(entered.size() > 0);
         }
         QCOMPARE(board->dialogsEnabled(), !chosen.isScreen());
+    }
+
+    // Some four hundred transitions that only the developer window uses wait for its first jump.
+    void developerJumpsAreWiredOnFirstUse()
+    {
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        const auto developerRows = [&graph] {
+            return std::count_if(graph.screens.rows().cbegin(), graph.screens.rows().cend(),
+                                 [](const ScreenGraphRow& row) { return row.sender == u"StigBlackboard"; });
+        };
+        QCOMPARE(developerRows(), 0);
+        graphObject<StigBlackboard>(graph.screens, "StigBlackboard")->chooseEntry(QStringLiteral("Echo"));
+        QTRY_VERIFY(graph.isIn("Echo"));
+        const auto wired = developerRows();
+        QVERIFY(wired > 300);
+        QVERIFY(graph.screens.wireDeveloperJumps());
+        QCOMPARE(developerRows(), wired);
     }
 
     // The developer window's jumps leave the port-access dialog like every other dialog.

@@ -72,6 +72,7 @@ private Q_SLOTS:
             [] { return std::make_unique<FakeSerialPortEnumerator>(); });
         QVERIFY(builder.createVelto());
         ScreenBuilder* screens = builder.screenBuilder();
+        QVERIFY(screens->wireDeveloperJumps());
         QStringList actual = rowsOf(QStringLiteral("screen"), screens->screenMachine()) +
                              rowsOf(QStringLiteral("dialog"), screens->dialogMachine());
         std::sort(actual.begin(), actual.end());

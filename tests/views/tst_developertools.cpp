@@ -113,15 +113,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("dialogsEnabled");
         QTest::addRow("screen: shown, then dialogs off")
-            << "EULA" << QStringList{"showEula", "disableDialogs"} << false;
+            << "EULA" << QStringList{"aboutToJump", "showEula", "disableDialogs"} << false;
         QTest::addRow("dialog: dialogs on, then shown")
-            << "NoUSBConnectionDialog" << QStringList{"enableDialogs", "showNoUsbConnection"} << true;
+            << "NoUSBConnectionDialog" << QStringList{"aboutToJump", "enableDialogs", "showNoUsbConnection"}
+            << true;
         QTest::addRow("connection progress leaves the link alone")
             << "ConnectionProgressDialog"
-            << QStringList{"enableDialogs", "disableConnectionToDevice", "showConnectionProgress"} << true;
+            << QStringList{"aboutToJump", "enableDialogs", "disableConnectionToDevice",
+                           "showConnectionProgress"}
+            << true;
         QTest::addRow("driver dialog: installer first, then forced")
             << "InstallingDriverDialog"
-            << QStringList{"enableDialogs", "showInstallerDialogs", "showInstallingDriver"} << true;
+            << QStringList{"aboutToJump", "enableDialogs", "showInstallerDialogs", "showInstallingDriver"}
+            << true;
         QTest::addRow("unknown text does nothing") << "Nowhere" << QStringList{} << true;
     }
     void choosingAnEntry()
