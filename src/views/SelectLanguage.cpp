@@ -1,6 +1,7 @@
 #include "SelectLanguage.h"
 
 #include "HiDpiPixmap.h"
+#include "LanguageNameDelegate.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -112,6 +113,7 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
 
     QListWidget* list = mUi->SL_ListWidget_Language;
     list->setSpacing(kItemSpacing);
+    list->setItemDelegate(new LanguageNameDelegate(list));
     list->setFocusPolicy(Qt::NoFocus);
     list->installEventFilter(this);
     mUi->SL_PushButton_1->installEventFilter(this);

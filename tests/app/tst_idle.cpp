@@ -230,6 +230,17 @@ private Q_SLOTS:
         plugins.removeAll(QStringLiteral("libqgif.so")); // the progress movies
         QCOMPARE(plugins, QStringList());
     }
+
+    // Qt finds where Thai text may break with libthai, which reads a 0.8 MB dictionary; the
+    // language list shows "ไทย" without it.
+    void thaiBreakDictionaryWaitsForThai()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(mBuilder.mainWindow()));
+        QVERIFY(!mBuilder.mainWindow()->grab().isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/libthai"));
+    }
 };
 
 QTEST_MAIN(TestIdle)

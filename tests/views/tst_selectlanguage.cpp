@@ -1,3 +1,4 @@
+#include "LanguageNameDelegate.h"
 #include "SelectLanguage.h"
 #include "SelectLanguageState.h"
 #include "StyleSheets.h"
@@ -13,6 +14,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QtStateMachine/QStateMachine>
 
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void defaultRowFollowsSystemLocale();
     void tableKeepsOrderAndNativeNames();
     void cjkNamesNeedNoSystemFont();
+    void thaiNameLooksAsQtDrawsIt_data();
+    void thaiNameLooksAsQtDrawsIt();
     void browsingShowsEachRowsTextsWithoutLoading();
     void firstStateEntryLoadsDefaultAndLaterEntriesNothing();
     void confirmingLoadedLanguageAnswersAtOnce();
@@ -179,6 +183,40 @@ void SelectLanguageTest::cjkNamesNeedNoSystemFont()
     }
     QCOMPARE(drawnFromOurs, QStringList({QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
                                          QStringLiteral("한국어"), QStringLiteral("日本語")}));
+}
+
+void SelectLanguageTest::thaiNameLooksAsQtDrawsIt_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("selected");
+    QTest::addRow("Thai row selected") << "" << true;
+    QTest::addRow("another row selected") << "" << false;
+    // The list in a CJK language: the Thai letters come from a fallback with other metrics.
+    QTest::addRow("Japanese list font") << "Noto Sans CJK JP" << true;
+    QTest::addRow("Korean list font, another row selected") << "Noto Sans CJK KR" << false;
+}
+
+// The list draws "ไทย" itself to keep libthai's dictionary unloaded; it must look the same.
+void SelectLanguageTest::thaiNameLooksAsQtDrawsIt()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, selected);
+    SelectLanguage screen(environment(QStringLiteral("en_US")), nullptr);
+    QListWidget* languages = list(screen);
+    if (!family.isEmpty())
+        languages->setStyleSheet(QStringLiteral("QListWidget { font: 15px \"%1\"; }").arg(family));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const int thai = rowOf(screen, QStringLiteral("th_TH"));
+    QVERIFY(thai >= 0);
+    QVERIFY(LanguageNameDelegate::needsBreakDictionary(languages->item(thai)->text()));
+    languages->setCurrentRow(selected ? thai : rowOf(screen, QStringLiteral("de_DE")));
+    languages->scrollToItem(languages->item(thai), QAbstractItemView::PositionAtCenter);
+    QVERIFY(qobject_cast<LanguageNameDelegate*>(languages->itemDelegate()));
+    const QImage ours = languages->grab().toImage();
+    languages->setItemDelegate(new QStyledItemDelegate(languages));
+    const QImage qts = languages->grab().toImage();
+    QCOMPARE(ours, qts);
 }
 
 void SelectLanguageTest::browsingShowsEachRowsTextsWithoutLoading()
