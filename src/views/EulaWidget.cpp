@@ -39,12 +39,20 @@ EulaWidget::EulaWidget(QWidget* parent)
     focusDecoration().addButton(mUi->EU_PushButton_Agree, mUi->EU_Frame_PushButton_Agree);
     focusDecoration().setFocusRing({mUi->EU_PushButton_Back, mUi->EU_PushButton_Agree});
 
-    // The page is Latin-1 with entities for anything else; a missing page leaves the view empty.
-    QFile page(licenceResource());
-    if (page.open(QIODevice::ReadOnly)) {
-        browser->setHtml(QString::fromLatin1(page.readAll()));
-    }
     retranslate();
+}
+
+void EulaWidget::showEvent(QShowEvent* event)
+{
+    if (!mLicenceLoaded) {
+        mLicenceLoaded = true;
+        // The page is Latin-1 with entities for anything else; a missing page leaves the view empty.
+        QFile page(licenceResource());
+        if (page.open(QIODevice::ReadOnly)) {
+            mUi->EU_TextBrowser_Message->setHtml(QString::fromLatin1(page.readAll()));
+        }
+    }
+    ScreenWidget::showEvent(event);
 }
 
 EulaWidget::~EulaWidget() = default;

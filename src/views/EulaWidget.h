@@ -38,6 +38,8 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The licence is read and laid out when the screen first shows.
+    void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
     void on_EU_PushButton_Back_clicked();
@@ -47,6 +49,8 @@ private:
     void retranslate();
     void focusAgreeButton();
     bool scrollLicence(int key);
+
+    bool mLicenceLoaded = false;
 
     std::unique_ptr<Ui::EulaWidget> mUi;
 };

@@ -58,7 +58,10 @@ QString StatusDialogWidget::messageId(const QObject* textHolder) const
 
 void StatusDialogWidget::setIcon(QLabel* iconLabel, const QString& resourcePath)
 {
-    iconLabel->setPixmap(HiDpiPixmap::load(resourcePath, devicePixelRatioF()));
+    mIconLabel = iconLabel;
+    mIconPath = resourcePath;
+    if (isVisible())
+        iconLabel->setPixmap(HiDpiPixmap::load(resourcePath, devicePixelRatioF()));
 }
 
 QString StatusDialogWidget::text(const QString& id) const
@@ -102,6 +105,8 @@ void StatusDialogWidget::setMessageArgument(const QString& argument)
 
 void StatusDialogWidget::showEvent(QShowEvent* event)
 {
+    if (mIconLabel && mIconLabel->pixmap().isNull())
+        mIconLabel->setPixmap(HiDpiPixmap::load(mIconPath, devicePixelRatioF()));
     ScreenWidget::showEvent(event);
     if (mButton) {
         mButton->setFocus(Qt::OtherFocusReason);

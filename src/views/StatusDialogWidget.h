@@ -25,6 +25,7 @@ public:
 protected:
     // Call after setupUi(): keeps the ids now in the labels and button and shows their texts.
     void captureTexts(QLabel* summary, QLabel* message, QAbstractButton* button = nullptr);
+    // Decoded when the dialog first shows: most dialogs never do.
     void setIcon(QLabel* iconLabel, const QString& resourcePath);
     // The accessible name used when the summary is empty (a message id in the dialog's context).
     void setAccessibleNameId(const char* messageId) { mAccessibleNameId = QString::fromLatin1(messageId); }
@@ -48,6 +49,8 @@ private:
     QPointer<QLabel> mSummary;
     QPointer<QLabel> mMessage;
     QPointer<QAbstractButton> mButton;
+    QPointer<QLabel> mIconLabel;
+    QString mIconPath;
     QString mSummaryId;
     QString mMessageId;
     QString mButtonId;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {
@@ -80,6 +81,10 @@ void EulaWidgetTest::licenceIsShownReadOnlyAtFixedWidth()
     auto* browser = screen.findChild<QTextBrowser*>(QStringLiteral("EU_TextBrowser_Message"));
     QVERIFY(browser);
     QVERIFY(QFile::exists(EulaWidget::licenceResource()));
+    // Read and laid out only once the screen shows.
+    QVERIFY(browser->document()->isEmpty());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
     const QString text = browser->toPlainText();
     QVERIFY(text.contains(QStringLiteral("Tavrin Air Wi-Fi Setup")));
     QVERIFY(text.contains(QStringLiteral("Halvex")));

@@ -130,13 +130,16 @@ void StatusDialogsTest::textsIconsAndNames()
     QVERIFY2(!bareId.match(message->text()).hasMatch(), qPrintable(message->text()));
     QVERIFY(dialog->findChild<QLabel*>(prefix + QStringLiteral("_Label_Summary")));
     auto* icon = dialog->findChild<QLabel*>(prefix + QStringLiteral("_Label_Icon"));
-    QCOMPARE(icon != nullptr && !icon->pixmap().isNull(), hasIcon);
+    QCOMPARE(icon != nullptr, hasIcon);
+    // Decoded only once the dialog shows.
+    QVERIFY(!icon || icon->pixmap().isNull());
     QVERIFY(!dialog->accessibleName().isEmpty());
     QVERIFY(!dialog->accessibleDescription().isEmpty());
 
     // The keyboard walks the dialog's controls in this order, and every one has a name.
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
+    QCOMPARE(icon != nullptr && !icon->pixmap().isNull(), hasIcon);
     QStringList chain;
     for (QWidget* focused = QApplication::focusWidget(); focused && chain.size() <= focusChain.size();) {
         if (chain.contains(focused->objectName())) {
