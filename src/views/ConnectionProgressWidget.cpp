@@ -1,14 +1,13 @@
 #include "ConnectionProgressWidget.h"
 
+#include "BusyAnimation.h"
 #include "ConnectionStatusPoller.h"
-#include "HiDpiPixmap.h"
 #include "JoinSession.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_ConnectionProgressWidget.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMovie>
 
 namespace {
@@ -27,17 +26,7 @@ ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
     mCancelTextId = mUi->CP_PushButton_Cancel->text();
     mCurrentTextId = kConnectingId;
 
-    const QString moviePath =
-        HiDpiPixmap::pathFor(QStringLiteral(":/images/tween.gif"), qApp ? qApp->devicePixelRatio() : 1.0);
-    mMovieRatio = moviePath.contains(QLatin1String("@2x")) ? 2.0 : 1.0;
-    mMovie = new QMovie(moviePath, QByteArray(), this);
-    mMovie->setCacheMode(QMovie::CacheAll);
-    connect(mMovie, &QMovie::frameChanged, this, [this] {
-        QPixmap frame = mMovie->currentPixmap();
-        frame.setDevicePixelRatio(mMovieRatio);
-        mUi->CP_Label_ProgressBar->setPixmap(frame);
-    });
-    mMovie->jumpToFrame(0);
+    mMovie = (new BusyAnimation(mUi->CP_Label_ProgressBar))->movie();
 
     setJoinSession(new JoinSession(this));
 

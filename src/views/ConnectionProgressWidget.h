@@ -77,7 +77,6 @@ private:
     std::unique_ptr<Ui::ConnectionProgressWidget> mUi;
     QPointer<JoinSession> mSession;
     QMovie* mMovie = nullptr;
-    qreal mMovieRatio = 1.0;
     QString mCurrentTextId;
     QString mCancelTextId;
     bool mConnectionToDeviceDisabled = false;

@@ -24,9 +24,6 @@ public:
     bool isAnimating() const;
 
 private:
-    void showMovieFrame();
-
     std::unique_ptr<Ui::InstallingDriverWidget> mUi;
     QMovie* mMovie = nullptr;
-    qreal mMovieRatio = 1.0;
 };

@@ -1,10 +1,9 @@
 #include "UpdateProgressWidget.h"
 
-#include "HiDpiPixmap.h"
+#include "BusyAnimation.h"
 #include "UiText.h"
 #include "ui_UpdateProgressWidget.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMovie>
 
@@ -26,15 +25,7 @@ UpdateProgressWidget::UpdateProgressWidget(QWidget* parent)
 {
     mUi->setupUi(this);
 
-    // A doubled animation on dense screens, shown at its logical size.
-    const QString moviePath =
-        HiDpiPixmap::pathFor(QStringLiteral(":/images/tween.gif"), qApp->devicePixelRatio());
-    mMovieRatio = moviePath.contains(QLatin1String("@2x")) ? 2.0 : 1.0;
-    mMovie = new QMovie(moviePath, QByteArray(), this);
-    mMovie->setCacheMode(QMovie::CacheAll);
-    connect(mMovie, &QMovie::frameChanged, this, &UpdateProgressWidget::showMovieFrame);
-    mMovie->jumpToFrame(0);
-    showMovieFrame();
+    mMovie = (new BusyAnimation(mUi->UP_Label_IndeterministicProgressBar))->movie();
     hideProgress();
 
     connect(mSession, &UpdateSession::checking, this, &UpdateProgressWidget::showChecking);
@@ -170,11 +161,4 @@ void UpdateProgressWidget::retranslate()
 {
     StatusDialogWidget::retranslate();
     setStatusId(mStatusId);
-}
-
-void UpdateProgressWidget::showMovieFrame()
-{
-    QPixmap frame = mMovie->currentPixmap();
-    frame.setDevicePixelRatio(mMovieRatio);
-    mUi->UP_Label_IndeterministicProgressBar->setPixmap(frame);
 }

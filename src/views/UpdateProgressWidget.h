@@ -94,11 +94,9 @@ private:
     void hideProgress();
     void showOutcome(UpdateSession::Outcome outcome);
     void setStatusId(const QString& id);
-    void showMovieFrame();
 
     std::unique_ptr<Ui::UpdateProgressWidget> mUi;
     UpdateSession* mSession;
     QMovie* mMovie = nullptr;
-    qreal mMovieRatio = 1.0;
     QString mStatusId;
 };

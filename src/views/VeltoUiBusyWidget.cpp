@@ -1,11 +1,10 @@
 #include "VeltoUiBusyWidget.h"
 
-#include "HiDpiPixmap.h"
+#include "BusyAnimation.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
@@ -44,15 +43,7 @@ VeltoUiBusyWidget::VeltoUiBusyWidget(QWidget* parent)
     layout->addWidget(barFrame);
     layout->addStretch(1);
 
-    // A doubled animation on dense screens, shown at its logical size.
-    const QString moviePath =
-        HiDpiPixmap::pathFor(QStringLiteral(":/images/tween.gif"), qApp->devicePixelRatio());
-    mMovieRatio = moviePath.contains(QLatin1String("@2x")) ? 2.0 : 1.0;
-    mMovie = new QMovie(moviePath, QByteArray(), this);
-    mMovie->setCacheMode(QMovie::CacheAll);
-    connect(mMovie, &QMovie::frameChanged, this, &VeltoUiBusyWidget::showMovieFrame);
-    mMovie->jumpToFrame(0);
-    showMovieFrame();
+    mMovie = (new BusyAnimation(mIndicator))->movie();
 
     mMinimumDisplayTimer.setSingleShot(true);
     mMinimumDisplayTimer.setInterval(kMinimumDisplayMs);
@@ -86,13 +77,6 @@ void VeltoUiBusyWidget::changeEvent(QEvent* event)
         applyApplicationStyleSheet();
     }
     QFrame::changeEvent(event);
-}
-
-void VeltoUiBusyWidget::showMovieFrame()
-{
-    QPixmap frame = mMovie->currentPixmap();
-    frame.setDevicePixelRatio(mMovieRatio);
-    mIndicator->setPixmap(frame);
 }
 
 void VeltoUiBusyWidget::veltoUiBusy()

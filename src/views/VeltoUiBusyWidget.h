@@ -38,7 +38,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private Q_SLOTS:
-    void showMovieFrame();
 
 private:
     void retranslate();
@@ -48,6 +47,5 @@ private:
     QLabel* mIndicator;
     QMovie* mMovie;
     QTimer mMinimumDisplayTimer;
-    qreal mMovieRatio = 1.0;
     bool mBusy = false;
 };

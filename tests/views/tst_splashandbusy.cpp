@@ -1,3 +1,4 @@
+#include "BusyAnimation.h"
 #include "DialogState.h"
 #include "NoDialogState.h"
 #include "SplashScreen.h"
@@ -5,6 +6,7 @@
 #include "VeltoUiBusyWidget.h"
 
 #include "QuietPlatformWarnings.h"
+#include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void busyOverlayStaysItsMinimumTime();
     void secondBusyRequestChangesNothing();
     void busyIndicatorAnimates();
+    void busyAnimationReadsNothingUntilShown();
     void busyStateShowsOverlayAndStopsItOnExit();
 };
 
@@ -138,6 +141,20 @@ void SplashAndBusyTest::secondBusyRequestChangesNothing()
     busy.veltoUiBusy();
     QCOMPARE(shown.count(), 1);
     QVERIFY(!busy.isBusy());
+}
+
+// Most screens with an animation are never shown: its first frame waits for its label.
+void SplashAndBusyTest::busyAnimationReadsNothingUntilShown()
+{
+    QLabel label;
+    const BusyAnimation* animation = new BusyAnimation(&label);
+    QCOMPARE(animation->movie()->currentFrameNumber(), -1);
+    QVERIFY(label.pixmap().isNull());
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QCOMPARE(animation->movie()->currentFrameNumber(), 0);
+    QVERIFY(!label.pixmap().isNull());
+    QCOMPARE(animation->movie()->state(), QMovie::NotRunning);
 }
 
 void SplashAndBusyTest::busyIndicatorAnimates()
