@@ -8,7 +8,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 const char* const kAdminNeededContext = "AdminNeededWidget";
@@ -34,8 +35,11 @@ const QLatin1String kGroupCommand("sudo usermod -aG dialout $USER");
 // Quoted for a POSIX shell when it holds anything but plain path characters.
 QString shellWord(const QString& word)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%=-]+$"));
-    if (plain.match(word).hasMatch())
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"_./+:@%=-").contains(c);
+    };
+    if (!word.isEmpty() && std::all_of(word.cbegin(), word.cend(), plain))
         return word;
     QString quoted = word;
     quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -17,6 +16,22 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfirmation, "tavrin.views.confirmation", QtWarningMsg)
 const QLatin1String kConfirmationScreenTitleId("00041");
 const QLatin1String kLinkColor("#53aef4");
+
+// Every link colour the translation wrote becomes ours. Searched by hand: a regular expression
+// would bring the expression library in while the screens are built.
+QString withLinkColor(QString message)
+{
+    const QLatin1String start("style=\"color:");
+    const QString ours = QStringLiteral("style=\"color:%1;\"").arg(kLinkColor);
+    for (qsizetype from = message.indexOf(start); from >= 0; from = message.indexOf(start, from)) {
+        const qsizetype end = message.indexOf(u'"', from + start.size());
+        if (end < 0)
+            break;
+        message.replace(from, end + 1 - from, ours);
+        from += ours.size();
+    }
+    return message;
+}
 } // namespace
 
 ConfirmationScreen::ConfirmationScreen(const char* context, QWidget* parent)
@@ -94,8 +109,7 @@ void ConfirmationScreen::retranslate()
     if (message.contains(QLatin1String("%1"))) {
         message = message.arg(QString::fromUtf8(BuildConfig::registerUrl).toHtmlEscaped());
     }
-    message.replace(QRegularExpression(QStringLiteral("style=\"color:[^\"]*\"")),
-                    QStringLiteral("style=\"color:%1;\"").arg(kLinkColor));
+    message = withLinkColor(message);
     mMessage->setText(message);
     for (qsizetype i = 0; i < mButtons.size(); ++i) {
         if (mButtons.at(i)) {

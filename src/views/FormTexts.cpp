@@ -2,15 +2,17 @@
 
 #include "UiText.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const char* const kProperties[] = {"text", "placeholderText", "toolTip", "accessibleName", "title"};
 
+// Checked for every text of every form as it is built: a loop, not a regular expression, which
+// would bring the expression library in before anything needs it.
 bool isMessageId(const QString& text)
 {
-    static const QRegularExpression id(QStringLiteral("^[0-9]{5}$"));
-    return id.match(text).hasMatch();
+    return text.size() == 5 &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
 

@@ -203,6 +203,16 @@ private Q_SLOTS:
         Q_EMIT widget.findChild<QLabel*>(QStringLiteral("CC_Label_Message"))->linkActivated(link);
         QCOMPARE(platform.opened.size(), opened ? 1 : 0);
     }
+
+    // Whatever colour a translation gives its link, the product's light blue shows.
+    void linksTakeTheProductColour()
+    {
+        ConfirmedConnectionWidget widget;
+        const QString message = widget.findChild<QLabel*>(QStringLiteral("CC_Label_Message"))->text();
+        QVERIFY2(message.contains(QLatin1String("<a href=")), qPrintable(message));
+        QCOMPARE(message.count(QLatin1String("style=\"color:")), 1);
+        QVERIFY2(message.contains(QLatin1String("style=\"color:#53aef4;\">")), qPrintable(message));
+    }
 };
 
 QTEST_MAIN(ConnectionScreensTest)
