@@ -5,19 +5,27 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+void FocusDecoration::setSheet(QWidget* widget, const QString& sheet) const
+{
+    if (mSetSheet)
+        mSetSheet(widget, sheet);
+    else
+        widget->setStyleSheet(sheet);
+}
+
 void FocusDecoration::addButton(QAbstractButton* button, QWidget* frame)
 {
     mButtons.append({button, frame});
     setButtonFrameFocused(mButtons.last(), button->hasFocus());
-    button->setStyleSheet(StyleSheets::text(button->hasFocus() ? StyleSheets::SetDefaultButton
-                                                               : StyleSheets::ClearDefaultButton));
+    setSheet(button, StyleSheets::text(button->hasFocus() ? StyleSheets::SetDefaultButton
+                                                          : StyleSheets::ClearDefaultButton));
 }
 
 void FocusDecoration::addField(QWidget* field, QWidget* frame)
 {
     mFieldFrames.insert(field, frame);
-    frame->setStyleSheet(
-        StyleSheets::text(field->hasFocus() ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
+    setSheet(frame,
+             StyleSheets::text(field->hasFocus() ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
 }
 
 void FocusDecoration::setFocusRing(const QList<QWidget*>& ring)
@@ -41,8 +49,8 @@ const FocusDecoration::Button* FocusDecoration::findButton(const QObject* object
 void FocusDecoration::setButtonFrameFocused(const Button& button, bool focused)
 {
     if (button.frame) {
-        button.frame->setStyleSheet(
-            StyleSheets::text(focused ? StyleSheets::InFocusButtonFrame : StyleSheets::NoFocusButtonFrame));
+        setSheet(button.frame, StyleSheets::text(focused ? StyleSheets::InFocusButtonFrame
+                                                         : StyleSheets::NoFocusButtonFrame));
     }
 }
 
@@ -56,8 +64,8 @@ bool FocusDecoration::handleEvent(QObject* watched, QEvent* event)
         if (button) {
             setButtonFrameFocused(*button, focused);
         } else if (const auto frame = mFieldFrames.value(watched)) {
-            frame->setStyleSheet(
-                StyleSheets::text(focused ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
+            setSheet(frame,
+                     StyleSheets::text(focused ? StyleSheets::InFocusFrame : StyleSheets::NoFocusFrame));
         }
         refresh();
         return false;
@@ -103,8 +111,9 @@ void FocusDecoration::showDefaultLook(const QAbstractButton* hovered)
 {
     for (const Button& button : std::as_const(mButtons)) {
         if (button.button) {
-            button.button->setStyleSheet(StyleSheets::text(
-                button.button == hovered ? StyleSheets::SetDefaultButton : StyleSheets::ClearDefaultButton));
+            setSheet(button.button,
+                     StyleSheets::text(button.button == hovered ? StyleSheets::SetDefaultButton
+                                                                : StyleSheets::ClearDefaultButton));
         }
     }
 }

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class QAbstractButton;
 class QEvent;
@@ -17,6 +20,10 @@ class QWidget;
 class FocusDecoration
 {
 public:
+    using SheetSetter = std::function<void(QWidget*, const QString&)>;
+
+    // How the look's sheets reach the widgets; straight onto them unless set.
+    void setSheetSetter(SheetSetter setter) { mSetSheet = std::move(setter); }
     void addButton(QAbstractButton* button, QWidget* frame);
     void addField(QWidget* field, QWidget* frame);
     void setFocusRing(const QList<QWidget*>& ring);
@@ -39,8 +46,10 @@ private:
 
     void setButtonFrameFocused(const Button& button, bool focused);
     const Button* findButton(const QObject* object) const;
+    void setSheet(QWidget* widget, const QString& sheet) const;
 
     QList<Button> mButtons;
     QHash<const QObject*, QPointer<QWidget>> mFieldFrames;
     QList<QPointer<QWidget>> mRing;
+    SheetSetter mSetSheet;
 };

@@ -4,7 +4,11 @@
 
 ScreenWidget::ScreenWidget(QWidget* parent)
     : QFrame(parent)
-{}
+{
+    // The focus look's sheets wait with the screen's own until it first shows.
+    mFocusDecoration.setSheetSetter(
+        [this](QWidget* widget, const QString& sheet) { setWidgetSheet(widget, sheet); });
+}
 
 void ScreenWidget::stateEntered()
 {

@@ -223,16 +223,20 @@ private Q_SLOTS:
         auto* input = waiting.findChild<QWidget*>(QStringLiteral("MN_Frame_Input"));
         auto* connectFrame = waiting.findChild<QWidget*>(QStringLiteral("MN_Frame_PushButton_Connect"));
         auto* security = waiting.findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"));
-        QVERIFY(input && connectFrame && security);
+        auto* cancel = waiting.findChild<QPushButton*>(QStringLiteral("MN_PushButton_Cancel"));
+        QVERIFY(input && connectFrame && security && cancel);
         security->setCurrentIndex(security->count() - 1);
         security->setCurrentIndex(0); // an open network: no password area
-        for (const QWidget* widget : {input, connectFrame, static_cast<QWidget*>(security)})
+        for (const QWidget* widget :
+             {input, connectFrame, static_cast<QWidget*>(security), static_cast<QWidget*>(cancel)})
             QCOMPARE(widget->styleSheet(), QString());
 
         waiting.show();
         QCOMPARE(input->styleSheet(), StyleSheets::text(StyleSheets::ClearScrollArea));
         QCOMPARE(connectFrame->styleSheet(), StyleSheets::text(StyleSheets::DisabledButtonFrame));
         QCOMPARE(security->styleSheet(), StyleSheets::text(StyleSheets::NsComboBox));
+        // The focus look's too.
+        QCOMPARE(cancel->styleSheet(), StyleSheets::text(StyleSheets::ClearDefaultButton));
         // Once shown, at once.
         security->setCurrentIndex(security->count() - 1);
         QCOMPARE(input->styleSheet(), StyleSheets::text(StyleSheets::FillScrollArea));
