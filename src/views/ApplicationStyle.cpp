@@ -2,8 +2,10 @@
 
 #include "HiDpiPixmap.h"
 
+#include <QGuiApplication>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 ApplicationStyle::ApplicationStyle(QStyle* base)
     : QProxyStyle(base)
