@@ -13,10 +13,8 @@ for name in splash_full_id header_id \
     rsvg-convert --zoom=2 "$src/$name.svg" -o "$out/$name@2x.png"
 done
 cp "$src/logo_id.svg" "$src/arrow_down.svg" "$out/"
-# The style sheet's background stays a drawing: Qt reads a PNG named there only after loading
-# every image plugin on the system. The @2x copy declares twice the size, for dense screens.
+# The screens' background stays a drawing, drawn at the screen's own pixel density.
 cp "$src/background_id.svg" "$out/"
-sed 's/width="800" height="600"/width="1600" height="1200"/' "$src/background_id.svg" >"$out/background_id@2x.svg"
 
 # The busy indicator: a light sweeping along a track, drawn on the dialog's black face.
 tmp=$(mktemp -d)

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "HiDpiPixmap.h"
+#include "ScreenBackground.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AdminNeededWidget.h"
@@ -54,6 +55,7 @@ AdminNeededWidget::AdminNeededWidget(QWidget* parent)
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
     HiDpiPixmap::showHeaderLogo(mUi->AN_Label_Logo);
+    ScreenBackground::paintUnder(mUi->AN_Frame_Main);
     applyApplicationStyleSheet();
     mUi->AN_LineEdit_RuleCommand->setText(ruleCommand());
     mUi->AN_LineEdit_GroupCommand->setText(groupCommand());

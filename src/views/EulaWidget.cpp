@@ -1,6 +1,7 @@
 #include "EulaWidget.h"
 
 #include "HiDpiPixmap.h"
+#include "ScreenBackground.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_EulaWidget.h"
@@ -28,6 +29,7 @@ EulaWidget::EulaWidget(QWidget* parent)
     ViewResources::ensureLoaded();
     mUi->setupUi(this);
     HiDpiPixmap::showHeaderLogo(mUi->EU_Label_Logo);
+    ScreenBackground::paintUnder(mUi->EU_Frame_Main);
     applyApplicationStyleSheet();
 
     QTextBrowser* browser = mUi->EU_TextBrowser_Message;

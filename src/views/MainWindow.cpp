@@ -3,6 +3,7 @@
 #include "ContentVeil.h"
 #include "PlatformWindowing.h"
 #include "StyleSheets.h"
+#include "SvgIconEngine.h"
 #include "UiText.h"
 #include "ViewResources.h"
 
@@ -40,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowFlags(flags | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/images/logo_id.svg")));
+    setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/images/logo_id.svg")));
 
     setContentOpacity(0.0);
     setEnabled(false);

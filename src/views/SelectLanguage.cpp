@@ -2,6 +2,7 @@
 
 #include "HiDpiPixmap.h"
 #include "LanguageNameDelegate.h"
+#include "ScreenBackground.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -109,6 +110,7 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     buildLanguageTable();
     mUi->setupUi(this);
     HiDpiPixmap::showHeaderLogo(mUi->SL_Label_Logo);
+    ScreenBackground::paintUnder(mUi->SL_Frame_Main);
     applyApplicationStyleSheet();
 
     QListWidget* list = mUi->SL_ListWidget_Language;

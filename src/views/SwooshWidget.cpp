@@ -4,6 +4,7 @@
 #include "HiDpiPixmap.h"
 #include "IPlatformSupport.h"
 #include "IWebLanguageSource.h"
+#include "ScreenBackground.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "ViewResources.h"
@@ -59,6 +60,7 @@ SwooshWidget::SwooshWidget(HalvexCommon::IPlatformSupport* platformSupport,
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("SwooshWidget"));
     resize(800, 600);
+    ScreenBackground::paintUnder(this);
 
     auto* header = makeFrame("SW_Frame_Header", this);
     header->setFixedHeight(35);

@@ -29,12 +29,14 @@
 #include "VeltoBuilder.h"
 #include "WifiProfileModel.h"
 
+#define Q_TEST_QPIXMAPCACHE // Qt's own hook for the cache's use
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMovie>
+#include <QPixmapCache>
 #include <QStateMachine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +167,14 @@ private Q_SLOTS:
     {
         QCOMPARE(wakers(), QStringList());
         QVERIFY(!mBuilder.ioBuilder().getUsbSerialMonitor()->isPolling());
+    }
+
+    // Qt's pixmap cache trims itself 30 s after its first entry, and that would wake the wizard.
+    void pixmapCacheStaysEmpty()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(mBuilder.mainWindow()));
+        QVERIFY(!mBuilder.mainWindow()->grab().isNull());
+        QCOMPARE(QPixmapCache::totalUsed(), 0);
     }
 
     void startUpPrintsNothing()

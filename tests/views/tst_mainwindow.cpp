@@ -3,8 +3,11 @@
 #include "StyleSheets.h"
 
 #include "QuietPlatformWarnings.h"
+
+#define Q_TEST_QPIXMAPCACHE // Qt's own hook for the cache's use
 #include <QAction>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void placementOnlyWherePlatformHonoursIt_data();
     void placementOnlyWherePlatformHonoursIt();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
+    void windowIconStaysOutOfThePixmapCache();
 };
 
 void MainWindowTest::startsHiddenAndUnusableUntilActivated()
@@ -209,6 +213,26 @@ void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()
     QCOMPARE(StyleSheets::text(StyleSheets::Velto),
              QStringLiteral("QLabel { font: 12px \"%1\"; }").arg(StyleSheets::defaultFontFamily()));
     QCOMPARE(StyleSheets::text(StyleSheets::NsComboBox), before);
+}
+
+// The X11 platform asks each window for its icon in four sizes; in Qt's pixmap cache they would
+// wake the idle program 30 s later.
+void MainWindowTest::windowIconStaysOutOfThePixmapCache()
+{
+    MainWindow window;
+    QPixmapCache::clear();
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int side : {16, 32, 64, 128}) {
+        const QPixmap pixmap = icon.pixmap(QSize(side, side));
+        QCOMPARE(pixmap.size(), QSize(side, side));
+        const QImage image = pixmap.toImage();
+        QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255); // drawn, not blank
+    }
+    const QPixmap dense = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(dense.size(), QSize(64, 64));
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(QPixmapCache::totalUsed(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)
