@@ -135,11 +135,27 @@ void VeltoBuilder::buildScreens()
     mScreenBuilder->setUpdateDeviceController(mModelBuilder.getUpdateDeviceController());
     if (!mScreenBuilder->buildScreens())
         throw HalvexCommon::HalvexException("internal-error", "The screens could not be built.");
+    connect(mScreenBuilder.get(), &ScreenBuilder::laterScreensReady, this,
+            &VeltoBuilder::connectModelsToLaterScreens);
     mScreenBuilder->buildShutdownSequence(mModelBuilder.getByeModel().data());
     Q_EMIT sigMainWindowCreated(mScreenBuilder->mainWindow());
 }
 
 void VeltoBuilder::connectModelsToScreens()
+{
+    if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
+        BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
+        connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,
+                &BramletNoPower::bramletLowBattery);
+        connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
+                &BramletNoPower::bramletOkBattery);
+    }
+    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
+                                        mModelBuilder.getBramletStatusModel(),
+                                        mModelBuilder.getDeviceNameModel());
+}
+
+void VeltoBuilder::connectModelsToLaterScreens()
 {
     ConnectionProgressWidget* progress = mScreenBuilder->connectionProgressWidget();
     progress->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
@@ -161,16 +177,6 @@ void VeltoBuilder::connectModelsToScreens()
                      mModelBuilder.getSsidListModel(), mModelBuilder.getSsidModel(),
                      mModelBuilder.getIpAddressModel(), mModelBuilder.getRssiModel());
     mScreenBuilder->aboutWidget()->setAboutScreenManager(about);
-    if (const QSharedPointer<BramletStatusModel> status = mModelBuilder.getBramletStatusModel()) {
-        BramletNoPower* noPower = mScreenBuilder->bramletNoPower();
-        connect(status.data(), &BramletStatusModel::sigBramletLowBattery, noPower,
-                &BramletNoPower::bramletLowBattery);
-        connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
-                &BramletNoPower::bramletOkBattery);
-    }
-    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
-                                        mModelBuilder.getBramletStatusModel(),
-                                        mModelBuilder.getDeviceNameModel());
     // Both screens send through the one profile model, so a saved static configuration goes out
     // with the next profile, whichever screen sends it.
     ManualNetworkSetupWidget* manual = mScreenBuilder->manualNetworkSetupWidget();
@@ -179,6 +185,7 @@ void VeltoBuilder::connectModelsToScreens()
     mScreenBuilder->advancedConfigurationWidget()->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
 
     // This computer's own Wi-Fi network, from NetworkManager where it runs; nothing waits for it.
+    // Asked for once the language screen is left: the network screen is two screens further.
     mComputerNetwork = QSharedPointer<ComputerNetworkModel>::create();
     mComputerNetwork->setSource(new HalvexCommon::NetworkManagerClient(mComputerNetwork.data()));
     NetworkSetupWidget* networkSetup = mScreenBuilder->networkSetupWidget();

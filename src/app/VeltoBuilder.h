@@ -50,7 +50,10 @@ Q_SIGNALS:
 
 private:
     void buildScreens();
+    // The dialogs that listen from the start.
     void connectModelsToScreens();
+    // Once the screens after the language screen are built.
+    void connectModelsToLaterScreens();
     void endEventLoop();
 
     ModelBuilder mModelBuilder;

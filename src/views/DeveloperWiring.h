@@ -28,6 +28,8 @@ public:
     DeveloperWiring& operator=(const DeveloperWiring&) = delete;
 
     StigBlackboard* blackboard() const;
+    // Ctrl+Shift+B, which opens the window.
+    QShortcut* shortcut() const { return mShortcut; }
     // Every screen the window leads to is also a place it leads from; the dialogs likewise, and
     // the low-battery and port-access dialogs, which it leaves but does not open.
     QList<ScreenGraphRow> rows(const StateLookup& stateNamed) const;

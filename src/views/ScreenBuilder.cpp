@@ -16,6 +16,7 @@
 #include "ConnectionProgressState.h"
 #include "ConnectionProgressWidget.h"
 #include "ConnectionTimedOutWidget.h"
+#include "DeferredTargetTransition.h"
 #include "DeveloperWiring.h"
 #include "DialogShades.h"
 #include "DialogState.h"
@@ -60,6 +61,7 @@
 #include <QLoggingCategory>
 #include <QParallelAnimationGroup>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QtStateMachine/QFinalState>
@@ -122,7 +124,7 @@ std::runtime_error graphError(const ScreenGraphRow& row, const char* what)
 
 template <typename T> T* ScreenBuilder::need(const char* name) const
 {
-    T* found = object<T>(QString::fromLatin1(name));
+    T* found = built<T>(QString::fromLatin1(name));
     if (!found) {
         throw std::runtime_error(std::string("no object ") + name);
     }
@@ -179,21 +181,17 @@ bool ScreenBuilder::buildScreens()
         mScreenMachine->setObjectName(QStringLiteral("ScreenMachine"));
         mShades = std::make_unique<DialogShades>();
 
-        buildPreSwooshScreens();
-        buildSwooshFrame();
-        mShades->addShades(mMainWidget, mMainStack, need<QWidget>("SelectLanguage"), mSwooshScreensFrame,
-                           mSwooshStack, need<QWidget>("SwooshWidget"));
-        buildSwooshBody();
+        mMainStack = makeStack("MainWindowStack", mMainWidget);
+        mMainStack->addWidget(new SelectLanguage(mMainWidget));
+        // The other screens join their stack when first shown (showScreen()): a window styles and lays
+        // out every widget in it at once, and most of them are not needed for a while, some never.
+        mWaitingScreens = std::make_unique<QWidget>();
+        mWaitingScreens->setObjectName(QStringLiteral("WaitingScreens"));
         buildDialogWindow();
-        buildDialogScreens();
-        mShades->buildGroups(mDialogWindow, mMainWindow);
-        buildScreenMachineTopStates();
-        buildSwooshStates();
-        buildDialogMachineStates();
-        mShades->buildAnimationManager(mMainStack, mSwooshStack, need<QWidget>("SwooshWidget"), mMainWindow);
-        addRows(ScreenGraphTable::rows());
+        buildFirstDialogScreens();
+        buildFirstStates();
+        addFirstRows(ScreenGraphTable::rows());
         buildScreenConnections();
-        buildDialogConnections();
         buildDeveloperTools();
 
         mMainWindow->setStyleSheet(StyleSheets::text(StyleSheets::Velto));
@@ -208,14 +206,79 @@ bool ScreenBuilder::buildScreens()
     return false;
 }
 
+bool ScreenBuilder::buildLaterScreens()
+{
+    if (!mBuilt || mBuildingLater)
+        return false;
+    if (mLaterBuilt)
+        return mLaterBuiltWell;
+    mBuildingLater = true;
+    try {
+        buildPreSwooshScreens();
+        buildSwooshFrame();
+        mShades->addShades(mMainWidget, mMainStack, need<QWidget>("SelectLanguage"), mSwooshScreensFrame,
+                           mSwooshStack, need<QWidget>("SwooshWidget"));
+        buildSwooshBody();
+        buildDialogScreens();
+        mShades->buildGroups(mDialogWindow, mMainWindow);
+        buildScreenMachineTopStates();
+        buildSwooshStates();
+        buildDialogMachineStates();
+        mShades->buildAnimationManager(mMainStack, mSwooshStack, need<QWidget>("SwooshWidget"), mMainWindow);
+        addRows(mLaterRows);
+        resolveDeferredRows();
+        buildLaterScreenConnections();
+        buildDialogConnections();
+        finishDeveloperTools();
+        if (mUpdateBlocked)
+            need<ConfirmedConnectionWidget>("ConfirmedConnectionWidget")->disableCheckForUpdatesButton(*mUpdateBlocked);
+        mLaterBuiltWell = true;
+    } catch (const std::exception& exception) {
+        qCCritical(lcScreens) << "The screens after the language screen could not be built:"
+                              << exception.what();
+    } catch (...) {
+        qCCritical(lcScreens) << "The screens after the language screen could not be built.";
+    }
+    mLaterBuilt = true;
+    mBuildingLater = false;
+    if (mLaterBuiltWell)
+        Q_EMIT laterScreensReady();
+    return mLaterBuiltWell;
+}
+
+// The dialogs that hear from the speaker and its port from the start, whatever screen is shown:
+// they join the dialog stack with the others.
+void ScreenBuilder::buildFirstDialogScreens()
+{
+    new BramletNoPower(mDialogStack);
+    auto* updateProgress = new UpdateProgressWidget(mDialogStack);
+    updateProgress->setUpdateDeviceController(mUpdateController);
+    new PortAccessProblemWidget(mDialogStack);
+}
+
+void ScreenBuilder::buildFirstStates()
+{
+    QStateMachine* machine = mScreenMachine.get();
+    addErrorState(machine, QStringLiteral("ScreenMachineError"));
+    auto* languageScreen = need<SelectLanguage>("SelectLanguage");
+    auto* selectLanguage = new SelectLanguageState(QStringLiteral("SelectLanguage"), languageScreen, machine);
+    auto* final = new QFinalState(machine);
+    final->setObjectName(QStringLiteral("ScreenFinal"));
+    machine->setInitialState(selectLanguage);
+    connect(selectLanguage, &WidgetState::showWidget, this,
+            [this](QWidget* screen) { showScreen(mMainStack, screen); });
+    followState(selectLanguage, languageScreen);
+
+    mDialogMachine = new QStateMachine(mMainWindow);
+    mDialogMachine->setObjectName(QStringLiteral("DialogMachine"));
+    addErrorState(mDialogMachine, QStringLiteral("DialogMachineError"));
+    // Error dialogs are off here; the state shows nothing.
+    auto* dialogsDisabled = new DialogState(QStringLiteral("DialogsDisabled"), mDialogWindow, mDialogMachine);
+    mDialogMachine->setInitialState(dialogsDisabled);
+}
+
 void ScreenBuilder::buildPreSwooshScreens()
 {
-    mMainStack = makeStack("MainWindowStack", mMainWidget);
-    mMainStack->addWidget(new SelectLanguage(mMainWidget));
-    // The other screens join their stack when first shown (showScreen()): a window styles and lays
-    // out every widget in it at once, and most of them are not needed for a while, some never.
-    mWaitingScreens = std::make_unique<QWidget>();
-    mWaitingScreens->setObjectName(QStringLiteral("WaitingScreens"));
     new EulaWidget(mWaitingScreens.get());
     new AdminNeededWidget(mWaitingScreens.get());
 }
@@ -281,47 +344,38 @@ void ScreenBuilder::buildDialogScreens()
     auto* connectionProgress = new ConnectionProgressWidget(mDialogStack);
     pages << connectionProgress << new ConnectionTimedOutWidget(mDialogStack)
           << new NoUsbConnection(mDialogStack) << new PlugInBramlet(mDialogStack)
-          << new ManyUsbConnections(mDialogStack) << new BramletNoPower(mDialogStack)
+          << new ManyUsbConnections(mDialogStack) << need<BramletNoPower>("BramletNoPower")
           << new AboutWidget(mDialogStack) << new BramletNeedsReboot(mDialogStack);
-    auto* updateProgress = new UpdateProgressWidget(mDialogStack);
-    pages << updateProgress << new UpdateSuccessfulWidget(mDialogStack);
+    pages << need<UpdateProgressWidget>("UpdateProgressWidget") << new UpdateSuccessfulWidget(mDialogStack);
     auto* updateUnsuccessful = new UpdateUnsuccessfulWidget(mDialogStack);
     pages << updateUnsuccessful << new UpdateNotNeededWidget(mDialogStack)
           << new VeltoUiBusyWidget(mDialogStack) << new VeltoProtocolVersionWidget(mDialogStack)
           << new BramletWithBadBCOVersionDiscovered(mDialogStack)
           // Not among the original dialogs: why a plugged-in speaker's port cannot be opened.
-          << new PortAccessProblemWidget(mDialogStack);
+          << need<PortAccessProblemWidget>("PortAccessProblemWidget");
     for (QWidget* page : pages) {
         mDialogStack->addWidget(page);
     }
     // The network screen sends through the join that the progress dialog follows.
     need<NetworkSetupWidget>("NetworkSetupWidget")->setJoinSession(connectionProgress->joinSession());
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
-    updateProgress->setUpdateDeviceController(mUpdateController);
     updateUnsuccessful->setUpdateDeviceController(mUpdateController);
+    updateUnsuccessful->setUpdateDeviceModel(mUpdateModel);
 }
 
 void ScreenBuilder::buildScreenMachineTopStates()
 {
     QStateMachine* machine = mScreenMachine.get();
-    addErrorState(machine, QStringLiteral("ScreenMachineError"));
-    auto* languageScreen = need<SelectLanguage>("SelectLanguage");
     auto* eulaScreen = need<EulaWidget>("EulaWidget");
     auto* adminScreen = need<AdminNeededWidget>("AdminNeededWidget");
-    auto* selectLanguage = new SelectLanguageState(QStringLiteral("SelectLanguage"), languageScreen, machine);
     auto* eula = new WidgetState(QStringLiteral("EULA"), eulaScreen, machine);
     auto* adminNeeded = new AdminNeededState(adminScreen, machine);
     auto* swooshScreens = new WidgetState(QStringLiteral("SwooshScreens"), mSwooshScreensFrame, machine);
-    auto* final = new QFinalState(machine);
-    final->setObjectName(QStringLiteral("ScreenFinal"));
-    machine->setInitialState(selectLanguage);
 
-    for (WidgetState* state : {static_cast<WidgetState*>(selectLanguage), eula,
-                               static_cast<WidgetState*>(adminNeeded), swooshScreens}) {
+    for (WidgetState* state : {eula, static_cast<WidgetState*>(adminNeeded), swooshScreens}) {
         connect(state, &WidgetState::showWidget, this,
                 [this](QWidget* screen) { showScreen(mMainStack, screen); });
     }
-    followState(selectLanguage, languageScreen);
     followState(eula, eulaScreen);
     followState(adminNeeded, static_cast<ScreenWidget*>(adminScreen));
 }
@@ -372,13 +426,6 @@ QState* ScreenBuilder::addDialogState(const QString& name, QWidget* widget)
 
 void ScreenBuilder::buildDialogMachineStates()
 {
-    mDialogMachine = new QStateMachine(mMainWindow);
-    mDialogMachine->setObjectName(QStringLiteral("DialogMachine"));
-    addErrorState(mDialogMachine, QStringLiteral("DialogMachineError"));
-
-    // Error dialogs are off here; the state shows nothing.
-    auto* dialogsDisabled = new DialogState(QStringLiteral("DialogsDisabled"), mDialogWindow, mDialogMachine);
-    mDialogMachine->setInitialState(dialogsDisabled);
     auto* noDialog = new NoDialogState(QStringLiteral("NoDialog"), mDialogWindow, mDialogMachine);
     connect(noDialog, &NoDialogState::deactivateDialog, mDialogWindow, &ModalDialog::deactivate);
     if (!mUsbMonitor || !mProtocolMonitor) {
@@ -476,6 +523,21 @@ void ScreenBuilder::addScreenCoveredByDialogs(QObject* screen)
 
 QList<QObject*> ScreenBuilder::objects(const QString& name) const
 {
+    QList<QObject*> found = builtObjects(name);
+    if (found.isEmpty() && buildLaterScreensOnDemand())
+        found = builtObjects(name);
+    return found;
+}
+
+bool ScreenBuilder::buildLaterScreensOnDemand() const
+{
+    if (mLaterBuilt || mBuildingLater)
+        return false;
+    return const_cast<ScreenBuilder*>(this)->buildLaterScreens();
+}
+
+QList<QObject*> ScreenBuilder::builtObjects(const QString& name) const
+{
     QList<QObject*> found;
     const auto add = [&found](QObject* object) {
         if (object && !found.contains(object))
@@ -516,7 +578,7 @@ QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
     // A name may stand for a state and its screen ("SelectLanguage"); the signal tells which.
     const QByteArray signal = row.signal.toLatin1();
     QObject* sender = nullptr;
-    for (QObject* candidate : objects(row.sender)) {
+    for (QObject* candidate : builtObjects(row.sender)) {
         if (candidate->metaObject()->indexOfSignal(signal.constData()) < 0)
             continue;
         if (sender)
@@ -550,6 +612,53 @@ void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
     }
 }
 
+void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
+{
+    for (const ScreenGraphRow& row : rows) {
+        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
+                                     ? mScreenMachine.get()
+                                     : mDialogMachine;
+        auto* from = machine->findChild<QState*>(row.from);
+        const QByteArray signature = row.signal.toLatin1();
+        const QList<QObject*> senders = builtObjects(row.sender);
+        const bool senderBuilt = std::any_of(senders.cbegin(), senders.cend(), [&signature](const QObject* sender) {
+            return sender->metaObject()->indexOfSignal(signature.constData()) >= 0;
+        });
+        if (!from || !senderBuilt) {
+            mLaterRows.append(row);
+            continue;
+        }
+        if (machine->findChild<QAbstractState*>(row.to)) {
+            addRows({row});
+            continue;
+        }
+        // Leaves a state of the start for one of the later screens: they are built on the way.
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + signature;
+        auto* transition =
+            new DeferredTargetTransition(sender(row), signal.constData(), from, [this] { buildLaterScreens(); });
+        mDeferredRows.append({row, transition});
+        mRows.append(row);
+    }
+}
+
+void ScreenBuilder::resolveDeferredRows()
+{
+    for (const auto& [row, transition] : std::as_const(mDeferredRows)) {
+        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
+                                     ? mScreenMachine.get()
+                                     : mDialogMachine;
+        auto* to = machine->findChild<QAbstractState*>(row.to);
+        if (!to || !transition)
+            throw graphError(row, "no such state");
+        QAbstractAnimation* animation = nullptr;
+        if (!row.animation.isEmpty() && !(animation = mShades->group(row.animation)))
+            throw graphError(row, "no such animation");
+        transition->setTargetState(to);
+        if (animation)
+            TransitionAnimation::attach(transition, animation);
+    }
+}
+
 void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner)
 {
     for (QState* from : owner->findChildren<QState*>(Qt::FindDirectChildrenOnly)) {
@@ -580,6 +689,10 @@ void ScreenBuilder::buildScreenConnections()
             Q_EMIT mMainWindow->sigExitVelto();
         }
     });
+}
+
+void ScreenBuilder::buildLaterScreenConnections()
+{
     auto* swoosh = need<SwooshWidget>("SwooshWidget");
     for (const char* screen : {"EulaWidget", "NetworkSetupWidget", "ConfirmedConnectionWidget",
                                "ConfirmedConnectionNoUpdateWidget"}) {
@@ -618,22 +731,33 @@ void ScreenBuilder::buildDeveloperTools()
 {
     mDeveloper = std::make_unique<DeveloperWiring>(mMainWindow);
     const auto lookup = [this](const QString& name) {
-        return state(name);
+        return builtState(name);
     };
     connect(mDeveloper->blackboard(), &StigBlackboard::aboutToJump, this, &ScreenBuilder::wireDeveloperJumps);
+    // Its entries lead to the later screens: opened from the language screen, it has them built.
+    connect(mDeveloper->shortcut(), &QShortcut::activated, this, &ScreenBuilder::buildLaterScreens);
     mDeveloper->markAvailable(lookup);
-    mDeveloper->connectRequests(object<QObject>(QStringLiteral("ConnectionProgressWidget")),
-                                object<DriverInstallerTopState>(QStringLiteral("DriverInstallerTopState")));
+}
+
+void ScreenBuilder::finishDeveloperTools()
+{
+    if (!mDeveloper)
+        return;
+    mDeveloper->markAvailable([this](const QString& name) { return builtState(name); });
+    mDeveloper->connectRequests(built<QObject>(QStringLiteral("ConnectionProgressWidget")),
+                                built<DriverInstallerTopState>(QStringLiteral("DriverInstallerTopState")));
 }
 
 bool ScreenBuilder::wireDeveloperJumps()
 {
     if (!mDeveloper || mDeveloperJumpsWired)
         return mDeveloperJumpsWired;
+    if (!buildLaterScreens())
+        return false;
     disconnect(mDeveloper->blackboard(), &StigBlackboard::aboutToJump, this,
                &ScreenBuilder::wireDeveloperJumps);
     try {
-        addRows(mDeveloper->rows([this](const QString& name) { return state(name); }));
+        addRows(mDeveloper->rows([this](const QString& name) { return builtState(name); }));
         mDeveloperJumpsWired = true;
     } catch (const std::exception& exception) {
         qCCritical(lcScreens) << "The developer window's jumps could not be wired:" << exception.what();
@@ -647,8 +771,12 @@ void ScreenBuilder::connectBramletManager(BramletManager* manager)
         return;
     if (mDeveloper)
         mDeveloper->connectBramletManager(manager);
-    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, confirmedConnectionWidget(),
-            &ConfirmedConnectionWidget::disableCheckForUpdatesButton);
+    // A link may find the bad audio module while the language screen is shown.
+    connect(manager, &BramletManager::sigDisableBramletSoftwareUpdateFromVelto, this, [this](bool disable) {
+        mUpdateBlocked = disable;
+        if (auto* confirmed = built<ConfirmedConnectionWidget>(QStringLiteral("ConfirmedConnectionWidget")))
+            confirmed->disableCheckForUpdatesButton(disable);
+    });
 }
 
 void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
@@ -666,14 +794,17 @@ void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>&
                                         const QSharedPointer<BramletStatusModel>& statusModel,
                                         const QSharedPointer<DeviceNameModel>& nameModel)
 {
-    UpdateProgressWidget* progress = updateProgressWidget();
-    UpdateUnsuccessfulWidget* unsuccessful = updateUnsuccessfulWidget();
+    UpdateProgressWidget* progress = need<UpdateProgressWidget>("UpdateProgressWidget");
     progress->setUpdateDeviceModel(updateModel);
     progress->setStatusModel(statusModel);
     progress->setDeviceNameModel(nameModel);
     progress->setUpdateDeviceController(mUpdateController);
-    unsuccessful->setUpdateDeviceModel(updateModel);
-    unsuccessful->setUpdateDeviceController(mUpdateController);
+    // The failure dialog is one of the later screens; it gets the model when built.
+    mUpdateModel = updateModel;
+    if (auto* unsuccessful = built<UpdateUnsuccessfulWidget>(QStringLiteral("UpdateUnsuccessfulWidget"))) {
+        unsuccessful->setUpdateDeviceModel(updateModel);
+        unsuccessful->setUpdateDeviceController(mUpdateController);
+    }
     if (statusModel) {
         connect(statusModel.data(), &BramletStatusModel::sigBramletUpdatingStatusChanged, progress,
                 &UpdateProgressWidget::updateStatusChange);
@@ -689,11 +820,26 @@ void ScreenBuilder::startScreens()
     mMainWindow->show();
     mMainWindow->activate();
     for (const char* name : {"SelectLanguage", "EULA", "AdminNeededState", "SwooshScreens"}) {
-        object<WidgetState>(QString::fromLatin1(name))->showStateWidget();
+        if (auto* state = built<WidgetState>(QString::fromLatin1(name)))
+            state->showStateWidget();
     }
 }
 
 QAbstractState* ScreenBuilder::state(const QString& name) const
+{
+    QAbstractState* found = builtState(name);
+    if (!found && buildLaterScreensOnDemand())
+        found = builtState(name);
+    return found;
+}
+
+const QList<ScreenGraphRow>& ScreenBuilder::rows() const
+{
+    buildLaterScreensOnDemand();
+    return mRows;
+}
+
+QAbstractState* ScreenBuilder::builtState(const QString& name) const
 {
     if (mScreenMachine) {
         if (auto* found = mScreenMachine->findChild<QAbstractState*>(name)) {

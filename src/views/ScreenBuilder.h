@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace HalvexCommon {
 class IPlatformSupport;
@@ -21,6 +22,7 @@ class BramletStatusModel;
 class ByeModel;
 class ConfirmedConnectionWidget;
 class ConnectionProgressWidget;
+class DeferredTargetTransition;
 class DeveloperWiring;
 class DeviceNameModel;
 class DialogShades;
@@ -52,6 +54,9 @@ class UsbBramletStateMonitor;
 // full-window screen is shown) and the dialog machine (which dialog, if any, is shown over it).
 // The transitions come from rows of object names (ScreenGraphTable and the developer window);
 // the window's placement, the shades and the developer window are built by their own classes.
+// At start only the language screen is built, with the dialogs that listen to the speaker from
+// the start; everything after it ("the later screens") is built when the language screen is
+// left, when the developer window is opened, or when asked for by name, whichever comes first.
 class ScreenBuilder : public QObject
 {
     Q_OBJECT
@@ -74,8 +79,13 @@ public:
     // Starts an update (progress dialog) and restarts the speaker (failure dialog).
     void setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller);
 
-    // Builds everything and starts both machines; false when anything threw. Runs once.
+    // Builds the language screen and both machines and starts them; false when anything threw.
+    // Runs once.
     bool buildScreens();
+    // Builds the later screens now, once; false when anything threw (then the language screen
+    // leads nowhere, and says so in the log).
+    bool buildLaterScreens();
+    bool hasLaterScreens() const { return mLaterBuilt; }
     // Wires the end of the screen machine to the goodbye and the goodbye to the end of the run.
     void buildShutdownSequence(ByeModel* byeModel);
     // The developer window's time-out reaches every speaker's proxy.
@@ -92,11 +102,12 @@ public:
                              const QSharedPointer<BramletStatusModel>& statusModel,
                              const QSharedPointer<DeviceNameModel>& nameModel);
 
-    // The graph as built: the table's rows, those a composite state built itself and, once wired,
-    // the developer window's.
-    const QList<ScreenGraphRow>& rows() const { return mRows; }
+    // The graph as built, the later screens' part included: the table's rows, those a composite
+    // state built itself and, once wired, the developer window's.
+    const QList<ScreenGraphRow>& rows() const;
     // An object of the graph by its object name: a state, a screen, a dialog or a handed-in
-    // object; null when there is none, or none of that type.
+    // object; null when there is none, or none of that type. Asking for one of the later screens
+    // builds them.
     template <typename T> T* object(const QString& name) const
     {
         for (QObject* candidate : objects(name)) {
@@ -113,7 +124,9 @@ public:
     QStateMachine* dialogMachine() const { return mDialogMachine; }
     QList<QAbstractAnimation*> animationGroups() const;
 
-    // The screens the application builder hands models to.
+    // The screens the application builder hands models to. Those after the language screen are
+    // built when first asked for; the update progress, no-power and port-access dialogs exist
+    // from the start.
     MainWindow* mainWindow() const { return mMainWindow; }
     ModalDialog* dialogWindow() const { return mDialogWindow; }
     SwooshWidget* swooshWidget() const;
@@ -133,10 +146,26 @@ public:
     // blocking dialog is shown, after those the builder covers itself.
     void addScreenCoveredByDialogs(QObject* screen);
 
-private:
-    // An object the build cannot go on without.
-    template <typename T> T* need(const char* name) const;
+Q_SIGNALS:
+    // The later screens exist: the application builder hands them their models.
+    void laterScreensReady();
 
+private:
+    // An object the build cannot go on without, among those built so far.
+    template <typename T> T* need(const char* name) const;
+    template <typename T> T* built(const QString& name) const
+    {
+        for (QObject* candidate : builtObjects(name)) {
+            if (T* found = qobject_cast<T*>(candidate))
+                return found;
+        }
+        return nullptr;
+    }
+    QList<QObject*> builtObjects(const QString& name) const;
+    QAbstractState* builtState(const QString& name) const;
+
+    void buildFirstDialogScreens();
+    void buildFirstStates();
     void buildPreSwooshScreens();
     void buildSwooshFrame();
     void buildSwooshBody();
@@ -147,11 +176,17 @@ private:
     void buildSwooshStates();
     void buildDialogMachineStates();
     void buildScreenConnections();
+    void buildLaterScreenConnections();
     void buildDialogConnections();
     void buildDeveloperTools();
+    void finishDeveloperTools();
 
     // Makes the rows' transitions, resolving every name; throws on a name that does not resolve.
     void addRows(const QList<ScreenGraphRow>& rows);
+    // At start: the rows whose source and sender exist; those whose target comes later wait for
+    // it in a deferred transition, the rest for the later screens.
+    void addFirstRows(const QList<ScreenGraphRow>& rows);
+    void resolveDeferredRows();
     QObject* sender(const ScreenGraphRow& row) const;
     // Lists the transitions a composite state built itself.
     void recordInnerTransitions(const QString& machine, QState* owner);
@@ -166,6 +201,11 @@ private:
     QSharedPointer<UpdateDeviceController> mUpdateController;
 
     bool mBuilt = false;
+    bool mLaterBuilt = false;
+    bool mLaterBuiltWell = false;
+    bool mBuildingLater = false;
+    // Asking a const builder for a later screen builds them: what it answers is the same graph.
+    bool buildLaterScreensOnDemand() const;
     bool mDeveloperJumpsWired = false;
     bool mQuitPending = false;
     MainWindow* mMainWindow = nullptr;
@@ -185,4 +225,9 @@ private:
 
     QList<QPointer<QObject>> mScreensCoveredByDialogs;
     QList<ScreenGraphRow> mRows;
+    QList<ScreenGraphRow> mLaterRows;
+    QList<std::pair<ScreenGraphRow, QPointer<DeferredTargetTransition>>> mDeferredRows;
+    // What reaches the later screens before they exist, handed over when they are built.
+    std::optional<bool> mUpdateBlocked;
+    QSharedPointer<UpdateDeviceModel> mUpdateModel;
 };

@@ -1,3 +1,4 @@
+#include "AboutWidget.h"
 #include "ApplicationStyle.h"
 #include "BramletManager.h"
 #include "BramletStatusModel.h"
@@ -163,6 +164,21 @@ private Q_SLOTS:
         QVERIFY(mBuilder.destroyVelto());
     }
 
+    // The screens after the language screen, and most dialogs, are built when it is left.
+    void onlyTheLanguageScreenIsBuiltAtStart()
+    {
+        QVERIFY(!mBuilder.screenBuilder()->hasLaterScreens());
+        QStringList later;
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (const QWidget* widget : widgets) {
+            if (widget->objectName().contains(QLatin1String("Eula")) ||
+                widget->objectName().contains(QLatin1String("NetworkSetup")) ||
+                widget->objectName() == QLatin1String("AboutBramlet"))
+                later << widget->objectName();
+        }
+        QCOMPARE(later, QStringList());
+    }
+
     void nothingRunsWhileNothingIsPluggedIn()
     {
         QCOMPARE(wakers(), QStringList());
@@ -221,6 +237,9 @@ private Q_SLOTS:
             QVERIFY2(screen, name);
             QVERIFY2(!window->isAncestorOf(screen), qPrintable(describe(screen)));
         }
+        // Built on that first request, and handed their models as they were.
+        QVERIFY(screens->hasLaterScreens());
+        QVERIFY(screens->aboutWidget()->getAboutScreenManager());
     }
 
     // Qt reads a picture of unnamed format only after loading every image plugin on the system to

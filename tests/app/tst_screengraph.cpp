@@ -1075,6 +1075,76 @@ private Q_SLOTS:
         QVERIFY(!problem->isBlocked());
     }
 
+    // At start only the language screen is built. The first way out of it builds the rest on the
+    // way: the person's language choice, or the system information, a dialog over it.
+    void laterScreensAreBuiltOnTheWayOut_data()
+    {
+        QTest::addColumn<bool>("languageChosen");
+        QTest::addColumn<QStringList>("reached");
+        QTest::addRow("language chosen") << true << QStringList{"AdminNeededState", "EULA"};
+        QTest::addRow("system information") << false << QStringList{"About"};
+    }
+
+    void laterScreensAreBuiltOnTheWayOut()
+    {
+        QFETCH(bool, languageChosen);
+        QFETCH(QStringList, reached);
+        ScreenGraphInputs inputs;
+        ScreenBuilder screens;
+        inputs.handTo(screens);
+        QVERIFY(screens.buildScreens());
+        QVERIFY(QTest::qWaitFor(
+            [&screens] { return screens.screenMachine()->isRunning() && screens.dialogMachine()->isRunning(); }));
+        QVERIFY(!screens.hasLaterScreens());
+        QVERIFY(!screens.mainWindow()->findChild<QWidget*>(QStringLiteral("EulaWidget")));
+        QSignalSpy ready(&screens, &ScreenBuilder::laterScreensReady);
+
+        if (languageChosen)
+            Q_EMIT graphObject<SelectLanguage>(screens, "SelectLanguage")->languageSelected();
+        else
+            Q_EMIT screens.mainWindow()->sigActivateSystemInformation();
+        const auto arrived = [&screens, &reached] {
+            return std::any_of(reached.cbegin(), reached.cend(), [&screens](const QString& name) {
+                QAbstractState* state = screens.state(name);
+                return state && state->machine()->configuration().contains(state);
+            });
+        };
+        QTRY_VERIFY(arrived());
+        QCOMPARE(ready.size(), 1);
+        QVERIFY(screens.hasLaterScreens());
+        if (!languageChosen) {
+            QCOMPARE(graphObject<QStackedWidget>(screens, "DialogStack")->currentWidget(),
+                     graphObject<QWidget>(screens, "AboutBramlet"));
+        }
+        // The rest of the graph is there too: nothing is built twice.
+        QVERIFY(screens.state(QStringLiteral("NetworkSetup")));
+        QCOMPARE(ready.size(), 1);
+        screens.destroyScreens();
+        inputs.release();
+    }
+
+    // A link may find the bad audio module while the language screen is shown: the update button
+    // of the confirmation screen, built later, is greyed out all the same.
+    void updateBlockedBeforeTheLaterScreensStaysBlocked()
+    {
+        ScreenGraphInputs inputs;
+        ScreenBuilder screens;
+        inputs.handTo(screens);
+        QVERIFY(screens.buildScreens());
+        BramletManager manager;
+        screens.connectBramletManager(&manager);
+        Q_EMIT manager.sigDisableBramletSoftwareUpdateFromVelto(true);
+        QVERIFY(!screens.hasLaterScreens());
+        auto* check = graphObject<ConfirmedConnectionWidget>(screens, "ConfirmedConnectionWidget")
+                          ->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Check"));
+        QVERIFY(check);
+        QVERIFY(!check->isEnabled());
+        Q_EMIT manager.sigDisableBramletSoftwareUpdateFromVelto(false);
+        QVERIFY(check->isEnabled());
+        screens.destroyScreens();
+        inputs.release();
+    }
+
     // The bad module's verdict blocks updates only; its dialog, whose one button ends the program,
     // is left to the developer window.
     void badModuleIsReportedWithoutBlocking()
