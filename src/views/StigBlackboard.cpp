@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace {
 Q_LOGGING_CATEGORY(lcStig, "tavrin.views.stigblackboard", QtWarningMsg)
 
@@ -87,8 +89,15 @@ QString StigBlackboard::windowStyleSheet()
 
 StigBlackboard::StigBlackboard(QWidget* parent)
     : QDialog(parent)
-    , mUi(std::make_unique<Ui::StigBlackboard>())
 {
+    setObjectName(QStringLiteral("StigBlackboard"));
+}
+
+void StigBlackboard::ensureControls()
+{
+    if (mUi)
+        return;
+    mUi = std::make_unique<Ui::StigBlackboard>();
     mUi->setupUi(this);
     setObjectName(QStringLiteral("StigBlackboard"));
     // A form of small controls: it keeps the size its layout asks for, so no compositor maximises it.
@@ -96,16 +105,32 @@ StigBlackboard::StigBlackboard(QWidget* parent)
     setStyleSheet(windowStyleSheet());
     mProxyTimeoutSeconds = mUi->spinBox->value();
     // The entry names are the screens' own names, the same in every language.
+    auto* model = qobject_cast<QStandardItemModel*>(mUi->comboBox->model());
     for (const Entry& entry : entries()) {
         mUi->comboBox->addItem(entry.name);
+        if (model && mUnavailable.contains(entry.name))
+            model->item(mUi->comboBox->count() - 1)->setEnabled(false);
     }
     retranslate();
+}
+
+void StigBlackboard::setVisible(bool visible)
+{
+    if (visible)
+        ensureControls();
+    QDialog::setVisible(visible);
 }
 
 StigBlackboard::~StigBlackboard() = default;
 
 void StigBlackboard::setEntryAvailable(const QString& name, bool available)
 {
+    if (available)
+        mUnavailable.remove(name);
+    else
+        mUnavailable.insert(name);
+    if (!mUi)
+        return;
     auto* model = qobject_cast<QStandardItemModel*>(mUi->comboBox->model());
     const int row = mUi->comboBox->findText(name, Qt::MatchExactly);
     if (model && row >= 0) {
@@ -115,13 +140,15 @@ void StigBlackboard::setEntryAvailable(const QString& name, bool available)
 
 bool StigBlackboard::isEntryAvailable(const QString& name) const
 {
-    auto* model = qobject_cast<QStandardItemModel*>(mUi->comboBox->model());
-    const int row = mUi->comboBox->findText(name, Qt::MatchExactly);
-    return model && row >= 0 && model->item(row)->isEnabled();
+    const QList<Entry>& table = entries();
+    const bool listed =
+        std::any_of(table.cbegin(), table.cend(), [&name](const Entry& entry) { return entry.name == name; });
+    return listed && !mUnavailable.contains(name);
 }
 
 void StigBlackboard::activateStig()
 {
+    ensureControls();
     mUi->pushButton_2->setText(
         UiText::lookup(kStigBlackboardContext, mDialogsEnabled ? kDisableDialogsId : kEnableDialogsId));
     show();
@@ -131,9 +158,11 @@ void StigBlackboard::activateStig()
 
 void StigBlackboard::switchDialogs(bool on)
 {
-    mUi->pushButton_2->setText(
-        UiText::lookup(kStigBlackboardContext, on ? kDisableDialogsId : kEnableDialogsId));
-    mUi->pushButton_2->setAccessibleName(mUi->pushButton_2->text());
+    if (mUi) {
+        mUi->pushButton_2->setText(
+            UiText::lookup(kStigBlackboardContext, on ? kDisableDialogsId : kEnableDialogsId));
+        mUi->pushButton_2->setAccessibleName(mUi->pushButton_2->text());
+    }
     if (on) {
         Q_EMIT enableDialogs();
     } else {
@@ -214,6 +243,8 @@ void StigBlackboard::on_pushButton_2_clicked()
 
 void StigBlackboard::retranslate()
 {
+    if (!mUi)
+        return;
     setWindowTitle(UiText::lookup(kStigBlackboardContext, kStigBlackboardTitleId));
     mUi->label->setText(UiText::lookup(kStigBlackboardContext, kSpinBoxLabelId));
     mUi->label_2->setText(UiText::lookup(kStigBlackboardContext, kEnteredLabelId));

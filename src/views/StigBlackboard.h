@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -12,6 +13,7 @@ class StigBlackboard;
 
 // The developer window: jumps either state machine straight to any screen or dialog, switches
 // the error dialogs on and off, sets the speaker's answer time-out and opens the message view.
+// Its controls are made when it first shows: most runs never open it.
 class StigBlackboard : public QDialog
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
     void setEntryAvailable(const QString& name, bool available);
     bool isEntryAvailable(const QString& name) const;
     bool dialogsEnabled() const { return mDialogsEnabled; }
+
+    void setVisible(bool visible) override;
 
 public Q_SLOTS:
     void activateStig();
@@ -108,10 +112,12 @@ private Q_SLOTS:
     void on_ProxyTimeout_editingFinished();
 
 private:
+    void ensureControls();
     void switchDialogs(bool on);
     void retranslate();
 
     std::unique_ptr<Ui::StigBlackboard> mUi;
     bool mDialogsEnabled = true;
-    int mProxyTimeoutSeconds;
+    int mProxyTimeoutSeconds = 0;
+    QSet<QString> mUnavailable;
 };

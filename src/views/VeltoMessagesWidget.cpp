@@ -50,13 +50,27 @@ bool leadsThroughForeignLink(const QString& fileName)
 
 VeltoMessagesWidget::VeltoMessagesWidget(QWidget* parent)
     : QDialog(parent)
-    , mUi(std::make_unique<Ui::VeltoMessagesWidget>())
     , mModel(new QStringListModel(this))
 {
+    setObjectName(QStringLiteral("VeltoMessagesWidget"));
+}
+
+void VeltoMessagesWidget::ensureControls()
+{
+    if (mUi)
+        return;
+    mUi = std::make_unique<Ui::VeltoMessagesWidget>();
     mUi->setupUi(this);
     mUi->listView->setModel(mModel);
     setStyleSheet(StigBlackboard::windowStyleSheet());
     retranslate();
+}
+
+void VeltoMessagesWidget::setVisible(bool visible)
+{
+    if (visible)
+        ensureControls();
+    QDialog::setVisible(visible);
 }
 
 VeltoMessagesWidget::~VeltoMessagesWidget() = default;
@@ -135,6 +149,8 @@ void VeltoMessagesWidget::on_saveButton_clicked()
 
 void VeltoMessagesWidget::retranslate()
 {
+    if (!mUi)
+        return;
     setWindowTitle(UiText::lookup(kVeltoMessagesContext, kVeltoMessagesTitleId));
     mUi->listView->setAccessibleName(windowTitle());
     mUi->saveButton->setText(UiText::lookup(kVeltoMessagesContext, kSaveId));

@@ -13,7 +13,8 @@ class VeltoMessagesWidget;
 }
 
 // The serial traffic with the speaker, newest line first, each with its time; secrets masked.
-// Keeps receiving while hidden. "Save…" writes the lines shown to a file.
+// Keeps receiving while hidden; its controls are made when it first shows, as most runs never
+// open it. "Save…" writes the lines shown to a file.
 class VeltoMessagesWidget : public QDialog
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public Q_SLOTS:
     void activateVeltoMessages();
     void addVeltoMessage(QString& veltoMessage);
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void on_saveButton_clicked();
 
 private:
+    void ensureControls();
     void retranslate();
 
     std::unique_ptr<Ui::VeltoMessagesWidget> mUi;

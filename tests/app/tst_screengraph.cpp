@@ -832,6 +832,7 @@ private Q_SLOTS:
         QVERIFY2(reached, qPrintable(chosen.reachedState() + QStringLiteral(" does not exist")));
         QVERIFY(board->isEntryAvailable(entry));
         QSignalSpy entered(reached, &QAbstractState::entered);
+        board->activateStig();
         auto* combo = board->findChild<QComboBox*>(QStringLiteral("comboBox"));
         QVERIFY(combo);
         // Chosen as the user does, from the language screen and with dialogs off.
@@ -887,8 +888,9 @@ private Q_SLOTS:
         QVERIFY(graph.build());
         QTRY_VERIFY_WITH_TIMEOUT(graph.speakerReady(), kSpeakerTimeout);
         const QSharedPointer<BramletProxy> proxy = graph.io.getBramletManager()->getActiveBramletProxy();
-        auto* field = graphObject<StigBlackboard>(graph.screens, "StigBlackboard")
-                          ->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
+        StigBlackboard* board = graphObject<StigBlackboard>(graph.screens, "StigBlackboard");
+        board->activateStig();
+        auto* field = board->findChild<QLineEdit*>(QStringLiteral("ProxyTimeout"));
         QVERIFY(field);
         for (const QString& typed : {QStringLiteral("15"), QStringLiteral("0"), QString(),
                                      QStringLiteral("abc"), QStringLiteral("100")}) {

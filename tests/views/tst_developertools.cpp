@@ -94,6 +94,9 @@ private Q_SLOTS:
                                       "BramletNeedsRebootDialog",
                                       "BadBCOVersionDiscoveredDialog"};
         StigBlackboard board;
+        // Its controls are made when it first shows.
+        QVERIFY(!board.findChild<QComboBox*>());
+        board.activateStig();
         auto* combo = board.findChild<QComboBox*>(QStringLiteral("comboBox"));
         QVERIFY(combo);
         QStringList shown;
@@ -199,6 +202,7 @@ private Q_SLOTS:
     void spinBoxOnlyFillsTheField()
     {
         StigBlackboard board;
+        board.activateStig();
         auto* spinBox = board.findChild<QSpinBox*>(QStringLiteral("spinBox"));
         QSignalSpy spy(&board, &StigBlackboard::sigNewProxyTimeout);
         QCOMPARE(spinBox->minimum(), 1);
@@ -221,6 +225,12 @@ private Q_SLOTS:
         static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} m1000$"));
         QVERIFY2(stamp.match(lines.first()).hasMatch(), qPrintable(lines.first()));
         QVERIFY(lines.last().endsWith(QLatin1String(" m1")));
+        // Received while its controls did not exist yet: listed once it shows.
+        QVERIFY(!view.findChild<QAbstractItemView*>());
+        view.activateVeltoMessages();
+        auto* list = view.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 1000);
     }
 
     void messageViewMasksSecretsTheSpeakerSends()
