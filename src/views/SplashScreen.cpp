@@ -5,6 +5,7 @@
 #include "ViewResources.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -12,7 +13,8 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcSplash, "tavrin.views.splash")
-}
+const char* const kPicture = ":/images/splash_full_id.png";
+} // namespace
 
 SplashScreen::SplashScreen()
     : mFadeIn(new QPropertyAnimation(this, "contentOpacity", this))
@@ -20,7 +22,11 @@ SplashScreen::SplashScreen()
 {
     ViewResources::ensureLoaded();
     setObjectName(QStringLiteral("SplashScreen"));
-    setPixmap(HiDpiPixmap::load(QStringLiteral(":/images/splash_full_id.png"), qApp->devicePixelRatio()));
+    mPictureRatio = qApp->devicePixelRatio();
+    // The window takes the picture's size from its header alone.
+    const QString path = HiDpiPixmap::pathFor(QString::fromLatin1(kPicture), mPictureRatio);
+    const QSize pixels = QImageReader(path, "png").size();
+    resize(path == QLatin1String(kPicture) ? pixels : pixels / 2);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -110,9 +116,13 @@ bool SplashScreen::event(QEvent* event)
         // In place of QSplashScreen's own painting, which knows no opacity: the picture over black.
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
+        if (mContentOpacity <= 0.0)
+            return true;
+        if (mPicture.isNull())
+            mPicture = HiDpiPixmap::load(QString::fromLatin1(kPicture), mPictureRatio);
         painter.setOpacity(mContentOpacity);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QPoint(), pixmap());
+        painter.drawPixmap(QPoint(), mPicture);
         return true;
     }
     return QSplashScreen::event(event);

@@ -8,7 +8,8 @@ class QPropertyAnimation;
 // Covers start-up. After fading in it asks for the application to be built (sigInitalizeVelto()),
 // and fades out only when both its minimum display time has passed and veltoReady() has arrived;
 // sigSplashFadeStarted() then starts the screens. It fades its picture, not its window: Wayland
-// and the offscreen platform have no window opacity.
+// and the offscreen platform have no window opacity. Its first frame, all black, is drawn before
+// the picture is read.
 class SplashScreen : public QSplashScreen
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     void setFadeDuration(int milliseconds);
     qreal contentOpacity() const { return mContentOpacity; }
     void setContentOpacity(qreal opacity);
+    bool isPictureRead() const { return !mPicture.isNull(); }
 
 public Q_SLOTS:
     void splashFadedIn();
@@ -45,6 +47,8 @@ protected:
 private:
     void startFadeOut();
 
+    qreal mPictureRatio = 1.0;
+    QPixmap mPicture;
     QTimer mDisplayTimer;
     QPropertyAnimation* mFadeIn;
     QPropertyAnimation* mFadeOut;

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void splashFadesOutOnlyAfterTimerAndReady_data();
     void splashFadesOutOnlyAfterTimerAndReady();
     void clickingSplashDoesNotCloseIt();
+    void splashDrawsItsBlackFirstFrameBeforeReadingThePicture();
     void busyOverlayStaysItsMinimumTime_data();
     void busyOverlayStaysItsMinimumTime();
     void secondBusyRequestChangesNothing();
@@ -95,6 +96,24 @@ void SplashAndBusyTest::clickingSplashDoesNotCloseIt()
     QTest::mouseClick(&splash, Qt::LeftButton);
     QTest::keyClick(&splash, Qt::Key_Escape);
     QVERIFY(splash.isVisible());
+}
+
+// The first frame is the wizard's first window: all black, it needs no picture decoded.
+void SplashAndBusyTest::splashDrawsItsBlackFirstFrameBeforeReadingThePicture()
+{
+    SplashScreen splash;
+    QCOMPARE(splash.size(), QSize(520, 320));
+    QCOMPARE(splash.contentOpacity(), 0.0);
+    QImage first = splash.grab().toImage();
+    QCOMPARE(first.pixelColor(260, 160), QColor(Qt::black));
+    QVERIFY(!splash.isPictureRead());
+
+    splash.setContentOpacity(1.0);
+    const QImage shown = splash.grab().toImage();
+    QVERIFY(splash.isPictureRead());
+    QCOMPARE(shown.size(), first.size());
+    QVERIFY(shown != first);
+    QCOMPARE(shown.pixelColor(260, 160), QImage(QStringLiteral(":/images/splash_full_id.png")).pixelColor(260, 160));
 }
 
 void SplashAndBusyTest::busyOverlayStaysItsMinimumTime_data()
