@@ -486,9 +486,9 @@ int main(int argc, char* argv[])
     const double splashFrame = median(splashFrames);
     const double wizardFrame = median(wizardFrames);
     const double assembly = median(assemblies);
-    const bool framePass = runs == 0 || (splashFrame >= 0 && wizardFrame >= 0 && emptyFrame > 0 &&
-                                         splashFrame <= targetFirstFrameRatio * emptyFrame &&
-                                         assembly <= targetAssemblyMs);
+    const bool framePass =
+        runs == 0 || (splashFrame >= 0 && wizardFrame >= 0 && emptyFrame > 0 &&
+                      splashFrame <= targetFirstFrameRatio * emptyFrame && assembly <= targetAssemblyMs);
 
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(2);
@@ -529,6 +529,7 @@ int main(int argc, char* argv[])
         << " MB: " << verdict(rssPass) << "\n";
     if (runs > 0)
         out << "first frame (the splash screen), target <= 2 x the empty window's = "
-            << targetFirstFrameRatio * emptyFrame << " ms, and assembly <= 150 ms: " << verdict(framePass) << "\n";
+            << targetFirstFrameRatio * emptyFrame << " ms, and assembly <= 150 ms: " << verdict(framePass)
+            << "\n";
     return idlePass && speakerPass && rssPass && framePass ? 0 : 1;
 }

@@ -231,7 +231,8 @@ bool ScreenBuilder::buildLaterScreens()
         buildDialogConnections();
         finishDeveloperTools();
         if (mUpdateBlocked)
-            need<ConfirmedConnectionWidget>("ConfirmedConnectionWidget")->disableCheckForUpdatesButton(*mUpdateBlocked);
+            need<ConfirmedConnectionWidget>("ConfirmedConnectionWidget")
+                ->disableCheckForUpdatesButton(*mUpdateBlocked);
         mLaterBuiltWell = true;
     } catch (const std::exception& exception) {
         qCCritical(lcScreens) << "The screens after the language screen could not be built:"
@@ -621,9 +622,10 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
         auto* from = machine->findChild<QState*>(row.from);
         const QByteArray signature = row.signal.toLatin1();
         const QList<QObject*> senders = builtObjects(row.sender);
-        const bool senderBuilt = std::any_of(senders.cbegin(), senders.cend(), [&signature](const QObject* sender) {
-            return sender->metaObject()->indexOfSignal(signature.constData()) >= 0;
-        });
+        const bool senderBuilt =
+            std::any_of(senders.cbegin(), senders.cend(), [&signature](const QObject* sender) {
+                return sender->metaObject()->indexOfSignal(signature.constData()) >= 0;
+            });
         if (!from || !senderBuilt) {
             mLaterRows.append(row);
             continue;
@@ -634,8 +636,8 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
         }
         // Leaves a state of the start for one of the later screens: they are built on the way.
         const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + signature;
-        auto* transition =
-            new DeferredTargetTransition(sender(row), signal.constData(), from, [this] { buildLaterScreens(); });
+        auto* transition = new DeferredTargetTransition(sender(row), signal.constData(), from,
+                                                        [this] { buildLaterScreens(); });
         mDeferredRows.append({row, transition});
         mRows.append(row);
     }

@@ -1095,8 +1095,9 @@ private Q_SLOTS:
         ScreenBuilder screens;
         inputs.handTo(screens);
         QVERIFY(screens.buildScreens());
-        QVERIFY(QTest::qWaitFor(
-            [&screens] { return screens.screenMachine()->isRunning() && screens.dialogMachine()->isRunning(); }));
+        QVERIFY(QTest::qWaitFor([&screens] {
+            return screens.screenMachine()->isRunning() && screens.dialogMachine()->isRunning();
+        }));
         QVERIFY(!screens.hasLaterScreens());
         QVERIFY(!screens.mainWindow()->findChild<QWidget*>(QStringLiteral("EulaWidget")));
         QSignalSpy ready(&screens, &ScreenBuilder::laterScreensReady);

@@ -113,7 +113,8 @@ void SplashAndBusyTest::splashDrawsItsBlackFirstFrameBeforeReadingThePicture()
     QVERIFY(splash.isPictureRead());
     QCOMPARE(shown.size(), first.size());
     QVERIFY(shown != first);
-    QCOMPARE(shown.pixelColor(260, 160), QImage(QStringLiteral(":/images/splash_full_id.png")).pixelColor(260, 160));
+    QCOMPARE(shown.pixelColor(260, 160),
+             QImage(QStringLiteral(":/images/splash_full_id.png")).pixelColor(260, 160));
 }
 
 void SplashAndBusyTest::busyOverlayStaysItsMinimumTime_data()
