@@ -591,24 +591,20 @@ QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
     return sender;
 }
 
+QStateMachine* ScreenBuilder::machineOf(const ScreenGraphRow& row) const
+{
+    return row.machine == QLatin1String(ScreenGraphTable::kScreenMachine) ? mScreenMachine.get()
+                                                                         : mDialogMachine;
+}
+
 void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
 {
     for (const ScreenGraphRow& row : rows) {
-        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
-                                     ? mScreenMachine.get()
-                                     : mDialogMachine;
-        auto* from = machine->findChild<QState*>(row.from);
-        auto* to = machine->findChild<QAbstractState*>(row.to);
-        if (!from || !to)
+        auto* from = machineOf(row)->findChild<QState*>(row.from);
+        if (!from)
             throw graphError(row, "no such state");
-        QAbstractAnimation* animation = nullptr;
-        if (!row.animation.isEmpty() && !(animation = mShades->group(row.animation)))
-            throw graphError(row, "no such animation");
         const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + row.signal.toLatin1();
-        auto* transition = new QSignalTransition(sender(row), signal.constData(), from);
-        transition->setTargetState(to);
-        if (animation)
-            TransitionAnimation::attach(transition, animation);
+        aim(new QSignalTransition(sender(row), signal.constData(), from), row);
         mRows.append(row);
     }
 }
@@ -616,9 +612,7 @@ void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
 void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
 {
     for (const ScreenGraphRow& row : rows) {
-        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
-                                     ? mScreenMachine.get()
-                                     : mDialogMachine;
+        QStateMachine* machine = machineOf(row);
         auto* from = machine->findChild<QState*>(row.from);
         const QByteArray signature = row.signal.toLatin1();
         const QList<QObject*> senders = builtObjects(row.sender);
@@ -646,19 +640,23 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
 void ScreenBuilder::resolveDeferredRows()
 {
     for (const auto& [row, transition] : std::as_const(mDeferredRows)) {
-        QStateMachine* machine = row.machine == QLatin1String(ScreenGraphTable::kScreenMachine)
-                                     ? mScreenMachine.get()
-                                     : mDialogMachine;
-        auto* to = machine->findChild<QAbstractState*>(row.to);
-        if (!to || !transition)
-            throw graphError(row, "no such state");
-        QAbstractAnimation* animation = nullptr;
-        if (!row.animation.isEmpty() && !(animation = mShades->group(row.animation)))
-            throw graphError(row, "no such animation");
-        transition->setTargetState(to);
-        if (animation)
-            TransitionAnimation::attach(transition, animation);
+        if (!transition)
+            throw graphError(row, "the transition is gone");
+        aim(transition, row);
     }
+}
+
+void ScreenBuilder::aim(QSignalTransition* transition, const ScreenGraphRow& row)
+{
+    auto* to = machineOf(row)->findChild<QAbstractState*>(row.to);
+    if (!to)
+        throw graphError(row, "no such state");
+    QAbstractAnimation* animation = nullptr;
+    if (!row.animation.isEmpty() && !(animation = mShades->group(row.animation)))
+        throw graphError(row, "no such animation");
+    transition->setTargetState(to);
+    if (animation)
+        TransitionAnimation::attach(transition, animation);
 }
 
 void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner)

@@ -38,6 +38,7 @@ class QAbstractAnimation;
 class QAbstractState;
 class QFrame;
 class QStackedLayout;
+class QSignalTransition;
 class QStackedWidget;
 class QState;
 class QStateMachine;
@@ -108,14 +109,7 @@ public:
     // An object of the graph by its object name: a state, a screen, a dialog or a handed-in
     // object; null when there is none, or none of that type. Asking for one of the later screens
     // builds them.
-    template <typename T> T* object(const QString& name) const
-    {
-        for (QObject* candidate : objects(name)) {
-            if (T* found = qobject_cast<T*>(candidate))
-                return found;
-        }
-        return nullptr;
-    }
+    template <typename T> T* object(const QString& name) const { return firstOf<T>(objects(name)); }
     // Every object of the graph with that name, states of the screen machine first.
     QList<QObject*> objects(const QString& name) const;
     // A state of either machine by its object name, or null.
@@ -153,9 +147,10 @@ Q_SIGNALS:
 private:
     // An object the build cannot go on without, among those built so far.
     template <typename T> T* need(const char* name) const;
-    template <typename T> T* built(const QString& name) const
+    template <typename T> T* built(const QString& name) const { return firstOf<T>(builtObjects(name)); }
+    template <typename T> static T* firstOf(const QList<QObject*>& candidates)
     {
-        for (QObject* candidate : builtObjects(name)) {
+        for (QObject* candidate : candidates) {
             if (T* found = qobject_cast<T*>(candidate))
                 return found;
         }
@@ -163,6 +158,7 @@ private:
     }
     QList<QObject*> builtObjects(const QString& name) const;
     QAbstractState* builtState(const QString& name) const;
+    QStateMachine* machineOf(const ScreenGraphRow& row) const;
 
     void buildFirstDialogScreens();
     void buildFirstStates();
@@ -187,6 +183,8 @@ private:
     // it in a deferred transition, the rest for the later screens.
     void addFirstRows(const QList<ScreenGraphRow>& rows);
     void resolveDeferredRows();
+    // Sets the row's target and animation; throws when either does not resolve.
+    void aim(QSignalTransition* transition, const ScreenGraphRow& row);
     QObject* sender(const ScreenGraphRow& row) const;
     // Lists the transitions a composite state built itself.
     void recordInnerTransitions(const QString& machine, QState* owner);
