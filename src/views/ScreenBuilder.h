@@ -37,8 +37,8 @@ class ProtocolVersionMonitor;
 class QAbstractAnimation;
 class QAbstractState;
 class QFrame;
-class QStackedLayout;
 class QSignalTransition;
+class QStackedLayout;
 class QStackedWidget;
 class QState;
 class QStateMachine;
@@ -159,6 +159,8 @@ private:
     QList<QObject*> builtObjects(const QString& name) const;
     QAbstractState* builtState(const QString& name) const;
     QStateMachine* machineOf(const ScreenGraphRow& row) const;
+    // Asking a const builder for a later screen builds them: what it answers is the same graph.
+    bool buildLaterScreensOnDemand() const;
 
     void buildFirstDialogScreens();
     void buildFirstStates();
@@ -202,8 +204,6 @@ private:
     bool mLaterBuilt = false;
     bool mLaterBuiltWell = false;
     bool mBuildingLater = false;
-    // Asking a const builder for a later screen builds them: what it answers is the same graph.
-    bool buildLaterScreensOnDemand() const;
     bool mDeveloperJumpsWired = false;
     bool mQuitPending = false;
     MainWindow* mMainWindow = nullptr;

@@ -25,7 +25,9 @@ SplashScreen::SplashScreen()
     mPictureRatio = qApp->devicePixelRatio();
     // The window takes the picture's size from its header alone.
     const QString path = HiDpiPixmap::pathFor(QString::fromLatin1(kPicture), mPictureRatio);
-    const QSize pixels = QImageReader(path, "png").size();
+    QImageReader header(path, "png");
+    header.setAutoDetectImageFormat(false); // or every image plugin is loaded to ask
+    const QSize pixels = header.size();
     resize(path == QLatin1String(kPicture) ? pixels : pixels / 2);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

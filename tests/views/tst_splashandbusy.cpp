@@ -6,6 +6,8 @@
 #include "VeltoUiBusyWidget.h"
 
 #include "QuietPlatformWarnings.h"
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
@@ -113,8 +115,13 @@ void SplashAndBusyTest::splashDrawsItsBlackFirstFrameBeforeReadingThePicture()
     QVERIFY(splash.isPictureRead());
     QCOMPARE(shown.size(), first.size());
     QVERIFY(shown != first);
-    QCOMPARE(shown.pixelColor(260, 160),
-             QImage(QStringLiteral(":/images/splash_full_id.png")).pixelColor(260, 160));
+    QImageReader picture(QStringLiteral(":/images/splash_full_id.png"), "png");
+    picture.setAutoDetectImageFormat(false);
+    QCOMPARE(shown.pixelColor(260, 160), picture.read().pixelColor(260, 160));
+    // Its picture's format is named: Qt would load every image plugin of the system to ask.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
 }
 
 void SplashAndBusyTest::busyOverlayStaysItsMinimumTime_data()
