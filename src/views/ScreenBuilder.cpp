@@ -574,21 +574,25 @@ QList<QObject*> ScreenBuilder::builtObjects(const QString& name) const
     return found;
 }
 
-QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
+QList<QObject*> ScreenBuilder::sendersOf(const ScreenGraphRow& row) const
 {
     // A name may stand for a state and its screen ("SelectLanguage"); the signal tells which.
     const QByteArray signal = row.signal.toLatin1();
-    QObject* sender = nullptr;
-    for (QObject* candidate : builtObjects(row.sender)) {
-        if (candidate->metaObject()->indexOfSignal(signal.constData()) < 0)
-            continue;
-        if (sender)
-            throw graphError(row, "two senders of that name have the signal");
-        sender = candidate;
-    }
-    if (!sender)
+    QList<QObject*> senders = builtObjects(row.sender);
+    senders.removeIf([&signal](const QObject* candidate) {
+        return candidate->metaObject()->indexOfSignal(signal.constData()) < 0;
+    });
+    return senders;
+}
+
+QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
+{
+    const QList<QObject*> senders = sendersOf(row);
+    if (senders.size() > 1)
+        throw graphError(row, "two senders of that name have the signal");
+    if (senders.isEmpty())
         throw graphError(row, "no sender of that name has the signal");
-    return sender;
+    return senders.first();
 }
 
 QStateMachine* ScreenBuilder::machineOf(const ScreenGraphRow& row) const
@@ -614,13 +618,7 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
     for (const ScreenGraphRow& row : rows) {
         QStateMachine* machine = machineOf(row);
         auto* from = machine->findChild<QState*>(row.from);
-        const QByteArray signature = row.signal.toLatin1();
-        const QList<QObject*> senders = builtObjects(row.sender);
-        const bool senderBuilt =
-            std::any_of(senders.cbegin(), senders.cend(), [&signature](const QObject* sender) {
-                return sender->metaObject()->indexOfSignal(signature.constData()) >= 0;
-            });
-        if (!from || !senderBuilt) {
+        if (!from || sendersOf(row).isEmpty()) {
             mLaterRows.append(row);
             continue;
         }
@@ -629,7 +627,7 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
             continue;
         }
         // Leaves a state of the start for one of the later screens: they are built on the way.
-        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + signature;
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + row.signal.toLatin1();
         auto* transition = new DeferredTargetTransition(sender(row), signal.constData(), from,
                                                         [this] { buildLaterScreens(); });
         mDeferredRows.append({row, transition});

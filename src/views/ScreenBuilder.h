@@ -187,6 +187,8 @@ private:
     void resolveDeferredRows();
     // Sets the row's target and animation; throws when either does not resolve.
     void aim(QSignalTransition* transition, const ScreenGraphRow& row);
+    // The objects of the row's sender name that have its signal, among those built so far.
+    QList<QObject*> sendersOf(const ScreenGraphRow& row) const;
     QObject* sender(const ScreenGraphRow& row) const;
     // Lists the transitions a composite state built itself.
     void recordInnerTransitions(const QString& machine, QState* owner);

@@ -18,12 +18,16 @@ QIcon SvgIconEngine::icon(const QString& path)
     return QIcon(new SvgIconEngine(path));
 }
 
+namespace {
+QSize fitted(const QSvgRenderer& renderer, const QSize& size)
+{
+    return renderer.isValid() ? renderer.defaultSize().scaled(size, Qt::KeepAspectRatio) : QSize();
+}
+} // namespace
+
 QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    QSvgRenderer renderer(mPath);
-    if (!renderer.isValid())
-        return QSize();
-    return renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
+    return fitted(QSvgRenderer(mPath), size);
 }
 
 void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
@@ -42,16 +46,17 @@ QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State 
 }
 
 // QIcon asks in device pixels, with the density the pixmap is for.
-QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
+QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale)
 {
-    const QSize pixels = actualSize(size, mode, state);
+    QSvgRenderer renderer(mPath);
+    const QSize pixels = fitted(renderer, size);
     if (pixels.isEmpty())
         return QPixmap();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        QSvgRenderer(mPath).render(&painter, QRectF(QPointF(), QSizeF(pixels)));
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(pixels)));
     }
     QPixmap drawn = QPixmap::fromImage(std::move(image));
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
