@@ -2,6 +2,7 @@
 
 #include "HalvexException.h"
 #include "PrivateFolder.h"
+#include "SecretMask.h"
 #include "TempFileList.h"
 
 #include <QFileInfo>
@@ -177,7 +178,8 @@ void Logger::write(int levelBit, const char* prefix, const QString& text)
         return;
     if (!mFile && !openFile(mPath))
         return;
-    const QByteArray line = formatLine(QDateTime::currentDateTime(), prefix, text);
+    // Whoever wrote the line, a secret sent this run never reaches the file.
+    const QByteArray line = formatLine(QDateTime::currentDateTime(), prefix, SecretMask::masked(text));
     if (mFile->size() > 0 && mFile->size() + line.size() > mMaxFileSize) {
         rotate();
         if (!openFile(mOpenPath))

@@ -1,5 +1,7 @@
 #include "BramletProxy.h"
 
+#include "SecretMask.h"
+#include "SecretWipe.h"
 #include "TerminalText.h"
 #include "VeltoMethodTable.h"
 #include "VeltoResponseDecoder.h"
@@ -307,23 +309,28 @@ int BramletProxy::send(IBramletResponseHandler* handler, const VeltoRequestMessa
         qCDebug(lcProxy) << "Not sent before setup mode:" << message->methodName();
         return WriteFailed;
     }
-    const QByteArray bytes = message->requestBytes();
+    const QString name = message->methodName();
+    QByteArray bytes = message->requestBytes();
+    // The request may carry a passphrase: nothing of it outlives the write.
+    message->wipe();
     if (mConnection->bytesAvailable() > 0) {
         char stray[20];
         const qint64 count = mConnection->read(stray, sizeof stray);
         qCWarning(lcProxy).noquote() << "BramletProxy: About to send new message but connection's input "
                                         "buffer is not empty! Input buffer = \"" +
-                                            TerminalText::fromBytes(
-                                                QByteArray(stray, qMax<qint64>(count, 0))) +
+                                            SecretMask::masked(TerminalText::fromBytes(
+                                                QByteArray(stray, qMax<qint64>(count, 0)))) +
                                             QLatin1Char('"');
         mConnection->clearInputBuffer();
     }
-    if (mConnection->sendBytes(bytes) != 0) {
+    const int sendResult = mConnection->sendBytes(bytes);
+    SecretWipe::wipe(bytes);
+    if (sendResult != 0) {
         qCWarning(lcProxy) << "BramletProxy: Failed to send message";
         return WriteFailed;
     }
     if (handler) {
-        mExpectedName = message->methodName();
+        mExpectedName = name;
         mHandler = handler;
         mHandlerObject = dynamic_cast<QObject*>(handler);
         mHandlerIsQObject = !mHandlerObject.isNull();
@@ -337,7 +344,8 @@ void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
     QPointer<BramletProxy> self(this);
     if (!mHandler) {
         qCWarning(lcProxy) << "BramletProxy: No ResponseHandler for incoming message (data discarded)";
-        qCDebug(lcProxy).noquote() << "MSG: \"" + TerminalText::fromBytes(bytes) + QLatin1Char('"');
+        qCDebug(lcProxy).noquote() << "MSG: \"" + SecretMask::masked(TerminalText::fromBytes(bytes)) +
+                                          QLatin1Char('"');
     } else {
         mResponse.setFromBytes(bytes);
         const QString name = mResponse.methodName();
@@ -349,7 +357,7 @@ void BramletProxy::handleIncomingBytes(const QByteArray& bytes)
             dispatch();
         } else {
             qCWarning(lcProxy) << "BramletProxy: unexpected response message (data discarded)";
-            qCWarning(lcProxy).noquote() << "MSG: " + TerminalText::fromBytes(bytes);
+            qCWarning(lcProxy).noquote() << "MSG: " + SecretMask::masked(TerminalText::fromBytes(bytes));
         }
     }
     if (self && !mHandler)
@@ -377,7 +385,7 @@ void BramletProxy::dispatch()
     const VeltoMethod* method = VeltoMethodTable::find(expectedName);
     if (!method) {
         qCWarning(lcProxy) << "BramletProxy: Bad response method name received.";
-        qCWarning(lcProxy).noquote() << "MSG: " + TerminalText::fromBytes(response.raw());
+        qCWarning(lcProxy).noquote() << "MSG: " + SecretMask::masked(TerminalText::fromBytes(response.raw()));
         return;
     }
     if (!handlerAlive) {

@@ -2,6 +2,8 @@
 
 #include "ISerialPortDevice.h"
 #include "LoggerFactory.h"
+#include "SecretMask.h"
+#include "SecretWipe.h"
 #include "SpcSignalEmitter.h"
 #include "StigMessageEmitter.h"
 #include "StigMode.h"
@@ -11,6 +13,7 @@
 
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 Q_LOGGING_CATEGORY(lcLink, "tavrin.io.link", QtWarningMsg)
 
@@ -42,6 +45,50 @@ const QRegularExpression& unclosedSecretPattern()
         QStringLiteral("(<name>(SetPassphrase|SetKey)</name><val>)(?!\\*{6}</val>).*"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern;
+}
+
+bool isSecretMethod(QStringView name)
+{
+    return name.compare(QLatin1String(Wire::Method::SetPassphrase), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(Wire::Method::SetKey), Qt::CaseInsensitive) == 0;
+}
+
+// The value of a passphrase or key request, as typed: read back from the request's markup, or
+// as it stands on the wire when the markup does not read.
+QByteArray secretIn(const QByteArray& request)
+{
+    const QByteArray valOpen = QByteArray("<") + Wire::Tag::val + '>';
+    const QByteArray valClose = QByteArray("</") + Wire::Tag::val + '>';
+    const qsizetype open = request.indexOf(valOpen);
+    const qsizetype close = request.lastIndexOf(valClose);
+    if (open < 0 || close < open)
+        return {};
+    QXmlStreamReader reader(request);
+    bool secret = false;
+    if (reader.readNextStartElement()) {
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1StringView(Wire::Tag::name)) {
+                secret = isSecretMethod(reader.readElementText());
+            } else if (secret && reader.name() == QLatin1StringView(Wire::Tag::val)) {
+                QString text = reader.readElementText();
+                if (reader.hasError())
+                    break;
+                QByteArray value = text.toUtf8();
+                SecretWipe::wipe(text);
+                return value;
+            } else {
+                reader.skipCurrentElement();
+            }
+        }
+    }
+    const QByteArray nameTag = QByteArray("<") + Wire::Tag::name + '>';
+    const qsizetype nameOpen = request.indexOf(nameTag);
+    const qsizetype nameClose = request.indexOf(QByteArray("</") + Wire::Tag::name + '>');
+    if (nameOpen < 0 || nameClose < nameOpen ||
+        !isSecretMethod(
+            QString::fromUtf8(request.mid(nameOpen + nameTag.size(), nameClose - nameOpen - nameTag.size()))))
+        return {};
+    return request.mid(open + valOpen.size(), close - open - valOpen.size());
 }
 
 } // namespace
@@ -194,16 +241,23 @@ int SpcBase::reallySendBytesToBramlet(const QByteArray& bytes)
         return 1;
     }
     Q_EMIT emitter()->spcRequestMessageSent();
+    // Known before the first line that could quote it, an answer included.
+    QByteArray secret = secretIn(bytes);
+    if (!secret.isEmpty())
+        SecretMask::remember(secret);
+    SecretWipe::wipe(secret);
     logOutgoing(bytes);
-    const QByteArray message = bytes + Wire::requestTerminator;
+    QByteArray message = bytes + Wire::requestTerminator;
     qint64 done = 0;
     while (done < message.size()) {
         const qint64 written = port()->write(message.constData() + done, message.size() - done);
         if (written <= 0)
-            return 1;
+            break;
         done += written;
     }
-    return 0;
+    const bool complete = done == message.size();
+    SecretWipe::wipe(message);
+    return complete ? 0 : 1;
 }
 
 bool SpcBase::extractLine(QByteArray& line)
@@ -227,7 +281,8 @@ void SpcBase::logIncoming(const QByteArray& bytes)
     // Idle heartbeats should not pay for text nobody reads.
     if (bytes.isEmpty() || !trafficIsWatched())
         return;
-    const QString text = printable(bytes);
+    // A speaker may repeat a secret in any answer.
+    const QString text = maskSecrets(printable(bytes));
     StigMessageEmitter::instance()->emitLogVeltoMessage(text);
     HalvexCommon::LoggerFactory::instance().getLogger()->logInfo(QStringLiteral("Bramlet: ") + text);
 }
@@ -254,5 +309,5 @@ QString SpcBase::maskSecrets(const QString& printableText)
     text.replace(keyPattern(),
                  QStringLiteral("<methodCall><name>SetKey</name><val>******</val></methodCall>"));
     text.replace(unclosedSecretPattern(), QStringLiteral("\\1******"));
-    return text;
+    return SecretMask::masked(text);
 }

@@ -57,8 +57,8 @@ public:
     // Bytes 32..126 as they are, every other byte as a backslash and two
     // lowercase hex digits.
     static QString printable(const QByteArray& bytes);
-    // The logged form of outgoing traffic: the passphrase and WEP key become
-    // "******".
+    // The logged form of traffic: every passphrase and WEP key sent this run becomes "******"
+    // wherever it stands, and so does the value of any passphrase or key request.
     static QString maskSecrets(const QString& printableText);
     // True while the traffic lines are written somewhere: the Stig log is on
     // or the developer message view listens.

@@ -1,5 +1,7 @@
 #include "StigMessageEmitter.h"
 
+#include "SecretMask.h"
+
 #include <QMetaMethod>
 
 StigMessageEmitter* StigMessageEmitter::instance()
@@ -10,7 +12,7 @@ StigMessageEmitter* StigMessageEmitter::instance()
 
 void StigMessageEmitter::emitLogVeltoMessage(const QString& line)
 {
-    QString copy = line;
+    QString copy = SecretMask::masked(line);
     Q_EMIT signalLogVeltoMessage(copy);
 }
 

@@ -1,5 +1,6 @@
 #include "VeltoRequestMessage.h"
 
+#include "SecretWipe.h"
 #include "VeltoMarkup.h"
 #include "WireProtocol.h"
 
@@ -35,12 +36,16 @@ VeltoRequestMessagePtr VeltoRequestMessage::createRaw(const QString& text)
 
 void VeltoRequestMessage::appendElement(const QString& tag, const QString& content)
 {
+    QString escaped = VeltoMarkup::escapedArgument(content);
+    QByteArray escapedBytes = escaped.toUtf8();
     mBody.append(u'<').append(tag).append(u'>');
-    mBody.append(VeltoMarkup::escapedArgument(content));
+    mBody.append(escaped);
     mBody.append(u"</").append(tag).append(u'>');
     mBodyBytes.append('<').append(tag.toUtf8()).append('>');
-    mBodyBytes.append(VeltoMarkup::escapedArgument(content).toUtf8());
+    mBodyBytes.append(escapedBytes);
     mBodyBytes.append("</").append(tag.toUtf8()).append('>');
+    SecretWipe::wipe(escaped);
+    SecretWipe::wipe(escapedBytes);
 }
 
 void VeltoRequestMessage::appendBytesElement(const QString& tag, const QByteArray& content)
@@ -92,4 +97,11 @@ QString VeltoRequestMessage::methodName() const
         reader.skipCurrentElement();
     }
     return {};
+}
+
+void VeltoRequestMessage::wipe()
+{
+    SecretWipe::wipe(mBody);
+    SecretWipe::wipe(mBodyBytes);
+    SecretWipe::wipe(mRaw);
 }

@@ -48,6 +48,8 @@ public:
     // The content of the root's first "name" child read back from the request
     // text, or empty (raw requests, unreadable text).
     QString methodName() const;
+    // Overwrites the request's text (it may hold a passphrase) and empties it.
+    void wipe();
 
 private:
     QString mBody;

@@ -5,22 +5,31 @@
 #include "FakeUsbDriverInstaller.h"
 #include "GraphObject.h"
 #include "LinuxUsbDriverInstaller.h"
+#include "LogSetup.h"
+#include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
+#include "StigMode.h"
 #include "TypeText.h"
 #include "UsbSerialMonitor.h"
 #include "VeltoBuilder.h"
 #include "VeltoComboBox.h"
+#include "VeltoMessagesWidget.h"
 #include "VirtualSpeakerProcess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -281,6 +290,93 @@ private Q_SLOTS:
         QCOMPARE(speaker.state().value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")),
                  QJsonValue(QStringLiteral("Kitchen")));
         QVERIFY(app.builder.destroyVelto());
+    }
+
+    // A firmware build that repeats every value it is given, the passphrase too, in its answers:
+    // after the whole journey in developer mode the passphrase is in no log line, no line of the
+    // developer message view or its saved file, and on no screen.
+    void echoingSpeakerLeavesNoSecretBehind_data()
+    {
+        QTest::addColumn<QString>("echo");
+        QTest::addRow("raw") << QStringLiteral("raw");
+        QTest::addRow("escaped") << QStringLiteral("escaped");
+    }
+    void echoingSpeakerLeavesNoSecretBehind()
+    {
+        QFETCH(QString, echo);
+        QTemporaryDir desktop;
+        QVERIFY(desktop.isValid());
+        StigMode::setOn(true);
+        HalvexCommon::ILogger& logger = *HalvexCommon::LoggerFactory::instance().getLogger();
+        QCOMPARE(LogSetup::configure(logger, true, desktop.path(), QDateTime::currentDateTime()),
+                 LogSetup::StigLogFile);
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
+        ApplicationOnSpeaker app({QStringLiteral("--echo-set"), echo});
+        QVERIFY(app.start());
+        ScreenBuilder* screens = app.screens();
+        QVERIFY(app.reachNetworkSetup());
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget");
+        VeltoComboBox* list = network->networkList();
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        list->setCurrentIndex(list->findData(kSsid, Qt::AccessibleTextRole));
+        auto* password = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_Password"));
+        password->setFocus();
+        typeText(password, kPassphrase);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+
+        // The speaker did say it back.
+        const QByteArray said = app.speaker.sent();
+        QVERIFY(said.contains(echo == QLatin1String("raw") ? kPassphrase.toUtf8()
+                                                           : QByteArray("&lt;a&amp;b&gt;")));
+        // Every form holds this run of the passphrase's tail.
+        const QString tail(20, u'k');
+        const auto holdsSecret = [&tail](const QString& text) {
+            return text.contains(tail);
+        };
+
+        auto* messages = screens->mainWindow()->findChild<VeltoMessagesWidget*>();
+        QVERIFY(messages);
+        const QStringList lines = messages->lines();
+        QVERIFY(lines.join(u'\n').contains(QStringLiteral("SetPassphrase")));
+        for (const QString& line : lines)
+            QVERIFY2(!holdsSecret(line), qPrintable(line));
+        const QString saved = desktop.filePath(QStringLiteral("messages.txt"));
+        QVERIFY(messages->saveTo(saved, nullptr));
+
+        // Every text a widget shows, a password field as it shows it.
+        for (QWidget* top : QApplication::allWidgets()) {
+            QString shown;
+            if (auto* edit = qobject_cast<QLineEdit*>(top))
+                shown = edit->displayText();
+            else if (auto* label = qobject_cast<QLabel*>(top))
+                shown = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(top))
+                shown = button->text();
+            shown += top->toolTip() + top->accessibleName() + top->accessibleDescription();
+            QVERIFY2(!holdsSecret(shown), qPrintable(top->objectName()));
+        }
+        QVERIFY(app.builder.destroyVelto());
+        logger.close();
+
+        QDirIterator files(desktop.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int logged = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            QVERIFY(!content.contains(tail.toUtf8()));
+            if (content.contains("SetPassphrase"))
+                ++logged;
+        }
+        // The log file and the saved messages both held the traffic.
+        QCOMPARE(logged, 2);
+        StigMode::setOn(false);
+        logger.disable();
     }
 };
 

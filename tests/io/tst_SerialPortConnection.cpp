@@ -4,6 +4,7 @@
 #include "Logger.h"
 #include "LoggerFactory.h"
 #include "ScriptedSerialPort.h"
+#include "SecretMask.h"
 #include "SerialPortConnection.h"
 #include "SpcBase.h"
 #include "StigMessageEmitter.h"
@@ -282,6 +283,57 @@ private Q_SLOTS:
         for (const QString& line : view)
             QVERIFY(!line.contains(QString::fromUtf8(secret)));
         logger->disable();
+    }
+
+    // The speaker says the passphrase back, in any answer and any form: masked by its value.
+    void secretSaidBackIsMasked_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addRow("its own answer, raw")
+            << QByteArray("<methodResp><name>SetPassphrase</name><val>Tom&Jerry<3 \xc3\xa9t\xc3\xa9</val>"
+                          "<ret>ok</ret></methodResp>");
+        QTest::addRow("its own answer, escaped")
+            << QByteArray("<methodResp><name>SetPassphrase</name><val>Tom&amp;Jerry&lt;3 "
+                          "\xc3\xa9t\xc3\xa9</val></methodResp>");
+        QTest::addRow("another answer") << QByteArray(
+            "<methodResp><name>GetDevName</name><val>Tom&Jerry<3 \xc3\xa9t\xc3\xa9</val></methodResp>");
+        QTest::addRow("no markup") << QByteArray("echo: Tom&Jerry<3 \xc3\xa9t\xc3\xa9");
+    }
+    void secretSaidBackIsMasked()
+    {
+        QFETCH(QByteArray, answer);
+        QTemporaryDir dir;
+        HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
+        logger->close();
+        logger->enable();
+        logger->setLogFilePath(dir.filePath("log"), false);
+        QStringList view;
+        QObject context;
+        connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
+                [&view](QString& line) { view << line; });
+
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QCOMPARE(link.connection->sendBytes("<methodCall><name>SetPassphrase</name><val>Tom&amp;Jerry&lt;3 "
+                                            "\xc3\xa9t\xc3\xa9</val></methodCall>"),
+                 0);
+        const qsizetype before = view.size();
+        link.port->feed(answer + "\r\n");
+        QTRY_VERIFY(view.size() > before);
+        logger->close();
+
+        QFile file(dir.filePath("log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray log = file.readAll();
+        QVERIFY(log.contains("Bramlet: "));
+        QVERIFY2(!log.contains("Jerry"), log.constData());
+        QVERIFY(log.contains("******"));
+        for (const QString& line : view)
+            QVERIFY2(!line.contains(QStringLiteral("Jerry")), qPrintable(line));
+        logger->disable();
+        SecretMask::forgetAll();
     }
 
     void trafficIsTextOnlyWhenWatched_data()

@@ -578,6 +578,15 @@ SpeakerFirmware::Answer SpeakerFirmware::answerMethod(const QString& method, con
     } else {
         a.line = replyFor(method, val);
     }
+    // A firmware build that repeats what it was given, secrets included.
+    const QString echo = mSettings.text(QStringLiteral("echo-set"));
+    if (hasVal && method.startsWith(QLatin1String("Set")) && a.hasLine && echo != QLatin1String("off")) {
+        const QByteArray nameEnd = QByteArray("</") + Tag::kName + '>';
+        const qsizetype at = a.line.indexOf(nameEnd);
+        if (at >= 0)
+            a.line.insert(at + nameEnd.size(),
+                          element(Tag::kVal, echo == QLatin1String("raw") ? unescaped : val).toUtf8());
+    }
     return a;
 }
 

@@ -71,6 +71,8 @@ QList<SpeakerSettings::Descriptor> buildTable()
         {"restart-ms", "5000", Kind::Number, {}, "how long a restart keeps the port unplugged"},
 
         {"reply-ms", "0", Kind::Number, {}, "time the firmware takes before each answer"},
+        {"echo-set", "off", Kind::Choice, {"off", "raw", "escaped"},
+         "Set... answers repeat their value: raw (unescaped, passphrases too) or escaped as it came"},
     };
     // clang-format on
 }
