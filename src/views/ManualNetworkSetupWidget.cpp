@@ -174,7 +174,7 @@ void ManualNetworkSetupWidget::activateWidget()
     mUi->MN_LineEdit_Password->clear();
     mPreviousPassword.clear();
     mConnecting = false;
-    showPassword(true);
+    showPassword(false);
     askForDeviceName();
     mLastInput = nullptr;
     watchFooterLinks(true);
@@ -325,7 +325,7 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Reset_clicked()
     mUi->MN_LineEdit_Password->clear();
     mPreviousPassword.clear();
     mUi->MN_LineEdit_DeviceName->clear();
-    showPassword(true);
+    showPassword(false);
     applyConnectRule();
     askForDeviceName();
     mUi->MN_LineEdit_NetworkName->setFocus(Qt::OtherFocusReason);

@@ -75,8 +75,8 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
     mComputerHints = new ComputerNetworkHints(
-        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword, mUi->NS_Label_ComputerPassword,
-         mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
+        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword,
+         mUi->NS_Label_ComputerPassword, mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
         this);
     connect(mComputerHints, &ComputerNetworkHints::passwordFilled, this, [this] {
         mPreviousPassword = mUi->NS_LineEdit_Password->text();
@@ -133,8 +133,8 @@ void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
         ring << mFooterLinks.constLast();
     }
     ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password
-         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show
-         << mUi->NS_PushButton_1 << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
+         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show << mUi->NS_PushButton_1
+         << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
     for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
         ring << mFooterLinks.at(i);
     }
@@ -202,8 +202,9 @@ void NetworkSetupWidget::activateWidget()
         const QSignalBlocker blocker(mList);
         mList->clear();
     }
-    mUi->NS_CheckBox_Show->setChecked(true);
-    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Normal);
+    // Masked until the user asks to see it: someone may be looking over their shoulder.
+    mUi->NS_CheckBox_Show->setChecked(false);
+    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Password);
     mNameEdited = false;
     setConnectEnabled(false);
     capsLockRule();
@@ -379,9 +380,8 @@ bool NetworkSetupWidget::connectRule()
 
 void NetworkSetupWidget::setConnectEnabled(bool enabled)
 {
-    setWidgetSheet(
-        mUi->NS_Frame_PushButton_3,
-        StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
+    setWidgetSheet(mUi->NS_Frame_PushButton_3, StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame
+                                                                         : StyleSheets::DisabledButtonFrame));
     mUi->NS_PushButton_3->setEnabled(enabled);
     focusDecoration().refresh();
 }
@@ -426,8 +426,9 @@ void NetworkSetupWidget::on_NS_PushButton_2_clicked()
     if (mList->count() > 0) {
         mList->setCurrentIndex(0);
     }
-    mUi->NS_CheckBox_Show->setChecked(true);
-    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Normal);
+    // Masked until the user asks to see it: someone may be looking over their shoulder.
+    mUi->NS_CheckBox_Show->setChecked(false);
+    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Password);
     updateToolTips();
     setConnectEnabled(false);
     mUi->NS_LineEdit_DeviceName->setFocus(Qt::OtherFocusReason);

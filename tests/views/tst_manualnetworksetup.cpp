@@ -51,6 +51,20 @@ private Q_SLOTS:
     }
     void cleanup() { mScreen.reset(); }
 
+    // Masked when the screen opens, shown only while the box is ticked, masked again on re-entry.
+    void passwordOpensMasked()
+    {
+        auto* password = child<QLineEdit>("MN_LineEdit_Password");
+        auto* show = child<QCheckBox>("MN_CheckBox_Show");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+        show->click();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        mScreen->stateEntered();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+    }
+
     void connectFollowsTheCredentialRules_data()
     {
         QTest::addColumn<int>("security");

@@ -488,6 +488,27 @@ private Q_SLOTS:
         QCOMPARE(done.size(), 1);
     }
 
+    // Masked when the screen opens and again after Clear; only ticking the box shows the text.
+    void passwordOpensMasked()
+    {
+        Screen screen;
+        auto* show = screen.child<QCheckBox>("NS_CheckBox_Show");
+        QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+        screen.type(screen.password(), QStringLiteral("behind-your-back"));
+        QCOMPARE(screen.password()->displayText().contains(QStringLiteral("behind")), false);
+        show->click();
+        QCOMPARE(screen.password()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(screen.password()->displayText(), QStringLiteral("behind-your-back"));
+        screen.child<QPushButton>("NS_PushButton_2")->click();
+        QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+        show->click();
+        screen.widget.stateEntered();
+        QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+    }
+
     void secretsStayOutOfLogsAndToolTips()
     {
         const QString canary = QStringLiteral("Canary-7f3e-passphrase");
@@ -497,7 +518,8 @@ private Q_SLOTS:
         {
             Screen screen;
             screen.type(screen.password(), canary);
-            screen.widget.findChild<QCheckBox*>(QStringLiteral("NS_CheckBox_Show"))->click();
+            // Masked as the screen opens: no tool tip shows it.
+            QCOMPARE(screen.password()->echoMode(), QLineEdit::Password);
             QVERIFY(screen.password()->toolTip().isEmpty());
             screen.connect()->click();
             QCOMPARE(screen.manager->sentProfiles.value(0).key, canary);
