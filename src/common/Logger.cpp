@@ -1,11 +1,16 @@
 #include "Logger.h"
 
 #include "HalvexException.h"
+#include "LocalUser.h"
 #include "PrivateFolder.h"
 #include "SecretMask.h"
 #include "TempFileList.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,13 +18,25 @@
 
 namespace HalvexCommon {
 
+namespace {
+Q_LOGGING_CATEGORY(lcLogger, "tavrin.common.logger", QtWarningMsg)
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+} // namespace
+
 Logger::Logger(TempFileList* list)
     : mList(list ? list : &TempFileList::instance())
 {
     setLogFileName(QStringLiteral("HalvexError.log"), true);
 }
 
-Logger::~Logger() = default;
+Logger::~Logger()
+{
+    closeFile();
+}
 
 void Logger::enable()
 {
@@ -131,17 +148,69 @@ QByteArray Logger::cutText(const QString& text)
     return bytes;
 }
 
-bool Logger::openFile(const QString& path)
+int Logger::openLogFolder(const QString& folder, QString* reason)
 {
-    // Private from the moment it exists, and never through a planted link.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0)
-        return false;
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = errno == ELOOP || errno == ENOTDIR ? QStringLiteral("the folder is a link or not a folder")
+                                                     : systemReason();
+        return -1;
+    }
     struct stat info
     {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !LocalUser::trusts(info.st_uid) || (info.st_mode & 022) != 0) {
+        *reason = QStringLiteral("the folder belongs to someone else or others may write to it");
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int Logger::openLogFile(int folder, const QByteArray& name, QString* reason)
+{
+    // Private from the moment it exists, and never through a planted link.
+    constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::openat(folder, name.constData(), flags | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0)
+        return fd;
+    if (errno != EEXIST) {
+        *reason = systemReason();
+        return -1;
+    }
+    // One of ours from this start time (a restart within the second, a reopened file) goes on;
+    // a file planted for us or a second name of someone else's file does not.
+    fd = ::openat(folder, name.constData(), flags);
+    if (fd < 0) {
+        *reason = errno == ELOOP ? QStringLiteral("the file is a link") : systemReason();
+        return -1;
+    }
+    struct stat info
+    {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !LocalUser::trusts(info.st_uid) ||
+        info.st_nlink != 1) {
+        *reason = QStringLiteral("the file is not ours alone");
+        ::close(fd);
+        return -1;
+    }
+    if ((info.st_mode & 077) != 0)
+        ::fchmod(fd, 0600);
+    return fd;
+}
+
+bool Logger::openFile(const QString& path)
+{
+    const QFileInfo where(path);
+    QString reason;
+    if (mFolder < 0)
+        mFolder = openLogFolder(where.path(), &reason);
+    const QByteArray name = QFile::encodeName(where.fileName());
+    const int fd = mFolder < 0 ? -1 : openLogFile(mFolder, name, &reason);
+    if (fd < 0) {
+        // Once, and the run goes on without a file.
+        qCWarning(lcLogger).noquote() << QStringLiteral("Not logging to %1: %2.").arg(path, reason);
+        closeFile();
+        mPath.clear();
         return false;
     }
     auto file = std::make_unique<QFile>();
@@ -151,24 +220,33 @@ bool Logger::openFile(const QString& path)
     }
     mFile = std::move(file);
     mOpenPath = path;
+    mFileName = name;
     return true;
+}
+
+void Logger::closeFile()
+{
+    mFile.reset();
+    if (mFolder >= 0)
+        ::close(mFolder);
+    mFolder = -1;
 }
 
 void Logger::rotate()
 {
     mFile.reset();
-    const QByteArray base = QFile::encodeName(mOpenPath);
+    const QByteArray base = mFileName;
     const auto numbered = [&base](int n) {
         return base + '.' + QByteArray::number(n);
     };
     if (mKeptOldFiles == 0) {
-        ::unlink(base.constData());
+        ::unlinkat(mFolder, base.constData(), 0);
         return;
     }
-    ::unlink(numbered(mKeptOldFiles).constData());
+    ::unlinkat(mFolder, numbered(mKeptOldFiles).constData(), 0);
     for (int n = mKeptOldFiles - 1; n >= 1; --n)
-        ::rename(numbered(n).constData(), numbered(n + 1).constData());
-    ::rename(base.constData(), numbered(1).constData());
+        ::renameat(mFolder, numbered(n).constData(), mFolder, numbered(n + 1).constData());
+    ::renameat(mFolder, base.constData(), mFolder, numbered(1).constData());
 }
 
 void Logger::write(int levelBit, const char* prefix, const QString& text)
@@ -212,7 +290,7 @@ QStringList Logger::readErrorLines()
 void Logger::close()
 {
     QMutexLocker locker(&mLock);
-    mFile.reset();
+    closeFile();
 }
 
 } // namespace HalvexCommon

@@ -63,9 +63,17 @@ public:
     static constexpr char warningPrefix[] = "Warning,  ";
     static constexpr char infoPrefix[] = "Info,     ";
 
+    // The folder of a log file: a real folder (never a link) of a trusted owner that no one else
+    // may write. An open descriptor, or -1 with the reason.
+    static int openLogFolder(const QString& folder, QString* reason);
+    // A new file in it, or an existing one of a trusted owner with a single name. An open
+    // descriptor, or -1 with the reason.
+    static int openLogFile(int folder, const QByteArray& name, QString* reason);
+
 private:
     void write(int levelBit, const char* prefix, const QString& text);
     bool openFile(const QString& path);
+    void closeFile();
     void rotate();
 
     TempFileList* mList;
@@ -74,6 +82,8 @@ private:
     QString mPath;
     QString mOpenPath;
     std::unique_ptr<QFile> mFile;
+    int mFolder = -1;
+    QByteArray mFileName;
     bool mEnabled = true;
     qint64 mMaxFileSize = defaultMaxFileSize;
     int mKeptOldFiles = defaultKeptOldFiles;

@@ -1,4 +1,5 @@
 #include "CommandLineOptions.h"
+#include "LocalUser.h"
 #include "LogSetup.h"
 #include "Logger.h"
 #include "TempFileList.h"
@@ -13,8 +14,34 @@
 #include <QTime>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace HalvexCommon;
+
+namespace {
+// Another local user's id, for files planted as them (chown needs root).
+constexpr uid_t kStranger = 1001;
+
+QStringList gLoggerWarnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        gLoggerWarnings << message;
+}
+
+// This test acts as an ordinary user, also when CI runs it as root.
+struct OrdinaryUser
+{
+    OrdinaryUser() { LocalUser::setIdForTesting(::getuid() == 0 ? 1000 : ::getuid()); }
+    ~OrdinaryUser() { LocalUser::resetForTesting(); }
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -144,6 +171,113 @@ private Q_SLOTS:
                  LogSetup::LogFolderFailed);
         QVERIFY(logger.isEnabled());
         QCOMPARE(logger.logFilePath(), dir.filePath("HalvexError.log"));
+    }
+
+    // Where another user may write to the desktop, "veltolog" may be theirs: never followed,
+    // never narrowed, nothing written there; the run goes on with one warning.
+    void plantedLogFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addRow("link to another folder") << true;
+        QTest::addRow("another user's folder") << false;
+    }
+    void plantedLogFolderIsRefused()
+    {
+        QFETCH(bool, link);
+        if (!link && ::getuid() != 0)
+            QSKIP("planting another user's folder needs root");
+        const OrdinaryUser user;
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString planted = link ? elsewhere.path() : dir.filePath("Desktop/veltolog");
+        QVERIFY(QDir().mkpath(dir.filePath("Desktop")));
+        if (link) {
+            QVERIFY(QFile::link(elsewhere.path(), dir.filePath("Desktop/veltolog")));
+        } else {
+            QVERIFY(QDir().mkpath(planted));
+            QCOMPARE(::chown(QFile::encodeName(planted).constData(), kStranger, kStranger), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 0777), 0);
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        gLoggerWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        const LogSetup::Result result =
+            LogSetup::configure(logger, true, dir.filePath("Desktop"), QDateTime::currentDateTime());
+        logger.logInfo("Serial number and MAC address");
+        logger.close();
+        qInstallMessageHandler(previous);
+        QCOMPARE(result, LogSetup::LogFolderFailed);
+        QCOMPARE(gLoggerWarnings.size(), 1);
+        QVERIFY(gLoggerWarnings.first().contains(QStringLiteral("veltolog")));
+        QVERIFY(QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        struct stat info
+        {};
+        QCOMPARE(::stat(QFile::encodeName(planted).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0777));
+    }
+
+    // A file waiting at the coming log's name is not ours to append to.
+    void plantedLogFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("link") << QStringLiteral("link");
+        QTest::addRow("second name of another file") << QStringLiteral("hardlink");
+        QTest::addRow("another user's file") << QStringLiteral("foreign");
+    }
+    void plantedLogFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("foreign") && ::getuid() != 0)
+            QSKIP("planting another user's file needs root");
+        const OrdinaryUser user;
+        QTemporaryDir dir;
+        const QDateTime start(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QString folder = dir.filePath("Desktop/veltolog");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/2026-03-04T05-06-07";
+        const QString victim = dir.filePath("victim");
+        {
+            QFile file(kind == QLatin1String("foreign") ? path : victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("theirs\n");
+        }
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(victim, path));
+        else if (kind == QLatin1String("hardlink"))
+            QCOMPARE(::link(QFile::encodeName(victim).constData(), QFile::encodeName(path).constData()), 0);
+        else
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), kStranger, kStranger), 0);
+
+        TempFileList list(dir.filePath("list.txt"));
+        Logger logger(&list);
+        gLoggerWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        QCOMPARE(LogSetup::configure(logger, true, dir.filePath("Desktop"), start), LogSetup::StigLogFile);
+        logger.logInfo("Serial number and MAC address");
+        logger.logInfo("and another line");
+        logger.close();
+        qInstallMessageHandler(previous);
+        QCOMPARE(gLoggerWarnings.size(), 1);
+        QVERIFY(gLoggerWarnings.first().contains(QStringLiteral("2026-03-04T05-06-07")));
+        QCOMPARE(contentOf(kind == QLatin1String("foreign") ? path : victim), QByteArray("theirs\n"));
+    }
+
+    // Our own file of the same start time (a second run within the second) still takes the lines.
+    void ownLogFileOfTheSameSecondGoesOn()
+    {
+        const OrdinaryUser user;
+        QTemporaryDir dir;
+        const QDateTime start(QDate(2026, 3, 4), QTime(5, 6, 7));
+        for (int run = 0; run < 2; ++run) {
+            TempFileList list(dir.filePath("list.txt"));
+            Logger logger(&list);
+            QCOMPARE(LogSetup::configure(logger, true, dir.filePath("Desktop"), start),
+                     LogSetup::StigLogFile);
+            logger.logInfo(QStringLiteral("run %1").arg(run));
+        }
+        const QByteArray content = contentOf(dir.filePath("Desktop/veltolog/2026-03-04T05-06-07"));
+        QVERIFY(content.contains("run 0") && content.contains("run 1"));
     }
 };
 
