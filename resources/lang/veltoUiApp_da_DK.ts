@@ -431,6 +431,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>NETVÆRK</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Adgangskodefilen %1 er ikke kun din: den tilhører en anden bruger, eller andre kan læse den. Intet blev sendt. Gør den til din egen og privat (chmod 600 %1), og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>NETZWERK</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Die Passwortdatei %1 gehört nicht Ihnen allein: Sie gehört einem anderen Benutzer, oder andere dürfen sie lesen. Es wurde nichts gesendet. Machen Sie sie zu Ihrer eigenen, privaten Datei (chmod 600 %1) und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>SSID</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>The passphrase file %1 is not yours alone: it belongs to another user, or others may read it. Nothing was sent. Make it yours and private (chmod 600 %1), then try again.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

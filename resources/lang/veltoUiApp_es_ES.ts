@@ -431,6 +431,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>RED</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>El archivo de contraseña %1 no es solo suyo: pertenece a otro usuario u otros pueden leerlo. No se ha enviado nada. Hágalo suyo y privado (chmod 600 %1) y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

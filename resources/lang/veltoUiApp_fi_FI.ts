@@ -431,6 +431,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>VERKKO</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Salasanatiedosto %1 ei ole vain sinun: se kuuluu toiselle käyttäjälle, tai muut voivat lukea sen. Mitään ei lähetetty. Tee siitä omasi ja yksityinen (chmod 600 %1) ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

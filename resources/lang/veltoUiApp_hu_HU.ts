@@ -431,6 +431,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>HÁLÓZAT</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>A(z) %1 jelszófájl nem csak az Öné: egy másik felhasználóé, vagy mások is olvashatják. Semmi sem lett elküldve. Tegye a sajátjává és priváttá (chmod 600 %1), majd próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>RETE</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Il file della password %1 non è solo tuo: appartiene a un altro utente, oppure altri possono leggerlo. Non è stato inviato nulla. Rendilo tuo e privato (chmod 600 %1), poi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>ネットワーク</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>パスワードファイル %1 はあなた専用ではありません。別のユーザーの所有であるか、他のユーザーが読み取れます。何も送信されていません。自分の所有にして非公開にし (chmod 600 %1)、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>네트워크</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>비밀번호 파일 %1은(는) 본인만의 파일이 아닙니다. 다른 사용자의 소유이거나 다른 사람이 읽을 수 있습니다. 아무것도 보내지 않았습니다. 본인 소유의 비공개 파일로 만든 다음(chmod 600 %1) 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

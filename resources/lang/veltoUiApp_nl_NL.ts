@@ -431,6 +431,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>NETWERK</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Het wachtwoordbestand %1 is niet alleen van u: het is van een andere gebruiker, of anderen kunnen het lezen. Er is niets verzonden. Maak het van uzelf en privé (chmod 600 %1) en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

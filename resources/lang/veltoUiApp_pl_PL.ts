@@ -431,6 +431,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>SIEĆ</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Plik z hasłem %1 nie należy wyłącznie do Ciebie: jest własnością innego użytkownika lub inni mogą go czytać. Nic nie zostało wysłane. Ustaw siebie jako właściciela i ogranicz dostęp (chmod 600 %1), a następnie spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

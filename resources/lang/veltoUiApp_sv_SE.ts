@@ -431,6 +431,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>NÄTVERK</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>Lösenordsfilen %1 är inte bara din: den tillhör en annan användare, eller så kan andra läsa den. Ingenting skickades. Gör den till din egen och privat (chmod 600 %1) och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -431,6 +431,11 @@
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>เครือข่าย</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>ไฟล์รหัสผ่าน %1 ไม่ได้เป็นของคุณเพียงผู้เดียว: เป็นของผู้ใช้อื่น หรือผู้อื่นอ่านได้ ยังไม่ได้ส่งสิ่งใด โปรดทำให้เป็นของคุณและเป็นส่วนตัว (chmod 600 %1) แล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

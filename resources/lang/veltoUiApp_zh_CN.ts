@@ -431,6 +431,11 @@
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>网络</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>密码文件 %1 并非只属于您：它属于其他用户，或其他人可以读取它。未发送任何内容。请将其设为您自己的私有文件 (chmod 600 %1)，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

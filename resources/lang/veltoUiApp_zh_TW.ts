@@ -431,6 +431,11 @@
         <extracomment>A column name of the tab-separated text output of "tavrin-air-cli scan": one short word or term, in capitals where the language has them. The network's name (SSID); last, as it may hold blanks.</extracomment>
         <translation>網路</translation>
     </message>
+    <message>
+        <source>01140</source>
+        <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
+        <translation>密碼檔案 %1 並非只屬於您：它屬於其他使用者，或其他人可以讀取。未傳送任何內容。請將其設為您自己的私人檔案 (chmod 600 %1)，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -1,6 +1,7 @@
 #include "LoggerFactory.h"
 
 #include "Logger.h"
+#include "TempFileList.h"
 
 namespace HalvexCommon {
 
@@ -11,9 +12,30 @@ LoggerFactory& LoggerFactory::instance()
     return factory;
 }
 
+namespace {
+bool& noFiles()
+{
+    static bool none = false;
+    return none;
+}
+} // namespace
+
+void LoggerFactory::keepNoFiles()
+{
+    noFiles() = true;
+}
+
 ILogger* LoggerFactory::getLogger()
 {
-    static Logger logger;
+    // A list with no path: no default log file and nothing registered anywhere.
+    static TempFileList nowhere{QString()};
+    static Logger logger(noFiles() ? &nowhere : nullptr);
+    static const bool quiet = [] {
+        if (noFiles())
+            logger.disable();
+        return true;
+    }();
+    Q_UNUSED(quiet);
     return &logger;
 }
 

@@ -9,6 +9,9 @@ class LoggerFactory
 public:
     static LoggerFactory& instance();
     ILogger* getLogger();
+    // For a program that keeps no log file: called before the first getLogger(), the logger then
+    // writes nothing and leaves no file or temporary-files list behind.
+    static void keepNoFiles();
 
 private:
     LoggerFactory() = default;

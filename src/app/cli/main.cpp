@@ -5,7 +5,10 @@
 #include "CliSession.h"
 #include "ComputerNetworkLookup.h"
 #include "DumpGuard.h"
+#include "LoggerFactory.h"
 #include "NetworkManagerClient.h"
+#include "PassphraseFile.h"
+#include "SecretWipe.h"
 #include "TerminalCatalogue.h"
 #include "UnixSignalWatcher.h"
 #include "WifiCredentialRules.h"
@@ -18,8 +21,10 @@
 #include <cstdio>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -67,8 +72,9 @@ private:
 };
 
 // The whole file or input, less one line end; nothing else is trimmed, so
-// blanks and quotes at either end stay part of the secret.
-bool readSecret(const CliOptions& options, QString& secret)
+// blanks and quotes at either end stay part of the secret. A file others may read is refused
+// (refusal says why) before a byte of it is read.
+bool readSecret(const CliOptions& options, QString& secret, QString* refusal)
 {
     if (options.passphraseStdin && ::isatty(STDIN_FILENO) == 1) {
         // Typed at a terminal: one line, not shown.
@@ -91,7 +97,7 @@ bool readSecret(const CliOptions& options, QString& secret)
         if (line.endsWith('\r'))
             line.chop(1);
         secret = QString::fromUtf8(line);
-        line.fill('\0');
+        SecretWipe::wipe(line);
         return true;
     }
     QFile source;
@@ -104,13 +110,20 @@ bool readSecret(const CliOptions& options, QString& secret)
         return true;
     if (!opened)
         return false;
+    struct stat info
+    {};
+    if (!options.passphraseStdin && (::fstat(source.handle(), &info) != 0 ||
+                                     PassphraseFile::judge(info) != PassphraseFile::Verdict::Private)) {
+        *refusal = PassphraseFile::refusalText(options.passphraseFile);
+        return false;
+    }
     QByteArray bytes = source.readAll();
     if (bytes.endsWith('\n'))
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
     secret = QString::fromUtf8(bytes);
-    bytes.fill('\0');
+    SecretWipe::wipe(bytes);
     return true;
 }
 
@@ -124,6 +137,8 @@ int exitWith(CliExitCode code)
 int main(int argc, char* argv[])
 {
     DumpGuard::holdUndumpable();
+    // Nothing of a run stays in the runtime folder: no log file, no temporary-files list.
+    HalvexCommon::LoggerFactory::keepNoFiles();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-cli"));
     // The engine's own chatter is for developers (QT_LOGGING_RULES brings it back).
@@ -162,8 +177,7 @@ int main(int argc, char* argv[])
             options.ssidBytes = computerNetwork.ssid;
         }
         if (options.passphraseFromComputer) {
-            secret = lookup.passphrase;
-            lookup.passphrase.fill(QLatin1Char('\0'));
+            secret = std::exchange(lookup.passphrase, QString());
         }
         // Every value is judged before a speaker is touched.
         if (WifiCredentialRules::checkSsid(options.ssid) != WifiCredentialRules::Verdict::Accepted) {
@@ -175,11 +189,13 @@ int main(int argc, char* argv[])
             printError(CliMessages::invalidValue(badAddress));
             return exitWith(CliExitCode::InvalidInput);
         }
-        const QString secretOption = options.passphraseFromComputer ? QStringLiteral("--passphrase-from-computer")
+        const QString secretOption = options.passphraseFromComputer
+                                         ? QStringLiteral("--passphrase-from-computer")
                                      : options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
                                                                : QStringLiteral("--passphrase-file");
-        if (!readSecret(options, secret)) {
-            printError(CliMessages::invalidValue(secretOption));
+        QString refusal;
+        if (!readSecret(options, secret, &refusal)) {
+            printError(refusal.isEmpty() ? CliMessages::invalidValue(secretOption) : refusal);
             return exitWith(CliExitCode::InvalidInput);
         }
         if (!options.security.isEmpty() && WifiCredentialRules::checkKey(options.security, secret) !=
@@ -191,7 +207,8 @@ int main(int argc, char* argv[])
 
     UnixSignalWatcher signalWatcher;
     CliSession session(options, secret);
-    secret.fill(QLatin1Char('\0'));
+    // The session holds its own copy; this one is let go (and overwritten if it was the last).
+    SecretWipe::wipe(secret);
     session.setComputerNetwork(computerNetwork);
     bool divisorOk = false;
     const int divisor = qEnvironmentVariableIntValue("TAVRIN_CLI_TIMER_DIVISOR", &divisorOk);

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -393,6 +394,80 @@ private Q_SLOTS:
         QVERIFY(!setup.err.contains(canary));
         if (exitCode == 1)
             QVERIFY(setup.err.contains("--passphrase-stdin"));
+    }
+
+    // Like ssh with a private key: a file another user owns or others may read is refused
+    // before a speaker is touched.
+    void passphraseFileOthersMayReadIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("stranger");
+        QTest::addRow("0644") << 0644 << false;
+        QTest::addRow("0640") << 0640 << false;
+        QTest::addRow("0604") << 0604 << false;
+        QTest::addRow("another user's, 0600") << 0600 << true;
+    }
+    void passphraseFileOthersMayReadIsRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, stranger);
+        if (stranger && ::getuid() != 0)
+            QSKIP("planting another user's file needs root");
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-FILE-1", canary));
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("psk");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(canary + "\n");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        if (stranger)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 1001, 1001), 0);
+        const CliRun setup = CliProcess::run(
+            {"setup", "--ssid", "Tom & Jerry", "--passphrase-file", path, "--port", speaker.linkPath()});
+        QCOMPARE(setup.exitCode, 6);
+        QVERIFY(speaker.requests().isEmpty());
+        QVERIFY2(setup.err.contains("chmod 600"), setup.err.constData());
+        QVERIFY(setup.err.contains(QFile::encodeName(path)));
+        QVERIFY(!setup.err.contains(canary));
+    }
+
+    // A run of any command leaves nothing in the runtime or temporary folder.
+    void runtimeFolderStaysEmpty()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-TIDY-1", awkwardPassphrase));
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QTemporaryDir runtime;
+        QTemporaryDir temp;
+        QTemporaryFile secret;
+        QVERIFY(secret.open());
+        secret.write(awkwardPassphrase + "\n");
+        secret.flush();
+        const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path(),
+                                      QStringLiteral("TMPDIR=") + temp.path()};
+        const QList<QStringList> commands{
+            {"--version"},
+            {"list", "--port", speaker.linkPath()},
+            {"scan", "--json", "--port", speaker.linkPath()},
+            {"setup", "--ssid", "Tom & Jerry", "--passphrase-file", secret.fileName(), "--name", "Tidy",
+             "--port", speaker.linkPath()},
+            {"setup", "--ssid", "Nowhere", "--security", "wpa2", "--passphrase-stdin", "--port",
+             speaker.linkPath()},
+        };
+        for (const QStringList& command : commands) {
+            const CliRun run = CliProcess::run(command, "short\n", environment);
+            QVERIFY2(run.exitCode >= 0, qPrintable(command.join(u' ')));
+            for (const QTemporaryDir* folder : {&runtime, &temp}) {
+                const QStringList left =
+                    QDir(folder->path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+                QVERIFY2(left.isEmpty(), qPrintable(command.join(u' ') + QStringLiteral(": ") + left.join(u' ')));
+            }
+        }
     }
 
     void updateRunsToItsResult_data()
