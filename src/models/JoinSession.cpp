@@ -3,6 +3,7 @@
 #include "ConnectionStatusPoller.h"
 #include "DeviceNameController.h"
 #include "NetworkSetupScreenManager.h"
+#include "SecretWipe.h"
 #include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
@@ -134,6 +135,7 @@ void JoinSession::send(const WifiProfile& profile)
 void JoinSession::resetSending()
 {
     mProfileWaitsForName = false;
+    SecretWipe::wipe(mProfileToSend.key);
     mProfileToSend = WifiProfile();
     mNameController->resetController();
     mProfileController->resetController();
@@ -146,8 +148,8 @@ void JoinSession::sendProfileAfterName()
     if (!mProfileWaitsForName)
         return;
     mProfileWaitsForName = false;
-    const WifiProfile profile = mProfileToSend;
-    mProfileToSend.key.fill(QLatin1Char('x'));
+    WifiProfile profile = mProfileToSend;
+    SecretWipe::wipe(mProfileToSend.key);
     mProfileToSend = WifiProfile();
     mProfileController->addWifiProfile(profile);
 }

@@ -1,6 +1,7 @@
 #include "NetworkSetupScreenManager.h"
 
 #include "DeviceNameModel.h"
+#include "SecretWipe.h"
 #include "SsidListModel.h"
 #include "WifiProfileModel.h"
 
@@ -198,7 +199,7 @@ void NetworkSetupScreenManager::trySendWifiProfile()
     if (!mWifiProfileModel->isIdle())
         return;
     mWifiProfileModel->addWifiProfile(mProfile);
-    mProfile.key.fill(QLatin1Char('x'));
+    SecretWipe::wipe(mProfile.key);
     mProfile = WifiProfile();
     mSetState = WAITING_FOR_SET_WIFI_PROF_ACK;
     mWaitingToTellBramletToSendWifiProfile = false;

@@ -2,6 +2,7 @@
 
 #include "BramletProxy.h"
 #include "BramletResponseStatus.h"
+#include "SecretWipe.h"
 
 #include <QList>
 #include <QString>
@@ -65,6 +66,12 @@ public:
         bool secret = false;
 
         QString shownData() const { return secret ? QStringLiteral("******") : data; }
+        // The last copy of a secret to go overwrites it.
+        ~Request()
+        {
+            if (secret)
+                SecretWipe::wipe(data);
+        }
     };
 
     VeltoRequestQueue(Owner* owner, const VeltoRequestQueueOptions& options)

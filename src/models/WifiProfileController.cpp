@@ -1,6 +1,7 @@
 #include "WifiProfileController.h"
 
 #include "LoggerFactory.h"
+#include "SecretWipe.h"
 #include "WifiProfileModel.h"
 
 #include <QLoggingCategory>
@@ -64,7 +65,7 @@ void WifiProfileController::trySend()
         return;
     mWaitingToSend = false;
     mModel->addWifiProfile(mProfile);
-    mProfile.key.fill(QLatin1Char('x'));
+    SecretWipe::wipe(mProfile.key);
     mProfile = WifiProfile();
     if (!mModel->sendSettingsToBramlet()) {
         mFailSafeTimer.stop();

@@ -2,6 +2,7 @@
 
 #include "BramletProxy.h"
 #include "LoggerFactory.h"
+#include "SecretWipe.h"
 #include "WireProtocol.h"
 
 #include <QLoggingCategory>
@@ -219,10 +220,9 @@ bool WifiProfileModel::processBramletResponse(Queue::AskOperation answered, Bram
 
 void WifiProfileModel::wipeKey()
 {
-    // Overwritten in place when this is the last copy; a shared copy is
-    // detached first, so the other holder keeps its text.
-    mProfile.key.fill(QLatin1Char('x'));
-    mProfile.key.clear();
+    // Overwritten in place when this is the last copy; a shared copy is only let go, so the
+    // other holder keeps its text (and overwrites it when it lets go).
+    SecretWipe::wipe(mProfile.key);
 }
 
 int WifiProfileModel::askedWith(int sendResult)

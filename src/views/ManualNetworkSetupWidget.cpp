@@ -161,6 +161,9 @@ void ManualNetworkSetupWidget::stateEntered()
 void ManualNetworkSetupWidget::stateExited()
 {
     ScreenWidget::stateExited();
+    // The password stays only while its screen is shown.
+    mUi->MN_LineEdit_Password->clear();
+    mPreviousPassword.clear();
 }
 
 void ManualNetworkSetupWidget::activateWidget()

@@ -190,6 +190,14 @@ void NetworkSetupWidget::retranslate()
     }
 }
 
+void NetworkSetupWidget::stateExited()
+{
+    ScreenWidget::stateExited();
+    // The password stays only while its screen is shown.
+    mUi->NS_LineEdit_Password->clear();
+    mPreviousPassword.clear();
+}
+
 void NetworkSetupWidget::activateWidget()
 {
     if (!isActive()) {

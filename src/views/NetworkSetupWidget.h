@@ -58,6 +58,7 @@ public:
     bool isConnectEnabled() const;
 
 public Q_SLOTS:
+    void stateExited() override;
     void activateWidget() override;
     void deactivateWidget() override;
     void dataHasChanged();
