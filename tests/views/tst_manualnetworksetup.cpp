@@ -65,6 +65,18 @@ private Q_SLOTS:
         QVERIFY(!show->isChecked());
     }
 
+    void passwordGoesWhenTheScreenIsLeft()
+    {
+        auto* password = child<QLineEdit>("MN_LineEdit_Password");
+        nameArrives(QStringLiteral("Kitchen"));
+        QTest::keyClicks(child<QLineEdit>("MN_LineEdit_NetworkName"), "Hidden");
+        child<QComboBox>("MN_ComboBox_SecurityType")->setCurrentIndex(5);
+        QTest::keyClicks(password, "kept-while-here");
+        QCOMPARE(password->text(), QStringLiteral("kept-while-here"));
+        mScreen->stateExited();
+        QVERIFY(password->text().isEmpty());
+    }
+
     void connectFollowsTheCredentialRules_data()
     {
         QTest::addColumn<int>("security");

@@ -509,6 +509,16 @@ private Q_SLOTS:
         QVERIFY(!show->isChecked());
     }
 
+    // What the user typed stays while the screen is shown, and goes with it.
+    void passwordGoesWhenTheScreenIsLeft()
+    {
+        Screen screen;
+        screen.type(screen.password(), QStringLiteral("kept-while-here"));
+        QCOMPARE(screen.password()->text(), QStringLiteral("kept-while-here"));
+        screen.widget.stateExited();
+        QVERIFY(screen.password()->text().isEmpty());
+    }
+
     void secretsStayOutOfLogsAndToolTips()
     {
         const QString canary = QStringLiteral("Canary-7f3e-passphrase");
