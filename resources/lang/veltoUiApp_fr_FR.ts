@@ -434,7 +434,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>01140</source>
         <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
-        <translation>Le fichier de mot de passe %1 n’est pas à vous seul : il appartient à un autre utilisateur, ou d’autres peuvent le lire. Rien n’a été envoyé. Rendez-le vôtre et privé (chmod 600 %1), puis réessayez.</translation>
+        <translation>Le fichier de mot de passe %1 n’est pas à vous seul : il appartient à un autre utilisateur, ou d’autres peuvent le lire. Rien n’a été envoyé. Rendez-le vôtre et privé (chmod 600 %1), puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -434,7 +434,7 @@
     <message>
         <source>01140</source>
         <extracomment>tavrin-air-cli refuses a --passphrase-file that another user owns or may read, as ssh refuses such a private key. %1: the file's path.</extracomment>
-        <translation>パスワードファイル %1 はあなた専用ではありません。別のユーザーの所有であるか、他のユーザーが読み取れます。何も送信されていません。自分の所有にして非公開にし (chmod 600 %1)、もう一度お試しください。</translation>
+        <translation>パスワードファイル %1 はあなた専用ではありません。別のユーザーの所有であるか、他のユーザーが読み取れます。何も送信されていません。自分の所有にして非公開にし（chmod 600 %1）、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
