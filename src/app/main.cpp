@@ -5,6 +5,7 @@
 #include "LogSetup.h"
 #include "LoggerFactory.h"
 #include "PlatformFactories.h"
+#include "SecretMask.h"
 #include "SingleInstanceGuard.h"
 #include "SplashScreen.h"
 #include "StigMode.h"
@@ -51,6 +52,8 @@ bool answeredOnTerminal(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     DumpGuard::holdUndumpable();
+    // A speaker may say a passphrase back in any answer a diagnostic quotes.
+    SecretMask::maskDiagnostics();
     if (answeredOnTerminal(argc, argv))
         return 0;
     QApplication::setStyle(ApplicationStyle::create());

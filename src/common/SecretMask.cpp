@@ -4,6 +4,7 @@
 #include "TerminalText.h"
 
 #include <QMutex>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -66,7 +67,29 @@ QByteArray xmlEscapedSecret(const QByteArray& value, bool quotesToo)
     return out;
 }
 
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void maskedMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString shown = SecretMask::masked(message);
+    if (QtMessageHandler previous = previousHandler())
+        previous(type, context, shown);
+}
+
 } // namespace
+
+void SecretMask::maskDiagnostics()
+{
+    static const bool installed = [] {
+        previousHandler() = qInstallMessageHandler(maskedMessage);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QStringList SecretMask::formsOf(const QByteArray& value)
 {

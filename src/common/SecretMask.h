@@ -16,6 +16,9 @@ public:
     static QString masked(const QString& line);
     // Wipes what was remembered.
     static void forgetAll();
+    // Every diagnostic of the process (qDebug, qWarning, ...) passes masked() on its way to the
+    // handler installed before.
+    static void maskDiagnostics();
 
     // The forms of value a line may show, longest first.
     static QStringList formsOf(const QByteArray& value);

@@ -303,11 +303,13 @@ QString SpcBase::printable(const QByteArray& bytes)
 
 QString SpcBase::maskSecrets(const QString& printableText)
 {
-    QString text = printableText;
+    // By value first, so an answer that repeats the secret keeps the rest of its line; the
+    // method names then catch a secret this run has not sent.
+    QString text = SecretMask::masked(printableText);
     text.replace(passphrasePattern(),
                  QStringLiteral("<methodCall><name>SetPassphrase</name><val>******</val></methodCall>"));
     text.replace(keyPattern(),
                  QStringLiteral("<methodCall><name>SetKey</name><val>******</val></methodCall>"));
     text.replace(unclosedSecretPattern(), QStringLiteral("\\1******"));
-    return SecretMask::masked(text);
+    return text;
 }

@@ -11,6 +11,7 @@
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
+#include "SecretMask.h"
 #include "StigMode.h"
 #include "TypeText.h"
 #include "UsbSerialMonitor.h"
@@ -31,6 +32,7 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -304,6 +306,12 @@ private Q_SLOTS:
     void echoingSpeakerLeavesNoSecretBehind()
     {
         QFETCH(QString, echo);
+        // Every diagnostic, as the program masks them.
+        static QStringList diagnostics;
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { diagnostics << message; });
+        SecretMask::maskDiagnostics();
         QTemporaryDir desktop;
         QVERIFY(desktop.isValid());
         StigMode::setOn(true);
@@ -375,6 +383,13 @@ private Q_SLOTS:
         }
         // The log file and the saved messages both held the traffic.
         QCOMPARE(logged, 2);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        // The raw echo does not read as markup: the diagnostics quote that answer.
+        if (echo == QLatin1String("raw"))
+            QVERIFY(diagnostics.join(u'\n').contains(QStringLiteral("SetPassphrase")));
+        for (const QString& line : std::as_const(diagnostics))
+            QVERIFY2(!holdsSecret(line), qPrintable(line));
         StigMode::setOn(false);
         logger.disable();
     }

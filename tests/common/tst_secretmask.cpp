@@ -58,6 +58,20 @@ private Q_SLOTS:
                  QStringLiteral("****** ******"));
     }
 
+    void diagnosticsAreMasked()
+    {
+        static QStringList seen;
+        seen.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { seen << message; });
+        SecretMask::maskDiagnostics();
+        SecretMask::remember("hunter22");
+        qWarning("MSG: <val>hunter22</val>");
+        qDebug("%s", "hunter22");
+        qInstallMessageHandler(previous);
+        QCOMPARE(seen, (QStringList{"MSG: <val>******</val>", "******"}));
+    }
+
     // A copy shared with another holder is let go, not overwritten under the holder's feet.
     void wipeLeavesASharedCopyAlone()
     {

@@ -8,6 +8,7 @@
 #include "LoggerFactory.h"
 #include "NetworkManagerClient.h"
 #include "PassphraseFile.h"
+#include "SecretMask.h"
 #include "SecretWipe.h"
 #include "TerminalCatalogue.h"
 #include "UnixSignalWatcher.h"
@@ -139,6 +140,8 @@ int main(int argc, char* argv[])
     DumpGuard::holdUndumpable();
     // Nothing of a run stays in the runtime folder: no log file, no temporary-files list.
     HalvexCommon::LoggerFactory::keepNoFiles();
+    // A speaker may say a passphrase back in any answer a diagnostic quotes.
+    SecretMask::maskDiagnostics();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrin-air-cli"));
     // The engine's own chatter is for developers (QT_LOGGING_RULES brings it back).
