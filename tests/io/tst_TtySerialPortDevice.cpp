@@ -385,15 +385,6 @@ void TestTtySerialPortDevice::plantedLockNamesNeitherBlockNorDecide_data()
 void TestTtySerialPortDevice::plantedLockNamesNeitherBlockNorDecide()
 {
     QFETCH(Planted, planted);
-    // Outside /tmp, which the child covers.
-    QTemporaryDir elsewhere(QDir::currentPath() + QStringLiteral("/victim-XXXXXX"));
-    QVERIFY(elsewhere.isValid());
-    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
-    QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
-    const QString link = elsewhere.filePath(QStringLiteral("tavrin-air"));
-    QVERIFY(QFile::link(mPort, link));
-    const QStringList names = oldLockNames(mPort) + oldLockNames(link);
-
     enum
     {
         Fine = 0,
@@ -402,6 +393,7 @@ void TestTtySerialPortDevice::plantedLockNamesNeitherBlockNorDecide()
         DidNotOpen = 5,
         SecondOpened = 6,
         FolderChanged = 7,
+        Followed = 8,
     };
     const int result = inChild([&]() -> int {
         if (!privateMounts())
@@ -418,6 +410,14 @@ void TestTtySerialPortDevice::plantedLockNamesNeitherBlockNorDecide()
                 return NoNamespace;
             folders << folder;
         }
+        // In the child's own /tmp: a file of the user's that a planted link aims at, and the link
+        // to the port as for the virtual speaker (so both kinds of old name are planted).
+        const QString own = QStringLiteral("/tmp/own");
+        const QString victim = own + QStringLiteral("/victim");
+        const QString link = own + QStringLiteral("/tavrin-air");
+        if (!QDir().mkpath(own) || !QFile(victim).open(QIODevice::WriteOnly) || !QFile::link(mPort, link))
+            return NotPlanted;
+        const QStringList names = oldLockNames(mPort) + oldLockNames(link);
         for (const QString& folder : std::as_const(folders)) {
             for (const QString& name : names) {
                 const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + name);
@@ -456,13 +456,14 @@ void TestTtySerialPortDevice::plantedLockNamesNeitherBlockNorDecide()
             return FolderChanged;
         if (planted == Planted::Nothing && !before.isEmpty())
             return FolderChanged;
+        if (QFileInfo(victim).size() != 0 || QFileInfo(victim).isSymLink())
+            return Followed;
         return Fine;
     });
     if (result == NoNamespace)
         QSKIP("no private mount namespace here");
     QVERIFY2(result != -1, "opening the port hung on a planted file");
     QCOMPARE(result, int(Fine));
-    QCOMPARE(QFileInfo(victim).size(), 0);
 }
 
 void TestTtySerialPortDevice::readsAndWritesWithoutBlocking()
