@@ -171,6 +171,29 @@ void LinuxPortAccessDiagnoserTest::aTakenTerminalIsInUse()
         // Asking did not free or take the port.
         TtySerialPortDevice second(port);
         QVERIFY(!second.open());
+        if (::geteuid() == 0) {
+            // An ordinary user, for whom the exclusive open itself says "busy"; the lock is named.
+            const QByteArray native = QFile::encodeName(port);
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+                TtySerialPortDevice theirs(port);
+                if (theirs.open())
+                    ::_exit(1);
+                const IPortAccessDiagnoser::Cause cause =
+                    HalvexCommon::LinuxPortAccessDiagnoser().diagnose(port).cause;
+                ::_exit(cause == IPortAccessDiagnoser::Locked || cause == IPortAccessDiagnoser::InUse ? 0
+                                                                                                      : 2);
+            }
+            int status = -1;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QCOMPARE(::chown(native.constData(), 0, 0), 0);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
     }
     // Nor did it keep it.
     QCOMPARE(diagnoser.diagnose(port).cause, IPortAccessDiagnoser::Unknown);
