@@ -20,12 +20,12 @@ namespace {
 
 constexpr qint64 ttyReadChunkBytes = 4096;
 
-QString errorText(int error)
+QString ttyErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-void retireNotifier(QSocketNotifier*& notifier)
+void retireTtyNotifier(QSocketNotifier*& notifier)
 {
     if (!notifier)
         return;
@@ -79,7 +79,7 @@ bool TtySerialPortDevice::open()
         const int error = errno;
         qCWarning(lcSerialPort).noquote()
             << "Cannot open" << mPortName << ":"
-            << (error == EBUSY ? QStringLiteral("another program holds it") : errorText(error));
+            << (error == EBUSY ? QStringLiteral("another program holds it") : ttyErrorText(error));
         return false;
     }
     if (const QString refusal = PortOwnership::descriptorRefusal(mDescriptor); !refusal.isEmpty()) {
@@ -126,12 +126,13 @@ bool TtySerialPortDevice::takeLine()
         const int error = errno;
         qCWarning(lcSerialPort).noquote()
             << "Cannot open" << mPortName << ":"
-            << (error == EWOULDBLOCK ? QStringLiteral("another program holds its lock") : errorText(error));
+            << (error == EWOULDBLOCK ? QStringLiteral("another program holds its lock")
+                                     : ttyErrorText(error));
         return false;
     }
     if (::ioctl(mDescriptor, TIOCEXCL) != 0) {
         qCWarning(lcSerialPort).noquote()
-            << "Cannot take" << mPortName << "for this program alone:" << errorText(errno);
+            << "Cannot take" << mPortName << "for this program alone:" << ttyErrorText(errno);
         return false;
     }
     return true;
@@ -152,13 +153,13 @@ void TtySerialPortDevice::setLine()
         ::cfsetispeed(&settings, B115200);
         ::cfsetospeed(&settings, B115200);
         if (::tcsetattr(mDescriptor, TCSANOW, &settings) != 0)
-            qCInfo(lcSerialPort) << mPortName << "refused the line settings:" << errorText(errno);
+            qCInfo(lcSerialPort) << mPortName << "refused the line settings:" << ttyErrorText(errno);
     } else {
-        qCInfo(lcSerialPort) << mPortName << "has no line settings:" << errorText(errno);
+        qCInfo(lcSerialPort) << mPortName << "has no line settings:" << ttyErrorText(errno);
     }
     const int dtr = TIOCM_DTR;
     if (::ioctl(mDescriptor, TIOCMBIS, &dtr) != 0)
-        qCInfo(lcSerialPort) << mPortName << "refused DTR:" << errorText(errno);
+        qCInfo(lcSerialPort) << mPortName << "refused DTR:" << ttyErrorText(errno);
 }
 
 bool TtySerialPortDevice::isOpen() const
@@ -170,8 +171,8 @@ void TtySerialPortDevice::close()
 {
     if (mDescriptor < 0)
         return;
-    retireNotifier(mReadNotifier);
-    retireNotifier(mWriteNotifier);
+    retireTtyNotifier(mReadNotifier);
+    retireTtyNotifier(mWriteNotifier);
     // The goodbye may still be waiting for the line; one more try, without waiting.
     if (!mOutgoing.isEmpty()) {
         const ssize_t written = ::write(mDescriptor, mOutgoing.constData(), size_t(mOutgoing.size()));
@@ -222,7 +223,7 @@ qint64 TtySerialPortDevice::write(const char* data, qint64 size)
         if (written < 0) {
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 // The link is inside its own send: the loss is announced once that is over.
-                loseLater(errorText(errno));
+                loseLater(ttyErrorText(errno));
                 return -1;
             }
             written = 0;
@@ -261,7 +262,7 @@ void TtySerialPortDevice::readLine()
             continue;
         } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
             // A pseudo-terminal whose other end closed says EIO; a pulled USB adapter EIO or ENODEV.
-            lost = errorText(errno);
+            lost = ttyErrorText(errno);
         }
         break;
     }
@@ -287,7 +288,7 @@ void TtySerialPortDevice::writePending()
     while (written < 0 && errno == EINTR);
     if (written < 0) {
         if (errno != EAGAIN && errno != EWOULDBLOCK)
-            lose(errorText(errno));
+            lose(ttyErrorText(errno));
         return;
     }
     mOutgoing.remove(0, written);
