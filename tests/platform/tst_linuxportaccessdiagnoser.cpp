@@ -37,6 +37,7 @@ public:
         DanglingLink,
         NoAccess,
         FlockedByOther,
+        FlockedByOtherUser,
         HeldOpenByUs,
         HeldOpenByOther,
         ForeignLink,
@@ -83,6 +84,9 @@ void LinuxPortAccessDiagnoserTest::namesTheCause_data()
     QTest::addRow("locked by another program")
         << Situation::FlockedByOther << path("port") << int(IPortAccessDiagnoser::Locked)
         << QStringList{path("port"), QStringLiteral("\"python3\"")};
+    QTest::addRow("locked by another user's program, whose name is not repeated")
+        << Situation::FlockedByOtherUser << path("port") << int(IPortAccessDiagnoser::Locked)
+        << QStringList{path("port"), QStringLiteral("the process with PID")};
     QTest::addRow("held open by another process")
         << Situation::HeldOpenByOther << path("port") << int(IPortAccessDiagnoser::InUse)
         << QStringList{path("port"), QStringLiteral("\"sleep\"")};
@@ -125,6 +129,27 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
         mentions << QStringLiteral("PID %1").arg(holder.processId());
     }
 
+    QStringList unnamedHolders;
+    if (situation == Situation::FlockedByOtherUser) {
+        if (::geteuid() != 0)
+            QSKIP("running a program as another user needs root");
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("no system python3");
+        // It gets the port as its standard input: it could not reach the test's folder.
+        holder.setStandardInputFile(port);
+        holder.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/python3"),
+                      QStringLiteral("-c"),
+                      QStringLiteral("import fcntl, time\n"
+                                     "fcntl.flock(0, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+                                     "print('held', flush=True)\n"
+                                     "time.sleep(60)\n")});
+        QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+        mentions << QStringLiteral("PID %1").arg(holder.processId());
+        unnamedHolders << QStringLiteral("PID %1").arg(holder.processId());
+    }
+
     const bool permitted = situation != Situation::NoAccess;
     HalvexCommon::LinuxPortAccessDiagnoser diagnoser([&](const QString&) { return permitted; });
     QElapsedTimer clock;
@@ -136,6 +161,10 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
     QCOMPARE(int(diagnosis.cause), cause);
     for (const QString& mention : mentions)
         QVERIFY2(diagnosis.text.contains(mention), qPrintable(diagnosis.text));
+    if (situation == Situation::FlockedByOtherUser) {
+        QVERIFY2(!diagnosis.text.contains(QStringLiteral("python")), qPrintable(diagnosis.text));
+        QCOMPARE(diagnosis.holders, unnamedHolders);
+    }
 }
 
 void LinuxPortAccessDiagnoserTest::realPermissionCheck()

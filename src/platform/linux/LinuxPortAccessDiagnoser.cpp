@@ -1,6 +1,7 @@
 #include "LinuxPortAccessDiagnoser.h"
 
 #include "LinuxCsrDeviceInfo.h"
+#include "LocalUser.h"
 #include "PortOwnership.h"
 
 #include <QDir>
@@ -157,11 +158,13 @@ QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findLockers(co
         if (!majorOk || !minorOk || !inodeOk || devMajor != major(status.st_dev) ||
             devMinor != minor(status.st_dev) || inode != qulonglong(status.st_ino))
             continue;
-        // The locker may have ended and left the lock to a child: that one is not named.
-        const QString name = processName(pid);
-        if (!name.isEmpty() &&
-            std::none_of(lockers.cbegin(), lockers.cend(), [pid](const Holder& h) { return h.pid == pid; }))
-            lockers.append({pid, name});
+        // The locker may have ended and left the lock to a child, whose PID the list does not give.
+        struct stat process
+        {};
+        if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0)
+            continue;
+        if (std::none_of(lockers.cbegin(), lockers.cend(), [pid](const Holder& h) { return h.pid == pid; }))
+            lockers.append({pid, processName(pid)});
     }
     return lockers;
 }
@@ -197,6 +200,13 @@ QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(co
 
 QString LinuxPortAccessDiagnoser::processName(qint64 pid)
 {
+    // Another user chooses what their program is called: only this user's and root's names are
+    // repeated, so the user is never sent to close the wrong program.
+    struct stat process
+    {};
+    if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0 ||
+        !LocalUser::trusts(process.st_uid))
+        return {};
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
         return {};
