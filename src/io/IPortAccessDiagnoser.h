@@ -16,9 +16,10 @@ public:
         Unknown,
         Gone,     // the device node is not there (any more)
         NoAccess, // no read/write permission on the device node
-        Locked,   // a lock file names another process
+        Locked,   // another process holds the port's lock (flock)
         InUse,    // another process has the device open
-        BadLock,  // something that is not a lock file sits under the port's lock name
+        BadLock,  // something that is not a lock file sits under the port's lock name (lock folders
+                  // are not consulted on Linux: anyone can write there)
         Foreign,  // a link on the way or the node belongs to another user
         // For speakers whose port never appeared:
         NoSerialDriver, // no driver took on the speaker's serial function

@@ -21,7 +21,7 @@ bool isTrusted(uid_t owner)
 
 QString PortOwnership::refusal(const QString& portName)
 {
-    // As QSerialPort reads it: a bare name is a node under /dev.
+    // As the port is opened: a bare name is a node under /dev.
     const bool isPath = portName.startsWith(QLatin1Char('/')) || portName.startsWith(QLatin1String("./")) ||
                         portName.startsWith(QLatin1String("../"));
     const QString portPath = isPath ? portName : QStringLiteral("/dev/") + portName;

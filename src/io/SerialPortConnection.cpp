@@ -1,6 +1,6 @@
 #include "SerialPortConnection.h"
 
-#include "QtSerialPortDevice.h"
+#include "TtySerialPortDevice.h"
 #include "SpcEntry.h"
 #include "SpcNoPower.h"
 #include "SpcNoResponse.h"
@@ -15,7 +15,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 SerialPortConnection::SerialPortConnection(const QString& portName, QObject* parent)
-    : SerialPortConnection(std::make_unique<QtSerialPortDevice>(portName), parent)
+    : SerialPortConnection(std::make_unique<TtySerialPortDevice>(portName), parent)
 {}
 
 SerialPortConnection::SerialPortConnection(std::unique_ptr<ISerialPortDevice> device, QObject* parent)

@@ -1011,9 +1011,7 @@ private Q_SLOTS:
         QCOMPARE(::grantpt(master), 0);
         QCOMPARE(::unlockpt(master), 0);
         const QString port = QString::fromLocal8Bit(::ptsname(master));
-        QTemporaryDir locks;
-        QVERIFY(locks.isValid());
-        HalvexCommon::LinuxPortAccessDiagnoser diagnoser({locks.path()}, [](const QString& path) {
+        HalvexCommon::LinuxPortAccessDiagnoser diagnoser([](const QString& path) {
             struct stat status
             {};
             return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 const QByteArray getModeRequest = "<methodCall><name>GetMode</name></methodCall>";
 const QByteArray setupAnswer = "<methodResp><name>GetMode</name><val>velto</val><ret>ok</ret></methodResp>";
@@ -229,6 +232,50 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(states.size(), 0);
         QCOMPARE(link.connection->sendBytes("x"), 1);
+    }
+
+    // The real device on a pseudo-terminal, the test at the speaker's end: the same link, and the
+    // far end going away is the same single unplug path.
+    void realPortOverAPseudoTerminal()
+    {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(master >= 0);
+        QCOMPARE(::grantpt(master), 0);
+        QCOMPARE(::unlockpt(master), 0);
+        QCOMPARE(::fcntl(master, F_SETFL, O_NONBLOCK), 0);
+        const QString port = QString::fromLocal8Bit(::ptsname(master));
+        QSharedPointer<SerialPortConnection> connection(new SerialPortConnection(port));
+        QSharedPointer<BramletProxy> proxy(new BramletProxy(0));
+        proxy->setConnection(connection);
+        QVERIFY(connection->openPort());
+        {
+            // A second link on the same port is refused.
+            SerialPortConnection second(port);
+            QVERIFY(!second.openPort());
+        }
+
+        QByteArray heard;
+        const auto hear = [&] {
+            char chunk[512];
+            for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;)
+                heard.append(chunk, n);
+            return heard;
+        };
+        QTRY_VERIFY(hear().contains(getModeRequest + "\r"));
+        const QByteArray answer = setupAnswer + "\r\n";
+        QCOMPARE(::write(master, answer.constData(), size_t(answer.size())), answer.size());
+        QTRY_COMPARE(connection->currentConnectionState(), BramletConnection::StateVelto);
+        heard.clear();
+        QCOMPARE(connection->sendBytes("<methodCall><name>Bye</name></methodCall>"), 0);
+        QTRY_COMPARE(hear(), QByteArray("<methodCall><name>Bye</name></methodCall>\r"));
+
+        QSignalSpy gone(connection.data(), &BramletConnection::portGone);
+        ::close(master);
+        QTRY_COMPARE(gone.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(gone.size(), 1);
+        QVERIFY(!connection->isOpen());
+        QCOMPARE(connection->sendBytes("x"), 1);
     }
 
     void secretsAreMaskedInLogAndView_data()

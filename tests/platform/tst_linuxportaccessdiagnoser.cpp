@@ -1,6 +1,5 @@
 #include "LinuxPortAccessDiagnoser.h"
-#include "QtSerialPortDevice.h"
-#include "SerialPortLockFile.h"
+#include "TtySerialPortDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,46 +9,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
-
-// Frees a reader stuck in a blocking open of the FIFO once the test has waited long enough, so a
-// hang shows as a failed test rather than a test that never ends.
-class FifoRescuer
-{
-public:
-    explicit FifoRescuer(const QString& fifo)
-        : mThread([this, path = QFile::encodeName(fifo)] {
-            for (int tick = 0; !mDone; ++tick) {
-                if (tick >= 50) {
-                    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                    if (fd >= 0)
-                        ::close(fd);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        })
-    {}
-    ~FifoRescuer()
-    {
-        mDone = true;
-        mThread.join();
-    }
-
-private:
-    std::atomic<bool> mDone{false};
-    std::thread mThread;
-};
-
+// Takes the port's flock and holds it, in one process (flock(1) leaves its lock to its command).
+const QString flockHolder = QStringLiteral("import fcntl, sys, time\n"
+                                           "f = open(sys.argv[1], 'rb')\n"
+                                           "fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+                                           "print('held', flush=True)\n"
+                                           "time.sleep(60)\n");
 } // namespace
 
 class LinuxPortAccessDiagnoserTest : public QObject
@@ -62,12 +36,10 @@ public:
         Missing,
         DanglingLink,
         NoAccess,
-        LockedByUs,
-        StaleLock,
+        FlockedByOther,
+        FlockedByOtherUser,
         HeldOpenByUs,
         HeldOpenByOther,
-        LockIsFifo,
-        LockIsLink,
         ForeignLink,
         Free
     };
@@ -78,12 +50,12 @@ private Q_SLOTS:
     void namesTheCause_data();
     void namesTheCause();
     void realPermissionCheck();
+    void aTakenTerminalIsInUse();
     void plantedFileInTheRealLockFolder_data();
     void plantedFileInTheRealLockFolder();
 
 private:
     QString path(const char* name) const { return mFolder.filePath(QString::fromLatin1(name)); }
-    static QString thisProcess();
 
     QTemporaryDir mFolder;
 };
@@ -95,15 +67,8 @@ void LinuxPortAccessDiagnoserTest::initTestCase()
     QVERIFY(QFile::link(path("gone"), path("dangling")));
 }
 
-QString LinuxPortAccessDiagnoserTest::thisProcess()
-{
-    QFile comm(QStringLiteral("/proc/self/comm"));
-    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
-}
-
 void LinuxPortAccessDiagnoserTest::namesTheCause_data()
 {
-    const QString pid = QString::number(QCoreApplication::applicationPid());
     QTest::addColumn<Situation>("situation");
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("cause");
@@ -116,24 +81,18 @@ void LinuxPortAccessDiagnoserTest::namesTheCause_data()
     QTest::addRow("no permission names the group")
         << Situation::NoAccess << path("port") << int(IPortAccessDiagnoser::NoAccess)
         << QStringList{path("port"), QFileInfo(path("port")).group()};
-    QTest::addRow("lock file of a live process")
-        << Situation::LockedByUs << path("port") << int(IPortAccessDiagnoser::Locked)
-        << QStringList{path("port"), pid, thisProcess(), QStringLiteral("LCK..port")};
-    QTest::addRow("lock file of an ended process is stale")
-        << Situation::StaleLock << path("port") << int(IPortAccessDiagnoser::Unknown)
-        << QStringList{path("port")};
+    QTest::addRow("locked by another program")
+        << Situation::FlockedByOther << path("port") << int(IPortAccessDiagnoser::Locked)
+        << QStringList{path("port"), QStringLiteral("\"python3\"")};
+    QTest::addRow("locked by another user's program, whose name is not repeated")
+        << Situation::FlockedByOtherUser << path("port") << int(IPortAccessDiagnoser::Locked)
+        << QStringList{path("port"), QStringLiteral("the process with PID")};
     QTest::addRow("held open by another process")
         << Situation::HeldOpenByOther << path("port") << int(IPortAccessDiagnoser::InUse)
         << QStringList{path("port"), QStringLiteral("\"sleep\"")};
     QTest::addRow("held open only by the wizard itself")
         << Situation::HeldOpenByUs << path("port") << int(IPortAccessDiagnoser::Unknown)
         << QStringList{path("port")};
-    QTest::addRow("FIFO under the lock name")
-        << Situation::LockIsFifo << path("port") << int(IPortAccessDiagnoser::BadLock)
-        << QStringList{path("port"), QStringLiteral("not a lock file"), QStringLiteral("LCK..port")};
-    QTest::addRow("link under the lock name")
-        << Situation::LockIsLink << path("port") << int(IPortAccessDiagnoser::BadLock)
-        << QStringList{path("port"), QStringLiteral("not a lock file"), QStringLiteral("LCK..port")};
     QTest::addRow("link of another user")
         << Situation::ForeignLink << path("foreign") << int(IPortAccessDiagnoser::Foreign)
         << QStringList{path("foreign"), QStringLiteral("user id 65534")};
@@ -148,37 +107,12 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
     QFETCH(int, cause);
     QFETCH(QStringList, mentions);
 
-    QTemporaryDir locks;
-    QVERIFY(locks.isValid());
     if (situation == Situation::ForeignLink) {
         if (::geteuid() != 0)
             QSKIP("giving a file to another user needs root");
         QFile::remove(port);
         QVERIFY(QFile::link(path("port"), port));
         QCOMPARE(::lchown(QFile::encodeName(port).constData(), 65534, 65534), 0);
-    }
-    if (situation == Situation::LockedByUs || situation == Situation::StaleLock) {
-        // Far above any pid_max, so no process has it.
-        const qint64 pid =
-            situation == Situation::LockedByUs ? QCoreApplication::applicationPid() : 0x7FFFFFF0;
-        QFile lock(locks.filePath(QStringLiteral("LCK..port")));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(pid).rightJustified(10) + '\n');
-    }
-    const QString lockName = locks.filePath(QStringLiteral("LCK..port"));
-    std::unique_ptr<FifoRescuer> rescuer;
-    if (situation == Situation::LockIsFifo) {
-        QCOMPARE(::mkfifo(QFile::encodeName(lockName).constData(), 0666), 0);
-        rescuer = std::make_unique<FifoRescuer>(lockName);
-    }
-    QTemporaryDir elsewhere;
-    if (situation == Situation::LockIsLink) {
-        // A lock naming a live process, reached only through the link.
-        QFile target(elsewhere.filePath(QStringLiteral("lock")));
-        QVERIFY(target.open(QIODevice::WriteOnly));
-        target.write("1\n");
-        target.close();
-        QVERIFY(QFile::link(target.fileName(), lockName));
     }
     QFile held(port);
     if (situation == Situation::HeldOpenByUs)
@@ -189,19 +123,48 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
         holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(holder.waitForStarted());
     }
+    if (situation == Situation::FlockedByOther) {
+        holder.start(QStringLiteral("python3"), {QStringLiteral("-c"), flockHolder, port});
+        QVERIFY(holder.waitForReadyRead(10000));
+        mentions << QStringLiteral("PID %1").arg(holder.processId());
+    }
+
+    QStringList unnamedHolders;
+    if (situation == Situation::FlockedByOtherUser) {
+        if (::geteuid() != 0)
+            QSKIP("running a program as another user needs root");
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+            QSKIP("no system python3");
+        // It gets the port as its standard input: it could not reach the test's folder.
+        holder.setStandardInputFile(port);
+        holder.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/python3"),
+                      QStringLiteral("-c"),
+                      QStringLiteral("import fcntl, time\n"
+                                     "fcntl.flock(0, fcntl.LOCK_EX | fcntl.LOCK_NB)\n"
+                                     "print('held', flush=True)\n"
+                                     "time.sleep(60)\n")});
+        QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+        mentions << QStringLiteral("PID %1").arg(holder.processId());
+        unnamedHolders << QStringLiteral("PID %1").arg(holder.processId());
+    }
 
     const bool permitted = situation != Situation::NoAccess;
-    HalvexCommon::LinuxPortAccessDiagnoser diagnoser({locks.path()},
-                                                     [&](const QString&) { return permitted; });
+    HalvexCommon::LinuxPortAccessDiagnoser diagnoser([&](const QString&) { return permitted; });
     QElapsedTimer clock;
     clock.start();
     const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(port);
-    QVERIFY2(clock.elapsed() < 4000, "the diagnosis waited on a planted file");
+    QVERIFY(clock.elapsed() < 4000);
     holder.kill();
     holder.waitForFinished();
     QCOMPARE(int(diagnosis.cause), cause);
     for (const QString& mention : mentions)
         QVERIFY2(diagnosis.text.contains(mention), qPrintable(diagnosis.text));
+    if (situation == Situation::FlockedByOtherUser) {
+        QVERIFY2(!diagnosis.text.contains(QStringLiteral("python")), qPrintable(diagnosis.text));
+        QCOMPARE(diagnosis.holders, unnamedHolders);
+    }
 }
 
 void LinuxPortAccessDiagnoserTest::realPermissionCheck()
@@ -216,18 +179,72 @@ void LinuxPortAccessDiagnoserTest::realPermissionCheck()
     QCOMPARE(diagnosis.cause, IPortAccessDiagnoser::NoAccess);
 }
 
-void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder_data()
+void LinuxPortAccessDiagnoserTest::aTakenTerminalIsInUse()
 {
-    QTest::addColumn<bool>("fifo");
-    QTest::addRow("FIFO") << true;
-    QTest::addRow("link") << false;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0);
+    QCOMPARE(::grantpt(master), 0);
+    QCOMPARE(::unlockpt(master), 0);
+    const QString port = QString::fromLocal8Bit(::ptsname(master));
+    HalvexCommon::LinuxPortAccessDiagnoser diagnoser;
+    QCOMPARE(diagnoser.diagnose(port).cause, IPortAccessDiagnoser::Unknown);
+    {
+        // Taken by a program whose files this user cannot see (played by the wizard itself, which
+        // is never named): in use, by nobody named.
+        TtySerialPortDevice device(port);
+        QVERIFY(device.open());
+        const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(port);
+        QCOMPARE(diagnosis.cause, IPortAccessDiagnoser::InUse);
+        QVERIFY2(diagnosis.text.contains(QStringLiteral("an unknown process")), qPrintable(diagnosis.text));
+        QCOMPARE(diagnosis.holders, QStringList());
+        // Asking did not free or take the port.
+        TtySerialPortDevice second(port);
+        QVERIFY(!second.open());
+        if (::geteuid() == 0) {
+            // An ordinary user, for whom the exclusive open itself says "busy"; the lock is named.
+            const QByteArray native = QFile::encodeName(port);
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+                TtySerialPortDevice theirs(port);
+                if (theirs.open())
+                    ::_exit(1);
+                const IPortAccessDiagnoser::Cause cause =
+                    HalvexCommon::LinuxPortAccessDiagnoser().diagnose(port).cause;
+                ::_exit(cause == IPortAccessDiagnoser::Locked || cause == IPortAccessDiagnoser::InUse ? 0
+                                                                                                      : 2);
+            }
+            int status = -1;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QCOMPARE(::chown(native.constData(), 0, 0), 0);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+    }
+    // Nor did it keep it.
+    QCOMPARE(diagnoser.diagnose(port).cause, IPortAccessDiagnoser::Unknown);
+    TtySerialPortDevice again(port);
+    QVERIFY(again.open());
+    again.close();
+    ::close(master);
 }
 
-// Qt's own lock folder, made private to a child process by a mount namespace: what another user
-// plants there must neither freeze QSerialPort::open nor be followed.
+void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addRow("FIFO") << 0;
+    QTest::addRow("link") << 1;
+    QTest::addRow("lock naming a live process") << 2;
+}
+
+// Qt's own lock folders, made private to a child process by a mount namespace: what another user
+// plants there under the port's old lock names is never opened, followed or believed.
 void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder()
 {
-    QFETCH(bool, fifo);
+    QFETCH(int, kind);
     if (::geteuid() != 0)
         QSKIP("a private mount namespace needs root");
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -242,8 +259,8 @@ void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder()
     // Exit codes of the child.
     enum
     {
-        Refused = 0,
-        Opened = 1,
+        Fine = 0,
+        NotOpened = 1,
         WrongCause = 2,
         NoNamespace = 3
     };
@@ -256,17 +273,36 @@ void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder()
             if (::mount("tmpfs", folder, "tmpfs", 0, "mode=1777") != 0)
                 ::_exit(NoNamespace);
         }
-        const QString lock = SerialPortLockFile::path(port);
-        const QByteArray native = QFile::encodeName(lock);
-        if (!lock.startsWith(QLatin1String("/var/lock/")) ||
-            (fifo ? ::mkfifo(native.constData(), 0666)
-                  : ::symlink(QFile::encodeName(victim).constData(), native.constData())) != 0)
-            ::_exit(NoNamespace);
-        QtSerialPortDevice device(port);
-        if (device.open())
-            ::_exit(Opened);
+        const QString base = QFileInfo(port).fileName();
+        for (const QString& folder : {QStringLiteral("/run/lock"), QStringLiteral("/var/lock")}) {
+            for (const QString& name : {QStringLiteral("LCK..pts_") + base, QStringLiteral("LCK..") + base}) {
+                const QByteArray native = QFile::encodeName(folder + QLatin1Char('/') + name);
+                if (QFileInfo::exists(QFile::decodeName(native)))
+                    continue;
+                bool planted = false;
+                if (kind == 0) {
+                    planted = ::mkfifo(native.constData(), 0666) == 0;
+                } else if (kind == 1) {
+                    planted = ::symlink(QFile::encodeName(victim).constData(), native.constData()) == 0;
+                } else {
+                    QFile lock(QFile::decodeName(native));
+                    planted = lock.open(QIODevice::WriteOnly) && lock.write("         1\n") > 0;
+                }
+                if (!planted)
+                    ::_exit(NoNamespace);
+            }
+        }
+        {
+            TtySerialPortDevice device(port);
+            if (!device.open())
+                ::_exit(NotOpened);
+        }
         HalvexCommon::LinuxPortAccessDiagnoser diagnoser;
-        ::_exit(diagnoser.diagnose(port).cause == IPortAccessDiagnoser::BadLock ? Refused : WrongCause);
+        const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(port);
+        ::_exit(diagnosis.cause == IPortAccessDiagnoser::Unknown &&
+                        !diagnosis.text.contains(QLatin1String("LCK"))
+                    ? Fine
+                    : WrongCause);
     }
     int status = 0;
     QElapsedTimer clock;
@@ -283,7 +319,7 @@ void LinuxPortAccessDiagnoserTest::plantedFileInTheRealLockFolder()
     QVERIFY(WIFEXITED(status));
     if (WEXITSTATUS(status) == NoNamespace)
         QSKIP("no private mount namespace here");
-    QCOMPARE(WEXITSTATUS(status), int(Refused));
+    QCOMPARE(WEXITSTATUS(status), int(Fine));
     QCOMPARE(QFileInfo(victim).size(), 0);
 }
 

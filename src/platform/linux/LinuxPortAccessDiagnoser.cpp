@@ -1,18 +1,22 @@
 #include "LinuxPortAccessDiagnoser.h"
 
 #include "LinuxCsrDeviceInfo.h"
+#include "LocalUser.h"
 #include "PortOwnership.h"
-#include "SerialPortLockFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <grp.h>
-#include <signal.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -23,11 +27,6 @@ namespace {
 bool mayReadAndWrite(const QString& path)
 {
     return ::euidaccess(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
-}
-
-bool isAlive(qint64 pid)
-{
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 QString groupName(gid_t gid)
@@ -43,15 +42,9 @@ QString groupName(gid_t gid)
 
 } // namespace
 
-LinuxPortAccessDiagnoser::LinuxPortAccessDiagnoser(const QStringList& lockFolders, AccessCheck accessCheck)
-    : mLockFolders(lockFolders)
-    , mAccessCheck(accessCheck ? std::move(accessCheck) : AccessCheck(mayReadAndWrite))
+LinuxPortAccessDiagnoser::LinuxPortAccessDiagnoser(AccessCheck accessCheck)
+    : mAccessCheck(accessCheck ? std::move(accessCheck) : AccessCheck(mayReadAndWrite))
 {}
-
-QStringList LinuxPortAccessDiagnoser::defaultLockFolders()
-{
-    return {QStringLiteral("/var/lock"), QStringLiteral("/run/lock")};
-}
 
 IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString& portName)
 {
@@ -69,29 +62,28 @@ IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString
     if (!mAccessCheck(path))
         return {NoAccess, noAccessText(path, portName)};
 
-    QString lockFile;
-    Holder holder;
-    if (const LockState lock = findLock(path, node, &lockFile, &holder); lock == NotALockFile) {
-        return {BadLock, tr("The serial port %1 is locked by a file that is not a lock file (%2).")
-                             .arg(portName, lockFile)};
-    } else if (lock == LockedByHolder) {
-        return {Locked,
-                tr("The serial port %1 is locked by %2 (lock file %3).")
-                    .arg(portName, describe(holder), lockFile),
-                {shortName(holder)}};
+    const auto names = [](const QList<Holder>& holders, QStringList* shortNames) {
+        QStringList described;
+        for (const Holder& holder : holders) {
+            described << describe(holder);
+            *shortNames << shortName(holder);
+        }
+        return described.join(QLatin1String(", "));
+    };
+    if (const QList<Holder> lockers = findLockers(node); !lockers.isEmpty()) {
+        QStringList shortNames;
+        const QString described = names(lockers, &shortNames);
+        return {Locked, tr("The serial port %1 is locked by %2.").arg(portName, described), shortNames};
     }
     // All of them: a pseudo-terminal's own maker may hold it too, beside the process in the way.
     if (const QList<Holder> openers = findOpeners(node); !openers.isEmpty()) {
-        QStringList names;
         QStringList shortNames;
-        for (const Holder& opener : openers) {
-            names << describe(opener);
-            shortNames << shortName(opener);
-        }
-        return {InUse,
-                tr("The serial port %1 is in use by %2.").arg(portName, names.join(QLatin1String(", "))),
-                shortNames};
+        const QString described = names(openers, &shortNames);
+        return {InUse, tr("The serial port %1 is in use by %2.").arg(portName, described), shortNames};
     }
+    // Held by a process whose files this user may not see: taken all the same, holder unnamed.
+    if (isTaken(path))
+        return {InUse, tr("The serial port %1 is in use by %2.").arg(portName, describe(Holder{}))};
 
     return {Unknown, tr("The serial port %1 could not be opened for an unknown reason.").arg(portName)};
 }
@@ -113,48 +105,68 @@ QString LinuxPortAccessDiagnoser::noAccessText(const QString& path, const QStrin
         .arg(portName, group, QString::number(status.st_mode & 07777, 8));
 }
 
-// Qt names the lock after the path without "/dev/" and with '/' made '_' ("LCK..pts_3"); other
-// programs use the node's base name ("LCK..ttyUSB0").
-QStringList LinuxPortAccessDiagnoser::lockFileNames(const QString& path, const QString& node)
+bool LinuxPortAccessDiagnoser::isTaken(const QString& path)
 {
-    QStringList names;
-    for (const QString& name : {path, node}) {
-        QString qtName = name.startsWith(QLatin1String("/dev/")) ? name.mid(5) : name;
-        qtName.replace(QLatin1Char('/'), QLatin1Char('_'));
-        names << QStringLiteral("LCK..") + qtName << QStringLiteral("LCK..") + QFileInfo(name).fileName();
+    int descriptor = -1;
+    do
+        descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return errno == EBUSY;
+    // Root gets past TIOCEXCL: the flag itself says the port is taken.
+    int exclusive = 0;
+    bool taken = ::ioctl(descriptor, TIOCGEXCL, &exclusive) == 0 && exclusive;
+    if (!taken) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::flock(descriptor, LOCK_UN);
+        else
+            taken = errno == EWOULDBLOCK;
     }
-    names.removeDuplicates();
-    return names;
+    ::close(descriptor);
+    return taken;
 }
 
-LinuxPortAccessDiagnoser::LockState LinuxPortAccessDiagnoser::findLock(const QString& path,
-                                                                       const QString& node, QString* lockFile,
-                                                                       Holder* holder) const
+// The kernel's own list: "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF", with
+// the device in hex; waiters are marked "->".
+QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findLockers(const QString& node)
 {
-    const QStringList names = lockFileNames(path, node);
-    for (const QString& folder : mLockFolders) {
-        for (const QString& name : names) {
-            const QString file = QDir(folder).filePath(name);
-            // Anyone may write the lock folders: a FIFO or link there is never opened.
-            if (!SerialPortLockFile::isSafe(file)) {
-                *lockFile = file;
-                return NotALockFile;
-            }
-            QByteArray contents;
-            if (!SerialPortLockFile::read(file, &contents))
-                continue;
-            // The first line holds the PID (ASCII, often padded with blanks).
-            bool ok = false;
-            const qint64 pid = contents.left(contents.indexOf('\n')).trimmed().toLongLong(&ok);
-            // A lock left by a process that ended is stale: the serial library takes it over.
-            if (ok && !isAlive(pid))
-                continue;
-            *lockFile = file;
-            *holder = {ok ? pid : 0, ok ? processName(pid) : QString()};
-            return LockedByHolder;
-        }
+    QList<Holder> lockers;
+    struct stat status
+    {};
+    if (::stat(QFile::encodeName(node).constData(), &status) != 0)
+        return lockers;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return lockers;
+    const qint64 self = QCoreApplication::applicationPid();
+    const QList<QByteArray> lines = locks.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+            continue;
+        const QList<QByteArray> file = fields.at(5).split(':');
+        bool pidOk = false;
+        bool majorOk = false;
+        bool minorOk = false;
+        bool inodeOk = false;
+        const qint64 pid = fields.at(4).toLongLong(&pidOk);
+        if (file.size() != 3 || !pidOk || pid <= 0 || pid == self)
+            continue;
+        const uint devMajor = file.at(0).toUInt(&majorOk, 16);
+        const uint devMinor = file.at(1).toUInt(&minorOk, 16);
+        const qulonglong inode = file.at(2).toULongLong(&inodeOk);
+        if (!majorOk || !minorOk || !inodeOk || devMajor != major(status.st_dev) ||
+            devMinor != minor(status.st_dev) || inode != qulonglong(status.st_ino))
+            continue;
+        // The locker may have ended and left the lock to a child, whose PID the list does not give.
+        struct stat process
+        {};
+        if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0)
+            continue;
+        if (std::none_of(lockers.cbegin(), lockers.cend(), [pid](const Holder& h) { return h.pid == pid; }))
+            lockers.append({pid, processName(pid)});
     }
-    return NoLock;
+    return lockers;
 }
 
 QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(const QString& node)
@@ -188,6 +200,13 @@ QList<LinuxPortAccessDiagnoser::Holder> LinuxPortAccessDiagnoser::findOpeners(co
 
 QString LinuxPortAccessDiagnoser::processName(qint64 pid)
 {
+    // Another user chooses what their program is called: only this user's and root's names are
+    // repeated, so the user is never sent to close the wrong program.
+    struct stat process
+    {};
+    if (::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &process) != 0 ||
+        !LocalUser::trusts(process.st_uid))
+        return {};
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly))
         return {};

@@ -12,7 +12,9 @@
 namespace HalvexCommon {
 
 // Tells apart the causes Linux gives for a serial port that will not open: the node is gone,
-// the user lacks permission, a lock file names a live process, or a process holds it open.
+// the user lacks permission, or another process holds it (its flock, its exclusive open, or just
+// open). Holders are named only from what the kernel reports (/proc/locks, /proc/<pid>/fd): a lock
+// file in the shared lock folders could be planted by any user and is never read.
 class LinuxPortAccessDiagnoser : public IPortAccessDiagnoser
 {
     Q_DECLARE_TR_FUNCTIONS(LinuxPortAccessDiagnoser)
@@ -22,8 +24,7 @@ public:
     // because root passes every permission check.
     using AccessCheck = std::function<bool(const QString& path)>;
 
-    explicit LinuxPortAccessDiagnoser(const QStringList& lockFolders = defaultLockFolders(),
-                                      AccessCheck accessCheck = {});
+    explicit LinuxPortAccessDiagnoser(AccessCheck accessCheck = {});
 
     Diagnosis diagnose(const QString& portName) override;
 
@@ -33,9 +34,6 @@ public:
     void setFailedInstallQuery(FailedInstallQuery query);
     QList<Diagnosis> diagnoseSpeakersWithoutPort() override;
 
-    // Where serial lock files ("LCK..<name>") are kept.
-    static QStringList defaultLockFolders();
-
 private:
     struct Holder
     {
@@ -43,22 +41,15 @@ private:
         QString name; // empty when unknown
     };
 
-    enum LockState
-    {
-        NoLock,
-        LockedByHolder,
-        NotALockFile
-    };
-
-    static QStringList lockFileNames(const QString& path, const QString& node);
-    LockState findLock(const QString& path, const QString& node, QString* lockFile, Holder* holder) const;
+    // Whether another opener has the port for itself (TIOCEXCL or flock), found by trying.
+    static bool isTaken(const QString& path);
+    static QList<Holder> findLockers(const QString& node);
     static QList<Holder> findOpeners(const QString& node);
     static QString processName(qint64 pid);
     static QString describe(const Holder& holder);
     static QString shortName(const Holder& holder);
     static QString noAccessText(const QString& path, const QString& portName);
 
-    QStringList mLockFolders;
     AccessCheck mAccessCheck;
     FailedInstallQuery mFailedInstallQuery;
 };
