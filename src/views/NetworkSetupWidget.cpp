@@ -75,8 +75,8 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
     mComputerHints = new ComputerNetworkHints(
-        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword, mUi->NS_Label_ComputerPassword,
-         mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
+        {mList, mUi->NS_Label_ComputerNetwork, mUi->NS_PushButton_ComputerPassword,
+         mUi->NS_Label_ComputerPassword, mUi->NS_LineEdit_Password, mUi->NS_CheckBox_Show},
         this);
     connect(mComputerHints, &ComputerNetworkHints::passwordFilled, this, [this] {
         mPreviousPassword = mUi->NS_LineEdit_Password->text();
@@ -133,8 +133,8 @@ void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
         ring << mFooterLinks.constLast();
     }
     ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password
-         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show
-         << mUi->NS_PushButton_1 << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
+         << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show << mUi->NS_PushButton_1
+         << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
     for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
         ring << mFooterLinks.at(i);
     }
@@ -286,7 +286,9 @@ void NetworkSetupWidget::refillList()
         const QIcon icon =
             mIconizer.getCombinedIcon(NetworkListIconizer::levelForStrength(point.quality),
                                       point.securityType != QLatin1String(Wire::Security::none));
-        mList->addItem(icon, OutsideText::label(elideSsid(point.ssid, metrics)), QVariant::fromValue(point));
+        // Control characters in a name are shown, not swallowed.
+        mList->addItem(icon, OutsideText::label(elideSsid(OutsideText::controlsVisible(point.ssid), metrics)),
+                       QVariant::fromValue(point));
         mList->setItemData(mList->count() - 1, OutsideText::toolTip(point.ssid), Qt::ToolTipRole);
         mList->setItemData(mList->count() - 1, OutsideText::accessible(point.ssid), Qt::AccessibleTextRole);
     }
@@ -379,9 +381,8 @@ bool NetworkSetupWidget::connectRule()
 
 void NetworkSetupWidget::setConnectEnabled(bool enabled)
 {
-    setWidgetSheet(
-        mUi->NS_Frame_PushButton_3,
-        StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
+    setWidgetSheet(mUi->NS_Frame_PushButton_3, StyleSheets::text(enabled ? StyleSheets::EnabledButtonFrame
+                                                                         : StyleSheets::DisabledButtonFrame));
     mUi->NS_PushButton_3->setEnabled(enabled);
     focusDecoration().refresh();
 }
