@@ -56,8 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   VeltoResponseDecoder::statusFieldsValid(response));
         }
         if (method.valueKind == VeltoValueKind::AccessPointList) {
-            for (const BramletAccessPointInfo& info : std::get<QList<BramletAccessPointInfo>>(decoded.value))
+            for (const BramletAccessPointInfo& info :
+                 std::get<QList<BramletAccessPointInfo>>(decoded.value)) {
                 check(!info.securityType.isEmpty());
+                // Separate bytes only where they are what the name was read from.
+                check(info.ssidBytes.isEmpty() || QString::fromUtf8(info.ssidBytes) == info.ssid);
+                check(info.ssidBytes != info.ssid.toUtf8() || info.ssidBytes.isEmpty());
+            }
         }
     }
 

@@ -26,7 +26,9 @@ public:
     };
 
     static constexpr qint64 readChunkBytes = 20;
-    static constexpr qsizetype maxInputBytes = 20000;
+    // A scan of a thousand networks with long, escaped names is about 200 KB; input this long
+    // without a line end is no answer, only garbage.
+    static constexpr qsizetype maxInputBytes = 512 * 1024;
 
     SpcBase(const Shared& shared, BramletConnection::BramletConnectionState state, QState* parent = nullptr);
 

@@ -22,4 +22,8 @@ QByteArray escapedArgument(const QByteArray& bytes);
 // so a name in another encoding survives.
 QByteArray unescaped(const QByteArray& bytes);
 
+// True for content an escaping writer could have produced: no "<", and every "&" starts
+// a reference unescaped() undoes.
+bool isEscapedText(const QByteArray& bytes);
+
 } // namespace VeltoMarkup

@@ -1,7 +1,6 @@
 #include "VeltoResponseDecoder.h"
 
 #include "TerminalText.h"
-#include "VeltoMarkup.h"
 #include "VeltoResponseMessage.h"
 #include "WireProtocol.h"
 
@@ -36,27 +35,6 @@ bool isOneOf(const std::optional<QString>& text, std::initializer_list<const cha
             return true;
     }
     return false;
-}
-
-// The content of every "<ssid>...</ssid>" in the received bytes, in order. The parser reads
-// the line as UTF-8; these keep what it turned into U+FFFD.
-QList<QByteArray> ssidContents(const QByteArray& received)
-{
-    const QByteArray open = QByteArray("<") + Wire::Tag::ssid + '>';
-    const QByteArray close = QByteArray("</") + Wire::Tag::ssid + '>';
-    QList<QByteArray> contents;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype start = received.indexOf(open, from);
-        if (start < 0)
-            break;
-        const qsizetype end = received.indexOf(close, start + open.size());
-        if (end < 0)
-            break;
-        contents.append(received.mid(start + open.size(), end - start - open.size()));
-        from = end + close.size();
-    }
-    return contents;
 }
 
 } // namespace
@@ -144,22 +122,17 @@ BramletUpdateProgress VeltoResponseDecoder::updateProgress(const VeltoResponseMe
 QList<BramletAccessPointInfo> VeltoResponseDecoder::accessPoints(const VeltoResponseMessage& response)
 {
     QList<BramletAccessPointInfo> list;
-    const QList<QByteArray> received = ssidContents(response.received());
+    const QList<QByteArray> received = response.contentBytes(QString::fromLatin1(Wire::Tag::ssid));
     qsizetype index = 0;
     QDomElement e = response.root().firstChildElement(L1(Wire::Tag::ssid));
     while (!e.isNull()) {
         BramletAccessPointInfo info;
         info.ssid = e.text();
-        // Kept only when they are what the parser read (so no name is paired with another
-        // entry's bytes) and differ from the text's own UTF-8. A line that needed repair
-        // had its names taken as raw text, one that parsed at once had its markup undone.
-        const QByteArray raw = received.value(index++);
-        for (const QByteArray& bytes : {VeltoMarkup::unescaped(raw), raw}) {
-            if (QString::fromUtf8(bytes) == info.ssid && bytes != info.ssid.toUtf8()) {
-                info.ssidBytes = bytes;
-                break;
-            }
-        }
+        // Kept only when they are what the text was read from (so no name is paired with
+        // another entry's bytes) and differ from the text's own UTF-8.
+        const QByteArray bytes = received.value(index++);
+        if (QString::fromUtf8(bytes) == info.ssid && bytes != info.ssid.toUtf8())
+            info.ssidBytes = bytes;
         bool securityFound = false;
         for (e = e.nextSiblingElement(); !e.isNull() && e.tagName() != L1(Wire::Tag::ssid);
              e = e.nextSiblingElement()) {

@@ -4,8 +4,6 @@
 #include "VeltoMarkup.h"
 #include "WireProtocol.h"
 
-#include <QRegularExpression>
-
 Q_LOGGING_CATEGORY(lcVeltoResponseMessage, "tavrin.io.responsemessage", QtWarningMsg)
 
 namespace {
@@ -15,30 +13,86 @@ QString printable(const QByteArray& bytes)
     return TerminalText::fromBytes(bytes);
 }
 
-// Opening tag, the shortest content, closing tag.
-QRegularExpression contentPattern(QLatin1StringView tag)
+// Characters the parser refuses even as references; a stand-in takes their place while parsing
+// and the element gets its real text back afterwards. A carriage return is among them, since
+// the parser would read it as a line feed.
+bool parserRefuses(char32_t ch)
 {
-    return QRegularExpression(QStringLiteral("<%1>(.*?)</%1>").arg(tag),
-                              QRegularExpression::DotMatchesEverythingOption);
+    return (ch < 0x20 && ch != u'\t' && ch != u'\n') || ch == 0xFFFE || ch == 0xFFFF;
 }
 
-QString escapeTagContents(const QString& text, QLatin1StringView tag, const QRegularExpression& pattern)
+QString parserSafe(const QString& text)
 {
-    QString result = text;
-    qsizetype from = 0;
-    for (;;) {
-        const QRegularExpressionMatch match = pattern.match(result, from);
-        if (!match.hasMatch())
-            break;
-        const QString content = VeltoMarkup::escaped(match.capturedView(1));
-        result.replace(match.capturedStart(1), match.capturedLength(1), content);
-        // Carry on behind the closing tag of the occurrence just escaped.
-        from = match.capturedStart(1) + content.size() + tag.size() + 3;
+    QString safe = text;
+    for (QChar& ch : safe) {
+        if (parserRefuses(ch.unicode()))
+            ch = QChar::ReplacementCharacter;
     }
-    return result;
+    return safe;
+}
+
+bool parsesQuietly(const QByteArray& bytes, QDomDocument* document)
+{
+    return document->setContent(bytes);
+}
+
+// The first "<ssid>" or "<val>" at or after `from`; its tag goes to `tag`.
+qsizetype nextField(const QByteArray& bytes, qsizetype from, QByteArray* tag)
+{
+    qsizetype best = -1;
+    for (const char* name : {Wire::Tag::ssid, Wire::Tag::val}) {
+        const QByteArray open = QByteArray("<") + name + '>';
+        const qsizetype at = bytes.indexOf(open, from);
+        if (at >= 0 && (best < 0 || at < best)) {
+            best = at;
+            *tag = name;
+        }
+    }
+    return best;
 }
 
 } // namespace
+
+VeltoResponseMessage::Repair VeltoResponseMessage::repairFields(const QByteArray& bytes)
+{
+    Repair repair;
+    repair.line.reserve(bytes.size() + bytes.size() / 8);
+    const auto copyFrame = [&repair](QByteArrayView part) {
+        // Bytes that are not UTF-8 outside the fields would stop the parser; the fields keep theirs.
+        if (part.isValidUtf8()) {
+            repair.line += part;
+        } else {
+            repair.line += QString::fromUtf8(part).toUtf8();
+            repair.changed = true;
+        }
+    };
+    qsizetype from = 0;
+    QByteArray tag;
+    for (qsizetype open = nextField(bytes, from, &tag); open >= 0; open = nextField(bytes, from, &tag)) {
+        const QByteArray close = "</" + tag + '>';
+        const qsizetype contentStart = open + tag.size() + 2;
+        const qsizetype end = bytes.indexOf(close, contentStart);
+        if (end < 0)
+            break;
+        copyFrame(QByteArrayView(bytes).sliced(from, contentStart - from));
+        const QByteArray content = bytes.mid(contentStart, end - contentStart);
+        // Each entry on its own: one written escaped keeps its markup meaning even when a
+        // neighbour came raw, and one that cannot be markup is taken as the bytes it is.
+        Field field;
+        field.tag = QString::fromLatin1(tag);
+        const bool escaped = VeltoMarkup::isEscapedText(content);
+        field.bytes = escaped ? VeltoMarkup::unescaped(content) : content;
+        field.text = QString::fromUtf8(field.bytes);
+        const QByteArray written = VeltoMarkup::escaped(parserSafe(field.text)).toUtf8();
+        repair.line += written;
+        repair.changed = repair.changed || written != content;
+        repair.fields.append(field);
+        repair.line += close;
+        from = end + close.size();
+    }
+    copyFrame(QByteArrayView(bytes).sliced(from));
+    return repair;
+}
 
 VeltoResponseMessage::VeltoResponseMessage(const QByteArray& bytes)
 {
@@ -48,13 +102,9 @@ VeltoResponseMessage::VeltoResponseMessage(const QByteArray& bytes)
 void VeltoResponseMessage::setFromBytes(const QByteArray& bytes)
 {
     clear();
-    mRaw = bytes;
     mReceived = bytes;
-    if (!parse(mRaw, false)) {
-        mRaw = repaired(mRaw);
-        if (!parse(mRaw, true))
-            return;
-    }
+    if (!load(bytes))
+        return;
     if (mDocument.documentElement().tagName() != QLatin1StringView(Wire::Tag::methodResp)) {
         qCWarning(lcVeltoResponseMessage).noquote()
             << "VeltoResponseMessage: Not a valid message response ( missing method response tag ).";
@@ -64,6 +114,110 @@ void VeltoResponseMessage::setFromBytes(const QByteArray& bytes)
     mValid = true;
 }
 
+bool VeltoResponseMessage::load(const QByteArray& bytes)
+{
+    const Repair repair = repairFields(bytes);
+    QDomDocument document;
+    if (parse(bytes, false, &document)) {
+        mRaw = bytes;
+        QDomDocument repairedDocument;
+        if (!repair.changed) {
+            adopt(document, repair.fields);
+        } else if (parsesQuietly(repair.line, &repairedDocument)) {
+            // It parsed, but some entry was read as markup ("<b>bold</b>" as "bold").
+            mRaw = repair.line;
+            adopt(repairedDocument, repair.fields);
+        } else {
+            mDocument = document;
+        }
+        return true;
+    }
+    mRaw = repair.line;
+    if (parse(repair.line, true, &document)) {
+        adopt(document, repair.fields);
+        return true;
+    }
+    const QByteArray rest = withoutUnreadableEntries(bytes);
+    if (rest.isEmpty())
+        return false;
+    const Repair second = repairFields(rest);
+    if (!parsesQuietly(second.line, &document))
+        return false;
+    mRaw = second.line;
+    adopt(document, second.fields);
+    return true;
+}
+
+void VeltoResponseMessage::adopt(QDomDocument document, const QList<Field>& fields)
+{
+    // In the repaired line every field is one element holding only text, so the elements come
+    // in the order of the fields; anything else and the parser's own text stays.
+    QList<QDomElement> elements;
+    const auto collect = [&elements](const QDomElement& parent, const auto& self) -> void {
+        for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1StringView(Wire::Tag::ssid) ||
+                e.tagName() == QLatin1StringView(Wire::Tag::val))
+                elements.append(e);
+            self(e, self);
+        }
+    };
+    const QDomElement root = document.documentElement();
+    collect(root, collect);
+    if (elements.size() == fields.size()) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            QDomElement e = elements[i];
+            if (e.tagName() != fields.at(i).tag || !e.firstChildElement().isNull())
+                continue;
+            if (e.text() != fields.at(i).text) {
+                while (e.hasChildNodes())
+                    e.removeChild(e.firstChild());
+                if (!fields.at(i).text.isEmpty())
+                    e.appendChild(document.createTextNode(fields.at(i).text));
+            }
+            if (e.parentNode() == root)
+                mContentBytes[fields.at(i).tag].append(fields.at(i).bytes);
+        }
+    }
+    mDocument = document;
+}
+
+QByteArray VeltoResponseMessage::withoutUnreadableEntries(const QByteArray& bytes)
+{
+    // Cut at each network: the head, the entries, and the tail from the return word on.
+    const QByteArray open = QByteArray("<") + Wire::Tag::ssid + '>';
+    QList<qsizetype> starts;
+    for (qsizetype at = bytes.indexOf(open); at >= 0; at = bytes.indexOf(open, at + open.size()))
+        starts.append(at);
+    if (starts.isEmpty())
+        return QByteArray();
+    const QByteArray retOpen = QByteArray("<") + Wire::Tag::ret + '>';
+    const QByteArray rootClose = QByteArray("</") + Wire::Tag::methodResp + '>';
+    qsizetype tail = bytes.lastIndexOf(retOpen);
+    if (tail < starts.last())
+        tail = bytes.lastIndexOf(rootClose);
+    if (tail < starts.last())
+        tail = bytes.size();
+    starts.append(tail);
+
+    const QByteArray head = bytes.left(starts.first());
+    const QByteArray end = bytes.mid(tail);
+    QDomDocument probe;
+    if (!parsesQuietly(repairFields(head + end).line, &probe))
+        return QByteArray();
+    QByteArray kept = head;
+    const QByteArray wrapOpen = QByteArray("<") + Wire::Tag::methodResp + '>';
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        const QByteArray entry = bytes.mid(starts.at(i), starts.at(i + 1) - starts.at(i));
+        if (parsesQuietly(wrapOpen + repairFields(entry).line + rootClose, &probe)) {
+            kept += entry;
+        } else {
+            qCDebug(lcVeltoResponseMessage).noquote()
+                << "VeltoResponseMessage: Dropped an entry that cannot be read: " + printable(entry);
+        }
+    }
+    return kept + end;
+}
+
 void VeltoResponseMessage::clear()
 {
     // A fresh document rather than QDomDocument::setContent() on the old
@@ -71,19 +225,17 @@ void VeltoResponseMessage::clear()
     mDocument = QDomDocument();
     mRaw.clear();
     mReceived.clear();
+    mContentBytes.clear();
     mValid = false;
 }
 
-bool VeltoResponseMessage::parse(const QByteArray& bytes, bool afterRepair)
+bool VeltoResponseMessage::parse(const QByteArray& bytes, bool afterRepair, QDomDocument* document)
 {
-    QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
-    if (document.setContent(bytes, &error, &line, &column)) {
-        mDocument = document;
+    if (document->setContent(bytes, &error, &line, &column))
         return true;
-    }
     if (afterRepair) {
         qCWarning(lcVeltoResponseMessage).noquote().nospace()
             << "VeltoResponseMessage: Parsing of ESCAPED XML byte stream failed at line: " << line
@@ -101,12 +253,12 @@ bool VeltoResponseMessage::parse(const QByteArray& bytes, bool afterRepair)
 
 QByteArray VeltoResponseMessage::repaired(const QByteArray& bytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    static const QRegularExpression ssidPattern = contentPattern(QLatin1StringView(Wire::Tag::ssid));
-    static const QRegularExpression valPattern = contentPattern(QLatin1StringView(Wire::Tag::val));
-    text = escapeTagContents(text, QLatin1StringView(Wire::Tag::ssid), ssidPattern);
-    text = escapeTagContents(text, QLatin1StringView(Wire::Tag::val), valPattern);
-    return text.toUtf8();
+    return repairFields(bytes).line;
+}
+
+QList<QByteArray> VeltoResponseMessage::contentBytes(const QString& tag) const
+{
+    return mValid ? mContentBytes.value(tag) : QList<QByteArray>();
 }
 
 QDomElement VeltoResponseMessage::root() const

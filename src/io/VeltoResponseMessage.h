@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -13,8 +15,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcVeltoResponseMessage)
 
 // One response line from the speaker, parsed. The firmware does not escape
 // network names or values, so a line that fails to parse gets one repair
-// attempt (escaping the content of every "ssid" and "val") before it is
-// given up as not valid.
+// attempt before it is given up as not valid: the content of every "ssid" and
+// "val" that is not already escaped text is escaped, each on its own, and
+// characters the parser refuses stand in for the parse only. When even that
+// fails, networks that cannot be read are dropped and the rest is kept.
 //
 // Copies are independent: setting a message from new bytes never changes a
 // copy taken earlier.
@@ -55,14 +59,40 @@ public:
     // for everything but Ok.
     BramletResponseStatus returnStatus(const QString& expectedName) const;
 
-    // The repair step on its own: escapes the content of every
-    // "<ssid>...</ssid>", then of every "<val>...</val>", shortest match first.
+    // The content of every "ssid" or "val" child of the root, in order, as the speaker
+    // meant it: markup undone where the entry was escaped, the bytes as they came where it
+    // was raw. Empty when the parse could not be matched to the line.
+    QList<QByteArray> contentBytes(const QString& tag) const;
+
+    // The repair step on its own: the content of every "<ssid>...</ssid>" and
+    // "<val>...</val>" (shortest match) that is not escaped text is escaped.
     static QByteArray repaired(const QByteArray& bytes);
 
 private:
-    bool parse(const QByteArray& bytes, bool afterRepair);
+    struct Field
+    {
+        QString tag;
+        QByteArray bytes;
+        QString text;
+    };
+    struct Repair
+    {
+        QByteArray line;
+        QList<Field> fields; // in the order of the line
+        bool changed = false;
+    };
+
+    static Repair repairFields(const QByteArray& bytes);
+    // The line without the networks that do not parse even on their own; empty when
+    // nothing around them parses either.
+    static QByteArray withoutUnreadableEntries(const QByteArray& bytes);
+    bool load(const QByteArray& bytes);
+    bool parse(const QByteArray& bytes, bool afterRepair, QDomDocument* document);
+    // Takes the parsed line and gives its fields their real text.
+    void adopt(QDomDocument document, const QList<Field>& fields);
 
     QDomDocument mDocument;
+    QHash<QString, QList<QByteArray>> mContentBytes;
     QByteArray mRaw;
     QByteArray mReceived;
     bool mValid = false;

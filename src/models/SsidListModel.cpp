@@ -2,6 +2,8 @@
 
 #include "BramletProxy.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 SsidListModel::SsidListModel(QObject* parent)
@@ -124,17 +126,22 @@ void SsidListModel::getSsidListResponse(BramletResponseStatus status,
 void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
 {
     ageList();
+    // By bytes: names that differ only in bytes that are not UTF-8 read the same as text.
+    QHash<QByteArray, qsizetype> held;
+    held.reserve(mEntries.size() + received.size());
+    for (qsizetype i = 0; i < mEntries.size(); ++i)
+        held.insert(mEntries.at(i).info.ssidWireBytes(), i);
     for (const BramletAccessPointInfo& info : received) {
         if (info.ssid == QLatin1String(ignoredSsid))
             continue;
-        const auto found = std::find_if(mEntries.begin(), mEntries.end(), [&info](const Entry& entry) {
-            // By bytes: names that differ only in bytes that are not UTF-8 read the same as text.
-            return entry.info.ssidWireBytes() == info.ssidWireBytes();
-        });
-        if (found != mEntries.end())
-            *found = Entry{info, freshAnswers};
-        else
+        const QByteArray name = info.ssidWireBytes();
+        const auto found = held.constFind(name);
+        if (found != held.constEnd()) {
+            mEntries[*found] = Entry{info, freshAnswers};
+        } else {
+            held.insert(name, mEntries.size());
             mEntries.append(Entry{info, freshAnswers});
+        }
     }
     sortList();
 }

@@ -295,7 +295,9 @@ void NetworkSetupWidget::refillList()
         const QIcon icon =
             mIconizer.getCombinedIcon(NetworkListIconizer::levelForStrength(point.quality),
                                       point.securityType != QLatin1String(Wire::Security::none));
-        mList->addItem(icon, OutsideText::label(elideSsid(point.ssid, metrics)), QVariant::fromValue(point));
+        // Control characters in a name are shown, not swallowed.
+        mList->addItem(icon, OutsideText::label(elideSsid(OutsideText::controlsVisible(point.ssid), metrics)),
+                       QVariant::fromValue(point));
         mList->setItemData(mList->count() - 1, OutsideText::toolTip(point.ssid), Qt::ToolTipRole);
         mList->setItemData(mList->count() - 1, OutsideText::accessible(point.ssid), Qt::AccessibleTextRole);
     }

@@ -140,6 +140,19 @@ void OutsideText::show(QLabel* label, const QString& text)
     label->setText(OutsideText::label(text));
 }
 
+QString OutsideText::controlsVisible(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control)
+            out += QStringLiteral("<U+%1>").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            out += ch;
+    }
+    return out;
+}
+
 QString OutsideText::visible(const QString& text)
 {
     QString out;

@@ -25,6 +25,9 @@ public:
     static QString html(const QString& text);
     // Invisible, control and direction-control characters as "<U+XXXX>"; the rest unchanged.
     static QString visible(const QString& text);
+    // Control characters only (C0, DEL, C1) as "<U+XXXX>": for a name in a list, where joiners
+    // and direction controls are kept in check by label() instead.
+    static QString controlsVisible(const QString& text);
 
     // True for a character one cannot see or that changes the order of its neighbours.
     static bool isInvisible(char32_t codePoint);

@@ -94,8 +94,21 @@ void VeltoMessagesWidget::addVeltoMessage(QString& veltoMessage)
         QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz ")) + SpcBase::maskSecrets(veltoMessage);
     mModel->insertRows(0, 1);
     mModel->setData(mModel->index(0), line);
-    if (mModel->rowCount() > kMaxLines) {
-        mModel->removeRows(kMaxLines, mModel->rowCount() - kMaxLines);
+    mCharacters += line.size();
+    keepWithinBounds();
+}
+
+void VeltoMessagesWidget::keepWithinBounds()
+{
+    int keep = mModel->rowCount();
+    qsizetype characters = mCharacters;
+    while (keep > 1 && (keep > kMaxLines || characters > kMaxCharacters)) {
+        --keep;
+        characters -= mModel->index(keep).data().toString().size();
+    }
+    if (keep < mModel->rowCount()) {
+        mModel->removeRows(keep, mModel->rowCount() - keep);
+        mCharacters = characters;
     }
 }
 

@@ -21,6 +21,9 @@ class VeltoMessagesWidget : public QDialog
 
 public:
     static constexpr int kMaxLines = 1000;
+    // Also at most this many characters in all: a scan of hundreds of networks is one line of
+    // tens of kilobytes a rescan, and a thousand of them would hold tens of megabytes.
+    static constexpr qsizetype kMaxCharacters = 2 * 1024 * 1024;
 
     explicit VeltoMessagesWidget(QWidget* parent = nullptr);
     ~VeltoMessagesWidget() override;
@@ -45,7 +48,10 @@ private Q_SLOTS:
 private:
     void ensureControls();
     void retranslate();
+    // Drops the oldest lines beyond kMaxLines or kMaxCharacters; the newest always stays.
+    void keepWithinBounds();
 
     std::unique_ptr<Ui::VeltoMessagesWidget> mUi;
     QStringListModel* mModel;
+    qsizetype mCharacters = 0;
 };

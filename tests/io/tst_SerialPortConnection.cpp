@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         LinkFixture link;
         QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
-        link.port->feed(QByteArray(20001, 'x'), false);
+        link.port->feed(QByteArray(SpcBase::maxInputBytes + 1, 'x'), false);
         link.port->feed(QByteArray(500, 'y'));
         // The flood went; what follows it is read as usual.
         link.port->feed("\r\n" + setupAnswer + "\r\n");
@@ -209,6 +209,26 @@ private Q_SLOTS:
         QCOMPARE(link.state(), BramletConnection::StateVelto);
         QCOMPARE(link.connection->sendBytes("<methodCall><name>Bye</name></methodCall>"), 0);
         QVERIFY(link.port->written().endsWith("<methodCall><name>Bye</name></methodCall>\r"));
+    }
+
+    void longAnswerReachesTheProxyWhole()
+    {
+        LinkFixture link;
+        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
+        link.port->feed(setupAnswer + "\r\n");
+        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
+        QSignalSpy lines(link.connection.data(), &BramletConnection::lineReceived);
+        // A thousand networks, as the speaker trickles them in.
+        QByteArray scan = "<methodResp><name>GetAPs</name>";
+        for (int i = 0; i < 1000; ++i)
+            scan += "<ssid>Neighbour " + QByteArray::number(i) + "</ssid><s>wpa2aes</s><q>50</q><c>6</c>";
+        scan += "<ret>ok</ret></methodResp>";
+        QVERIFY(scan.size() > 50000);
+        for (qsizetype at = 0; at < scan.size(); at += 4096)
+            link.port->feed(scan.mid(at, 4096));
+        link.port->feed("\r\n");
+        QTRY_COMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).at(0).toByteArray(), scan);
     }
 
     void sendingOutsideSetupModeFails()

@@ -16,6 +16,13 @@ private slots:
     void securityMerge();
     void accessPointListKeepsOrder();
     void namesKeepTheBytesTheyCameIn();
+    void oddByteBesideOrdinaryNetworks_data();
+    void oddByteBesideOrdinaryNetworks();
+    void escapingIsDecidedPerEntry_data();
+    void escapingIsDecidedPerEntry();
+    void unreadableEntryIsDroppedAlone_data();
+    void unreadableEntryIsDroppedAlone();
+    void thousandNetworksAreRead();
     void status_data();
     void status();
     void updateProgress_data();
@@ -40,6 +47,13 @@ VeltoDecodedResponse decode(const char* method, const VeltoResponseMessage& resp
     const VeltoMethod* entry = VeltoMethodTable::find(method);
     Q_ASSERT(entry);
     return VeltoResponseDecoder::decode(*entry, response, status);
+}
+
+// For replies that may or may not need the repair: its debug lines are not what is tested.
+void quietRepairs()
+{
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tavrin.*.debug=true\ntavrin.io.responsemessage.debug=false"));
 }
 
 const char missingSecurity[] = "VeltoResponseMessage: Missing Securty Type in message.";
@@ -167,11 +181,168 @@ void tst_VeltoResponseDecoder::namesKeepTheBytesTheyCameIn()
     QCOMPARE(list.at(0).ssidWireBytes(), QByteArray("Caf\xE9"));
     QCOMPARE(list.at(1).ssidWireBytes(), QByteArray("Caf\xE8"));
     QCOMPARE(list.at(2).ssidWireBytes(), QByteArray("Tom & J\xE9rry"));
-    // The line needed repair, so its names are the raw text the firmware wrote.
-    QCOMPARE(list.at(3).ssidWireBytes(), QByteArray("Caf\xC3\xA9 &amp;\xFF"));
+    // Escaped on its own, whatever its neighbours: the markup is undone, the odd byte kept.
+    QCOMPARE(list.at(3).ssidWireBytes(), QByteArray("Caf\xC3\xA9 &\xFF"));
     // A UTF-8 name keeps no separate bytes.
     QCOMPARE(list.at(4).ssid, QStringLiteral(u"Caf\u00E9"));
     QVERIFY(list.at(4).ssidBytes.isEmpty());
+}
+
+void tst_VeltoResponseDecoder::oddByteBesideOrdinaryNetworks_data()
+{
+    QTest::addColumn<QByteArray>("odd");
+
+    const auto row = [](const QByteArray& bytes, const char* what) {
+        QTest::addRow("%s %s", what, bytes.toHex(' ').constData()) << bytes;
+    };
+    for (int byte = 0x00; byte <= 0x1F; ++byte)
+        row(QByteArray(1, char(byte)), "C0");
+    row("\x7F", "DEL");
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        row(QByteArray(1, char(byte)), "C1 byte");
+        row(QString(QChar(byte)).toUtf8(), "C1 character");
+    }
+    row("\xFF", "byte");
+    row("\x1B[31m", "escape sequence");
+    row("\xEF\xBF\xBE", "U+FFFE");
+}
+
+// A name with a byte the parser refuses is shown and sent back as it came, and its neighbours
+// are listed with it.
+void tst_VeltoResponseDecoder::oddByteBesideOrdinaryNetworks()
+{
+    QFETCH(QByteArray, odd);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    quietRepairs();
+
+    const QByteArray name = "Odd" + odd + "Name";
+    const VeltoResponseMessage response = reply("GetAPs", "<ssid>Before</ssid><s>wpa2aes</s><q>70</q>"
+                                                          "<ssid>" +
+                                                              name +
+                                                              "</ssid><s>none</s><q>40</q><c>6</c>"
+                                                              "<ssid>After</ssid><s>wep</s><q>10</q>");
+    QVERIFY(response.isValid());
+    const auto list = std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", response).value);
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).ssid, QStringLiteral("Before"));
+    QCOMPARE(list.at(2).ssid, QStringLiteral("After"));
+    QCOMPARE(list.at(1).ssid, QString::fromUtf8(name));
+    QCOMPARE(list.at(1).ssidWireBytes(), name);
+    QCOMPARE(list.at(1).securityType, QStringLiteral("NONE"));
+    QCOMPARE(list.at(1).quality, 40);
+    QCOMPARE(list.at(1).c, QStringLiteral("6"));
+    QCOMPARE(list.at(0).ssidWireBytes(), QByteArray("Before"));
+    QVERIFY(list.at(0).ssidBytes.isEmpty());
+}
+
+void tst_VeltoResponseDecoder::escapingIsDecidedPerEntry_data()
+{
+    QTest::addColumn<QList<QByteArray>>("sent"); // the content of each "ssid"
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<QByteArray>>("bytes");
+
+    using B = QList<QByteArray>;
+    QTest::addRow("raw markup beside an escaped name")
+        << B{"<b>bold</b>", "Tom &amp; Jerry"} << QStringList{"<b>bold</b>", "Tom & Jerry"}
+        << B{"<b>bold</b>", "Tom & Jerry"};
+    QTest::addRow("raw markup alone parses at once but is still a name")
+        << B{"<b>bold</b>"} << QStringList{"<b>bold</b>"} << B{"<b>bold</b>"};
+    QTest::addRow("escaped name beside a raw less-than")
+        << B{"Tom &amp; Jerry", "a<b"} << QStringList{"Tom & Jerry", "a<b"} << B{"Tom & Jerry", "a<b"};
+    QTest::addRow("raw ampersand beside escaped brackets")
+        << B{"R&B", "&lt;guest&gt;"} << QStringList{"R&B", "<guest>"} << B{"R&B", "<guest>"};
+    QTest::addRow("a bare ampersand makes the whole name raw")
+        << B{"Fish & Chips &amp; more", "x&quot;y"} << QStringList{"Fish & Chips &amp; more", "x\"y"}
+        << B{"Fish & Chips &amp; more", "x\"y"};
+    QTest::addRow("unknown entity is raw")
+        << B{"AT&T;", "&apos;s"} << QStringList{"AT&T;", "'s"} << B{"AT&T;", "'s"};
+    QTest::addRow("character references")
+        << B{"Smile &#x263A;", "A&#1;B", "&#65;&#X42;"}
+        << QStringList{QStringLiteral(u"Smile \u263A"), QStringLiteral(u"A\u0001B"), "AB"}
+        << B{"Smile \xE2\x98\xBA",
+             "A\x01"
+             "B",
+             "AB"};
+    QTest::addRow("broken character reference is raw")
+        << B{"A&#;B", "A&#xZZ;B", "A&# 5;B"} << QStringList{"A&#;B", "A&#xZZ;B", "A&# 5;B"}
+        << B{"A&#;B", "A&#xZZ;B", "A&# 5;B"};
+    QTest::addRow("a raw name that looks like an element with a control byte")
+        << B{"<i>\x01</i>", "ok"} << QStringList{QStringLiteral(u"<i>\u0001</i>"), "ok"}
+        << B{"<i>\x01</i>", "ok"};
+}
+
+void tst_VeltoResponseDecoder::escapingIsDecidedPerEntry()
+{
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QByteArray>, bytes);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    quietRepairs();
+
+    QByteArray fields;
+    for (const QByteArray& content : sent)
+        fields += "<ssid>" + content + "</ssid><s>none</s>";
+    const auto list =
+        std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", reply("GetAPs", fields)).value);
+    QStringList gotNames;
+    QList<QByteArray> gotBytes;
+    for (const BramletAccessPointInfo& info : list) {
+        gotNames << info.ssid;
+        gotBytes << info.ssidWireBytes();
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotBytes, bytes);
+}
+
+void tst_VeltoResponseDecoder::unreadableEntryIsDroppedAlone_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+
+    QTest::addRow("control byte in c") << QByteArray("<ssid>Broken</ssid><s>none</s><c>6\x01</c>");
+    QTest::addRow("control byte in s") << QByteArray("<ssid>Broken</ssid><s>no\x02ne</s>");
+    QTest::addRow("ampersand in q") << QByteArray("<ssid>Broken</ssid><s>none</s><q>4&0</q>");
+    QTest::addRow("cut tag") << QByteArray("<ssid>Broken</ssid><s>none</s><q>40</q");
+    QTest::addRow("unclosed element") << QByteArray("<ssid>Broken</ssid><s>none<q>40</q>");
+}
+
+// One network the repair cannot read costs that network only.
+void tst_VeltoResponseDecoder::unreadableEntryIsDroppedAlone()
+{
+    QFETCH(QByteArray, entry);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing|Bad security")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^VeltoResponseMessage: Parsing of XML"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^VeltoResponseMessage: Parsing of ESCAPED XML"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^MSG: "));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("^VeltoResponseMessage: Dropped an entry that cannot be read: "
+                                            "<ssid>Broken</ssid>"));
+
+    const VeltoResponseMessage response =
+        reply("GetAPs", "<ssid>Tom & Jerry</ssid><s>wpa2aes</s><q>70</q>" + entry +
+                            "<ssid>After</ssid><s>wep</s><q>10</q>");
+    QVERIFY(response.isValid());
+    QVERIFY(response.isOk());
+    const auto list = std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", response).value);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).ssid, QStringLiteral("Tom & Jerry"));
+    QCOMPARE(list.at(0).quality, 70);
+    QCOMPARE(list.at(1).ssid, QStringLiteral("After"));
+}
+
+void tst_VeltoResponseDecoder::thousandNetworksAreRead()
+{
+    quietRepairs();
+    QByteArray fields;
+    for (int i = 0; i < 1000; ++i)
+        fields += "<ssid>Net & " + QByteArray::number(i) + "</ssid><s>wpa2aes</s><q>" +
+                  QByteArray::number(i % 100) + "</q><c>" + QByteArray::number(i % 13) + "</c>";
+    const QByteArray line = "<methodResp><name>GetAPs</name>" + fields + "<ret>ok</ret></methodResp>";
+    QVERIFY(line.size() > 50000);
+    const VeltoResponseMessage response(line);
+    const auto list = std::get<QList<BramletAccessPointInfo>>(decode("GetAPs", response).value);
+    QCOMPARE(list.size(), 1000);
+    QCOMPARE(list.at(999).ssid, QStringLiteral("Net & 999"));
+    QCOMPARE(list.at(999).quality, 99);
 }
 
 void tst_VeltoResponseDecoder::status_data()

@@ -149,9 +149,26 @@ void tst_VeltoResponseMessage::parseRepairClassify_data()
 
     const QByteArray twice("<methodResp><name>GetAPs</name><ssid>A&amp;B</ssid><val>x&y</val>"
                            "<ret>ok</ret></methodResp>");
-    QTest::addRow("escaped ssid beside a broken val escaped again")
+    QTest::addRow("escaped ssid beside a broken val keeps its meaning")
         << twice << "GetAPs" << true << "GetAPs" << S::Ok << "ssid"
-        << "A&amp;B" << QStringList{firstParseFailed, msg(twice)};
+        << "A&B" << QStringList{firstParseFailed, msg(twice)};
+
+    // Outside text is text, whether or not the line parses as it came.
+    const QByteArray markup("<methodResp><name>GetDevName</name><val><b>Kitchen</b></val><ret>ok</ret>"
+                            "</methodResp>");
+    QTest::addRow("val with markup is text") << markup << getDevName << true << getDevName << S::Ok << "val"
+                                             << "<b>Kitchen</b>" << QStringList();
+    const QByteArray control("<methodResp><name>GetSwVer</name><val>1.2\x1b[0m\x01\x00</val><ret>ok</ret>"
+                             "</methodResp>",
+                             79);
+    QTest::addRow("val with control bytes")
+        << control << "GetSwVer" << true << "GetSwVer" << S::Ok << "val"
+        << QStringLiteral(u"1.2\u001b[0m\u0001") + QChar(0) << QStringList{firstParseFailed};
+    const QByteArray proxy("<methodResp><name>GetProxy</name><val>proxy\x0b&amp;\x0c.example</val>"
+                           "<ret>ok</ret></methodResp>");
+    QTest::addRow("escaped val with control bytes")
+        << proxy << "GetProxy" << true << "GetProxy" << S::Ok << "val"
+        << QStringLiteral(u"proxy\u000b&\u000c.example") << QStringList{firstParseFailed};
 
     const QByteArray utf8("<methodResp><name>GetDevName</name><val>K\xc3\xbc"
                           "che \xe2\x99\xab</val><ret>ok</ret></methodResp>");

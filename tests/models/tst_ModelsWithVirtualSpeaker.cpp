@@ -13,7 +13,11 @@
 #include "SsidModel.h"
 #include "VirtualSpeakerProcess.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSharedPointer>
 #include <QSignalSpy>
@@ -118,6 +122,74 @@ private Q_SLOTS:
         QTRY_COMPARE(done.size(), 1);
         QVERIFY(speaker.requests().contains("<methodCall><name>Bye</name></methodCall>\r"));
         QVERIFY(speaker.waitForEvent(QStringLiteral("bye")));
+    }
+
+    void scanListShows_data()
+    {
+        QTest::addColumn<QJsonArray>("scan");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QByteArray>>("bytes");
+
+        const auto network = [](const char* field, const QString& name, const char* security, int quality) {
+            return QJsonObject{{QLatin1String(field), name},
+                               {QStringLiteral("s"), QLatin1String(security)},
+                               {QStringLiteral("q"), quality}};
+        };
+        QJsonObject escaped = network("ssid", QStringLiteral("Tom & Jerry"), "none", 40);
+        escaped.insert(QStringLiteral("escaped"), true);
+        QTest::addRow("odd names beside ordinary ones")
+            << QJsonArray{network("ssid", QStringLiteral("Home"), "wpa2aes", 90),
+                          network("ssid", QStringLiteral(u"Bell\u0007\u001b[31m"), "none", 60),
+                          network("ssid", QStringLiteral("<b>bold</b>"), "wep", 50),
+                          escaped,
+                          network("ssid-bytes", QStringLiteral("Caf\\xe9\\x85"), "none", 30),
+                          network("ssid", QStringLiteral("Zed"), "none", 1)}
+            << QStringList{"Home",        QStringLiteral(u"Bell\u0007\u001b[31m"), "<b>bold</b>",
+                           "Tom & Jerry", QStringLiteral(u"Caf\uFFFD\uFFFD"),      "Zed"}
+            << QList<QByteArray>{"Home",        "Bell\x07\x1b[31m", "<b>bold</b>",
+                                 "Tom & Jerry", "Caf\xe9\x85",      "Zed"};
+
+        QJsonArray thousand;
+        QStringList names;
+        QList<QByteArray> bytes;
+        for (int i = 0; i < 1000; ++i) {
+            const QString name = QStringLiteral("Neighbour & %1").arg(i, 4, 10, QLatin1Char('0'));
+            thousand.append(network("ssid", name, "wpa2aes", 20));
+            names << name;
+            bytes << name.toUtf8();
+        }
+        QTest::addRow("a thousand networks") << thousand << names << bytes;
+    }
+
+    // What the speaker sends is what the model holds, and is sent back as it came.
+    void scanListShows()
+    {
+        QFETCH(QJsonArray, scan);
+        QFETCH(QStringList, names);
+        QFETCH(QList<QByteArray>, bytes);
+
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(QJsonDocument(QJsonObject{{QStringLiteral("scan"), scan}}).toJson());
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        BramletManager manager;
+        SsidListModel list;
+        list.setBramletManager(&manager);
+        QSharedPointer<SerialPortConnection> link(new SerialPortConnection(speaker.portPath()));
+        QVERIFY(link->openPort());
+        manager.connectionAdded(link);
+
+        list.startPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(list.answerCount() > 0, 15000);
+        // The model sorts by signal and name; each name goes with its own bytes.
+        QMap<QByteArray, QString> got;
+        for (const BramletAccessPointInfo& info : list.list())
+            got.insert(info.ssidWireBytes(), info.ssid);
+        QMap<QByteArray, QString> expected;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            expected.insert(bytes.at(i), names.at(i));
+        QCOMPARE(list.count(), int(names.size()));
+        QCOMPARE(got, expected);
+        list.stopPolling();
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <malloc.h>
+
 namespace {
 
 QStringList ssids(const SsidListModel& model)
@@ -223,6 +225,35 @@ private Q_SLOTS:
         QCOMPARE(next->sent.size(), 1);
         next->answer(ModelFixture::scanReply({{"Other"}}));
         QCOMPARE(ssids(s.model), (QStringList{"Home", "Other"}));
+    }
+
+    // A crowded neighbourhood scanned again and again: the list holds what was seen lately, and
+    // nothing else stays behind.
+    void rescansOfALargeListKeepItsSize()
+    {
+        ScanSetup s;
+        const auto rescan = [&s](int round) {
+            // 300 networks a scan, a tenth of them new each time.
+            QList<ScanLine> networks;
+            for (int i = 0; i < 300; ++i) {
+                const int id = i < 270 ? i : 1000 + round * 30 + (i - 270);
+                networks.append(ScanLine(QStringLiteral("Neighbour %1 & <x>").arg(id), (i + round) % 100));
+            }
+            s.scan(networks);
+        };
+        for (int round = 0; round < 20; ++round)
+            rescan(round);
+        // The 270 that stay, and the 30 newcomers of each of the last twelve scans.
+        const int expected = 270 + 30 * SsidListModel::freshAnswers;
+        QCOMPARE(s.model.count(), expected);
+        const size_t heapBefore = mallinfo2().uordblks;
+        for (int round = 20; round < 220; ++round)
+            rescan(round);
+        QCOMPARE(s.model.count(), expected);
+        QCOMPARE(s.model.answerCount(), 220);
+        // One answer's list is about 150 KB; 200 rescans that each kept one would be 30 MB.
+        const qint64 growth = qint64(mallinfo2().uordblks) - qint64(heapBefore);
+        QVERIFY2(growth < 256 * 1024, qPrintable(QString::number(growth)));
     }
 
     void resetEmptiesTheList()

@@ -233,6 +233,35 @@ private Q_SLOTS:
         QCOMPARE(list->model()->rowCount(), 1000);
     }
 
+    // A crowded scan is one long line a rescan: the view holds the newest within a bound of
+    // characters too, not a thousand of them.
+    void messageViewKeepsLongLinesWithinItsBound()
+    {
+        VeltoMessagesWidget view;
+        const QString scan = QStringLiteral("<ssid>Neighbour</ssid><s>wpa2aes</s><q>50</q>").repeated(500);
+        for (int i = 0; i < 400; ++i) {
+            QString message = QString::number(i) + scan;
+            view.addVeltoMessage(message);
+        }
+        QString small = QStringLiteral("GetStatus");
+        view.addVeltoMessage(small);
+        const QStringList lines = view.lines();
+        qsizetype characters = 0;
+        for (const QString& line : lines)
+            characters += line.size();
+        QVERIFY2(characters <= VeltoMessagesWidget::kMaxCharacters, qPrintable(QString::number(characters)));
+        QVERIFY(lines.size() > 50);
+        QVERIFY(lines.first().endsWith(QLatin1String(" GetStatus")));
+        QVERIFY(lines.at(1).contains(QLatin1String(" 399<ssid>")));
+        // One line longer than the whole bound is still shown, alone.
+        QString huge(VeltoMessagesWidget::kMaxCharacters + 10, u'x');
+        view.addVeltoMessage(huge);
+        QCOMPARE(view.lines().size(), 1);
+        view.addVeltoMessage(small);
+        QCOMPARE(view.lines().size(), 1);
+        QVERIFY(view.lines().first().endsWith(QLatin1String(" GetStatus")));
+    }
+
     void messageViewMasksSecretsTheSpeakerSends()
     {
         VeltoMessagesWidget view;

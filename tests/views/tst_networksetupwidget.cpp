@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <malloc.h>
+
 // Answers the screen from fixed data and records what the screen sends.
 class FakeManager : public NetworkSetupScreenManager
 {
@@ -46,6 +48,12 @@ public:
 };
 
 namespace {
+// Bytes handed out by malloc and not yet freed.
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
 BramletAccessPointInfo point(const QString& ssid, const char* security, int quality = 80)
 {
     BramletAccessPointInfo info;
@@ -537,6 +545,51 @@ private Q_SLOTS:
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         QVERIFY2(!gCaptured.join(u'\n').contains(canary), "the passphrase reached a diagnostic");
+    }
+
+    // Every rescan refills the list; nothing may stay behind from the one before.
+    void rescansOfALargeListLeaveNothingBehind()
+    {
+        Screen screen;
+        const auto rescan = [&screen](int round) {
+            screen.manager->list.clear();
+            for (int i = 0; i < 300; ++i)
+                screen.manager->list.append(point(QStringLiteral("Neighbour %1 & <%2>").arg(i).arg(round % 7),
+                                                  i % 3 ? "WPAPSK" : "NONE", (i + round) % 100));
+            screen.widget.dataHasChanged();
+            QCoreApplication::processEvents();
+        };
+        const auto objects = [&screen] {
+            return screen.widget.findChildren<QObject*>().size() + QApplication::allWidgets().size();
+        };
+        // Caches (fonts, glyphs, icons) fill in the first rounds.
+        for (int round = 0; round < 100; ++round)
+            rescan(round);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype objectsBefore = objects();
+        const size_t heapBefore = heapInUse();
+        for (int round = 100; round < 300; ++round)
+            rescan(round);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(screen.widget.networkList()->count(), 301);
+        QCOMPARE(screen.widget.networkList()->model()->rowCount(), 301);
+        QCOMPARE(objects(), objectsBefore);
+        // A list's worth of items is about 100 KB; 200 rescans that each kept one would be 20 MB.
+        const qint64 growth = qint64(heapInUse()) - qint64(heapBefore);
+        QVERIFY2(growth < 256 * 1024, qPrintable(QString::number(growth)));
+    }
+
+    void controlCharactersInANameAreShownAndSentBack()
+    {
+        Screen screen;
+        BramletAccessPointInfo bell = point(QStringLiteral(u"Bell\u0007\u0085"), "NONE", 99);
+        screen.manager->list.prepend(bell);
+        screen.widget.dataHasChanged();
+        QCOMPARE(screen.widget.networkList()->itemText(0), QStringLiteral("Bell<U+0007><U+0085>"));
+        screen.select(OutsideText::accessible(bell.ssid));
+        QCOMPARE(screen.widget.networkList()->currentIndex(), 0);
+        screen.connect()->click();
+        QCOMPARE(screen.manager->sentProfiles.value(0).ssid, bell.ssid);
     }
 };
 

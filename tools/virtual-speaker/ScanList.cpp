@@ -1,5 +1,7 @@
 #include "ScanList.h"
 
+#include "ByteText.h"
+
 #include <QJsonValue>
 
 ScanList::ScanList()
@@ -30,11 +32,25 @@ bool ScanList::networkFromJson(const QJsonObject& object, Network* network, QStr
         return v.isDouble() ? QString::number(v.toInteger()) : v.toString();
     };
     Network n;
-    if (!object.value(QLatin1String("ssid")).isString()) {
+    const QJsonValue bytes = object.value(QLatin1String("ssid-bytes"));
+    if (!bytes.isUndefined()) {
+        if (!bytes.isString() || !ByteText::parseEscapes(bytes.toString(), &n.ssidBytes, error)) {
+            if (bytes.isString())
+                *error = QStringLiteral("\"ssid-bytes\": ") + *error;
+            else
+                *error = QStringLiteral("\"ssid-bytes\" is a text");
+            return false;
+        }
+    }
+    if (object.value(QLatin1String("ssid")).isString()) {
+        n.ssid = object.value(QLatin1String("ssid")).toString();
+    } else if (!bytes.isUndefined() && !object.contains(QLatin1String("ssid"))) {
+        n.ssid = QString::fromUtf8(n.ssidBytes);
+    } else {
         *error = QStringLiteral("a network needs an \"ssid\" text");
         return false;
     }
-    n.ssid = object.value(QLatin1String("ssid")).toString();
+    n.escaped = object.value(QLatin1String("escaped")).toBool();
     const QJsonValue s = object.value(QLatin1String("s"));
     if (s.isArray()) {
         for (const QJsonValue& token : s.toArray())
@@ -47,8 +63,10 @@ bool ScanList::networkFromJson(const QJsonObject& object, Network* network, QStr
     n.hasKey = object.contains(QLatin1String("key"));
     n.key = object.value(QLatin1String("key")).toString();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        static const QStringList known{QStringLiteral("ssid"), QStringLiteral("s"), QStringLiteral("q"),
-                                       QStringLiteral("c"), QStringLiteral("key")};
+        static const QStringList known{QStringLiteral("ssid"),   QStringLiteral("s"),
+                                       QStringLiteral("q"),      QStringLiteral("c"),
+                                       QStringLiteral("key"),    QStringLiteral("ssid-bytes"),
+                                       QStringLiteral("escaped")};
         if (!known.contains(it.key())) {
             *error = QStringLiteral("unknown network field \"%1\"").arg(it.key());
             return false;
@@ -67,6 +85,10 @@ QJsonObject ScanList::networkToJson(const Network& network)
     o.insert(QLatin1String("c"), network.c);
     if (network.hasKey)
         o.insert(QLatin1String("key"), network.key);
+    if (!network.ssidBytes.isEmpty())
+        o.insert(QLatin1String("ssid-bytes"), ByteText::printable(network.ssidBytes));
+    if (network.escaped)
+        o.insert(QLatin1String("escaped"), true);
     return o;
 }
 

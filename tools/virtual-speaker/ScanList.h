@@ -20,11 +20,19 @@ public:
         QString c;            // "c", sent as it is
         QString key;          // passphrase or WEP key the network accepts; empty accepts any
         bool hasKey = false;
+        // The name as sent when it is no UTF-8 of ssid (a Latin-1 router, a lone C1 byte).
+        QByteArray ssidBytes;
+        // Sent with its markup escaped, as a careful firmware would; raw otherwise.
+        bool escaped = false;
+
+        QByteArray sentName() const { return ssidBytes.isEmpty() ? ssid.toUtf8() : ssidBytes; }
     };
 
     ScanList();
 
-    // {"ssid": "...", "s": "wpa2aes" or ["wpa2aes", "wpa2tkip"], "q": 80, "c": "6", "key": "..."}
+    // {"ssid": "...", "s": "wpa2aes" or ["wpa2aes", "wpa2tkip"], "q": 80, "c": "6", "key": "...",
+    //  "ssid-bytes": "Caf\\xe9" (escapes as in fault arguments; "ssid" defaults to their text),
+    //  "escaped": true}
     static bool networkFromJson(const QJsonObject& object, Network* network, QString* error);
     static QJsonObject networkToJson(const Network& network);
 

@@ -606,7 +606,7 @@ QByteArray SpeakerFirmware::replyFor(const QString& method, const QString& val) 
         return response(method, updateBody(), Ret::kOk);
     if (method == QLatin1String(Method::kGetAp)) {
         const ScanList::Network* n = mScanList.find(val);
-        return n ? response(method, networkBody(*n), Ret::kOk) : response(method, QString(), Ret::kError);
+        return n ? response(method, networkBody(*n), Ret::kOk) : response(method, QByteArray(), Ret::kError);
     }
     if (isKnownMethod(method))
         return response(method, QString(), Ret::kOk);
@@ -626,9 +626,13 @@ bool SpeakerFirmware::isKnownMethod(const QString& method)
 
 QByteArray SpeakerFirmware::response(const QString& method, const QString& body, const char* ret)
 {
-    return (QLatin1String("<methodResp>") + element(Tag::kName, method) + body +
-            element(Tag::kRet, QLatin1String(ret)) + QLatin1String("</methodResp>"))
-        .toUtf8();
+    return response(method, body.toUtf8(), ret);
+}
+
+QByteArray SpeakerFirmware::response(const QString& method, const QByteArray& body, const char* ret)
+{
+    return "<methodResp>" + element(Tag::kName, method).toUtf8() + body +
+           element(Tag::kRet, QLatin1String(ret)).toUtf8() + "</methodResp>";
 }
 
 QString SpeakerFirmware::element(const char* tag, const QString& text)
@@ -649,19 +653,24 @@ QString SpeakerFirmware::statusBody() const
            element(Tag::kModuleReady, mSettings.text(QStringLiteral("bcready")));
 }
 
-QString SpeakerFirmware::networkBody(const ScanList::Network& network) const
+QByteArray SpeakerFirmware::networkBody(const ScanList::Network& network) const
 {
-    QString body = element(Tag::kSsid, network.ssid);
+    QByteArray name = network.sentName();
+    if (network.escaped) {
+        name.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+    }
+    QByteArray body = QByteArray("<") + Tag::kSsid + '>' + name + "</" + Tag::kSsid + '>';
+    QString fields;
     for (const QString& token : network.security)
-        body += element(Tag::kSecurity, token);
-    body += element(Tag::kQuality, network.quality);
-    body += element(Tag::kC, network.c);
-    return body;
+        fields += element(Tag::kSecurity, token);
+    fields += element(Tag::kQuality, network.quality);
+    fields += element(Tag::kC, network.c);
+    return body + fields.toUtf8();
 }
 
-QString SpeakerFirmware::scanBody() const
+QByteArray SpeakerFirmware::scanBody() const
 {
-    QString body;
+    QByteArray body;
     for (const ScanList::Network& n : mScanList.networks())
         body += networkBody(n);
     return body;

@@ -99,11 +99,12 @@ private:
     // Pure: the answer the speaker would give now, changing nothing.
     QByteArray replyFor(const QString& method, const QString& val = QString()) const;
     static QByteArray response(const QString& method, const QString& body, const char* ret);
+    static QByteArray response(const QString& method, const QByteArray& body, const char* ret);
     static QString element(const char* tag, const QString& text);
     static bool isKnownMethod(const QString& method);
     QString statusBody() const;
-    QString scanBody() const;
-    QString networkBody(const ScanList::Network& network) const;
+    QByteArray scanBody() const;
+    QByteArray networkBody(const ScanList::Network& network) const;
     QString updateBody() const;
     void currentUpdate(QString* word, int* percent) const;
 

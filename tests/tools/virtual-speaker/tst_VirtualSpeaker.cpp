@@ -199,6 +199,7 @@ private slots:
     void silentModeAnswersNothing();
     void setupMethods_data();
     void setupMethods();
+    void scanNamesGoOutAsBytesOrEscaped();
     void join_data();
     void join();
     void updateRunsThroughRestart();
@@ -412,6 +413,18 @@ void tst_VirtualSpeaker::setupMethods()
 
     for (qsizetype i = 0; i < requests.size(); ++i)
         QCOMPARE(mPort.ask(requests.at(i)), answers.at(i));
+}
+
+void tst_VirtualSpeaker::scanNamesGoOutAsBytesOrEscaped()
+{
+    QVERIFY2(startSpeaker({}, R"({"scan": [{"ssid": "Bell\u0007", "s": "none", "q": 1},
+                                           {"ssid": "Tom & <Jerry>", "s": "none", "q": 2, "escaped": true},
+                                           {"ssid-bytes": "Caf\\xe9\\x85", "s": "none", "q": 3}]})"),
+             qPrintable(mError));
+    QCOMPARE(mPort.ask(call("GetAPs")),
+             reply("GetAPs", "<ssid>Bell\x07</ssid><s>none</s><q>1</q><c></c>"
+                             "<ssid>Tom &amp; &lt;Jerry&gt;</ssid><s>none</s><q>2</q><c></c>"
+                             "<ssid>Caf\xe9\x85</ssid><s>none</s><q>3</q><c></c>"));
 }
 
 void tst_VirtualSpeaker::join_data()
