@@ -1,5 +1,6 @@
 #include "AboutScreenManager.h"
 #include "AboutWidget.h"
+#include "BcoModuleVersion.h"
 #include "HostileTexts.h"
 #include "LinuxSystemInfoReaderFactory.h"
 #include "ModalDialog.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -94,12 +96,65 @@ private Q_SLOTS:
         // What the speaker does not know yet, and what the computer reader cannot give.
         QVERIFY(shown.contains(QStringLiteral("IP Address:  Not available")) ||
                 shown.contains(QStringLiteral("IP Address: Not available")));
-        QVERIFY(shown.contains(QStringLiteral("RSSI:")));
+        QVERIFY(shown.contains(QStringLiteral("Signal Level (RSSI, dBm): -40")));
         QVERIFY(logger.contains(QStringLiteral("Couldn't create a SystemInfoReaderFactory.")));
         QVERIFY(!shown.contains(QStringLiteral("%OS_DATA")));
         // Networks come last.
         QVERIFY(shown.indexOf(QStringLiteral("Networks")) >
                 shown.indexOf(QStringLiteral("Computer Information")));
+    }
+
+    void everyRowIsATranslatedLabelAndAValue_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"da_DK", "de_DE", "en_US", "es_ES", "fi_FI", "fr_FR", "hu_HU", "it_IT",
+                                   "ja_JP", "ko_KR", "nl_NL", "pl_PL", "sv_SE", "th_TH", "zh_CN", "zh_TW"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // Label, one gap (none after a full-width colon), then a value a person can read.
+    void everyRowIsATranslatedLabelAndAValue()
+    {
+        QFETCH(QString, locale);
+        const QString englishModuleLabel = UiText::lookup("QObject", QStringLiteral("01202"));
+        const QString englishRssiLabel = UiText::lookup("QObject", QStringLiteral("01203"));
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(locale)));
+        QCoreApplication::installTranslator(&translator);
+        BcoModuleVersion::setText(QString::fromLatin1(BcoModuleVersion::notRead));
+        RecordingLogger logger;
+        AboutWidget about(nullptr, &logger);
+        auto manager = QSharedPointer<FakeAboutManager>::create();
+        about.setAboutScreenManager(manager);
+        about.show();
+        QTRY_VERIFY(!about.pageHtml().isEmpty());
+        const QStringList lines =
+            about.findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))->toPlainText().split(u'\n');
+        const QString notAvailable = UiText::lookup("QObject", QStringLiteral("00146"));
+        QStringList rows;
+        for (const char* id : {"00084", "00081", "00082", "00156", "01202", "00108", "00132", "01203",
+                               "00135", "00070", "00136", "00137", "00138"}) {
+            const QString label =
+                UiText::lookup("QObject", QString::fromLatin1(id)).replace(QChar::Nbsp, u' ');
+            const QString gap = label.endsWith(QChar(0xFF1A)) ? QString() : QStringLiteral(" ");
+            const auto row = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
+                return line.trimmed().startsWith(label);
+            });
+            QVERIFY2(row != lines.cend(), id);
+            const QString value = row->trimmed().mid(label.size());
+            QVERIFY2(value.startsWith(gap) && !value.mid(gap.size()).startsWith(u' '), qPrintable(*row));
+            QVERIFY2(!value.trimmed().isEmpty(), qPrintable(*row));
+            rows << *row;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        const QString page = rows.join(u'\n');
+        QVERIFY2(!page.contains(QLatin1String("V2")) && !page.contains(QLatin1String("----")),
+                 qPrintable(page));
+        QVERIFY(page.contains(notAvailable));
+        if (locale != u"en_US") {
+            QVERIFY(!page.contains(englishModuleLabel));
+            QVERIFY(!page.contains(englishRssiLabel));
+        }
     }
 
     void outsideTextShowsLiterally_data() { addHostileTextRows(); }
