@@ -6,6 +6,7 @@
 #include "BcoModuleVersion.h"
 #include "LoggerFactory.h"
 #include "StyleSheets.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AboutWidget.h"
@@ -126,7 +127,7 @@ void AboutWidget::updateText()
     const QString notAvailable = qobjectText("00146");
     AboutPageFiller::Entries entries = {
         {QStringLiteral("%SYSTEM_INFORMATION_TITLE"), Filler::label(qobjectText("00131"))},
-        {QStringLiteral("%PC_APP_NAME"), Filler::label(qobjectText("00018"))},
+        {QStringLiteral("%PC_APP_NAME"), Filler::label(TitleText::productTitle())},
         {QStringLiteral("%SOFTWARE_VERSION_LABEL"), Filler::rowLabel(qobjectText("00084"))},
         {QStringLiteral("%VELTO_SOFTWARE_VERSION"),
          Filler::value(QString::fromLatin1(AppInfo::buildVersion), {})},

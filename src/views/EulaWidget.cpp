@@ -2,6 +2,7 @@
 
 #include "HiDpiPixmap.h"
 #include "ScreenBackground.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_EulaWidget.h"
@@ -13,7 +14,6 @@
 
 namespace {
 const char* const kEulaContext = "EulaWidget";
-const QLatin1String kEulaTitleId("00018");
 const QLatin1String kHeaderId("00004");
 const QLatin1String kBackId("00005");
 const QLatin1String kAgreeId("00007");
@@ -90,7 +90,7 @@ QString EulaWidget::licenceResource(const QString& locale)
 
 void EulaWidget::retranslate()
 {
-    mUi->EU_Label_AppTitle->setText(UiText::lookup("QObject", kEulaTitleId));
+    mUi->EU_Label_AppTitle->setText(TitleText::productTitle());
     mUi->EU_Label_Header->setText(UiText::lookup(kEulaContext, kHeaderId));
     mUi->EU_PushButton_Back->setText(UiText::lookup(kEulaContext, kBackId));
     mUi->EU_PushButton_Agree->setText(UiText::lookup(kEulaContext, kAgreeId));

@@ -7,12 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void licenceInEveryLanguage_data();
     void licenceInEveryLanguage();
     void englishWhereNoTranslation();
+    void registeredMarkInTheLatinFace_data();
+    void registeredMarkInTheLatinFace();
     void preview();
 };
 
@@ -282,6 +286,42 @@ void EulaWidgetTest::englishWhereNoTranslation()
     for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("pt_BR"), QStringLiteral("01201"),
                                   QStringLiteral("../de_DE"), QString()})
         QCOMPARE(EulaWidget::licenceResource(locale), EulaWidget::licenceResource());
+}
+
+void EulaWidgetTest::registeredMarkInTheLatinFace_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW", "th_TH"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// A CJK face draws "®" as a dot at superscript size: the header takes the mark from a Latin face.
+void EulaWidgetTest::registeredMarkInTheLatinFace()
+{
+    QFETCH(QString, locale);
+    UiText::ensureEnglishInstalled();
+    QTranslator translator;
+    QVERIFY(translator.load(UiText::cataloguePath(locale)));
+    QCoreApplication::installTranslator(&translator);
+    EulaWidget screen;
+    const QString title = screen.findChild<QLabel*>(QStringLiteral("EU_Label_AppTitle"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QTextDocument header;
+    header.setHtml(title);
+    int marks = 0;
+    for (QTextCursor mark = header.find(QStringLiteral("\u00AE")); !mark.isNull();
+         mark = header.find(QStringLiteral("\u00AE"), mark)) {
+        ++marks;
+        const QStringList families = mark.charFormat().fontFamilies().toStringList();
+        QVERIFY2(!families.isEmpty(), qPrintable(title));
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(families.first());
+        QVERIFY2(systems.contains(QFontDatabase::Latin), qPrintable(families.first()));
+        for (QFontDatabase::WritingSystem cjk :
+             {QFontDatabase::Japanese, QFontDatabase::Korean, QFontDatabase::SimplifiedChinese,
+              QFontDatabase::TraditionalChinese})
+            QVERIFY2(!systems.contains(cjk), qPrintable(families.first()));
+    }
+    QCOMPARE(marks, 2);
 }
 
 // Not a check: with TAVRIN_PREVIEW_DIR set, saves a picture of the screen for a person to look at.
