@@ -6,9 +6,12 @@
 #include "ModalDialog.h"
 #include "OutsideText.h"
 #include "RecordingLogger.h"
+#include "SelectLanguage.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -54,7 +57,12 @@ public:
         return true;
     }
     bool getChannel(QString&) override { return false; }
-    bool getSignalQuality(QString&) override { return false; }
+    std::optional<int> quality;
+    bool getSignalQuality(QString& text) override
+    {
+        text = quality ? QString::number(*quality) : QString();
+        return quality.has_value();
+    }
     QList<BramletAccessPointInfo> getSsidList() override { return networks; }
 };
 
@@ -125,12 +133,15 @@ private Q_SLOTS:
         RecordingLogger logger;
         AboutWidget about(nullptr, &logger);
         auto manager = QSharedPointer<FakeAboutManager>::create();
+        manager->quality = 82;
         about.setAboutScreenManager(manager);
         about.show();
         QTRY_VERIFY(!about.pageHtml().isEmpty());
         const QStringList lines =
             about.findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))->toPlainText().split(u'\n');
         const QString notAvailable = UiText::lookup("QObject", QStringLiteral("00146"));
+        const QString strength =
+            UiText::lookup("QObject", QStringLiteral("01204")).arg(82).replace(QChar::Nbsp, u' ');
         QStringList rows;
         for (const char* id : {"00084", "00081", "00082", "00156", "01202", "00108", "00132", "01203",
                                "00135", "00070", "00136", "00137", "00138"}) {
@@ -151,6 +162,7 @@ private Q_SLOTS:
         QVERIFY2(!page.contains(QLatin1String("V2")) && !page.contains(QLatin1String("----")),
                  qPrintable(page));
         QVERIFY(page.contains(notAvailable));
+        QVERIFY2(page.contains(strength), qPrintable(strength));
         if (locale != u"en_US") {
             QVERIFY(!page.contains(englishModuleLabel));
             QVERIFY(!page.contains(englishRssiLabel));
@@ -222,9 +234,21 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
         if (folder.isEmpty())
             QSKIP("TAVRIN_PREVIEW_DIR is not set");
-        StyleSheets::loadAll();
         HalvexCommon::LinuxSystemInfoReaderFactory computer;
-        for (const char* locale : {"en_US", "de_DE"}) {
+        BcoModuleVersion::setText(QString::fromLatin1(BcoModuleVersion::notRead));
+        const QList<QPair<const char*, QFontDatabase::WritingSystem>> languages = {
+            {"en_US", QFontDatabase::Latin},
+            {"de_DE", QFontDatabase::Latin},
+            {"ja_JP", QFontDatabase::Japanese},
+            {"th_TH", QFontDatabase::Thai}};
+        for (const auto& [locale, script] : languages) {
+            // The language's face, as the language screen sets it.
+            StyleSheets::loadAll();
+            StyleSheets::setText(StyleSheets::Velto,
+                                 StyleSheets::withFontFamily(
+                                     StyleSheets::text(StyleSheets::Velto),
+                                     SelectLanguage::chooseFontFamily(script, QFontDatabase::families(script),
+                                                                      QGuiApplication::font().family())));
             QTranslator translator;
             QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
             QCoreApplication::installTranslator(&translator);
@@ -237,12 +261,18 @@ private Q_SLOTS:
             auto manager = QSharedPointer<FakeAboutManager>::create();
             manager->networks = {network(QStringLiteral("<img src=/dev/zero>"), QStringLiteral("6"), 70),
                                  network(QStringLiteral("Cafe %CHANNEL_NUMBER"), QStringLiteral("11"), 40)};
+            manager->quality = 70;
             about->setAboutScreenManager(manager);
             stack->addWidget(about);
             window.show();
             QTest::qWait(100);
             QVERIFY(window.grab().save(
                 folder + QStringLiteral("/system-information-%1.png").arg(QLatin1String(locale))));
+            // The whole page, past the fold.
+            QVERIFY(about->findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))
+                        ->grab()
+                        .save(folder +
+                              QStringLiteral("/system-information-page-%1.png").arg(QLatin1String(locale))));
             QCoreApplication::removeTranslator(&translator);
         }
     }
