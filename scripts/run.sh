@@ -46,6 +46,15 @@ if [ -n "$real_speaker" ]; then
 fi
 
 echo "No Tavrin Air found on USB: starting a virtual speaker."
+# The networks of tools/virtual-speaker/ScanList.cpp, and the passwords that join them.
+cat <<'EOF2'
+It shows these networks:
+  HomeNet       WPA2   password: correct horse
+  Café Zoë      WPA2   any password of 8 to 63 characters
+  Tom & Jerry   WPA    any password of 8 to 63 characters
+  <guest>       open   no password
+  OldRouter     WEP    key: 1234567890
+EOF2
 runtime=$(mktemp -d)
 link="$runtime/tavrin-air"
 "$build/bin/virtual-speaker" --no-stdin --link "$link" >"$runtime/speaker.out" 2>&1 </dev/null &

@@ -1005,6 +1005,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00186</source>
         <translation>Accepterer licensaftalen og fortsætter konfigurationen.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>da_DK</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00156</source>
         <translation>MAC-adresse:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Version af lydmodul:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signalniveau (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00186</source>
         <translation>Stimmt der Lizenzvereinbarung zu und setzt die Einrichtung fort.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>de_DE</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00156</source>
         <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Version des Audiomoduls:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signalpegel (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

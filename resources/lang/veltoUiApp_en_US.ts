@@ -1005,6 +1005,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00186</source>
         <translation>Accepts the license agreement and continues with the setup.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>en_US</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00156</source>
         <translation>MAC Address:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Audio Module Version:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signal Level (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00186</source>
         <translation>Acepta el contrato de licencia y continúa con la configuración.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>es_ES</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00156</source>
         <translation>Dirección MAC:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Versión del módulo de audio:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Nivel de señal (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

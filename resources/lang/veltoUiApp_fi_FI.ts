@@ -1005,6 +1005,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00186</source>
         <translation>Hyväksyy käyttöoikeussopimuksen ja jatkaa asennusta.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>fi_FI</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00156</source>
         <translation>MAC-osoite:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Äänimoduulin versio:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signaalitaso (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

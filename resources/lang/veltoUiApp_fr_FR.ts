@@ -1005,6 +1005,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00186</source>
         <translation>Accepte le contrat de licence et poursuit la configuration.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>fr_FR</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00156</source>
         <translation>Adresse MAC :</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Version du module audio :</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Niveau du signal (RSSI, dBm) :</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00186</source>
         <translation>Elfogadja a licencszerződést, és folytatja a beállítást.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>hu_HU</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00156</source>
         <translation>MAC-cím:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Hangmodul verziója:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Jelszint (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

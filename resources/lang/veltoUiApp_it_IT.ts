@@ -1005,6 +1005,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00186</source>
         <translation>Accetta il contratto di licenza e prosegue con la configurazione.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>it_IT</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00156</source>
         <translation>Indirizzo MAC:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Versione del modulo audio:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Livello del segnale (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@
         <source>00186</source>
         <translation>使用許諾契約に同意し、セットアップを続けます。</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>ja_JP</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@
     <message>
         <source>00156</source>
         <translation>MAC アドレス：</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>オーディオモジュールのバージョン：</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>信号レベル（RSSI、dBm）：</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

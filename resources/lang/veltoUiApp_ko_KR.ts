@@ -1005,6 +1005,11 @@
         <source>00186</source>
         <translation>사용권 계약에 동의하고 설정을 계속합니다.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>ko_KR</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@
     <message>
         <source>00156</source>
         <translation>MAC 주소:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>오디오 모듈 버전:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>신호 레벨(RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00186</source>
         <translation>Gaat akkoord met de licentieovereenkomst en gaat verder met de installatie.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>nl_NL</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00156</source>
         <translation>MAC-adres:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Versie audiomodule:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signaalniveau (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

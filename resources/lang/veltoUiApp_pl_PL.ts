@@ -1005,6 +1005,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00186</source>
         <translation>Akceptuje umowę licencyjną i kontynuuje konfigurację.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>pl_PL</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00156</source>
         <translation>Adres MAC:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Wersja modułu audio:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Poziom sygnału (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00186</source>
         <translation>Godkänner licensavtalet och fortsätter med installationen.</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>sv_SE</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00156</source>
         <translation>MAC-adress:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>Ljudmodulens version:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>Signalnivå (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@
         <source>00186</source>
         <translation>ยอมรับข้อตกลงการอนุญาตใช้งานและดำเนินการตั้งค่าต่อ</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>th_TH</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@
     <message>
         <source>00156</source>
         <translation>ที่อยู่ MAC:</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>เวอร์ชันโมดูลเสียง:</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>ระดับสัญญาณ (RSSI, dBm):</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

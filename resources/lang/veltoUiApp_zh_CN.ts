@@ -1005,6 +1005,11 @@
         <source>00186</source>
         <translation>接受许可协议并继续设置。</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@
     <message>
         <source>00156</source>
         <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>音频模块版本：</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>信号电平 (RSSI, dBm)：</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,11 @@
         <source>00186</source>
         <translation>接受授權合約並繼續設定。</translation>
     </message>
+    <message>
+        <source>01201</source>
+        <extracomment>The locale of this catalogue: it picks the licence page. Never shown.</extracomment>
+        <translation>zh_TW</translation>
+    </message>
 </context>
 <context>
     <name>InstallingDriverWidget</name>
@@ -1368,6 +1373,18 @@
     <message>
         <source>00156</source>
         <translation>MAC 位址：</translation>
+    </message>
+    <message>
+        <source>01202</source>
+        <translation>音訊模組版本：</translation>
+    </message>
+    <message>
+        <source>01203</source>
+        <translation>訊號位準 (RSSI, dBm)：</translation>
+    </message>
+    <message>
+        <source>01204</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,15 @@
 namespace {
 QString& moduleVersion()
 {
-    static QString text = QStringLiteral("----");
+    static QString text = QString::fromLatin1(BcoModuleVersion::notRead);
     return text;
 }
 } // namespace
+
+bool BcoModuleVersion::isKnown(const QString& text)
+{
+    return !text.isEmpty() && text != QLatin1String(notRead) && text != QLatin1String(unreadable);
+}
 
 QString BcoModuleVersion::text()
 {
@@ -25,5 +30,5 @@ QString BcoModuleVersion::fromLine(const QByteArray& line)
     // "BCO image " alone has no identifier: blanks do not make words.
     QList<QByteArray> words = line.split(' ');
     words.removeAll(QByteArray());
-    return words.size() < 3 ? QStringLiteral("????") : QString::fromLatin1(words.at(2).right(4));
+    return words.size() < 3 ? QString::fromLatin1(unreadable) : QString::fromLatin1(words.at(2).right(4));
 }

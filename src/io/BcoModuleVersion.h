@@ -7,6 +7,10 @@
 class BcoModuleVersion
 {
 public:
+    static constexpr char notRead[] = "----";
+    static constexpr char unreadable[] = "????";
+    // False for the two stand-ins above: then there is no version to show.
+    static bool isKnown(const QString& text);
     static QString text();
     static void setText(const QString& text);
     // The identifier in the module's shell answer ("BCO image <kind> <id>"):

@@ -27,6 +27,14 @@ AboutPageFiller::Entry AboutPageFiller::label(const QString& catalogueText)
     return {catalogueText};
 }
 
+AboutPageFiller::Entry AboutPageFiller::rowLabel(const QString& catalogueText)
+{
+    static constexpr char16_t fullWidthColon = u'\uFF1A';
+    if (catalogueText.endsWith(QChar(fullWidthColon)))
+        return {catalogueText};
+    return {catalogueText + QLatin1Char(' ')};
+}
+
 AboutPageFiller::Entry AboutPageFiller::value(const std::optional<QString>& text, const QString& notAvailable)
 {
     return {text ? OutsideText::html(*text) : notAvailable.toHtmlEscaped()};

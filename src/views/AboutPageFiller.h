@@ -29,6 +29,8 @@ public:
 
     // A text from our own catalogue, which may carry markup ("Tavrin<sup>®</sup> ...").
     static Entry label(const QString& catalogueText);
+    // A row's label and the gap before its value; a label ending in a full-width colon has its gap.
+    static Entry rowLabel(const QString& catalogueText);
     // A value from outside; a missing one (nullopt) shows as the given "not available" text.
     static Entry value(const std::optional<QString>& text, const QString& notAvailable);
 

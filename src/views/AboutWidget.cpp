@@ -6,6 +6,7 @@
 #include "BcoModuleVersion.h"
 #include "LoggerFactory.h"
 #include "StyleSheets.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AboutWidget.h"
@@ -29,6 +30,24 @@ QString qobjectText(const char* id)
 std::optional<QString> known(bool held, const QString& text)
 {
     return held ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<QString> nonEmpty(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// The speaker's own stand-ins for a module version it has not read are no version at all.
+std::optional<QString> moduleVersion()
+{
+    const QString text = BcoModuleVersion::text();
+    return BcoModuleVersion::isKnown(text) ? std::optional<QString>(text) : std::nullopt;
+}
+
+// The network's quality is a share of full strength; the catalogue writes the percentage its way.
+QString percentText(const QString& quality)
+{
+    return qobjectText("01204").arg(quality);
 }
 } // namespace
 
@@ -108,20 +127,20 @@ void AboutWidget::updateText()
     const QString notAvailable = qobjectText("00146");
     AboutPageFiller::Entries entries = {
         {QStringLiteral("%SYSTEM_INFORMATION_TITLE"), Filler::label(qobjectText("00131"))},
-        {QStringLiteral("%PC_APP_NAME"), Filler::label(qobjectText("00018"))},
-        {QStringLiteral("%SOFTWARE_VERSION_LABEL"), Filler::label(qobjectText("00084"))},
+        {QStringLiteral("%PC_APP_NAME"), Filler::label(TitleText::productTitle())},
+        {QStringLiteral("%SOFTWARE_VERSION_LABEL"), Filler::rowLabel(qobjectText("00084"))},
         {QStringLiteral("%VELTO_SOFTWARE_VERSION"),
          Filler::value(QString::fromLatin1(AppInfo::buildVersion), {})},
-        {QStringLiteral("%PRODUCT_ID_LABEL"), Filler::label(qobjectText("00081"))},
-        {QStringLiteral("%SERIAL_NUMBER_LABEL"), Filler::label(qobjectText("00082"))},
-        {QStringLiteral("%MAC_ADDRESS_LABEL"), Filler::label(qobjectText("00156"))},
-        {QStringLiteral("%V2_LABEL"), Filler::label(QStringLiteral("V2"))},
-        {QStringLiteral("%V2_VALUE"), Filler::value(BcoModuleVersion::text(), {})},
-        {QStringLiteral("%IP_ADDRESS_LABEL"), Filler::label(qobjectText("00070"))},
-        {QStringLiteral("%NETWORK_LABEL"), Filler::label(qobjectText("00108"))},
-        {QStringLiteral("%SIGNAL_STRENGTH_LABEL"), Filler::label(qobjectText("00132"))},
-        {QStringLiteral("%RSSI_LABEL"), Filler::label(QStringLiteral("RSSI:"))},
-        {QStringLiteral("%CHANNEL_LABEL"), Filler::label(qobjectText("00135"))},
+        {QStringLiteral("%PRODUCT_ID_LABEL"), Filler::rowLabel(qobjectText("00081"))},
+        {QStringLiteral("%SERIAL_NUMBER_LABEL"), Filler::rowLabel(qobjectText("00082"))},
+        {QStringLiteral("%MAC_ADDRESS_LABEL"), Filler::rowLabel(qobjectText("00156"))},
+        {QStringLiteral("%V2_LABEL"), Filler::rowLabel(qobjectText("01202"))},
+        {QStringLiteral("%V2_VALUE"), Filler::value(moduleVersion(), notAvailable)},
+        {QStringLiteral("%IP_ADDRESS_LABEL"), Filler::rowLabel(qobjectText("00070"))},
+        {QStringLiteral("%NETWORK_LABEL"), Filler::rowLabel(qobjectText("00108"))},
+        {QStringLiteral("%SIGNAL_STRENGTH_LABEL"), Filler::rowLabel(qobjectText("00132"))},
+        {QStringLiteral("%RSSI_LABEL"), Filler::rowLabel(qobjectText("01203"))},
+        {QStringLiteral("%CHANNEL_LABEL"), Filler::rowLabel(qobjectText("00135"))},
         {QStringLiteral("%COMPUTER_INFORMATION_LABEL"), Filler::label(qobjectText("00109"))},
     };
     AboutScreenManager* manager = mManager.data();
@@ -132,34 +151,34 @@ void AboutWidget::updateText()
     };
     if (manager) {
         speakerValue("%BRAMLET_NAME", manager->getDeviceName(), {});
-        speakerValue("%BRAMLET_PRODUCT_ID", manager->getProductId(), {});
-        speakerValue("%BRAMLET_SERIAL_NUMBER", manager->getSerialNumber(), {});
-        speakerValue("%BRAMLET_MAC_ADDRESS", manager->getMacAddress(), {});
-        speakerValue("%BRAMLET_SOFTWARE_VERSION", manager->getSoftwareVersion(), {});
+        // A value still being fetched reads "Not available" rather than nothing.
+        speakerValue("%BRAMLET_PRODUCT_ID", nonEmpty(manager->getProductId()), notAvailable);
+        speakerValue("%BRAMLET_SERIAL_NUMBER", nonEmpty(manager->getSerialNumber()), notAvailable);
+        speakerValue("%BRAMLET_MAC_ADDRESS", nonEmpty(manager->getMacAddress()), notAvailable);
+        speakerValue("%BRAMLET_SOFTWARE_VERSION", nonEmpty(manager->getSoftwareVersion()), notAvailable);
         bool held = manager->getIpAddress(text);
         speakerValue("%BRAMLET_IP_ADDRESS", known(held, text), notAvailable);
         held = manager->getSsid(text);
         speakerValue("%BRAMLET_SSID", known(held, text), qobjectText("00145"));
         held = manager->getSignalQuality(text);
-        speakerValue("%SIGNAL_STRENGTH_DATA", known(held, text), notAvailable);
+        speakerValue("%SIGNAL_STRENGTH_DATA", known(held, percentText(text)), notAvailable);
         held = manager->getRssi(text);
         speakerValue("%RSSI_DATA", known(held, text), notAvailable);
         held = manager->getChannel(text);
         speakerValue("%CHANNEL_DATA", known(held, text), notAvailable);
     } else {
-        for (const char* name : {"%BRAMLET_NAME", "%BRAMLET_PRODUCT_ID", "%BRAMLET_SERIAL_NUMBER",
-                                 "%BRAMLET_MAC_ADDRESS", "%BRAMLET_SOFTWARE_VERSION"})
-            speakerValue(name, QString(), {});
-        for (const char* name :
-             {"%BRAMLET_IP_ADDRESS", "%SIGNAL_STRENGTH_DATA", "%RSSI_DATA", "%CHANNEL_DATA"})
+        speakerValue("%BRAMLET_NAME", QString(), {});
+        for (const char* name : {"%BRAMLET_PRODUCT_ID", "%BRAMLET_SERIAL_NUMBER", "%BRAMLET_MAC_ADDRESS",
+                                 "%BRAMLET_SOFTWARE_VERSION", "%BRAMLET_IP_ADDRESS", "%SIGNAL_STRENGTH_DATA",
+                                 "%RSSI_DATA", "%CHANNEL_DATA"})
             speakerValue(name, std::nullopt, notAvailable);
         speakerValue("%BRAMLET_SSID", std::nullopt, qobjectText("00145"));
     }
     // The computer section: a missing reading or figure shows "Not available".
     const std::optional<HalvexCommon::SystemInfo> info = Filler::readSystemInfo(*mLogger);
-    entries.insert(QStringLiteral("%OS_LABEL"), Filler::label(qobjectText("00136")));
-    entries.insert(QStringLiteral("%TOTAL_MEMORY_LABEL"), Filler::label(qobjectText("00137")));
-    entries.insert(QStringLiteral("%AVAILABLE_MEMORY_LABEL"), Filler::label(qobjectText("00138")));
+    entries.insert(QStringLiteral("%OS_LABEL"), Filler::rowLabel(qobjectText("00136")));
+    entries.insert(QStringLiteral("%TOTAL_MEMORY_LABEL"), Filler::rowLabel(qobjectText("00137")));
+    entries.insert(QStringLiteral("%AVAILABLE_MEMORY_LABEL"), Filler::rowLabel(qobjectText("00138")));
     entries.insert(Filler::computerValues(info, notAvailable));
 
     mPageHtml = Filler::insertBeforeBodyEnd(Filler::fill(mTemplate, entries), ssidListHtml());

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "HiDpiPixmap.h"
 #include "ScreenBackground.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_AdminNeededWidget.h"
@@ -14,7 +15,6 @@
 
 namespace {
 const char* const kAdminNeededContext = "AdminNeededWidget";
-const QLatin1String kAdminNeededTitleId("00018");
 const QLatin1String kHeaderId("00730");
 const QLatin1String kBodyId("00731");
 const QLatin1String kRuleStepId("00732");
@@ -132,7 +132,7 @@ void AdminNeededWidget::retranslate()
     const auto set = [](QWidget* widget, const QString& name) {
         widget->setAccessibleName(name);
     };
-    mUi->AN_Label_AppTitle->setText(UiText::lookup("QObject", kAdminNeededTitleId));
+    mUi->AN_Label_AppTitle->setText(TitleText::productTitle());
     mUi->AN_Label_HeaderInfo->setText(UiText::lookup(kAdminNeededContext, kHeaderId));
     mUi->AN_Label_BodyInfo->setText(UiText::lookup(kAdminNeededContext, kBodyId));
     mUi->AN_Label_RuleStep->setText(UiText::lookup(kAdminNeededContext, kRuleStepId));

@@ -2,17 +2,18 @@
 
 #include "HiDpiPixmap.h"
 #include "ScreenBackground.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 #include "ui_EulaWidget.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
 const char* const kEulaContext = "EulaWidget";
-const QLatin1String kEulaTitleId("00018");
 const QLatin1String kHeaderId("00004");
 const QLatin1String kBackId("00005");
 const QLatin1String kAgreeId("00007");
@@ -20,6 +21,8 @@ const QLatin1String kBrowserNameId("00183");
 const QLatin1String kBrowserDescriptionId("00184");
 const QLatin1String kBackDescriptionId("00185");
 const QLatin1String kAgreeDescriptionId("00186");
+// Each catalogue names its own locale here, so the licence follows whatever catalogue is installed.
+const QLatin1String kLicenceLocaleId("01201");
 } // namespace
 
 EulaWidget::EulaWidget(QWidget* parent)
@@ -46,15 +49,24 @@ EulaWidget::EulaWidget(QWidget* parent)
 
 void EulaWidget::showEvent(QShowEvent* event)
 {
-    if (!mLicenceLoaded) {
-        mLicenceLoaded = true;
-        // The page is Latin-1 with entities for anything else; a missing page leaves the view empty.
-        QFile page(licenceResource());
-        if (page.open(QIODevice::ReadOnly)) {
-            mUi->EU_TextBrowser_Message->setHtml(QString::fromLatin1(page.readAll()));
-        }
-    }
+    loadLicence();
     ScreenWidget::showEvent(event);
+}
+
+void EulaWidget::loadLicence()
+{
+    const QString resource = licenceResource(UiText::lookup(kEulaContext, kLicenceLocaleId));
+    if (resource == mLoadedLicence) {
+        return;
+    }
+    mLoadedLicence = resource;
+    // The page is Latin-1 with entities for anything else; a missing page leaves the view empty.
+    QFile page(resource);
+    if (page.open(QIODevice::ReadOnly)) {
+        mUi->EU_TextBrowser_Message->setHtml(QString::fromLatin1(page.readAll()));
+    } else {
+        mUi->EU_TextBrowser_Message->clear();
+    }
 }
 
 EulaWidget::~EulaWidget() = default;
@@ -64,9 +76,21 @@ QString EulaWidget::licenceResource()
     return QStringLiteral(":EULA/VeltoEula.htm");
 }
 
+QString EulaWidget::licenceResource(const QString& locale)
+{
+    static const QRegularExpression localeName(QStringLiteral("^[a-z]{2}_[A-Z]{2}$"));
+    if (localeName.match(locale).hasMatch()) {
+        const QString translated = QStringLiteral(":EULA/VeltoEula_%1.htm").arg(locale);
+        if (QFile::exists(translated)) {
+            return translated;
+        }
+    }
+    return licenceResource();
+}
+
 void EulaWidget::retranslate()
 {
-    mUi->EU_Label_AppTitle->setText(UiText::lookup("QObject", kEulaTitleId));
+    mUi->EU_Label_AppTitle->setText(TitleText::productTitle());
     mUi->EU_Label_Header->setText(UiText::lookup(kEulaContext, kHeaderId));
     mUi->EU_PushButton_Back->setText(UiText::lookup(kEulaContext, kBackId));
     mUi->EU_PushButton_Agree->setText(UiText::lookup(kEulaContext, kAgreeId));
@@ -123,6 +147,10 @@ void EulaWidget::changeEvent(QEvent* event)
     case QEvent::LanguageChange:
         retranslate();
         applyApplicationStyleSheet();
+        // A page not shown yet is read when the screen shows.
+        if (!mLoadedLicence.isEmpty()) {
+            loadLicence();
+        }
         break;
     case QEvent::EnabledChange:
         // Only the screen on show takes the focus back.

@@ -20,8 +20,10 @@ public:
     explicit EulaWidget(QWidget* parent = nullptr);
     ~EulaWidget() override;
 
-    // The licence page compiled into the program.
+    // The English licence page compiled into the program.
     static QString licenceResource();
+    // The page in a locale ("de_DE"); the English page where there is none.
+    static QString licenceResource(const QString& locale);
 
 public Q_SLOTS:
     void stateEntered() override;
@@ -38,7 +40,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The licence is read and laid out when the screen first shows.
+    // The licence is read and laid out when the screen shows, in the installed catalogue's language.
     void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
@@ -49,8 +51,9 @@ private:
     void retranslate();
     void focusAgreeButton();
     bool scrollLicence(int key);
+    void loadLicence();
 
-    bool mLicenceLoaded = false;
+    QString mLoadedLicence;
 
     std::unique_ptr<Ui::EulaWidget> mUi;
 };

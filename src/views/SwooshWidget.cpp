@@ -6,6 +6,7 @@
 #include "IWebLanguageSource.h"
 #include "ScreenBackground.h"
 #include "StyleSheets.h"
+#include "TitleText.h"
 #include "UiText.h"
 #include "ViewResources.h"
 
@@ -130,7 +131,7 @@ void SwooshWidget::resetFirstFocus()
 
 void SwooshWidget::retranslate()
 {
-    mAppTitle->setText(UiText::lookup("QObject", QStringLiteral("00018")));
+    mAppTitle->setText(TitleText::productTitle());
     mWebsiteButton->setText(UiText::lookup("SwooshWidget", "00089", "Halvex.com"));
     mTroubleshootButton->setText(UiText::lookup("SwooshWidget", "00090", "Troubleshoot"));
     mSupportButton->setText(UiText::lookup("SwooshWidget", "00091", "Support"));

@@ -1,19 +1,24 @@
 #include "AboutScreenManager.h"
 #include "AboutWidget.h"
+#include "BcoModuleVersion.h"
 #include "HostileTexts.h"
 #include "LinuxSystemInfoReaderFactory.h"
 #include "ModalDialog.h"
 #include "OutsideText.h"
 #include "RecordingLogger.h"
+#include "SelectLanguage.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +57,12 @@ public:
         return true;
     }
     bool getChannel(QString&) override { return false; }
-    bool getSignalQuality(QString&) override { return false; }
+    std::optional<int> quality;
+    bool getSignalQuality(QString& text) override
+    {
+        text = quality ? QString::number(*quality) : QString();
+        return quality.has_value();
+    }
     QList<BramletAccessPointInfo> getSsidList() override { return networks; }
 };
 
@@ -94,12 +104,69 @@ private Q_SLOTS:
         // What the speaker does not know yet, and what the computer reader cannot give.
         QVERIFY(shown.contains(QStringLiteral("IP Address:  Not available")) ||
                 shown.contains(QStringLiteral("IP Address: Not available")));
-        QVERIFY(shown.contains(QStringLiteral("RSSI:")));
+        QVERIFY(shown.contains(QStringLiteral("Signal Level (RSSI, dBm): -40")));
         QVERIFY(logger.contains(QStringLiteral("Couldn't create a SystemInfoReaderFactory.")));
         QVERIFY(!shown.contains(QStringLiteral("%OS_DATA")));
         // Networks come last.
         QVERIFY(shown.indexOf(QStringLiteral("Networks")) >
                 shown.indexOf(QStringLiteral("Computer Information")));
+    }
+
+    void everyRowIsATranslatedLabelAndAValue_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"da_DK", "de_DE", "en_US", "es_ES", "fi_FI", "fr_FR", "hu_HU", "it_IT",
+                                   "ja_JP", "ko_KR", "nl_NL", "pl_PL", "sv_SE", "th_TH", "zh_CN", "zh_TW"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // Label, one gap (none after a full-width colon), then a value a person can read.
+    void everyRowIsATranslatedLabelAndAValue()
+    {
+        QFETCH(QString, locale);
+        const QString englishModuleLabel = UiText::lookup("QObject", QStringLiteral("01202"));
+        const QString englishRssiLabel = UiText::lookup("QObject", QStringLiteral("01203"));
+        QTranslator translator;
+        QVERIFY(translator.load(UiText::cataloguePath(locale)));
+        QCoreApplication::installTranslator(&translator);
+        BcoModuleVersion::setText(QString::fromLatin1(BcoModuleVersion::notRead));
+        RecordingLogger logger;
+        AboutWidget about(nullptr, &logger);
+        auto manager = QSharedPointer<FakeAboutManager>::create();
+        manager->quality = 82;
+        about.setAboutScreenManager(manager);
+        about.show();
+        QTRY_VERIFY(!about.pageHtml().isEmpty());
+        const QStringList lines =
+            about.findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))->toPlainText().split(u'\n');
+        const QString notAvailable = UiText::lookup("QObject", QStringLiteral("00146"));
+        const QString strength =
+            UiText::lookup("QObject", QStringLiteral("01204")).arg(82).replace(QChar::Nbsp, u' ');
+        QStringList rows;
+        for (const char* id : {"00084", "00081", "00082", "00156", "01202", "00108", "00132", "01203",
+                               "00135", "00070", "00136", "00137", "00138"}) {
+            const QString label =
+                UiText::lookup("QObject", QString::fromLatin1(id)).replace(QChar::Nbsp, u' ');
+            const QString gap = label.endsWith(QChar(0xFF1A)) ? QString() : QStringLiteral(" ");
+            const auto row = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
+                return line.trimmed().startsWith(label);
+            });
+            QVERIFY2(row != lines.cend(), id);
+            const QString value = row->trimmed().mid(label.size());
+            QVERIFY2(value.startsWith(gap) && !value.mid(gap.size()).startsWith(u' '), qPrintable(*row));
+            QVERIFY2(!value.trimmed().isEmpty(), qPrintable(*row));
+            rows << *row;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        const QString page = rows.join(u'\n');
+        QVERIFY2(!page.contains(QLatin1String("V2")) && !page.contains(QLatin1String("----")),
+                 qPrintable(page));
+        QVERIFY(page.contains(notAvailable));
+        QVERIFY2(page.contains(strength), qPrintable(strength));
+        if (locale != u"en_US") {
+            QVERIFY(!page.contains(englishModuleLabel));
+            QVERIFY(!page.contains(englishRssiLabel));
+        }
     }
 
     void outsideTextShowsLiterally_data() { addHostileTextRows(); }
@@ -167,9 +234,21 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
         if (folder.isEmpty())
             QSKIP("TAVRIN_PREVIEW_DIR is not set");
-        StyleSheets::loadAll();
         HalvexCommon::LinuxSystemInfoReaderFactory computer;
-        for (const char* locale : {"en_US", "de_DE"}) {
+        BcoModuleVersion::setText(QString::fromLatin1(BcoModuleVersion::notRead));
+        const QList<QPair<const char*, QFontDatabase::WritingSystem>> languages = {
+            {"en_US", QFontDatabase::Latin},
+            {"de_DE", QFontDatabase::Latin},
+            {"ja_JP", QFontDatabase::Japanese},
+            {"th_TH", QFontDatabase::Thai}};
+        for (const auto& [locale, script] : languages) {
+            // The language's face, as the language screen sets it.
+            StyleSheets::loadAll();
+            StyleSheets::setText(StyleSheets::Velto,
+                                 StyleSheets::withFontFamily(
+                                     StyleSheets::text(StyleSheets::Velto),
+                                     SelectLanguage::chooseFontFamily(script, QFontDatabase::families(script),
+                                                                      QGuiApplication::font().family())));
             QTranslator translator;
             QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
             QCoreApplication::installTranslator(&translator);
@@ -182,12 +261,18 @@ private Q_SLOTS:
             auto manager = QSharedPointer<FakeAboutManager>::create();
             manager->networks = {network(QStringLiteral("<img src=/dev/zero>"), QStringLiteral("6"), 70),
                                  network(QStringLiteral("Cafe %CHANNEL_NUMBER"), QStringLiteral("11"), 40)};
+            manager->quality = 70;
             about->setAboutScreenManager(manager);
             stack->addWidget(about);
             window.show();
             QTest::qWait(100);
             QVERIFY(window.grab().save(
                 folder + QStringLiteral("/system-information-%1.png").arg(QLatin1String(locale))));
+            // The whole page, past the fold.
+            QVERIFY(about->findChild<QTextEdit*>(QStringLiteral("AB_TextEdit"))
+                        ->grab()
+                        .save(folder +
+                              QStringLiteral("/system-information-page-%1.png").arg(QLatin1String(locale))));
             QCoreApplication::removeTranslator(&translator);
         }
     }

@@ -136,9 +136,9 @@ bool termOccurs(const GlossaryRow& row, const QString& english)
 // Texts that stay as in English: names, abbreviations and loanwords of that language.
 bool mayStayEnglish(const QString& locale, const QString& text)
 {
-    static const QStringList anywhere = {QStringLiteral("OK"), QStringLiteral("DHCP:"),
-                                         QStringLiteral("DNS #1:"), QStringLiteral("DNS #2:"),
-                                         QStringLiteral("Halvex.com")};
+    static const QStringList anywhere = {QStringLiteral("OK"),         QStringLiteral("DHCP:"),
+                                         QStringLiteral("DNS #1:"),    QStringLiteral("DNS #2:"),
+                                         QStringLiteral("Halvex.com"), QStringLiteral("%1%")};
     static const QMultiHash<QString, QString> loanwords = {
         {QStringLiteral("da_DK"), QStringLiteral("Support")},
         {QStringLiteral("de_DE"), QStringLiteral("Support")},
@@ -153,7 +153,8 @@ bool mayStayEnglish(const QString& locale, const QString& text)
 // The (context, ids) pairs every catalogue must hold.
 const QList<QPair<const char*, const char*>> kPairs = {
     {"AboutBramlet", "00085"},
-    {"AdminNeededWidget", "00003 00730 00731 00732 00733 00734 00735 00736 00737 00738 00739 00740 00741 00742"},
+    {"AdminNeededWidget",
+     "00003 00730 00731 00732 00733 00734 00735 00736 00737 00738 00739 00740 00741 00742"},
     {"AdvancedConfigurationWidget",
      "00020 00028 00065 00066 00067 00068 00069 00070 00071 00072 00073 00075 00086 00087 00088"},
     {"BramletNeedsReboot", "00102 00155"},
@@ -179,16 +180,17 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"DriverInstallationFailedWidget", "00003 00015 00016 00743"},
     {"DriverInstalledNeedRebootWidget", "00011 00012 00013 00014"},
     {"EchoWidget", "00620 00621 00622"},
-    {"EulaWidget", "00004 00005 00007"},
+    {"EulaWidget", "00004 00005 00007 01201"},
     {"InstallingDriverWidget", "00010"},
     {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142 00770"},
     {"ManyUsbConnections", "00060 00061"},
-    {"NetworkSetupWidget", "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700 00770"},
+    {"NetworkSetupWidget",
+     "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700 00770"},
     {"NoUsbConnection", "00058 00062"},
     {"PlugInBramlet", "00057 00058"},
     {"QObject", "00017 00018 00026 00030 00036 00040 00041 00047 00048 00049 00070 00074 00081 00082 00084 "
                 "00092 00095 00096 00097 00100 00101 00106 00108 00109 00113 00130 00131 00132 00135 00136 "
-                "00137 00138 00143 00144 00145 00146 00156"},
+                "00137 00138 00143 00144 00145 00146 00156 01202 01203 01204"},
     {"SelectLanguage", "00085 00093"},
     {"SpeakerLandingLine", "00956 00957 00958"},
     {"StigBlackboard", "00600 00601 00602 00603 00604 00605 00606 00607 00608"},

@@ -7,12 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -29,6 +31,32 @@ QStringList* recordSignals(EulaWidget& screen, QObject* context)
                      [record] { record->append(QStringLiteral("previous")); });
     return record;
 }
+
+// The page as a reader sees it: word joiners only keep words together.
+QString shownText(const QTextBrowser* browser)
+{
+    return browser->toPlainText().remove(QChar(0x2060));
+}
+
+// The page's markup without its texts.
+QStringList tagsOf(const QString& resource)
+{
+    QFile page(resource);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList tags;
+    const QString text = QString::fromLatin1(page.readAll());
+    for (auto it = tag.globalMatch(text); it.hasNext();)
+        tags << it.next().captured();
+    return tags;
+}
+
+const QStringList kLocales = {
+    QStringLiteral("da_DK"), QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"),
+    QStringLiteral("fi_FI"), QStringLiteral("fr_FR"), QStringLiteral("hu_HU"), QStringLiteral("it_IT"),
+    QStringLiteral("ja_JP"), QStringLiteral("ko_KR"), QStringLiteral("nl_NL"), QStringLiteral("pl_PL"),
+    QStringLiteral("sv_SE"), QStringLiteral("th_TH"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
 } // namespace
 
 class EulaWidgetTest : public QObject
@@ -44,6 +72,12 @@ private Q_SLOTS:
     void keyboard();
     void readingKeysOnButtonsScrollTheLicence();
     void textsAndAccessibleTextsComeFromTheCatalogue();
+    void germanReaderGetsTheGermanLicence();
+    void licenceInEveryLanguage_data();
+    void licenceInEveryLanguage();
+    void englishWhereNoTranslation();
+    void registeredMarkInTheLatinFace_data();
+    void registeredMarkInTheLatinFace();
     void preview();
 };
 
@@ -85,7 +119,7 @@ void EulaWidgetTest::licenceIsShownReadOnlyAtFixedWidth()
     QVERIFY(browser->document()->isEmpty());
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    const QString text = browser->toPlainText();
+    const QString text = shownText(browser);
     QVERIFY(text.contains(QStringLiteral("Tavrin Air Wi-Fi Setup")));
     QVERIFY(text.contains(QStringLiteral("Halvex")));
     QVERIFY(browser->isReadOnly());
@@ -189,6 +223,105 @@ void EulaWidgetTest::textsAndAccessibleTextsComeFromTheCatalogue()
         QVERIFY2(!accessibleName.isEmpty() && !bareId.match(accessibleName).hasMatch(), name);
         QVERIFY2(!description.isEmpty() && !bareId.match(description).hasMatch(), name);
     }
+}
+
+void EulaWidgetTest::germanReaderGetsTheGermanLicence()
+{
+    UiText::ensureEnglishInstalled();
+    QTranslator german;
+    QVERIFY(german.load(UiText::cataloguePath(QStringLiteral("de_DE"))));
+    QCoreApplication::installTranslator(&german);
+    EulaWidget screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* browser = screen.findChild<QTextBrowser*>(QStringLiteral("EU_TextBrowser_Message"));
+    QVERIFY(shownText(browser).startsWith(
+        QStringLiteral("Lizenzvereinbarung für das Tavrin-Air-Wi-Fi-Einrichtungsprogramm")));
+    QVERIFY(shownText(browser).contains(QStringLiteral("Halvex-Produktsupport")));
+
+    // Back to the language screen and on in Japanese: the page follows the catalogue.
+    QTranslator japanese;
+    QVERIFY(japanese.load(UiText::cataloguePath(QStringLiteral("ja_JP"))));
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::installTranslator(&japanese);
+    QTRY_VERIFY(
+        shownText(browser).startsWith(QStringLiteral("Tavrin Air Wi-Fi セットアップアプリケーション")));
+    QCoreApplication::removeTranslator(&japanese);
+    QTRY_VERIFY(
+        shownText(browser).startsWith(QStringLiteral("License Agreement for Tavrin Air Wi-Fi Setup")));
+}
+
+void EulaWidgetTest::licenceInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString& locale : kLocales)
+        QTest::newRow(qPrintable(locale)) << locale;
+}
+
+// Each language has its own page, built like the English one and fully decoded.
+void EulaWidgetTest::licenceInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    UiText::ensureEnglishInstalled();
+    QTranslator translator;
+    QVERIFY(translator.load(UiText::cataloguePath(locale)));
+    QCoreApplication::installTranslator(&translator);
+    const QString resource = EulaWidget::licenceResource(locale);
+    QCOMPARE(resource != EulaWidget::licenceResource(), locale != u"en_US");
+    QCOMPARE(tagsOf(resource), tagsOf(EulaWidget::licenceResource()));
+
+    EulaWidget screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QString text = shownText(screen.findChild<QTextBrowser*>(QStringLiteral("EU_TextBrowser_Message")));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(text.contains(QStringLiteral("License Agreement for")), locale == u"en_US");
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("&#?\\w+;"))), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Halvex")));
+    QVERIFY(text.contains(QStringLiteral("10.")));
+}
+
+void EulaWidgetTest::englishWhereNoTranslation()
+{
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("pt_BR"), QStringLiteral("01201"),
+                                  QStringLiteral("../de_DE"), QString()})
+        QCOMPARE(EulaWidget::licenceResource(locale), EulaWidget::licenceResource());
+}
+
+void EulaWidgetTest::registeredMarkInTheLatinFace_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "ja_JP", "ko_KR", "zh_CN", "zh_TW", "th_TH"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// A CJK face draws "®" as a dot at superscript size: the header takes the mark from a Latin face.
+void EulaWidgetTest::registeredMarkInTheLatinFace()
+{
+    QFETCH(QString, locale);
+    UiText::ensureEnglishInstalled();
+    QTranslator translator;
+    QVERIFY(translator.load(UiText::cataloguePath(locale)));
+    QCoreApplication::installTranslator(&translator);
+    EulaWidget screen;
+    const QString title = screen.findChild<QLabel*>(QStringLiteral("EU_Label_AppTitle"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QTextDocument header;
+    header.setHtml(title);
+    int marks = 0;
+    for (QTextCursor mark = header.find(QStringLiteral("\u00AE")); !mark.isNull();
+         mark = header.find(QStringLiteral("\u00AE"), mark)) {
+        ++marks;
+        const QStringList families = mark.charFormat().fontFamilies().toStringList();
+        QVERIFY2(!families.isEmpty(), qPrintable(title));
+        const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(families.first());
+        QVERIFY2(systems.contains(QFontDatabase::Latin), qPrintable(families.first()));
+        for (QFontDatabase::WritingSystem cjk :
+             {QFontDatabase::Japanese, QFontDatabase::Korean, QFontDatabase::SimplifiedChinese,
+              QFontDatabase::TraditionalChinese})
+            QVERIFY2(!systems.contains(cjk), qPrintable(families.first()));
+    }
+    QCOMPARE(marks, 2);
 }
 
 // Not a check: with TAVRIN_PREVIEW_DIR set, saves a picture of the screen for a person to look at.
