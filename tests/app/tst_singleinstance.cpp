@@ -121,6 +121,53 @@ private Q_SLOTS:
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));
         QCOMPARE(window.isVisible(), shown);
     }
+
+    void secondStartHandsOverItsActivationToken_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("handedOver");
+        QTest::addRow("Wayland") << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray("a1b2-c3d4:e5f6")
+                                 << QByteArray("a1b2-c3d4:e5f6");
+        QTest::addRow("X11 startup id")
+            << QStringLiteral("DESKTOP_STARTUP_ID") << QByteArray("gnome-shell/tavrin/1234-0-host_TIME99887")
+            << QByteArray("gnome-shell/tavrin/1234-0-host_TIME99887");
+        QTest::addRow("none: the window asks for attention") << QString() << QByteArray() << QByteArray();
+        // It would end the message line early or reach the desktop as something else.
+        QTest::addRow("with a line break")
+            << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray("abc\nWake up!") << QByteArray();
+        QTest::addRow("too long") << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray(600, 'x')
+                                  << QByteArray();
+    }
+    void secondStartHandsOverItsActivationToken()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, handedOver);
+        QWidget window;
+        window.show();
+        SingleInstanceGuard first(QLatin1String(AppInfo::singleInstanceId));
+        QVERIFY(first.listen());
+        first.setActivationWindow(&window);
+        QSignalSpy woken(&first, &SingleInstanceGuard::messageReceived);
+        QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        if (!variable.isEmpty())
+            env.insert(variable, QString::fromLatin1(value));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(qEnvironmentVariable("TAVRIN_APP"), {});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(woken.size(), 1, 10000);
+        QCOMPARE(woken.at(0).at(0).toString(), QStringLiteral("Wake up!"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toByteArray(), handedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(second.exitCode(), 0);
+    }
 };
 
 QTEST_MAIN(TestSingleInstance)
