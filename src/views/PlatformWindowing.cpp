@@ -1,5 +1,7 @@
 #include "PlatformWindowing.h"
 
+#include "WaylandAttention.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -98,7 +100,8 @@ void PlatformWindowing::bringToFront(QWidget* window, const QByteArray& activati
     if (activationToken.isEmpty()) {
         qCDebug(lcWindowing) << "Asked to the front without an activation token";
         window->activateWindow();
-        QApplication::alert(window);
+        if (!isWayland(name) || !WaylandAttention::ask(window->windowHandle()))
+            QApplication::alert(window);
         return;
     }
     if (isWayland(name)) {
