@@ -15,7 +15,17 @@ runtime=$work/run
 mkdir -m 700 "$runtime"
 display=tavrin-$compositor
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
+# Services the session bus started outlive it: everything that runs in this run's folder goes too.
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for environ in /proc/[0-9]*/environ; do
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$runtime"; then
+            pid=${environ#/proc/}
+            pid=${pid%/environ}
+            [ "$pid" = $$ ] || kill "$pid" 2>/dev/null
+        fi
+    done
+}
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
@@ -47,7 +57,10 @@ weston)
     pids+=($!)
     ;;
 kwin)
-    dbus-run-session -- kwin_wayland --virtual --width 1280 --height 800 --socket $display \
+    # The installed binary carries a capability that a container may refuse to run; a copy has none.
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    dbus-run-session -- bash -c "echo \"\$DBUS_SESSION_BUS_ADDRESS\" >'$work/session-bus'; \
+        exec '$work/kwin_wayland' --virtual --width 1280 --height 800 --socket $display" \
         >"$work/compositor.log" 2>&1 &
     pids+=($!)
     ;;
@@ -64,7 +77,27 @@ shell_eval() {
     DBUS_SESSION_BUS_ADDRESS=$(cat "$work/session-bus") gdbus call --session --dest org.gnome.Shell \
         --object-path /org/gnome/Shell --method org.gnome.Shell.Eval "$1"
 }
+# KWin answers through a script of its own, which prints into the compositor's log.
+kwin_windows() {
+    local script=$work/windows-$RANDOM.js marker=windows-$RANDOM
+    cat >"$script" <<JS
+const found = workspace.clientList().filter(c => !c.specialWindow).map(c => ({ title: c.caption,
+    frame: [c.frameGeometry.x, c.frameGeometry.y, c.frameGeometry.width, c.frameGeometry.height],
+    maximizable: c.maximizable, resizeable: c.resizeable, active: c.active,
+    demands_attention: c.demandsAttention }));
+print("$marker " + JSON.stringify(found));
+JS
+    local bus id
+    bus=$(cat "$work/session-bus")
+    id=$(DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$script" "$marker" | grep -o '[0-9]\+' | head -1)
+    DBUS_SESSION_BUS_ADDRESS=$bus gdbus call --session --dest org.kde.KWin --object-path "/$id" \
+        --method org.kde.kwin.Script.run >/dev/null
+    sleep 0.3
+    grep -o "$marker .*" "$work/compositor.log" | tail -1 | cut -d' ' -f2-
+}
 windows() {
+    [ "$compositor" = kwin ] && { kwin_windows; return 0; }
     [ "$compositor" = gnome ] || return 0
     shell_eval 'JSON.stringify(global.get_window_actors().map(a => { const w = a.meta_window;
         const r = w.get_frame_rect(); return { title: w.get_title(), frame: [r.x, r.y, r.width, r.height],
