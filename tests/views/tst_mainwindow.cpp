@@ -39,6 +39,7 @@ private Q_SLOTS:
     void mainWindowWaitsForTheSplash();
     void fixedWindowsTakeBackAnEnlargement_data();
     void fixedWindowsTakeBackAnEnlargement();
+    void bringsItselfToTheFrontWithTheToken();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
     void windowIconStaysOutOfThePixmapCache();
 };
@@ -273,6 +274,28 @@ void MainWindowTest::fixedWindowsTakeBackAnEnlargement()
     QTest::qWait(50);
     QCOMPARE(widget->size(), size);
     QVERIFY(!(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+}
+
+// Qt's Wayland plugin activates with the token it finds in the environment, then drops it.
+void MainWindowTest::bringsItselfToTheFrontWithTheToken()
+{
+    PlatformWindowing::setPlatformName(QStringLiteral("wayland"));
+    const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+    const auto restore = qScopeGuard([&before] {
+        PlatformWindowing::setPlatformName(QString());
+        qputenv("XDG_ACTIVATION_TOKEN", before);
+    });
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    MainWindow window;
+    window.showMinimized();
+    PlatformWindowing::bringToFront(&window, QByteArray());
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+
+    window.showMinimized();
+    PlatformWindowing::bringToFront(&window, QByteArrayLiteral("a1b2-c3d4"));
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArrayLiteral("a1b2-c3d4"));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
 }
 
 void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()
