@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "tavrin.app.singleinstance", QtWarningMsg)
 
@@ -140,7 +142,11 @@ bool SingleInstanceGuard::listen()
 
 void SingleInstanceGuard::setActivationWindow(QWidget* window)
 {
+    if (mActivationWindow)
+        mActivationWindow->removeEventFilter(this);
     mActivationWindow = window;
+    if (window)
+        window->installEventFilter(this);
 }
 
 void SingleInstanceGuard::acceptConnection()
@@ -183,8 +189,22 @@ void SingleInstanceGuard::readMessage(QLocalSocket* socket)
 void SingleInstanceGuard::activateWindow(const QByteArray& activationToken)
 {
     // During the splash the window exists but is not shown yet: showing it then would put it
-    // up early and off-centre.
-    if (!mActivationWindow || !mActivationWindow->isVisible())
+    // up early and off-centre. A token waits for the window; without one, its appearing is answer
+    // enough.
+    if (!mActivationWindow || !mActivationWindow->isVisible()) {
+        mPendingToken = activationToken;
         return;
+    }
     PlatformWindowing::bringToFront(mActivationWindow, activationToken);
+}
+
+bool SingleInstanceGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mActivationWindow && event->type() == QEvent::Show && !mPendingToken.isEmpty()) {
+        const QByteArray token = std::exchange(mPendingToken, QByteArray());
+        QWidget* window = mActivationWindow;
+        // After the platform has shown the window.
+        QTimer::singleShot(0, window, [window, token] { PlatformWindowing::bringToFront(window, token); });
+    }
+    return QObject::eventFilter(watched, event);
 }

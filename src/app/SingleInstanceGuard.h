@@ -37,13 +37,16 @@ public:
     bool listen();
 
     // Restored, raised and activated on every message (or asks for attention without a
-    // token), once it has been shown.
+    // token); a token that comes before the window is shown is used as it is shown.
     void setActivationWindow(QWidget* window);
 
 Q_SIGNALS:
     void messageReceived(const QString& message);
     // With every message; the token is empty when the later start had none, or an unusable one.
     void activationRequested(const QByteArray& activationToken);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isAnswering() const;
@@ -54,4 +57,5 @@ private:
     QString mServerName;
     QLocalServer* mServer = nullptr;
     QPointer<QWidget> mActivationWindow;
+    QByteArray mPendingToken;
 };

@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "PlatformWindowing.h"
 #include "SingleInstanceGuard.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +169,32 @@ private Q_SLOTS:
         QCOMPARE(asked.at(0).at(0).toByteArray(), handedOver);
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
         QCOMPARE(second.exitCode(), 0);
+    }
+
+    // A second start during the splash: the main window comes to the front with its token once shown.
+    void tokenFromDuringTheSplashIsUsedWhenTheWindowShows()
+    {
+        PlatformWindowing::setPlatformName(QStringLiteral("wayland"));
+        const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&before] {
+            PlatformWindowing::setPlatformName(QString());
+            qputenv("XDG_ACTIVATION_TOKEN", before);
+        });
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QWidget window;
+        SingleInstanceGuard first(QStringLiteral("SplashTokenTest"));
+        QVERIFY(first.listen());
+        first.setActivationWindow(&window);
+        QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
+        // As a second start writes it; its own wait for the answer would block this thread.
+        QLocalSocket peer;
+        peer.connectToServer(first.serverName());
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write("Wake up!\ta1b2-c3d4\n");
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+        window.show();
+        QTRY_COMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArrayLiteral("a1b2-c3d4"));
     }
 };
 
