@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     clang libclang-rt-14-dev lld
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-serialport-dev qt6-scxml-dev qt6-svg-dev libqt6svg6
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins
     libgl-dev libudev-dev libxcb-xkb-dev umockdev libumockdev-dev

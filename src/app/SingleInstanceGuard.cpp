@@ -1,9 +1,11 @@
 #include "SingleInstanceGuard.h"
 
+#include "PlatformWindowing.h"
 #include "PrivateFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -12,7 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "tavrin.app.singleinstance", QtWarningMsg)
 
@@ -24,7 +28,27 @@ constexpr qsizetype maxSocketPath = 100;
 constexpr int pendingReadTimeoutMs = 5000;
 constexpr int takeOverLockTimeoutMs = 5000;
 constexpr int probeTimeoutMs = 1000;
+// The message line: the message, then the activation token after this separator.
+constexpr char tokenSeparator = '\t';
+constexpr qsizetype maxTokenBytes = 512;
+
+// Tokens are printable ASCII without spaces; anything else is not passed to the desktop.
+bool isUsableToken(const QByteArray& token)
+{
+    return !token.isEmpty() && token.size() <= maxTokenBytes &&
+           std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 } // namespace
+
+QByteArray SingleInstanceGuard::activationTokenFromEnvironment()
+{
+    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const QByteArray token = qgetenv(name);
+        if (isUsableToken(token))
+            return token;
+    }
+    return QByteArray();
+}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& identity, QObject* parent)
     : SingleInstanceGuard(identity, HalvexCommon::PrivateFolder::path(), parent)
@@ -56,7 +80,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& identity, const QString&
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
-bool SingleInstanceGuard::sendMessage(const QString& message, int timeoutMs)
+bool SingleInstanceGuard::sendMessage(const QString& message, int timeoutMs,
+                                      const QByteArray& activationToken)
 {
     if (mServerName.isEmpty())
         return false;
@@ -65,7 +90,10 @@ bool SingleInstanceGuard::sendMessage(const QString& message, int timeoutMs)
     socket.connectToServer(mServerName);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return false;
-    socket.write(message.toUtf8() + '\n');
+    QByteArray line = message.toUtf8();
+    if (isUsableToken(activationToken))
+        line += tokenSeparator + activationToken;
+    socket.write(line + '\n');
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     while (!socket.canReadLine()) {
@@ -114,7 +142,11 @@ bool SingleInstanceGuard::listen()
 
 void SingleInstanceGuard::setActivationWindow(QWidget* window)
 {
+    if (mActivationWindow)
+        mActivationWindow->removeEventFilter(this);
     mActivationWindow = window;
+    if (window)
+        window->installEventFilter(this);
 }
 
 void SingleInstanceGuard::acceptConnection()
@@ -139,18 +171,40 @@ void SingleInstanceGuard::readMessage(QLocalSocket* socket)
     line.chop(line.endsWith('\n') ? 1 : 0);
     socket->write(ack);
     socket->flush();
+    QByteArray token;
+    if (const qsizetype separator = line.indexOf(tokenSeparator); separator >= 0) {
+        token = line.mid(separator + 1);
+        line.truncate(separator);
+        if (!isUsableToken(token)) {
+            qCWarning(lcSingleInstance) << "Ignoring an unusable activation token from a later start";
+            token.clear();
+        }
+    }
     const QString message = QString::fromUtf8(line);
-    activateWindow();
+    activateWindow(token);
+    Q_EMIT activationRequested(token);
     Q_EMIT messageReceived(message);
 }
 
-void SingleInstanceGuard::activateWindow()
+void SingleInstanceGuard::activateWindow(const QByteArray& activationToken)
 {
     // During the splash the window exists but is not shown yet: showing it then would put it
-    // up early and off-centre.
-    if (!mActivationWindow || !mActivationWindow->isVisible())
+    // up early and off-centre. A token waits for the window; without one, its appearing is answer
+    // enough.
+    if (!mActivationWindow || !mActivationWindow->isVisible()) {
+        mPendingToken = activationToken;
         return;
-    mActivationWindow->setWindowState(mActivationWindow->windowState() & ~Qt::WindowMinimized);
-    mActivationWindow->raise();
-    mActivationWindow->activateWindow();
+    }
+    PlatformWindowing::bringToFront(mActivationWindow, activationToken);
+}
+
+bool SingleInstanceGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mActivationWindow && event->type() == QEvent::Show && !mPendingToken.isEmpty()) {
+        const QByteArray token = std::exchange(mPendingToken, QByteArray());
+        QWidget* window = mActivationWindow;
+        // After the platform has shown the window.
+        QTimer::singleShot(0, window, [window, token] { PlatformWindowing::bringToFront(window, token); });
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -56,6 +56,8 @@ int main(int argc, char* argv[])
     SecretMask::maskDiagnostics();
     if (answeredOnTerminal(argc, argv))
         return 0;
+    // The platform plugins take these tokens for their own first window.
+    const QByteArray activationToken = SingleInstanceGuard::activationTokenFromEnvironment();
     QApplication::setStyle(ApplicationStyle::create());
 
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -64,10 +66,14 @@ int main(int argc, char* argv[])
     // Before anything can be seen from outside, so a logout is never lost.
     UnixSignalWatcher signalWatcher;
     SingleInstanceGuard guard(QLatin1String(AppInfo::singleInstanceId));
-    if (guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs))
+    const auto wakeUpRunningInstance = [&guard, &activationToken] {
+        return guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs,
+                                 activationToken);
+    };
+    if (wakeUpRunningInstance())
         return 0;
     // Another start may have come up in between.
-    if (!guard.listen() && guard.sendMessage(QLatin1String(AppInfo::wakeUpMessage), AppInfo::wakeUpTimeoutMs))
+    if (!guard.listen() && wakeUpRunningInstance())
         return 0;
 
     const CommandLineOptions options = CommandLineOptions::parse(QCoreApplication::arguments());
@@ -84,8 +90,7 @@ int main(int argc, char* argv[])
                      &VeltoBuilder::createVelto);
     QObject::connect(builder.get(), &VeltoBuilder::sigVeltoInitialized, splash.data(),
                      &SplashScreen::veltoReady);
-    QObject::connect(splash.data(), &SplashScreen::sigSplashFadeStarted, builder.get(),
-                     &VeltoBuilder::runVelto);
+    QObject::connect(splash.data(), &SplashScreen::sigStartScreens, builder.get(), &VeltoBuilder::runVelto);
     splash->showAndFadeIn();
 
     StigMode::setOn(options.stigMode);

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "ContentVeil.h"
-#include "PlatformWindowing.h"
+#include "FixedWindowSize.h"
 #include "StyleSheets.h"
 #include "SvgIconEngine.h"
 #include "UiText.h"
@@ -41,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowFlags(flags | Qt::WindowCloseButtonHint);
+    FixedWindowSize::keep(this);
     setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/images/logo_id.svg")));
 
     setContentOpacity(0.0);
@@ -66,10 +67,6 @@ void MainWindow::setClientSize(const QSize& size)
 {
     mClientSize = size;
     fitClientSize();
-    if (!PlatformWindowing::canFixWindowSize()) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(minimumSize());
-    }
 }
 
 void MainWindow::fitClientSize()
@@ -78,11 +75,7 @@ void MainWindow::fitClientSize()
     // screens must not lose their bottom rows to it.
     const QSize size = mClientSize.expandedTo(minimumSizeHint());
     // The artwork never sits in the corner of a larger window.
-    if (PlatformWindowing::canFixWindowSize()) {
-        setFixedSize(size);
-    } else {
-        setMinimumSize(size);
-    }
+    setFixedSize(size);
 }
 
 bool MainWindow::event(QEvent* event)
@@ -174,14 +167,6 @@ void MainWindow::on_action_System_Information_triggered()
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged) &&
-        !PlatformWindowing::canFixWindowSize()) {
-        // Where the size cannot be fixed the title bar still offers maximise; the artwork would
-        // sit in a corner of the screen, so the window goes back (after the platform's own change).
-        QMetaObject::invokeMethod(
-            this, [this, enlarged] { setWindowState(windowState() & ~enlarged); }, Qt::QueuedConnection);
-    }
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         // A new sheet repolishes every widget of every screen; only a new font family needs that.

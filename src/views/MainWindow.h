@@ -22,7 +22,7 @@ public:
     QAction* quitAction() const { return mQuitAction; }
     QAction* systemInformationAction() const { return mSystemInformationAction; }
     void setFadeInDuration(int milliseconds);
-    // Fixed where the platform allows: minimum and maximum alike, so no maximise is offered.
+    // Minimum and maximum alike, so no compositor offers maximise or resize.
     void setClientSize(const QSize& size);
     qreal contentOpacity() const { return mContentOpacity; }
     void setContentOpacity(qreal opacity);

@@ -49,29 +49,51 @@ MainWindowPlacement::Placement MainWindowPlacement::place(const QRect& available
     return placement;
 }
 
+QMargins MainWindowPlacement::frameMargins(const QWidget* window)
+{
+    if (gFrameMarginsReader)
+        return gFrameMarginsReader(window);
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QRect MainWindowPlacement::availableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMainSize + QSize(0, kMenuAllowance));
+}
+
+void MainWindowPlacement::centreShown(MainWindow* window)
+{
+    if (!PlatformWindowing::honoursPlacement())
+        return;
+    const QMargins margins = frameMargins(window);
+    if (margins.isNull())
+        return;
+    const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const Placement placement = place(availableArea(), frameAllowance);
+    window->move(placement.position);
+    qCDebug(lcPlacement) << "Main window centred with its frame" << margins << "at" << placement.position;
+}
+
 SizeHintWidget* MainWindowPlacement::placeAround(MainWindow* window)
 {
     window->setGeometry(0, 0, 100, 100);
     // The frame is known only once the window manager has framed a shown window, and a frame
     // counted as nothing leaves the window off-centre. Where placement means nothing (Wayland)
-    // there is nothing to measure. Under X11 the window stays fully transparent until it is
-    // activated, so nothing appears behind the splash.
+    // there is nothing to measure; where the window waits for the splash (X11 without
+    // compositing) it is measured once shown (centreShown()). Under X11 with compositing the
+    // window stays fully transparent until it is activated, so nothing appears behind the splash.
     QMargins margins;
-    if (PlatformWindowing::honoursPlacement()) {
+    if (PlatformWindowing::honoursPlacement() && !PlatformWindowing::mainWindowWaitsForSplash()) {
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             window->setWindowOpacity(0.0);
         }
         window->show();
-        if (gFrameMarginsReader) {
-            margins = gFrameMarginsReader(window);
-        } else if (QWindow* handle = window->windowHandle()) {
-            margins = handle->frameMargins();
-        }
+        margins = frameMargins(window);
     }
     const QSize frameAllowance(margins.left() + margins.right(), margins.top() + margins.bottom());
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available =
-        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMainSize + QSize(0, kMenuAllowance));
+    const QRect available = availableArea();
 
     auto* mainWidget = new SizeHintWidget;
     mainWidget->setObjectName(QStringLiteral("MainWidget"));

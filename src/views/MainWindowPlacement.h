@@ -36,4 +36,11 @@ public:
     // Measures the window's frame, gives it its "MainWidget" (in "MainScroller" where the desktop is
     // too small), sizes and places it; returns "MainWidget".
     static SizeHintWidget* placeAround(MainWindow* window);
+    // Where the window was not shown to be measured before the splash had gone, centres it with
+    // its frame once shown.
+    static void centreShown(MainWindow* window);
+
+private:
+    static QMargins frameMargins(const QWidget* window);
+    static QRect availableArea();
 };

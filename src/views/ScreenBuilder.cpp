@@ -32,6 +32,7 @@
 #include "NetworkSetupWidget.h"
 #include "NoDialogState.h"
 #include "NoUsbConnection.h"
+#include "PlatformWindowing.h"
 #include "PlugInBramlet.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
@@ -598,7 +599,7 @@ QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
 QStateMachine* ScreenBuilder::machineOf(const ScreenGraphRow& row) const
 {
     return row.machine == QLatin1String(ScreenGraphTable::kScreenMachine) ? mScreenMachine.get()
-                                                                         : mDialogMachine;
+                                                                          : mDialogMachine;
 }
 
 void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
@@ -814,9 +815,12 @@ void ScreenBuilder::startScreens()
     if (!mMainWindow) {
         return;
     }
-    // The window manager has the last word on the place (Wayland ignores moves).
-    mMainWindow->show();
+    // Complete before it is first mapped (menus in), and the window manager has the last word on
+    // the place (Wayland ignores moves).
     mMainWindow->activate();
+    mMainWindow->show();
+    if (PlatformWindowing::mainWindowWaitsForSplash())
+        MainWindowPlacement::centreShown(mMainWindow);
     for (const char* name : {"SelectLanguage", "EULA", "AdminNeededState", "SwooshScreens"}) {
         if (auto* state = built<WidgetState>(QString::fromLatin1(name)))
             state->showStateWidget();

@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include "FixedWindowSize.h"
 #include "HiDpiPixmap.h"
 #include "PlatformWindowing.h"
 #include "ViewResources.h"
@@ -12,7 +13,7 @@
 #include <QScreen>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSplash, "tavrin.views.splash")
+Q_LOGGING_CATEGORY(lcSplash, "tavrin.views.splash", QtWarningMsg)
 const char* const kPicture = ":/images/splash_full_id.png";
 } // namespace
 
@@ -28,8 +29,10 @@ SplashScreen::SplashScreen()
     QImageReader header(path, "png");
     header.setAutoDetectImageFormat(false); // or every image plugin is loaded to ask
     const QSize pixels = header.size();
-    resize(path == QLatin1String(kPicture) ? pixels : pixels / 2);
+    // Fixed, or a compositor lets it be maximised into a black screen with the picture in a corner.
+    setFixedSize(path == QLatin1String(kPicture) ? pixels : pixels / 2);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    FixedWindowSize::keep(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -50,7 +53,7 @@ SplashScreen::SplashScreen()
     mFadeOut->setEndValue(0.0);
     connect(mFadeIn, &QAbstractAnimation::finished, this, &SplashScreen::splashFadedIn);
     connect(&mDisplayTimer, &QTimer::timeout, this, &SplashScreen::splashTimerExpired);
-    connect(mFadeOut, &QAbstractAnimation::finished, this, &QWidget::close);
+    connect(mFadeOut, &QAbstractAnimation::finished, this, &SplashScreen::fadedOut);
     installEventFilter(this);
 }
 
@@ -110,6 +113,15 @@ void SplashScreen::startFadeOut()
     mFadeOutStarted = true;
     mFadeOut->start();
     Q_EMIT sigSplashFadeStarted();
+    if (!PlatformWindowing::mainWindowWaitsForSplash())
+        Q_EMIT sigStartScreens();
+}
+
+void SplashScreen::fadedOut()
+{
+    close();
+    if (PlatformWindowing::mainWindowWaitsForSplash())
+        Q_EMIT sigStartScreens();
 }
 
 bool SplashScreen::event(QEvent* event)

@@ -6,8 +6,9 @@
 class QPropertyAnimation;
 
 // Covers start-up. After fading in it asks for the application to be built (sigInitalizeVelto()),
-// and fades out only when both its minimum display time has passed and veltoReady() has arrived;
-// sigSplashFadeStarted() then starts the screens. It fades its picture, not its window: Wayland
+// and fades out only when both its minimum display time has passed and veltoReady() has arrived.
+// sigStartScreens() then starts the screens: as the fade starts, or once the splash has closed
+// where the main window must not be shown beside it. It fades its picture, not its window: Wayland
 // and the offscreen platform have no window opacity. Its first frame, all black, is drawn before
 // the picture is read.
 class SplashScreen : public QSplashScreen
@@ -39,6 +40,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sigInitalizeVelto();
     void sigSplashFadeStarted();
+    void sigStartScreens();
 
 protected:
     bool event(QEvent* event) override;
@@ -46,6 +48,7 @@ protected:
 
 private:
     void startFadeOut();
+    void fadedOut();
 
     qreal mPictureRatio = 1.0;
     QPixmap mPicture;

@@ -1,5 +1,6 @@
 #include "StigBlackboard.h"
 
+#include "FixedWindowSize.h"
 #include "TerminalText.h"
 #include "UiText.h"
 #include "ui_StigBlackboard.h"
@@ -102,6 +103,7 @@ void StigBlackboard::ensureControls()
     setObjectName(QStringLiteral("StigBlackboard"));
     // A form of small controls: it keeps the size its layout asks for, so no compositor maximises it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FixedWindowSize::keep(this);
     setStyleSheet(windowStyleSheet());
     mProxyTimeoutSeconds = mUi->spinBox->value();
     // The entry names are the screens' own names, the same in every language.

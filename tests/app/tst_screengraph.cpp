@@ -28,6 +28,7 @@
 #include "ModalDialog.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
+#include "PlatformWindowing.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
@@ -58,6 +59,7 @@
 #include <QIODevice>
 #include <QLineEdit>
 #include <QMargins>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,6 +82,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -111,6 +114,26 @@ public:
 };
 
 // The screen graph with the application's I/O objects, pointed at virtual speakers.
+// Runs a check as the watched widget is shown.
+class WindowShowProbe : public QObject
+{
+public:
+    WindowShowProbe(QWidget* widget, std::function<void()> onShow)
+        : mOnShow(std::move(onShow))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            mOnShow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> mOnShow;
+};
+
 class GraphFixture
 {
 public:
@@ -307,6 +330,50 @@ private Q_SLOTS:
         QCOMPARE(graph.screens.mainWindow()->size(), placement.outerSize - frame);
         QCOMPARE(graph.screens.mainWindow()->findChild<QWidget*>(QStringLiteral("MainScroller")) != nullptr,
                  placement.scroller);
+    }
+
+    void mainWindowIsMappedOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("compositing");
+        QTest::addColumn<bool>("shownForMeasuring");
+        QTest::addRow("X11 with compositing: measured, transparent") << QStringLiteral("xcb") << true << true;
+        QTest::addRow("X11 without compositing") << QStringLiteral("xcb") << false << false;
+        QTest::addRow("Wayland") << QStringLiteral("wayland") << true << false;
+    }
+    // The splash fades out meanwhile; a window shown beside it would be drawn half-built (X11
+    // without compositing) or placed in the corner (Wayland).
+    void mainWindowIsMappedOnlyWhenAllowed()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, compositing);
+        QFETCH(bool, shownForMeasuring);
+        PlatformWindowing::setPlatformName(platform);
+        PlatformWindowing::setCompositing(compositing);
+        MainWindowPlacement::setFrameMarginsReader(
+            [](const QWidget* window) { return window->isVisible() ? QMargins(5, 25, 5, 5) : QMargins(); });
+        const auto restore = qScopeGuard([] {
+            PlatformWindowing::setPlatformName(QString());
+            PlatformWindowing::setCompositing(std::nullopt);
+            MainWindowPlacement::setFrameMarginsReader({});
+        });
+        GraphFixture graph;
+        QVERIFY(graph.build());
+        MainWindow* window = graph.screens.mainWindow();
+        QCOMPARE(window->isVisible(), shownForMeasuring);
+
+        bool completeWhenShown = false;
+        WindowShowProbe probe(window, [window, &completeWhenShown] {
+            completeWhenShown = window->menuBar()->actions().size() == 2;
+        });
+        graph.screens.startScreens();
+        QVERIFY(window->isVisible());
+        if (!shownForMeasuring)
+            QVERIFY(completeWhenShown);
+        const MainWindowPlacement::Placement placement =
+            MainWindowPlacement::place(QGuiApplication::primaryScreen()->availableGeometry(), QSize(10, 30));
+        if (PlatformWindowing::honoursPlacement())
+            QCOMPARE(window->pos(), placement.position);
     }
 
     void transitionTablesReachEveryStateOnce()

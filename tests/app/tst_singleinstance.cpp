@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "PlatformWindowing.h"
 #include "SingleInstanceGuard.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,79 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!(window.windowState() & Qt::WindowMinimized));
         QCOMPARE(window.isVisible(), shown);
+    }
+
+    void secondStartHandsOverItsActivationToken_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("handedOver");
+        QTest::addRow("Wayland") << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray("a1b2-c3d4:e5f6")
+                                 << QByteArray("a1b2-c3d4:e5f6");
+        QTest::addRow("X11 startup id")
+            << QStringLiteral("DESKTOP_STARTUP_ID") << QByteArray("gnome-shell/tavrin/1234-0-host_TIME99887")
+            << QByteArray("gnome-shell/tavrin/1234-0-host_TIME99887");
+        QTest::addRow("none: the window asks for attention") << QString() << QByteArray() << QByteArray();
+        // It would end the message line early or reach the desktop as something else.
+        QTest::addRow("with a line break")
+            << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray("abc\nWake up!") << QByteArray();
+        QTest::addRow("too long") << QStringLiteral("XDG_ACTIVATION_TOKEN") << QByteArray(600, 'x')
+                                  << QByteArray();
+    }
+    void secondStartHandsOverItsActivationToken()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, handedOver);
+        QWidget window;
+        window.show();
+        SingleInstanceGuard first(QLatin1String(AppInfo::singleInstanceId));
+        QVERIFY(first.listen());
+        first.setActivationWindow(&window);
+        QSignalSpy woken(&first, &SingleInstanceGuard::messageReceived);
+        QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        if (!variable.isEmpty())
+            env.insert(variable, QString::fromLatin1(value));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(qEnvironmentVariable("TAVRIN_APP"), {});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(woken.size(), 1, 10000);
+        QCOMPARE(woken.at(0).at(0).toString(), QStringLiteral("Wake up!"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toByteArray(), handedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
+        QCOMPARE(second.exitCode(), 0);
+    }
+
+    // A second start during the splash: the main window comes to the front with its token once shown.
+    void tokenFromDuringTheSplashIsUsedWhenTheWindowShows()
+    {
+        PlatformWindowing::setPlatformName(QStringLiteral("wayland"));
+        const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&before] {
+            PlatformWindowing::setPlatformName(QString());
+            qputenv("XDG_ACTIVATION_TOKEN", before);
+        });
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QWidget window;
+        SingleInstanceGuard first(QStringLiteral("SplashTokenTest"));
+        QVERIFY(first.listen());
+        first.setActivationWindow(&window);
+        QSignalSpy asked(&first, &SingleInstanceGuard::activationRequested);
+        // As a second start writes it; its own wait for the answer would block this thread.
+        QLocalSocket peer;
+        peer.connectToServer(first.serverName());
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write("Wake up!\ta1b2-c3d4\n");
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+        window.show();
+        QTRY_COMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArrayLiteral("a1b2-c3d4"));
     }
 };
 

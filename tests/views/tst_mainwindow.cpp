@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 #include "PlatformWindowing.h"
+#include "SplashScreen.h"
+#include "StigBlackboard.h"
 #include "StyleSheets.h"
 
 #include "QuietPlatformWarnings.h"
@@ -11,8 +13,11 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <QTest>
+
+#include <memory>
 
 class MainWindowTest : public QObject
 {
@@ -30,6 +35,11 @@ private Q_SLOTS:
     void keepsItsSize();
     void placementOnlyWherePlatformHonoursIt_data();
     void placementOnlyWherePlatformHonoursIt();
+    void mainWindowWaitsForTheSplash_data();
+    void mainWindowWaitsForTheSplash();
+    void fixedWindowsTakeBackAnEnlargement_data();
+    void fixedWindowsTakeBackAnEnlargement();
+    void bringsItselfToTheFrontWithTheToken();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
     void windowIconStaysOutOfThePixmapCache();
 };
@@ -145,31 +155,29 @@ void MainWindowTest::actionsAndCloseAskForTheirSignals()
 void MainWindowTest::keepsItsSize_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<bool>("fixed");
-    QTest::addRow("size fixed (X11, offscreen)") << QString() << true;
-    // The compositor may grant a maximise there, so the window undoes it instead.
-    QTest::addRow("Wayland") << QStringLiteral("wayland") << false;
+    QTest::addRow("X11, offscreen") << QString();
+    // Minimum = maximum on the toplevel: GNOME and KWin then offer neither maximise nor resize.
+    QTest::addRow("Wayland") << QStringLiteral("wayland");
 }
 
 void MainWindowTest::keepsItsSize()
 {
     QFETCH(QString, platform);
-    QFETCH(bool, fixed);
     PlatformWindowing::setPlatformName(platform);
     const auto restore = qScopeGuard([] { PlatformWindowing::setPlatformName(QString()); });
     MainWindow window;
-    if (fixed)
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     window.setClientSize(QSize(810, 620));
     window.show();
     window.activate();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.minimumSize() == window.maximumSize(), fixed);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowHandle()->minimumSize(), window.windowHandle()->maximumSize());
     QCOMPARE(window.size(), QSize(810, 620));
 
     window.setWindowState(Qt::WindowMaximized);
-    if (!fixed)
-        QTRY_VERIFY(!(window.windowState() & Qt::WindowMaximized));
+    QTRY_VERIFY(!(window.windowHandle()->windowStates() & Qt::WindowMaximized));
     QTRY_COMPARE(window.size(), QSize(810, 620));
 }
 
@@ -188,7 +196,106 @@ void MainWindowTest::placementOnlyWherePlatformHonoursIt()
     QFETCH(QString, platform);
     QFETCH(bool, honoured);
     QCOMPARE(PlatformWindowing::honoursPlacement(platform), honoured);
-    QCOMPARE(PlatformWindowing::canFixWindowSize(platform), honoured);
+}
+
+void MainWindowTest::mainWindowWaitsForTheSplash_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("compositing");
+    QTest::addColumn<bool>("waits");
+    QTest::addRow("X11 with compositing") << QStringLiteral("xcb") << true << false;
+    // A bare window manager (openbox): a transparent window is drawn all the same.
+    QTest::addRow("X11 without compositing") << QStringLiteral("xcb") << false << true;
+    QTest::addRow("offscreen") << QStringLiteral("offscreen") << false << false;
+    // The compositor centres a window only where no other overlaps it.
+    QTest::addRow("Wayland") << QStringLiteral("wayland") << true << true;
+    QTest::addRow("Wayland with EGL") << QStringLiteral("wayland-egl") << true << true;
+}
+
+void MainWindowTest::mainWindowWaitsForTheSplash()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, compositing);
+    QFETCH(bool, waits);
+    QCOMPARE(PlatformWindowing::mainWindowWaitsForSplash(platform, compositing), waits);
+    PlatformWindowing::setPlatformName(platform);
+    PlatformWindowing::setCompositing(compositing);
+    const auto restore = qScopeGuard([] {
+        PlatformWindowing::setPlatformName(QString());
+        PlatformWindowing::setCompositing(std::nullopt);
+    });
+    QCOMPARE(PlatformWindowing::mainWindowWaitsForSplash(), waits);
+}
+
+void MainWindowTest::fixedWindowsTakeBackAnEnlargement_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("window");
+    for (const QString& platform : {QString(), QStringLiteral("wayland")}) {
+        const QString name =
+            platform.isEmpty() ? QStringLiteral("X11, offscreen") : QStringLiteral("Wayland");
+        for (const char* window : {"main window", "splash", "developer window"})
+            QTest::addRow("%s, %s", qPrintable(name), window) << platform << QString::fromLatin1(window);
+    }
+}
+
+// Qt's title bar on Wayland asks the window itself to maximise, button or not; weston then ends a
+// client whose window keeps its size.
+void MainWindowTest::fixedWindowsTakeBackAnEnlargement()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, window);
+    PlatformWindowing::setPlatformName(platform);
+    const auto restore = qScopeGuard([] { PlatformWindowing::setPlatformName(QString()); });
+    std::unique_ptr<QWidget> widget;
+    if (window == QLatin1String("main window")) {
+        widget = std::make_unique<MainWindow>();
+        widget->show();
+    } else if (window == QLatin1String("splash")) {
+        widget = std::make_unique<SplashScreen>();
+        widget->show();
+    } else {
+        auto* blackboard = new StigBlackboard;
+        widget.reset(blackboard);
+        blackboard->activateStig();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    QVERIFY(!(widget->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QWindow* handle = widget->windowHandle();
+    QVERIFY(handle);
+    QCOMPARE(handle->minimumSize(), handle->maximumSize());
+    const QSize size = widget->size();
+
+    // What the title bar's maximise button does.
+    handle->setWindowStates(Qt::WindowMaximized);
+    QCOMPARE(handle->windowStates(), Qt::WindowNoState);
+    handle->setWindowStates(Qt::WindowFullScreen);
+    QCOMPARE(handle->windowStates(), Qt::WindowNoState);
+    QTest::qWait(50);
+    QCOMPARE(widget->size(), size);
+    QVERIFY(!(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+}
+
+// Qt's Wayland plugin activates with the token it finds in the environment, then drops it.
+void MainWindowTest::bringsItselfToTheFrontWithTheToken()
+{
+    PlatformWindowing::setPlatformName(QStringLiteral("wayland"));
+    const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+    const auto restore = qScopeGuard([&before] {
+        PlatformWindowing::setPlatformName(QString());
+        qputenv("XDG_ACTIVATION_TOKEN", before);
+    });
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    MainWindow window;
+    window.showMinimized();
+    PlatformWindowing::bringToFront(&window, QByteArray());
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+
+    window.showMinimized();
+    PlatformWindowing::bringToFront(&window, QByteArrayLiteral("a1b2-c3d4"));
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArrayLiteral("a1b2-c3d4"));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
 }
 
 void MainWindowTest::styleSheetsLoadWithFontAndKeepMissingOnes()

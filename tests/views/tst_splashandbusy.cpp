@@ -1,6 +1,7 @@
 #include "BusyAnimation.h"
 #include "DialogState.h"
 #include "NoDialogState.h"
+#include "PlatformWindowing.h"
 #include "SplashScreen.h"
 #include "VeltoUiBusyState.h"
 #include "VeltoUiBusyWidget.h"
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMovie>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void init() { failOnWindowOpacityWarning(); }
     void splashFadesOutOnlyAfterTimerAndReady_data();
     void splashFadesOutOnlyAfterTimerAndReady();
+    void screensStartBesideTheSplashOnlyWhereAllowed_data();
+    void screensStartBesideTheSplashOnlyWhereAllowed();
     void clickingSplashDoesNotCloseIt();
     void splashDrawsItsBlackFirstFrameBeforeReadingThePicture();
     void busyOverlayStaysItsMinimumTime_data();
@@ -86,6 +90,49 @@ void SplashAndBusyTest::splashFadesOutOnlyAfterTimerAndReady()
     QCOMPARE(fadeStarted.count(), 1);
     QTRY_VERIFY(!splash.isVisible());
     QCOMPARE(initialise.count(), 1);
+}
+
+void SplashAndBusyTest::screensStartBesideTheSplashOnlyWhereAllowed_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("compositing");
+    QTest::addColumn<bool>("duringFade");
+    QTest::addRow("X11 with compositing: under the fading splash") << QStringLiteral("xcb") << true << true;
+    QTest::addRow("X11 without compositing: after it") << QStringLiteral("xcb") << false << false;
+    QTest::addRow("Wayland: after it") << QStringLiteral("wayland") << true << false;
+}
+
+void SplashAndBusyTest::screensStartBesideTheSplashOnlyWhereAllowed()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, compositing);
+    QFETCH(bool, duringFade);
+    PlatformWindowing::setPlatformName(platform);
+    PlatformWindowing::setCompositing(compositing);
+    const auto restore = qScopeGuard([] {
+        PlatformWindowing::setPlatformName(QString());
+        PlatformWindowing::setCompositing(std::nullopt);
+    });
+    SplashScreen splash;
+    // Fixed, so no compositor maximises it into a black screen.
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QVERIFY(!splash.minimumSize().isEmpty());
+    splash.setMinimumDisplayTime(1);
+    splash.setFadeDuration(200);
+    connect(&splash, &SplashScreen::sigInitalizeVelto, &splash, &SplashScreen::veltoReady);
+    bool splashShownAtStart = false;
+    QSignalSpy fadeStarted(&splash, &SplashScreen::sigSplashFadeStarted);
+    QSignalSpy start(&splash, &SplashScreen::sigStartScreens);
+    connect(&splash, &SplashScreen::sigStartScreens, this,
+            [&splash, &splashShownAtStart] { splashShownAtStart = splash.isVisible(); });
+    splash.showAndFadeIn();
+    QTRY_COMPARE(fadeStarted.count(), 1);
+    QCOMPARE(start.count(), duringFade ? 1 : 0);
+    QTRY_COMPARE(start.count(), 1);
+    QCOMPARE(splashShownAtStart, duringFade);
+    QTRY_VERIFY(!splash.isVisible());
+    QTest::qWait(50);
+    QCOMPARE(start.count(), 1);
 }
 
 void SplashAndBusyTest::clickingSplashDoesNotCloseIt()
