@@ -1187,6 +1187,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <translation>Et andet program bruger højttalerens serielle port. Luk programmet nedenfor. Konfigurationen fortsætter af sig selv, så snart porten er ledig.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Et andet program bruger højttalerens serielle port, men det kan ikke vises hvilket. Luk andre programmer, der kan bruge porten, f.eks. en terminal eller et værktøj til serielle porte. Konfigurationen fortsætter af sig selv, så snart porten er ledig.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Højttalerens serielle port er blokeret af en efterladt låsefil. Genstart computeren, eller bed din administrator om at fjerne låsefilen.</translation>
     </message>

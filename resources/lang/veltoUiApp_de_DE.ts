@@ -1187,6 +1187,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <translation>Ein anderes Programm verwendet den seriellen Anschluss des Lautsprechers. Schließen Sie das unten genannte Programm; die Einrichtung wird fortgesetzt, sobald der Anschluss frei ist.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Ein anderes Programm verwendet den seriellen Anschluss des Lautsprechers, es lässt sich aber nicht feststellen, welches. Schließen Sie andere Programme, die den Anschluss verwenden könnten, etwa ein Terminal oder ein Werkzeug für serielle Anschlüsse; die Einrichtung wird fortgesetzt, sobald der Anschluss frei ist.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Der serielle Anschluss des Lautsprechers ist durch eine zurückgebliebene Sperrdatei blockiert. Starten Sie den Computer neu oder bitten Sie Ihren Administrator, die Sperrdatei zu entfernen.</translation>
     </message>

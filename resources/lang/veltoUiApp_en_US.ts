@@ -1187,6 +1187,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <translation>Another program is using the speaker's serial port. Close the program named below; the setup continues by itself as soon as the port is free.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Another program is using the speaker's serial port, but it cannot be told which. Close other programs that may use the port, such as a terminal or a serial-port tool; the setup continues by itself as soon as the port is free.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>The speaker's serial port is blocked by a leftover lock file. Restart the computer, or ask your administrator to remove the lock file.</translation>
     </message>

@@ -1187,6 +1187,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <translation>Otro programa está usando el puerto serie del altavoz. Cierre el programa indicado abajo; la configuración continuará sola en cuanto el puerto quede libre.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Otro programa está usando el puerto serie del altavoz, pero no se puede saber cuál. Cierre los demás programas que puedan usar el puerto, como un terminal o una herramienta de puerto serie; la configuración continuará sola en cuanto el puerto quede libre.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Un archivo de bloqueo sobrante bloquea el puerto serie del altavoz. Reinicie el ordenador o pida a su administrador que elimine el archivo de bloqueo.</translation>
     </message>

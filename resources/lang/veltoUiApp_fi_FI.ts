@@ -1187,6 +1187,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <translation>Toinen ohjelma käyttää kaiuttimen sarjaporttia. Sulje alla mainittu ohjelma. Asennus jatkuu itsestään heti, kun portti vapautuu.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Toinen ohjelma käyttää kaiuttimen sarjaporttia, mutta sitä ei voi tunnistaa. Sulje muut ohjelmat, jotka voivat käyttää porttia, kuten pääte tai sarjaporttityökalu. Asennus jatkuu itsestään heti, kun portti vapautuu.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Jäljelle jäänyt lukkotiedosto estää kaiuttimen sarjaportin. Käynnistä tietokone uudelleen tai pyydä järjestelmänvalvojaa poistamaan lukkotiedosto.</translation>
     </message>

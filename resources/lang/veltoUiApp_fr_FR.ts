@@ -1187,6 +1187,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <translation>Un autre programme utilise le port série de l'enceinte. Fermez le programme indiqué ci-dessous ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Un autre programme utilise le port série de l'enceinte, mais il est impossible de savoir lequel. Fermez les autres programmes qui peuvent utiliser le port, comme un terminal ou un outil de port série ; la configuration reprendra d'elle-même dès que le port sera libre.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Le port série de l'enceinte est bloqué par un fichier de verrou resté en place. Redémarrez l'ordinateur ou demandez à votre administrateur de supprimer ce fichier.</translation>
     </message>

@@ -1187,6 +1187,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <translation>Egy másik program használja a hangszóró soros portját. Zárja be az alább megnevezett programot; a beállítás magától folytatódik, amint a port felszabadul.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Egy másik program használja a hangszóró soros portját, de nem állapítható meg, melyik. Zárja be a többi programot, amely a portot használhatja, például egy terminált vagy egy soros port eszközt; a beállítás magától folytatódik, amint a port felszabadul.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>A hangszóró soros portját egy visszamaradt zárolási fájl blokkolja. Indítsa újra a számítógépet, vagy kérje meg a rendszergazdát, hogy törölje a zárolási fájlt.</translation>
     </message>

@@ -1187,6 +1187,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <translation>Un altro programma sta usando la porta seriale del diffusore. Chiudere il programma indicato sotto; la configurazione riprende da sola appena la porta è libera.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Un altro programma sta usando la porta seriale del diffusore, ma non è possibile sapere quale. Chiudere gli altri programmi che possono usare la porta, come un terminale o uno strumento per porte seriali; la configurazione riprende da sola appena la porta è libera.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>La porta seriale del diffusore è bloccata da un file di blocco rimasto. Riavviare il computer oppure chiedere all'amministratore di rimuovere il file di blocco.</translation>
     </message>

@@ -1187,6 +1187,10 @@
         <translation>다른 프로그램이 스피커의 직렬 포트를 사용하고 있습니다. 아래에 표시된 프로그램을 닫으세요. 포트가 비면 설정이 자동으로 계속됩니다.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>다른 프로그램이 스피커의 직렬 포트를 사용하고 있지만 어떤 프로그램인지 알 수 없습니다. 터미널이나 직렬 포트 도구처럼 포트를 사용할 수 있는 다른 프로그램을 닫으세요. 포트가 비면 설정이 자동으로 계속됩니다.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>남아 있는 잠금 파일이 스피커의 직렬 포트를 막고 있습니다. 컴퓨터를 다시 시작하거나 관리자에게 잠금 파일 삭제를 요청하세요.</translation>
     </message>

@@ -1187,6 +1187,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <translation>Een ander programma gebruikt de seriële poort van de luidspreker. Sluit het hieronder genoemde programma; de installatie gaat vanzelf verder zodra de poort vrij is.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Een ander programma gebruikt de seriële poort van de luidspreker, maar niet te zien is welk. Sluit andere programma's die de poort kunnen gebruiken, zoals een terminal of een hulpmiddel voor seriële poorten; de installatie gaat vanzelf verder zodra de poort vrij is.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>De seriële poort van de luidspreker wordt geblokkeerd door een achtergebleven vergrendelingsbestand. Start de computer opnieuw op of vraag uw beheerder het vergrendelingsbestand te verwijderen.</translation>
     </message>

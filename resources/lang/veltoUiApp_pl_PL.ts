@@ -1187,6 +1187,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <translation>Inny program używa portu szeregowego głośnika. Zamknij program wymieniony poniżej; konfiguracja będzie kontynuowana sama, gdy port się zwolni.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Inny program używa portu szeregowego głośnika, ale nie można ustalić, który. Zamknij inne programy, które mogą używać portu, na przykład terminal lub narzędzie do portów szeregowych; konfiguracja będzie kontynuowana sama, gdy port się zwolni.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Port szeregowy głośnika jest zablokowany przez pozostały plik blokady. Uruchom ponownie komputer lub poproś administratora o usunięcie pliku blokady.</translation>
     </message>

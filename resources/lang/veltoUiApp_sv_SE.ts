@@ -1187,6 +1187,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <translation>Ett annat program använder högtalarens serieport. Stäng programmet som nämns nedan. Installationen fortsätter av sig själv så snart porten är ledig.</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>Ett annat program använder högtalarens serieport, men det går inte att se vilket. Stäng andra program som kan använda porten, till exempel en terminal eller ett verktyg för serieportar. Installationen fortsätter av sig själv så snart porten är ledig.</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>Högtalarens serieport blockeras av en kvarglömd låsfil. Starta om datorn eller be din administratör ta bort låsfilen.</translation>
     </message>

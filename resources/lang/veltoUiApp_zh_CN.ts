@@ -1187,6 +1187,10 @@
         <translation>另一个程序正在使用音箱的串口。请关闭下面列出的程序；串口一旦空闲，设置将自动继续。</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>另一个程序正在使用音箱的串口，但无法确定是哪一个。请关闭可能使用该串口的其他程序，例如终端或串口工具；串口一旦空闲，设置将自动继续。</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>音箱的串口被残留的锁文件占用。请重新启动电脑，或请管理员删除该锁文件。</translation>
     </message>

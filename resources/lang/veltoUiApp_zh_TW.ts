@@ -1187,6 +1187,10 @@
         <translation>另一個程式正在使用喇叭的序列埠。請關閉下方列出的程式；序列埠一旦空閒，設定將自動繼續。</translation>
     </message>
     <message>
+        <source>00468</source>
+        <translation>另一個程式正在使用喇叭的序列埠，但無法確定是哪一個。請關閉可能使用該序列埠的其他程式，例如終端機或序列埠工具；序列埠一旦空閒，設定將自動繼續。</translation>
+    </message>
+    <message>
         <source>00463</source>
         <translation>喇叭的序列埠被殘留的鎖定檔佔用。請重新啟動電腦，或請管理員刪除該鎖定檔。</translation>
     </message>

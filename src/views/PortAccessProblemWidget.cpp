@@ -10,14 +10,15 @@
 namespace {
 const char* const kPortAccessProblemContext = "PortAccessProblemWidget";
 
-const char* causeMessageId(int cause)
+const char* causeMessageId(int cause, bool holderNamed)
 {
     switch (cause) {
     case IPortAccessDiagnoser::NoAccess:
         return "00744";
     case IPortAccessDiagnoser::Locked:
     case IPortAccessDiagnoser::InUse:
-        return "00462";
+        // Nobody to point at when the holder is hidden from this user.
+        return holderNamed ? "00462" : "00468";
     case IPortAccessDiagnoser::BadLock:
         return "00463";
     case IPortAccessDiagnoser::Foreign:
@@ -115,10 +116,10 @@ void PortAccessProblemWidget::retranslate()
     if (!mUi)
         return;
     // Program names come from outside: the label shows plain text only.
-    mUi->PA_Label_Message->setText(
-        UiText::lookup(kPortAccessProblemContext, QString::fromLatin1(causeMessageId(mCause))));
     const bool named = !mHolders.isEmpty() &&
                        (mCause == IPortAccessDiagnoser::Locked || mCause == IPortAccessDiagnoser::InUse);
+    mUi->PA_Label_Message->setText(
+        UiText::lookup(kPortAccessProblemContext, QString::fromLatin1(causeMessageId(mCause, named))));
     QStringList shown;
     if (named) {
         for (const QString& holder : std::as_const(mHolders))

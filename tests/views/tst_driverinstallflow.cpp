@@ -12,8 +12,8 @@
 #include "InstallingDriverWidget.h"
 #include "LinuxUsbDriverInstaller.h"
 #include "ModalDialog.h"
-#include "OutsideText.h"
 #include "OrdinaryUserOpenCheck.h"
+#include "OutsideText.h"
 #include "PortAccessProblemWidget.h"
 #include "RecordingLogger.h"
 #include "StyleSheets.h"
@@ -199,7 +199,8 @@ void DriverInstallFlowTest::accessDecision()
                               "AN_PushButton_CopyRule", "AN_PushButton_Quit"}));
         flow.adminWidget.show();
         auto* quitButton = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_Quit"));
-        auto* checkAgain = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CheckAgain"));
+        auto* checkAgain =
+            flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CheckAgain"));
         QTRY_VERIFY(checkAgain->hasFocus());
         // Tab walks on from "Check again" round to the first command and back.
         QTest::keyClick(checkAgain, Qt::Key_Backtab);
@@ -241,7 +242,8 @@ void DriverInstallFlowTest::stepsScreenShowsTheCommands()
     auto* rule = steps.findChild<QLineEdit*>(QStringLiteral("AN_LineEdit_RuleCommand"));
     auto* group = steps.findChild<QLineEdit*>(QStringLiteral("AN_LineEdit_GroupCommand"));
     QVERIFY(rule->isReadOnly() && group->isReadOnly());
-    QCOMPARE(rule->text(), QStringLiteral("sudo %1 %2").arg(script, QString::fromUtf8(BuildConfig::buildFolder)));
+    QCOMPARE(rule->text(),
+             QStringLiteral("sudo %1 %2").arg(script, QString::fromUtf8(BuildConfig::buildFolder)));
     QCOMPARE(group->text(), QStringLiteral("sudo usermod -aG dialout $USER"));
     QVERIFY(!rule->accessibleName().isEmpty() && !group->accessibleName().isEmpty());
 
@@ -459,14 +461,20 @@ void DriverInstallFlowTest::portCauseTexts_data()
     QTest::addColumn<int>("cause");
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("namesHolders");
-    QTest::addRow("no access") << int(IPortAccessDiagnoser::NoAccess) << "00744" << false;
-    QTest::addRow("locked") << int(IPortAccessDiagnoser::Locked) << "00462" << true;
-    QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << "00462" << true;
-    QTest::addRow("bad lock") << int(IPortAccessDiagnoser::BadLock) << "00463" << false;
-    QTest::addRow("other user's") << int(IPortAccessDiagnoser::Foreign) << "00464" << false;
-    QTest::addRow("no serial driver") << int(IPortAccessDiagnoser::NoSerialDriver) << "00465" << false;
-    QTest::addRow("foreign driver") << int(IPortAccessDiagnoser::ForeignDriver) << "00466" << false;
-    QTest::addRow("unknown") << int(IPortAccessDiagnoser::Unknown) << "00467" << false;
+    QTest::addColumn<QStringList>("holders");
+    const QStringList evil{QStringLiteral("<b>evil</b> (PID 7)")};
+    QTest::addRow("no access") << int(IPortAccessDiagnoser::NoAccess) << "00744" << false << evil;
+    QTest::addRow("locked") << int(IPortAccessDiagnoser::Locked) << "00462" << true << evil;
+    QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << "00462" << true << evil;
+    // A holder this user may not see: nothing "named below" to close.
+    QTest::addRow("in use, holder hidden")
+        << int(IPortAccessDiagnoser::InUse) << "00468" << false << QStringList();
+    QTest::addRow("bad lock") << int(IPortAccessDiagnoser::BadLock) << "00463" << false << evil;
+    QTest::addRow("other user's") << int(IPortAccessDiagnoser::Foreign) << "00464" << false << evil;
+    QTest::addRow("no serial driver")
+        << int(IPortAccessDiagnoser::NoSerialDriver) << "00465" << false << evil;
+    QTest::addRow("foreign driver") << int(IPortAccessDiagnoser::ForeignDriver) << "00466" << false << evil;
+    QTest::addRow("unknown") << int(IPortAccessDiagnoser::Unknown) << "00467" << false << evil;
 }
 
 void DriverInstallFlowTest::portCauseTexts()
@@ -474,13 +482,15 @@ void DriverInstallFlowTest::portCauseTexts()
     QFETCH(int, cause);
     QFETCH(QString, id);
     QFETCH(bool, namesHolders);
+    QFETCH(QStringList, holders);
     PortAccessProblemWidget problem;
     QSignalSpy blocked(&problem, &PortAccessProblemWidget::sigPortAccessBlocked);
     QSignalSpy cleared(&problem, &PortAccessProblemWidget::sigPortAccessCleared);
     // A program name is shown as it stands, never as markup.
-    problem.portAccessBlocked(QStringLiteral("/dev/ttyACM0"), cause, {QStringLiteral("<b>evil</b> (PID 7)")});
+    problem.portAccessBlocked(QStringLiteral("/dev/ttyACM0"), cause, holders);
     QCOMPARE(blocked.count(), 1);
     QCOMPARE(problem.messageText(), UiText::lookup("PortAccessProblemWidget", id));
+    QVERIFY(!problem.messageText().isEmpty() && problem.messageText() != id);
     QCOMPARE(problem.accessibleDescription().contains(QStringLiteral("<b>evil</b> (PID 7)")), namesHolders);
     auto* holder = problem.findChild<QLabel*>(QStringLiteral("PA_Label_Holder"));
     QCOMPARE(holder->textFormat(), Qt::PlainText);
@@ -525,9 +535,10 @@ void DriverInstallFlowTest::refusedPortOffersTheWayIn_data()
     QTest::addColumn<bool>("allowAccess");
     QTest::addColumn<bool>("command");
     QTest::addRow("refused, helper") << int(IPortAccessDiagnoser::NoAccess) << true << false << true << false;
-    QTest::addRow("refused, source build") << int(IPortAccessDiagnoser::NoAccess) << false << false << false
-                                           << true;
-    QTest::addRow("refused root, helper") << int(IPortAccessDiagnoser::NoAccess) << true << true << false << true;
+    QTest::addRow("refused, source build")
+        << int(IPortAccessDiagnoser::NoAccess) << false << false << false << true;
+    QTest::addRow("refused root, helper")
+        << int(IPortAccessDiagnoser::NoAccess) << true << true << false << true;
     QTest::addRow("in use") << int(IPortAccessDiagnoser::InUse) << true << false << false << false;
 }
 
