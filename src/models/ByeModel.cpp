@@ -18,10 +18,14 @@ void logInfo(const char* text)
 ByeModel::ByeModel(QObject* parent)
     : VeltoModel(parent)
     , mByeTimer(this)
+    , mBusyTimer(this)
 {
     mByeTimer.setSingleShot(true);
     mByeTimer.setInterval(defaultByeTimeoutMs);
     connect(&mByeTimer, &QTimer::timeout, this, &ByeModel::byeTimerTicked);
+    mBusyTimer.setSingleShot(true);
+    mBusyTimer.setInterval(defaultBusyWaitMs);
+    connect(&mBusyTimer, &QTimer::timeout, this, &ByeModel::busyWaitOver);
 }
 
 void ByeModel::bramletAdded(BramletId bramletId)
@@ -66,9 +70,26 @@ void ByeModel::tryAskingBramlet()
         finishBye();
         return;
     }
+    const QSharedPointer<BramletProxy> proxy = activeProxy();
+    if (proxy->bye(this) == BramletProxy::ProxyBusy) {
+        // An answer is still awaited (a speaker may never give it): the goodbye goes after it,
+        // or once the busy wait is over.
+        mByeState = ShuttingDown;
+        if (!mBusyTimer.isActive())
+            mBusyTimer.start();
+        return;
+    }
+    mBusyTimer.stop();
     // A goodbye that could not be written is not repeated: the timer ends the wait.
-    activeProxy()->bye(this);
     startByeTimer();
+}
+
+void ByeModel::busyWaitOver()
+{
+    if (mByeState != ShuttingDown || !hasBramletManager("ByeModel::busyWaitOver"))
+        return;
+    activeProxy()->dropPendingRequest();
+    tryAskingBramlet();
 }
 
 void ByeModel::startByeTimer()
@@ -97,6 +118,7 @@ void ByeModel::byeTimerTicked()
 void ByeModel::finishBye()
 {
     mByeTimer.stop();
+    mBusyTimer.stop();
     mByeState = ByeFinished;
     Q_EMIT byeDone();
 }

@@ -22,6 +22,8 @@ public:
     Q_ENUM(ByeState)
 
     static constexpr int defaultByeTimeoutMs = 100;
+    // How long the goodbye waits for the answer to a request still in flight.
+    static constexpr int defaultBusyWaitMs = 300;
 
     explicit ByeModel(QObject* parent = nullptr);
 
@@ -30,6 +32,7 @@ public:
     virtual void finishBye();
     void setByeTimeout(int ms) { mByeTimer.setInterval(ms); }
     int byeTimeout() const { return mByeTimer.interval(); }
+    void setBusyWait(int ms) { mBusyTimer.setInterval(ms); }
     ByeState byeState() const { return mByeState; }
 
     void byeResponse(BramletResponseStatus status) override;
@@ -45,6 +48,9 @@ Q_SIGNALS:
     void byeDone();
 
 private:
+    void busyWaitOver();
+
     ByeState mByeState = ByeIdle;
     QTimer mByeTimer;
+    QTimer mBusyTimer;
 };
