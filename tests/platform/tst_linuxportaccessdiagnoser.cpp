@@ -78,6 +78,8 @@ private Q_SLOTS:
     void namesTheCause_data();
     void namesTheCause();
     void realPermissionCheck();
+    void lockWithoutAReadablePidNamesNoProcess_data();
+    void lockWithoutAReadablePidNamesNoProcess();
     void plantedFileInTheRealLockFolder_data();
     void plantedFileInTheRealLockFolder();
 
@@ -202,6 +204,31 @@ void LinuxPortAccessDiagnoserTest::namesTheCause()
     QCOMPARE(int(diagnosis.cause), cause);
     for (const QString& mention : mentions)
         QVERIFY2(diagnosis.text.contains(mention), qPrintable(diagnosis.text));
+}
+
+void LinuxPortAccessDiagnoserTest::lockWithoutAReadablePidNamesNoProcess_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    // Some serial tools write the PID as a 4-byte binary number.
+    QTest::addRow("binary PID") << QByteArray("\x39\x30\x00\x00", 4);
+    QTest::addRow("no number") << QByteArray("minicom\n");
+}
+
+void LinuxPortAccessDiagnoserTest::lockWithoutAReadablePidNamesNoProcess()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir locks;
+    QVERIFY(locks.isValid());
+    QFile lock(locks.filePath(QStringLiteral("LCK..port")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(contents);
+    lock.close();
+    HalvexCommon::LinuxPortAccessDiagnoser diagnoser({locks.path()}, [](const QString&) { return true; });
+    const IPortAccessDiagnoser::Diagnosis diagnosis = diagnoser.diagnose(path("port"));
+    QCOMPARE(int(diagnosis.cause), int(IPortAccessDiagnoser::Locked));
+    QVERIFY2(!diagnosis.text.contains(QLatin1String("PID 0")), qPrintable(diagnosis.text));
+    QVERIFY2(!diagnosis.holders.join(u' ').contains(QLatin1String("PID 0")),
+             qPrintable(diagnosis.holders.join(u' ')));
 }
 
 void LinuxPortAccessDiagnoserTest::realPermissionCheck()

@@ -78,7 +78,8 @@ IPortAccessDiagnoser::Diagnosis LinuxPortAccessDiagnoser::diagnose(const QString
         return {Locked,
                 tr("The serial port %1 is locked by %2 (lock file %3).")
                     .arg(portName, describe(holder), lockFile),
-                {shortName(holder)}};
+                // A lock whose holder cannot be read names no one.
+                holder.pid > 0 ? QStringList{shortName(holder)} : QStringList()};
     }
     // All of them: a pseudo-terminal's own maker may hold it too, beside the process in the way.
     if (const QList<Holder> openers = findOpeners(node); !openers.isEmpty()) {
