@@ -29,14 +29,15 @@ struct CliOptions
     int waitSeconds = 10; // for a speaker to appear
     // setup
     QString ssid;
-    QByteArray ssidBytes;         // the exact name to match and send, when it came from this computer
-    bool ssidFromComputer = false; // the network this computer is on, as NetworkManager reports it
+    QByteArray ssidBytes;                // the exact name to match and send, when it came from this computer
+    bool ssidFromComputer = false;       // the network this computer is on, as NetworkManager reports it
     bool passphraseFromComputer = false; // its saved password, asked of NetworkManager
-    QString security; // a security word ("WPAPSK"), empty to take the scanned network's
-    QString cipher;   // "AES", "TKIP" or empty
+    QString security;                    // a security word ("WPAPSK"), empty to take the scanned network's
+    QString cipher;                      // "AES", "TKIP" or empty
     QString passphraseFile;
     bool passphraseStdin = false;
     QString name;
+    bool nameGiven = false;
     bool staticAddress = false;
     bool proxyGiven = false;
     BramletNetworkConfiguration network;
@@ -58,4 +59,8 @@ struct CliOptions
     // "{serial}" and "{n}" in --name filled in.
     QString nameFor(const QString& serialNumber, int count) const;
     bool needsSecret() const;
+    // The passphrase option given, or empty when none was.
+    QString secretOption() const;
+    // --json anywhere among the options, for the one document of a usage error.
+    static bool wantsJson(const QStringList& arguments);
 };
