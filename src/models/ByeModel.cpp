@@ -3,6 +3,7 @@
 #include "BramletManager.h"
 #include "BramletProxy.h"
 #include "LoggerFactory.h"
+#include "WifiProfileModel.h"
 
 #include <QLoggingCategory>
 
@@ -55,8 +56,15 @@ void ByeModel::sendBye()
     if (mByeState != ByeIdle)
         return;
     // From here on the proxy no longer prompts the other models to send.
-    activeProxy()->goToShutdownMode();
+    const QSharedPointer<BramletProxy> proxy = activeProxy();
+    proxy->goToShutdownMode();
     mByeState = ShuttingDown;
+    if (mProfileModel && mProfileModel->hasProfileOut() && proxy->hasConnection()) {
+        // A speaker left with new settings would go on trying them: "NetCfgStop" goes first, past
+        // an acknowledgement that may never come; the goodbye follows its answer or the busy wait.
+        proxy->dropPendingRequest();
+        mProfileModel->cancelWifiProfile();
+    }
     tryAskingBramlet();
 }
 

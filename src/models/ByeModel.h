@@ -1,7 +1,9 @@
 #pragma once
 
 #include "VeltoModel.h"
+#include "WifiProfileModel.h"
 
+#include <QPointer>
 #include <QTimer>
 
 // Says goodbye to the speaker when the application ends: the active proxy
@@ -33,6 +35,8 @@ public:
     void setByeTimeout(int ms) { mByeTimer.setInterval(ms); }
     int byeTimeout() const { return mByeTimer.interval(); }
     void setBusyWait(int ms) { mBusyTimer.setInterval(ms); }
+    // Settings still out when the goodbye is asked for are cancelled before it.
+    void setWifiProfileModel(WifiProfileModel* model) { mProfileModel = model; }
     ByeState byeState() const { return mByeState; }
 
     void byeResponse(BramletResponseStatus status) override;
@@ -53,4 +57,5 @@ private:
     ByeState mByeState = ByeIdle;
     QTimer mByeTimer;
     QTimer mBusyTimer;
+    QPointer<WifiProfileModel> mProfileModel;
 };

@@ -48,6 +48,7 @@ void WifiProfileModel::reset()
     clearNetworkConfiguration();
     clearRequests();
     mCancelPending = false;
+    mProfileOut = false;
     wipeKey();
     mProfile = WifiProfile();
 }
@@ -73,6 +74,7 @@ void WifiProfileModel::startAttemptTimer()
 
 void WifiProfileModel::logAttemptResult(const char* outcome)
 {
+    mProfileOut = false;
     if (!mAttemptTiming)
         return;
     mAttemptTiming = false;
@@ -141,6 +143,7 @@ bool WifiProfileModel::sendSettingsToBramlet()
         mRequests.append(&WifiProfileModel::SetPassphrase, mProfile.key, true);
     }
     mRequests.append(&WifiProfileModel::NetCfgFin);
+    mProfileOut = true;
     sendNextRequest();
     startAttemptTimer();
     return true;
@@ -411,6 +414,7 @@ void WifiProfileModel::cancelWifiProfileResponse(BramletResponseStatus status)
     if (status == BramletResponseStatus::Ok) {
         QString ssid = mProfile.ssid;
         mCancelPending = false;
+        mProfileOut = false;
         Q_EMIT sigWifiProfileCancelled(ssid);
         return;
     }
