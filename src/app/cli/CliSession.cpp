@@ -243,7 +243,7 @@ void CliSession::discover()
         const auto state = proxy->getConnection()->currentConnectionState();
         if (state == BramletConnection::StateVelto)
             ready << port;
-        else if (state == BramletConnection::StateNoPower)
+        else if (proxy->getConnection()->needsPower())
             noPower = true;
         else
             settled = false;
@@ -704,7 +704,7 @@ bool CliSession::speakerOutOfReach()
         return false;
     // The wizard's reading of a link (its no-power and needs-reboot dialogs) ends the work here.
     const QSharedPointer<BramletConnection> connection = proxy->getConnection();
-    const bool noPower = connection->currentConnectionState() == BramletConnection::StateNoPower;
+    const bool noPower = connection->needsPower();
     if (!noPower && !connection->needsReboot())
         return false;
     const QString word = noPower ? QStringLiteral("no-power") : QStringLiteral("not-answering");
