@@ -679,12 +679,14 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
         code = CliExitCode::Done;
         word = QStringLiteral("up-to-date");
         text = CliMessages::upToDate();
-    } else if (outcome == UpdateSession::Outcome::NotStarted && mUpdateController->wifiWasMissing()) {
+    } else if (outcome == UpdateSession::Outcome::NotStarted ? mUpdateController->wifiWasMissing()
+                                                             : updateFailedForWantOfWifi()) {
         word = QStringLiteral("no-wifi");
         text = CliMessages::updateNeedsWifi();
     }
     mReport.message(text);
     reportUpdate(code, word);
+    mUpdateReported = true;
     // The speaker's own name goes back before the goodbye.
     if (mUpdate.nameState() != UpdateSession::RestoringName) {
         end(code);
@@ -719,6 +721,15 @@ bool CliSession::speakerOutOfReach()
     mReport.message(text);
     setupDone(CliExitCode::SpeakerLost, word);
     return true;
+}
+
+bool CliSession::updateFailedForWantOfWifi() const
+{
+    // The failure word the wizard's failure screen reads.
+    int failure = 0;
+    int percent = 0;
+    mModels.getUpdateDeviceModel()->getFailureData(failure, percent);
+    return failure == UpdateDeviceModel::failureCodeFor(QLatin1String(Wire::UpdateState::noNetwork));
 }
 
 void CliSession::reportUpdate(CliExitCode code, const QString& word)
@@ -845,10 +856,10 @@ void CliSession::interrupt(int signalNumber)
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    // Scripts get their one document here too.
+    // Scripts get their one document here too, unless the update's came before its name restore.
     if (mWork == Work::Update)
         reportUpdate(CliExitCode(mInterruptCode), QStringLiteral("cancelled"));
-    else
+    else if (!mUpdateReported)
         mReport.document({{"error", "cancelled"}, {"exitCode", mInterruptCode}});
     mUpdate.leave();
     end(CliExitCode(mInterruptCode));

@@ -92,6 +92,8 @@ private:
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
     void updateOutcome(UpdateSession::Outcome outcome);
+    // The speaker gave up its update for want of a network.
+    bool updateFailedForWantOfWifi() const;
     // The update's result line and document.
     void reportUpdate(CliExitCode code, const QString& word);
     // No power, or no answer for the needs-reboot time: true when that ended the work.
@@ -130,6 +132,7 @@ private:
     int mExitCode = 0;
     int mInterruptCode = 0;
     int mRepeatCode = 0;
+    bool mUpdateReported = false;
     QString mName;
     QString mSerial;
     QString mSsid;

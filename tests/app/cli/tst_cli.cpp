@@ -434,17 +434,29 @@ private Q_SLOTS:
         QVERIFY(!list.err.contains("Unplug it"));
     }
 
+    void updateWithoutWifiSaysSo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("never on a network") << QStringList{"--wifi", "disconnected"} << false;
+        QTest::addRow("the speaker's own word")
+            << QStringList{"--wifi",     "connected", "--update-result", "no net",
+                           "--check-ms", "200",       "--fail-at-pct",   "0"}
+            << true;
+    }
     void updateWithoutWifiSaysSo()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, asked);
         VirtualSpeakerProcess speaker;
         speaker.setScenario(scenario("SN-NOWIFI-1", "x"));
-        speaker.setArguments({"--wifi", "disconnected"});
+        speaker.setArguments(arguments);
         QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
         const CliRun update = CliProcess::run({"update", "--json", "--port", speaker.linkPath()});
         QCOMPARE(update.exitCode, 5);
         QCOMPARE(CliProcess::json(update).value("outcome").toString(), QStringLiteral("no-wifi"));
         QVERIFY2(update.err.contains("Wi-Fi network"), update.err.constData());
-        QVERIFY(!received(speaker, "DoWifiUp"));
+        QCOMPARE(received(speaker, "DoWifiUp"), asked);
     }
 
     // The speaker never acknowledges the settings: the signal still cancels them and says goodbye,
