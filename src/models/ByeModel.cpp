@@ -59,7 +59,7 @@ void ByeModel::sendBye()
     const QSharedPointer<BramletProxy> proxy = activeProxy();
     proxy->goToShutdownMode();
     mByeState = ShuttingDown;
-    if (mProfileModel && mProfileModel->hasProfileOut() && proxy->hasConnection()) {
+    if (mProfileModel && mProfileModel->hasUnacknowledgedProfile() && proxy->hasConnection()) {
         // A speaker left with new settings would go on trying them: "NetCfgStop" goes first, past
         // an acknowledgement that may never come; the goodbye follows its answer or the busy wait.
         proxy->dropPendingRequest();

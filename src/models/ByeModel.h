@@ -35,7 +35,7 @@ public:
     void setByeTimeout(int ms) { mByeTimer.setInterval(ms); }
     int byeTimeout() const { return mByeTimer.interval(); }
     void setBusyWait(int ms) { mBusyTimer.setInterval(ms); }
-    // Settings still out when the goodbye is asked for are cancelled before it.
+    // Settings the speaker has not acknowledged when the goodbye is asked for are cancelled first.
     void setWifiProfileModel(WifiProfileModel* model) { mProfileModel = model; }
     ByeState byeState() const { return mByeState; }
 

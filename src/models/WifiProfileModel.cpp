@@ -401,6 +401,7 @@ void WifiProfileModel::addWifiProfileResponse(BramletResponseStatus status)
 {
     if (!processBramletResponse(&WifiProfileModel::NetCfgFin, status) || status != BramletResponseStatus::Ok)
         return;
+    mProfileOut = false;
     QString ssid = mProfile.ssid;
     wipeKey();
     mProfile = WifiProfile();

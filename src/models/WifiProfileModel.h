@@ -77,8 +77,8 @@ public:
     bool hasNetworkConfigurationToSend() const { return mSendNetConfig; }
     bool isCancelPending() const { return mCancelPending; }
     bool isIdle() const { return mRequests.isEmpty() && !mRequests.hasCurrentRequest(); }
-    // Settings went out and the speaker may act on them: no outcome and no cancel yet.
-    bool hasProfileOut() const { return mProfileOut; }
+    // Settings went out and the speaker has acknowledged or cancelled none of them yet.
+    bool hasUnacknowledgedProfile() const { return mProfileOut; }
     const VeltoRequestQueue<WifiProfileModel>& requestQueue() const { return mRequests; }
 
     void setWifiSsidResponse(BramletResponseStatus status) override;

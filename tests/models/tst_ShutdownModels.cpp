@@ -220,7 +220,7 @@ private Q_SLOTS:
         f.answer(QStringLiteral("SetSSID"));
         f.answer(QStringLiteral("SetSecurity"));
         QCOMPARE(f.lastSent(), QStringLiteral("NetCfgFin"));
-        QVERIFY(profile.hasProfileOut());
+        QVERIFY(profile.hasUnacknowledgedProfile());
         QSignalSpy done(&model, &ByeModel::byeDone);
 
         model.sendBye();
@@ -228,13 +228,21 @@ private Q_SLOTS:
         QCOMPARE(f.sentCount(QStringLiteral("Bye")), 0);
         f.answer(QStringLiteral("NetCfgStop"));
         QCOMPARE(f.lastSent(), QStringLiteral("Bye"));
-        QVERIFY(!profile.hasProfileOut());
+        QVERIFY(!profile.hasUnacknowledgedProfile());
         f.answer(QStringLiteral("Bye"));
         QCOMPARE(done.size(), 1);
     }
 
-    void noSettingsOutMeansTheGoodbyeAlone()
+    // Acknowledged settings are the speaker's to try (the command line's --no-wait leaves it so).
+    void acknowledgedOrNoSettingsMeanTheGoodbyeAlone_data()
     {
+        QTest::addColumn<bool>("sent");
+        QTest::addRow("none sent") << false;
+        QTest::addRow("acknowledged") << true;
+    }
+    void acknowledgedOrNoSettingsMeanTheGoodbyeAlone()
+    {
+        QFETCH(bool, sent);
         ModelFixture f;
         WifiProfileModel profile;
         ByeModel model;
@@ -242,8 +250,19 @@ private Q_SLOTS:
         f.couple(profile);
         f.couple(model);
         f.plugIn();
+        QStringList expected;
+        if (sent) {
+            profile.addWifiProfile(WifiCredentialRules::makeProfile(
+                QStringLiteral("Open"), QLatin1String(Wire::Security::none), QString(), QString()));
+            QVERIFY(profile.sendSettingsToBramlet());
+            for (const char* method : {"SetSSID", "SetSecurity", "NetCfgFin"}) {
+                f.answer(QString::fromLatin1(method));
+                expected << QString::fromLatin1(method);
+            }
+            QVERIFY(!profile.hasUnacknowledgedProfile());
+        }
         model.sendBye();
-        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("Bye")});
+        QCOMPARE(f.sentMethods(), expected << QStringLiteral("Bye"));
     }
 
     void speakerLeavingEndsTheGoodbye()

@@ -489,6 +489,21 @@ private Q_SLOTS:
         QCOMPARE(methods.constLast(), QStringLiteral("Bye"));
     }
 
+    // Acknowledged settings are left to the speaker: the goodbye cancels nothing.
+    void noWaitLeavesTheJoinRunning()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-NOWAIT-1", "x"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun setup =
+            CliProcess::run({"setup", "--ssid", "Open", "--no-wait", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(setup.exitCode, 0);
+        QCOMPARE(CliProcess::json(setup).value("outcome").toString(), QStringLiteral("sent"));
+        QTRY_VERIFY(received(speaker, "Bye"));
+        QVERIFY(!received(speaker, "NetCfgStop"));
+    }
+
     // Scripts read one document whatever happens.
     void jsonIsOneDocumentOnEveryError_data()
     {
