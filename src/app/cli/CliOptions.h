@@ -29,11 +29,11 @@ struct CliOptions
     int waitSeconds = 10; // for a speaker to appear
     // setup
     QString ssid;
-    QByteArray ssidBytes;                // the exact name to match and send, when it came from this computer
-    bool ssidFromComputer = false;       // the network this computer is on, as NetworkManager reports it
+    QByteArray ssidBytes;         // the exact name to match and send, when it came from this computer
+    bool ssidFromComputer = false; // the network this computer is on, as NetworkManager reports it
     bool passphraseFromComputer = false; // its saved password, asked of NetworkManager
-    QString security;                    // a security word ("WPAPSK"), empty to take the scanned network's
-    QString cipher;                      // "AES", "TKIP" or empty
+    QString security; // a security word ("WPAPSK"), empty to take the scanned network's
+    QString cipher;   // "AES", "TKIP" or empty
     QString passphraseFile;
     bool passphraseStdin = false;
     QString name;

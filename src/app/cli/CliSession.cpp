@@ -776,16 +776,20 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     mReport.result(
         QStringLiteral("%1\t%2\t%3\t%4s")
             .arg(mReport.field(mSerial), mReport.field(mName), outcome, QString::number(seconds, 'f', 1)));
-    QJsonObject document{{"serialNumber", mSerial}, {"name", mName},      {"port", mManager->chosenPort()},
-                         {"ssid", mSsid},           {"outcome", outcome}, {"seconds", seconds},
+    QJsonObject document{{"serialNumber", mSerial},
+                         {"name", mName},
+                         {"port", mManager->chosenPort()},
+                         {"ssid", mSsid},
+                         {"outcome", outcome},
+                         {"seconds", seconds},
                          {"exitCode", int(code)}};
     // Where the speaker landed, next to this computer's own network.
     QString address;
     const bool joined = code == CliExitCode::Done && mModels.getIpAddressModel()->getValue(address);
     document.insert(QLatin1String("ipAddress"), joined ? QJsonValue(address) : QJsonValue());
     document.insert(QLatin1String("computerSubnet"),
-                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(
-                                                 mComputerNetwork.ipv4Address, mComputerNetwork.ipv4Prefix))
+                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(mComputerNetwork.ipv4Address,
+                                                                                   mComputerNetwork.ipv4Prefix))
                                            : QJsonValue());
     document.insert(QLatin1String("sameNetwork"),
                     SameNetworkRule::word(joined && mComputerNetwork.known
