@@ -276,6 +276,14 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <translation>Indstillinger sendt; venter ikke på forbindelsen.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Højttaleren er ikke på et Wi-Fi-netværk og kan derfor ikke opdateres. Konfigurer den først med tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Netværket %1 kræver en adgangskode. Angiv den med --passphrase-file FIL eller --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Årsagen kendes ikke.</translation>
     </message>

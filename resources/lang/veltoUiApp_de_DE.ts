@@ -276,6 +276,14 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <translation>Einstellungen gesendet; auf die Verbindung wird nicht gewartet.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Der Lautsprecher ist mit keinem Wi-Fi-Netzwerk verbunden und kann daher kein Update ausführen. Er muss zuerst mit tavrin-air-cli setup eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Das Netzwerk %1 erfordert ein Passwort. Geben Sie es mit --passphrase-file DATEI oder --passphrase-stdin an.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Der Grund ist nicht bekannt.</translation>
     </message>

@@ -276,6 +276,14 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <translation>Settings sent; not waiting for the join.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>The speaker is not on a Wi-Fi network, so it cannot update. Set it up first with tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>The network %1 needs a passphrase. Give it with --passphrase-file FILE or --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>The reason is not known.</translation>
     </message>

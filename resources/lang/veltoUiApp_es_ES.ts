@@ -276,6 +276,14 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <translation>Configuración enviada; sin esperar la conexión.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>El altavoz no está en una red Wi-Fi, por lo que no puede actualizarse. Primero hay que configurarlo con tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>La red %1 necesita una contraseña. Indíquela con --passphrase-file ARCHIVO o --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Se desconoce el motivo.</translation>
     </message>

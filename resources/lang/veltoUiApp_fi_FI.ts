@@ -276,6 +276,14 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <translation>Asetukset lähetetty; yhteyttä ei odoteta.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Kaiutin ei ole Wi-Fi-verkossa, joten sitä ei voi päivittää. Asenna se ensin komennolla tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Verkko %1 vaatii salasanan. Anna se valitsimella --passphrase-file TIEDOSTO tai --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Syy ei ole tiedossa.</translation>
     </message>

@@ -276,6 +276,14 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <translation>Paramètres envoyés ; sans attendre la connexion.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>L'enceinte n'est sur aucun réseau Wi-Fi et ne peut donc pas se mettre à jour. Configurez-la d'abord avec tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Le réseau %1 demande un mot de passe. Indiquez-le avec --passphrase-file FICHIER ou --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>La raison n'est pas connue.</translation>
     </message>

@@ -276,6 +276,14 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <translation>A beállítások elküldve; a csatlakozásra nem vár.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>A hangszóró nincs Wi-Fi-hálózaton, ezért nem tud frissíteni. Előbb végezze el a beállítását a tavrin-air-cli setup paranccsal.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>A(z) %1 hálózathoz jelszó kell. Adja meg a --passphrase-file FÁJL vagy a --passphrase-stdin kapcsolóval.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Az ok nem ismert.</translation>
     </message>

@@ -276,6 +276,14 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <translation>Impostazioni inviate; senza attendere la connessione.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Il diffusore non è su una rete Wi-Fi, quindi non può aggiornarsi. Configurarlo prima con tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>La rete %1 richiede una password. Indicarla con --passphrase-file FILE o --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Il motivo non è noto.</translation>
     </message>

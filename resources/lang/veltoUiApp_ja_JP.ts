@@ -276,6 +276,14 @@
         <translation>設定を送信しました。接続は待ちません。</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>スピーカーが Wi-Fi ネットワークに接続されていないため、アップデートできません。先に tavrin-air-cli setup でセットアップしてください。</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>ネットワーク %1 にはパスワードが必要です。--passphrase-file ファイル または --passphrase-stdin で指定してください。</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>原因は不明です。</translation>
     </message>

@@ -276,6 +276,14 @@
         <translation>설정을 보냈습니다. 연결을 기다리지 않습니다.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>스피커가 Wi-Fi 네트워크에 연결되어 있지 않아 업데이트할 수 없습니다. 먼저 tavrin-air-cli setup으로 설정하세요.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>네트워크 %1에는 비밀번호가 필요합니다. --passphrase-file 파일 또는 --passphrase-stdin으로 지정하세요.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>원인을 알 수 없습니다.</translation>
     </message>

@@ -276,6 +276,14 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <translation>Instellingen verzonden; er wordt niet op de verbinding gewacht.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>De luidspreker is niet met een Wi-Fi-netwerk verbonden en kan daarom geen update uitvoeren. Hij moet eerst worden ingesteld met tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Het netwerk %1 vraagt om een wachtwoord. Geef het op met --passphrase-file BESTAND of --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>De oorzaak is niet bekend.</translation>
     </message>

@@ -276,6 +276,14 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <translation>Ustawienia wysłane; bez czekania na połączenie.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Głośnik nie jest połączony z siecią Wi-Fi, więc nie może się zaktualizować. Najpierw skonfiguruj go poleceniem tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Sieć %1 wymaga hasła. Podaj je przez --passphrase-file PLIK lub --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Przyczyna jest nieznana.</translation>
     </message>

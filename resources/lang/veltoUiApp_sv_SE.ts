@@ -276,6 +276,14 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <translation>Inställningarna har skickats; väntar inte på anslutningen.</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>Högtalaren är inte ansluten till något Wi-Fi-nätverk och kan därför inte uppdateras. Installera den först med tavrin-air-cli setup.</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>Nätverket %1 kräver ett lösenord. Ange det med --passphrase-file FIL eller --passphrase-stdin.</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>Orsaken är okänd.</translation>
     </message>

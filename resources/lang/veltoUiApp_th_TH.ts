@@ -276,6 +276,14 @@
         <translation>ส่งการตั้งค่าแล้ว ไม่รอการเชื่อมต่อ</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>ลำโพงไม่ได้อยู่บนเครือข่าย Wi-Fi จึงอัปเดตไม่ได้ ตั้งค่าลำโพงก่อนด้วย tavrin-air-cli setup</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>เครือข่าย %1 ต้องใช้รหัสผ่าน ระบุด้วย --passphrase-file ไฟล์ หรือ --passphrase-stdin</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>ไม่ทราบสาเหตุ</translation>
     </message>

@@ -276,6 +276,14 @@
         <translation>设置已发送；不等待连接。</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>音箱未连接到 Wi-Fi 网络，因此无法更新。请先使用 tavrin-air-cli setup 进行设置。</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>网络 %1 需要密码。请使用 --passphrase-file 文件 或 --passphrase-stdin 提供。</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>原因未知。</translation>
     </message>

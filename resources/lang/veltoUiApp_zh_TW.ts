@@ -276,6 +276,14 @@
         <translation>設定已傳送；不等待連線。</translation>
     </message>
     <message>
+        <source>00519</source>
+        <translation>喇叭未連接到 Wi-Fi 網路，因此無法更新。請先使用 tavrin-air-cli setup 進行設定。</translation>
+    </message>
+    <message>
+        <source>00520</source>
+        <translation>網路 %1 需要密碼。請使用 --passphrase-file 檔案 或 --passphrase-stdin 提供。</translation>
+    </message>
+    <message>
         <source>00870</source>
         <translation>原因不明。</translation>
     </message>

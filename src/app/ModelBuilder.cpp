@@ -76,6 +76,7 @@ bool ModelBuilder::buildModels()
         mIpAddressModel.reset(new IpAddressModel(mBramletStatusModel));
         mRssiModel.reset(new RssiModel(mBramletStatusModel));
         mByeModel.reset(new ByeModel);
+        mByeModel->setWifiProfileModel(mWifiProfileModel.data());
         mNetSetupModel.reset(new NetSetupModel);
 
         BramletStatusModel* status = mBramletStatusModel.data();

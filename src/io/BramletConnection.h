@@ -38,6 +38,9 @@ public:
     virtual QString portName() const;
     virtual BramletConnectionState currentConnectionState() const;
     virtual bool needsReboot() const;
+    // The speaker answers that it has no power: the wizard's no-power dialog and the command line's
+    // "connect power" read this.
+    bool needsPower() const { return currentConnectionState() == StateNoPower; }
 
     // Tests shorten the 3000 ms.
     void setNeedsRebootInterval(int ms) { mNeedsRebootTimer.setInterval(ms); }

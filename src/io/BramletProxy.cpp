@@ -414,6 +414,18 @@ void BramletProxy::goToShutdownMode()
     mShutdownMode = true;
 }
 
+void BramletProxy::dropPendingRequest()
+{
+    if (!mHandler)
+        return;
+    qCDebug(lcProxy) << "No longer waiting for the answer to" << mExpectedName;
+    mResponseTimer.stop();
+    mHandler = nullptr;
+    mHandlerObject.clear();
+    mExpectedName.clear();
+    mResponse.clear();
+}
+
 void BramletProxy::updateProxyTimeout(uint timeoutMs)
 {
     mResponseTimer.setInterval(int(timeoutMs));

@@ -108,6 +108,9 @@ public Q_SLOTS:
     void responseTimerTimedOut();
     void updateConnectionState(BramletConnection::BramletConnectionState state);
     void goToShutdownMode();
+    // Stops waiting for the answer in flight, which is dropped should it still come: the next
+    // request goes out at once. For an ending that cannot wait out the response time-out.
+    void dropPendingRequest();
     void updateProxyTimeout(uint timeoutMs);
 
 Q_SIGNALS:

@@ -85,7 +85,7 @@ void UsbBramletStateMonitor::updateUsbBramletState()
         Q_EMIT usbBramletNeedsReboot();
     else
         Q_EMIT usbBramletDoesntNeedReboot();
-    if (connection->currentConnectionState() == BramletConnection::StateNoPower)
+    if (connection->needsPower())
         Q_EMIT usbBramletNeedsPower();
     else
         Q_EMIT usbBramletHasPower();

@@ -3,6 +3,7 @@
 #include "BramletManager.h"
 #include "BramletProxy.h"
 #include "LoggerFactory.h"
+#include "WifiProfileModel.h"
 
 #include <QLoggingCategory>
 
@@ -18,10 +19,14 @@ void logInfo(const char* text)
 ByeModel::ByeModel(QObject* parent)
     : VeltoModel(parent)
     , mByeTimer(this)
+    , mBusyTimer(this)
 {
     mByeTimer.setSingleShot(true);
     mByeTimer.setInterval(defaultByeTimeoutMs);
     connect(&mByeTimer, &QTimer::timeout, this, &ByeModel::byeTimerTicked);
+    mBusyTimer.setSingleShot(true);
+    mBusyTimer.setInterval(defaultBusyWaitMs);
+    connect(&mBusyTimer, &QTimer::timeout, this, &ByeModel::busyWaitOver);
 }
 
 void ByeModel::bramletAdded(BramletId bramletId)
@@ -51,8 +56,15 @@ void ByeModel::sendBye()
     if (mByeState != ByeIdle)
         return;
     // From here on the proxy no longer prompts the other models to send.
-    activeProxy()->goToShutdownMode();
+    const QSharedPointer<BramletProxy> proxy = activeProxy();
+    proxy->goToShutdownMode();
     mByeState = ShuttingDown;
+    if (mProfileModel && mProfileModel->hasUnacknowledgedProfile() && proxy->hasConnection()) {
+        // A speaker left with new settings would go on trying them: "NetCfgStop" goes first, past
+        // an acknowledgement that may never come; the goodbye follows its answer or the busy wait.
+        proxy->dropPendingRequest();
+        mProfileModel->cancelWifiProfile();
+    }
     tryAskingBramlet();
 }
 
@@ -66,9 +78,26 @@ void ByeModel::tryAskingBramlet()
         finishBye();
         return;
     }
+    const QSharedPointer<BramletProxy> proxy = activeProxy();
+    if (proxy->bye(this) == BramletProxy::ProxyBusy) {
+        // An answer is still awaited (a speaker may never give it): the goodbye goes after it,
+        // or once the busy wait is over.
+        mByeState = ShuttingDown;
+        if (!mBusyTimer.isActive())
+            mBusyTimer.start();
+        return;
+    }
+    mBusyTimer.stop();
     // A goodbye that could not be written is not repeated: the timer ends the wait.
-    activeProxy()->bye(this);
     startByeTimer();
+}
+
+void ByeModel::busyWaitOver()
+{
+    if (mByeState != ShuttingDown || !hasBramletManager("ByeModel::busyWaitOver"))
+        return;
+    activeProxy()->dropPendingRequest();
+    tryAskingBramlet();
 }
 
 void ByeModel::startByeTimer()
@@ -97,6 +126,7 @@ void ByeModel::byeTimerTicked()
 void ByeModel::finishBye()
 {
     mByeTimer.stop();
+    mBusyTimer.stop();
     mByeState = ByeFinished;
     Q_EMIT byeDone();
 }

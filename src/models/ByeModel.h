@@ -1,7 +1,9 @@
 #pragma once
 
 #include "VeltoModel.h"
+#include "WifiProfileModel.h"
 
+#include <QPointer>
 #include <QTimer>
 
 // Says goodbye to the speaker when the application ends: the active proxy
@@ -22,6 +24,8 @@ public:
     Q_ENUM(ByeState)
 
     static constexpr int defaultByeTimeoutMs = 100;
+    // How long the goodbye waits for the answer to a request still in flight.
+    static constexpr int defaultBusyWaitMs = 300;
 
     explicit ByeModel(QObject* parent = nullptr);
 
@@ -30,6 +34,9 @@ public:
     virtual void finishBye();
     void setByeTimeout(int ms) { mByeTimer.setInterval(ms); }
     int byeTimeout() const { return mByeTimer.interval(); }
+    void setBusyWait(int ms) { mBusyTimer.setInterval(ms); }
+    // Settings the speaker has not acknowledged when the goodbye is asked for are cancelled first.
+    void setWifiProfileModel(WifiProfileModel* model) { mProfileModel = model; }
     ByeState byeState() const { return mByeState; }
 
     void byeResponse(BramletResponseStatus status) override;
@@ -45,6 +52,10 @@ Q_SIGNALS:
     void byeDone();
 
 private:
+    void busyWaitOver();
+
     ByeState mByeState = ByeIdle;
     QTimer mByeTimer;
+    QTimer mBusyTimer;
+    QPointer<WifiProfileModel> mProfileModel;
 };

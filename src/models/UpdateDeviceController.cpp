@@ -44,6 +44,7 @@ void UpdateDeviceController::updateDevice()
         qCWarning(lcUpdateDeviceController) << "UpdateDeviceController::updateDevice called with null model!";
         return;
     }
+    mWifiWasMissing = false;
     if (!mStatusModel || !mStatusModel->isWifiConnected()) {
         mWaitingForWifi = true;
     } else {
@@ -102,6 +103,7 @@ void UpdateDeviceController::resetController()
 
 void UpdateDeviceController::failSafeTimeout()
 {
+    mWifiWasMissing = mWaitingForWifi;
     resetController();
     HalvexCommon::LoggerFactory::instance().getLogger()->logError(QStringLiteral(
         "UpdateDeviceController fail-safe timer expired. lost contact with device during update."));

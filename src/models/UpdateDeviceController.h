@@ -31,6 +31,8 @@ public:
     int failSafeInterval() const { return mFailSafeTimer.interval(); }
     bool isFailSafeRunning() const { return mFailSafeTimer.isActive(); }
     bool isWaitingForWifi() const { return mWaitingForWifi; }
+    // The last fail-safe ran out while the speaker was still not on its Wi-Fi network.
+    bool wifiWasMissing() const { return mWifiWasMissing; }
 
 public Q_SLOTS:
     void updateDeviceStarted();
@@ -47,4 +49,5 @@ private:
     QSharedPointer<BramletStatusModel> mStatusModel;
     QTimer mFailSafeTimer;
     bool mWaitingForWifi = false;
+    bool mWifiWasMissing = false;
 };

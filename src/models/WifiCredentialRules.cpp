@@ -65,6 +65,17 @@ WifiCredentialRules::Verdict WifiCredentialRules::checkSsid(const QString& ssid)
     return Verdict::Accepted;
 }
 
+WifiCredentialRules::Verdict WifiCredentialRules::checkDeviceName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return Verdict::DeviceNameBlank;
+    if (hasControlCharacter(name))
+        return Verdict::DeviceNameControlCharacter;
+    if (name.size() > maxDeviceNameLength)
+        return Verdict::DeviceNameTooLong;
+    return Verdict::Accepted;
+}
+
 WifiCredentialRules::Verdict WifiCredentialRules::checkKey(const QString& securityType, const QString& key)
 {
     if (securityType.isEmpty())

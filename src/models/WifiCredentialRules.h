@@ -15,6 +15,8 @@ class WifiCredentialRules
 
 public:
     static constexpr int maxSsidBytes = 32;
+    // The network screen's name field holds this many characters.
+    static constexpr int maxDeviceNameLength = 32;
     static constexpr int minPassphraseBytes = 8;
     static constexpr int maxPassphraseBytes = 63;
     static constexpr int hexPassphraseDigits = 64;
@@ -35,10 +37,16 @@ public:
         PassphraseTooShort,  // fewer than 8 bytes
         PassphraseTooLong,   // more than 63 bytes and not 64 hex digits
         WepKeyLength,        // not 5 or 13 characters, nor 10 or 26 hex digits
+        DeviceNameBlank,     // empty, or blanks only
+        DeviceNameTooLong,   // more than the name field holds
+        DeviceNameControlCharacter,
     };
     Q_ENUM(Verdict)
 
     static Verdict checkSsid(const QString& ssid);
+    // A speaker name given outside the network screen, which cuts it at its length and takes no
+    // control character.
+    static Verdict checkDeviceName(const QString& name);
     // The password for a security word; open networks need none.
     static Verdict checkKey(const QString& securityType, const QString& key);
     // The name first, then the security type and the password.

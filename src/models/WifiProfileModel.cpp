@@ -49,6 +49,7 @@ void WifiProfileModel::reset()
     clearNetworkConfiguration();
     clearRequests();
     mCancelPending = false;
+    mProfileOut = false;
     wipeKey();
     mProfile = WifiProfile();
 }
@@ -74,6 +75,7 @@ void WifiProfileModel::startAttemptTimer()
 
 void WifiProfileModel::logAttemptResult(const char* outcome)
 {
+    mProfileOut = false;
     if (!mAttemptTiming)
         return;
     mAttemptTiming = false;
@@ -142,6 +144,7 @@ bool WifiProfileModel::sendSettingsToBramlet()
         mRequests.append(&WifiProfileModel::SetPassphrase, mProfile.key, true);
     }
     mRequests.append(&WifiProfileModel::NetCfgFin);
+    mProfileOut = true;
     sendNextRequest();
     startAttemptTimer();
     return true;
@@ -398,6 +401,7 @@ void WifiProfileModel::addWifiProfileResponse(BramletResponseStatus status)
 {
     if (!processBramletResponse(&WifiProfileModel::NetCfgFin, status) || status != BramletResponseStatus::Ok)
         return;
+    mProfileOut = false;
     QString ssid = mProfile.ssid;
     wipeKey();
     mProfile = WifiProfile();
@@ -411,6 +415,7 @@ void WifiProfileModel::cancelWifiProfileResponse(BramletResponseStatus status)
     if (status == BramletResponseStatus::Ok) {
         QString ssid = mProfile.ssid;
         mCancelPending = false;
+        mProfileOut = false;
         Q_EMIT sigWifiProfileCancelled(ssid);
         return;
     }

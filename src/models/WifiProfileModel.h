@@ -77,6 +77,8 @@ public:
     bool hasNetworkConfigurationToSend() const { return mSendNetConfig; }
     bool isCancelPending() const { return mCancelPending; }
     bool isIdle() const { return mRequests.isEmpty() && !mRequests.hasCurrentRequest(); }
+    // Settings went out and the speaker has acknowledged or cancelled none of them yet.
+    bool hasUnacknowledgedProfile() const { return mProfileOut; }
     const VeltoRequestQueue<WifiProfileModel>& requestQueue() const { return mRequests; }
 
     void setWifiSsidResponse(BramletResponseStatus status) override;
@@ -138,4 +140,5 @@ private:
     VeltoRequestQueue<WifiProfileModel> mRequests;
     QElapsedTimer mAttemptClock;
     bool mAttemptTiming = false;
+    bool mProfileOut = false;
 };

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -392,6 +393,59 @@ private Q_SLOTS:
             QVERIFY2(!holdsSecret(line), qPrintable(line));
         StigMode::setOn(false);
         logger.disable();
+    }
+
+    // Quit (a signal) while the speaker has not acknowledged the settings, as one that never will:
+    // the settings are cancelled and the speaker told goodbye, within the goodbye's own wait.
+    void quitBeforeTheAcknowledgementCancelsAndSaysGoodbye()
+    {
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
+        ApplicationOnSpeaker app({"--fault", "NetCfgFin drop"});
+        QVERIFY(app.start());
+        ScreenBuilder* screens = app.screens();
+        VirtualSpeakerProcess& speaker = app.speaker;
+        QVERIFY(app.reachNetworkSetup());
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        Q_EMIT graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget")->activateManualSetup();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
+        ManualNetworkSetupWidget* manual =
+            graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
+        auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
+        auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
+        auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
+        auto* connectButton = manual->findChild<QPushButton*>(QStringLiteral("MN_PushButton_Connect"));
+        QTRY_VERIFY_WITH_TIMEOUT(ssid->isEnabled(), kStepTimeout);
+        ssid->setText(QStringLiteral("Guest"));
+        Q_EMIT ssid->textEdited(ssid->text());
+        manual->findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
+        password->setText(QStringLiteral("guest-passphrase"));
+        Q_EMIT password->textEdited(password->text());
+        deviceName->setText(QStringLiteral("Kitchen"));
+        Q_EMIT deviceName->textEdited(deviceName->text());
+        QTRY_VERIFY(connectButton->isEnabled());
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+
+        const auto methodsSeen = [&speaker] {
+            QStringList methods;
+            for (const QByteArray& request : speaker.requests())
+                methods << VirtualSpeakerProcess::methodOf(request);
+            return methods;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(methodsSeen().contains(QStringLiteral("NetCfgFin")), kStepTimeout);
+        QElapsedTimer clock;
+        clock.start();
+        app.builder.startShutdown();
+        QTRY_VERIFY_WITH_TIMEOUT(methodsSeen().contains(QStringLiteral("Bye")), 5000);
+        QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()).constData());
+        const QStringList methods = methodsSeen();
+        const qsizetype fin = methods.lastIndexOf(QStringLiteral("NetCfgFin"));
+        const qsizetype stop = methods.lastIndexOf(QStringLiteral("NetCfgStop"));
+        QVERIFY2(fin >= 0 && stop > fin, qPrintable(methods.join(u' ')));
+        QCOMPARE(methods.constLast(), QStringLiteral("Bye"));
+        QVERIFY(app.builder.destroyVelto());
     }
 };
 

@@ -4,6 +4,9 @@
 #include "ProductIdModel.h"
 #include "ProtocolVersionModel.h"
 #include "ProtocolVersionMonitor.h"
+#include "WifiCredentialRules.h"
+#include "WifiProfileModel.h"
+#include "WireProtocol.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -110,7 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("speaker");
         QTest::addColumn<int>("byesWritten");
         QTest::newRow("silent speaker") << "silent" << 1;
-        QTest::newRow("speaker busy with another request: no Bye written") << "busy" << 0;
+        QTest::newRow("speaker busy with a request it never answers") << "busy" << 1;
         QTest::newRow("no speaker") << "none" << 0;
     }
     void byeEndsWithoutAnAnswer()
@@ -121,6 +124,7 @@ private Q_SLOTS:
         ByeModel model;
         QCOMPARE(model.byeTimeout(), ByeModel::defaultByeTimeoutMs);
         model.setByeTimeout(20);
+        model.setBusyWait(20);
         ProductIdModel other;
         f.couple(model);
         f.couple(other);
@@ -130,14 +134,17 @@ private Q_SLOTS:
             other.value();
         QSignalSpy done(&model, &ByeModel::byeDone);
 
-        model.sendBye();
-        QCOMPARE(model.byeState(), ByeModel::ByeSent);
-        QVERIFY(f.proxy()->isInShutdownMode());
-        QCOMPARE(f.sentCount(QStringLiteral("Bye")), byesWritten);
         QTest::ignoreMessage(QtDebugMsg,
                              "Velto shutting down even though Bramlet has not acknowledged the bye message.");
-        QVERIFY(done.wait());
-        QCOMPARE(done.size(), 1);
+        model.sendBye();
+        QVERIFY(f.proxy()->isInShutdownMode());
+        // The goodbye waits out the answer in flight for a moment, then goes all the same.
+        if (speaker == QLatin1String("busy"))
+            QCOMPARE(model.byeState(), ByeModel::ShuttingDown);
+        else
+            QCOMPARE(model.byeState(), ByeModel::ByeSent);
+        QTRY_COMPARE(f.sentCount(QStringLiteral("Bye")), byesWritten);
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(model.byeState(), ByeModel::ByeFinished);
         QCOMPARE(f.sentCount(QStringLiteral("Bye")), byesWritten);
     }
@@ -175,6 +182,87 @@ private Q_SLOTS:
         model.byeTimerTicked();
         QCOMPARE(done.size(), 1);
         QCOMPARE(f.sentCount(QStringLiteral("Bye")), 1);
+    }
+
+    void byeFollowsTheAnswerInFlight()
+    {
+        ModelFixture f;
+        ByeModel model;
+        ProductIdModel other;
+        f.couple(model);
+        f.couple(other);
+        f.plugIn();
+        other.value();
+        QCOMPARE(f.sentMethods(), QStringList{QStringLiteral("GetProdId")});
+        QSignalSpy done(&model, &ByeModel::byeDone);
+        model.sendBye();
+        QCOMPARE(f.sentCount(QStringLiteral("Bye")), 0);
+        f.answer(QStringLiteral("GetProdId"), QStringLiteral("TAVRIN-AIR-01"));
+        QCOMPARE(f.sentMethods(), (QStringList{QStringLiteral("GetProdId"), QStringLiteral("Bye")}));
+        f.answer(QStringLiteral("Bye"));
+        QCOMPARE(done.size(), 1);
+    }
+
+    // Quitting while the speaker has not acknowledged new settings: they are cancelled, then the
+    // goodbye, without waiting for the acknowledgement.
+    void settingsStillOutAreCancelledBeforeTheGoodbye()
+    {
+        ModelFixture f;
+        WifiProfileModel profile;
+        ByeModel model;
+        model.setWifiProfileModel(&profile);
+        f.couple(profile);
+        f.couple(model);
+        f.plugIn();
+        profile.addWifiProfile(WifiCredentialRules::makeProfile(
+            QStringLiteral("Open"), QLatin1String(Wire::Security::none), QString(), QString()));
+        QVERIFY(profile.sendSettingsToBramlet());
+        f.answer(QStringLiteral("SetSSID"));
+        f.answer(QStringLiteral("SetSecurity"));
+        QCOMPARE(f.lastSent(), QStringLiteral("NetCfgFin"));
+        QVERIFY(profile.hasUnacknowledgedProfile());
+        QSignalSpy done(&model, &ByeModel::byeDone);
+
+        model.sendBye();
+        QCOMPARE(f.lastSent(), QStringLiteral("NetCfgStop"));
+        QCOMPARE(f.sentCount(QStringLiteral("Bye")), 0);
+        f.answer(QStringLiteral("NetCfgStop"));
+        QCOMPARE(f.lastSent(), QStringLiteral("Bye"));
+        QVERIFY(!profile.hasUnacknowledgedProfile());
+        f.answer(QStringLiteral("Bye"));
+        QCOMPARE(done.size(), 1);
+    }
+
+    // Acknowledged settings are the speaker's to try (the command line's --no-wait leaves it so).
+    void acknowledgedOrNoSettingsMeanTheGoodbyeAlone_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::addRow("none sent") << false;
+        QTest::addRow("acknowledged") << true;
+    }
+    void acknowledgedOrNoSettingsMeanTheGoodbyeAlone()
+    {
+        QFETCH(bool, sent);
+        ModelFixture f;
+        WifiProfileModel profile;
+        ByeModel model;
+        model.setWifiProfileModel(&profile);
+        f.couple(profile);
+        f.couple(model);
+        f.plugIn();
+        QStringList expected;
+        if (sent) {
+            profile.addWifiProfile(WifiCredentialRules::makeProfile(
+                QStringLiteral("Open"), QLatin1String(Wire::Security::none), QString(), QString()));
+            QVERIFY(profile.sendSettingsToBramlet());
+            for (const char* method : {"SetSSID", "SetSecurity", "NetCfgFin"}) {
+                f.answer(QString::fromLatin1(method));
+                expected << QString::fromLatin1(method);
+            }
+            QVERIFY(!profile.hasUnacknowledgedProfile());
+        }
+        model.sendBye();
+        QCOMPARE(f.sentMethods(), expected << QStringLiteral("Bye"));
     }
 
     void speakerLeavingEndsTheGoodbye()

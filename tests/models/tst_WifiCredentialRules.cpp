@@ -110,6 +110,27 @@ private Q_SLOTS:
         QCOMPARE(profile.securityType, security);
     }
 
+    // The speaker name the network screen's field would take.
+    void deviceName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addRow("plain") << QStringLiteral("Kitchen") << Verdict::Accepted;
+        QTest::addRow("32 characters, non-ASCII") << times(QStringLiteral("\u00fc"), 32) << Verdict::Accepted;
+        QTest::addRow("33 characters") << times(QStringLiteral("n"), 33) << Verdict::DeviceNameTooLong;
+        QTest::addRow("empty") << QString() << Verdict::DeviceNameBlank;
+        QTest::addRow("blanks only") << QStringLiteral("   ") << Verdict::DeviceNameBlank;
+        QTest::addRow("blanks around") << QStringLiteral(" Den ") << Verdict::Accepted;
+        QTest::addRow("line break") << QStringLiteral("Room\n1") << Verdict::DeviceNameControlCharacter;
+        QTest::addRow("C1 control") << QStringLiteral("Room\u009b1") << Verdict::DeviceNameControlCharacter;
+    }
+    void deviceName()
+    {
+        QFETCH(QString, name);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(WifiCredentialRules::checkDeviceName(name), verdict);
+    }
+
     void wepTyping_data()
     {
         QTest::addColumn<QString>("text");

@@ -130,6 +130,21 @@ QString CliMessages::settingsSent()
     return messageText("00518");
 }
 
+QString CliMessages::noPower()
+{
+    return QCoreApplication::translate("BramletNoPower", "00107");
+}
+
+QString CliMessages::updateNeedsWifi()
+{
+    return messageText("00519");
+}
+
+QString CliMessages::passphraseNeeded(const QString& ssid)
+{
+    return messageText("00520").arg(ssid);
+}
+
 QString CliMessages::details(const QList<QPair<Detail, QString>>& values)
 {
     static const char* const labels[] = {"01000", "01001", "01002", "01003", "01004",

@@ -30,6 +30,11 @@ public:
     static QString updateLoading(int percent);
     static QString updateInstalling(int percent);
     static QString settingsSent();
+    // The wizard's own sentence of its no-power dialog.
+    static QString noPower();
+    static QString updateNeedsWifi();
+    // The network asks for a password and no passphrase option was given.
+    static QString passphraseNeeded(const QString& ssid);
 
     // What a text result line of list says about a speaker.
     enum class Detail

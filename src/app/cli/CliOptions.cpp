@@ -214,6 +214,7 @@ CliOptions CliOptions::parse(const QStringList& arguments)
         !options.passphraseStdin && !options.passphraseFromComputer)
         return usageError(CliMessages::secretOnCommandLine());
     options.name = parser.value(QStringLiteral("name"));
+    options.nameGiven = parser.isSet(QStringLiteral("name"));
 
     options.staticAddress = parser.isSet(QStringLiteral("ip"));
     if (!options.staticAddress &&
@@ -254,6 +255,28 @@ CliOptions CliOptions::parse(const QStringList& arguments)
 bool CliOptions::needsSecret() const
 {
     return security != QLatin1String(Wire::Security::none);
+}
+
+QString CliOptions::secretOption() const
+{
+    if (passphraseFromComputer)
+        return QStringLiteral("--passphrase-from-computer");
+    if (passphraseStdin)
+        return QStringLiteral("--passphrase-stdin");
+    if (!passphraseFile.isEmpty())
+        return QStringLiteral("--passphrase-file");
+    return {};
+}
+
+bool CliOptions::wantsJson(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--json") || argument == QLatin1String("-json"))
+            return true;
+    }
+    return false;
 }
 
 QString CliOptions::firstBadAddressOption() const

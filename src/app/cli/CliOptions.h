@@ -37,6 +37,7 @@ struct CliOptions
     QString passphraseFile;
     bool passphraseStdin = false;
     QString name;
+    bool nameGiven = false;
     bool staticAddress = false;
     bool proxyGiven = false;
     BramletNetworkConfiguration network;
@@ -58,4 +59,8 @@ struct CliOptions
     // "{serial}" and "{n}" in --name filled in.
     QString nameFor(const QString& serialNumber, int count) const;
     bool needsSecret() const;
+    // The passphrase option given, or empty when none was.
+    QString secretOption() const;
+    // --json anywhere among the options, for the one document of a usage error.
+    static bool wantsJson(const QStringList& arguments);
 };

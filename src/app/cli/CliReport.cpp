@@ -15,7 +15,8 @@ CliReport::CliReport(bool json)
 
 QString CliReport::field(const QString& speakerText) const
 {
-    return mOutputTerminal && !mJson ? TerminalText::escaped(speakerText) : speakerText;
+    // A pipe too: a line break or a direction control from the speaker would forge or reorder lines.
+    return mJson ? speakerText : TerminalText::escaped(speakerText);
 }
 
 void CliReport::progress(const QString& text)

@@ -144,8 +144,6 @@ void CliSession::start()
     mJoin.setWifiProfileModel(mModels.getWifiProfileModel());
     mJoin.setConnectionStatusModel(mModels.getConnectionStatusModel());
     mJoin.setCancelWait(cancelWaitMs);
-    // A script waits out its own time-out rather than a count of early reports.
-    mJoin.setEarlyDisconnectsTolerated(-1);
     mJoin.poller()->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
     mJoin.setRepollDelay(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
     connect(&mJoin, &JoinSession::profileAcknowledged, this, &CliSession::profileAcknowledged);
@@ -162,6 +160,7 @@ void CliSession::start()
 
     // The wizard's update: name swap, start guard, controller, poller, phases, name restore.
     auto controller = QSharedPointer<UpdateDeviceController>::create();
+    mUpdateController = controller;
     controller->setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
     mUpdate.setUpdateDeviceModel(mModels.getUpdateDeviceModel());
     mUpdate.setStatusModel(mModels.getBramletStatusModel());
@@ -201,6 +200,8 @@ void CliSession::tick()
         checkIdentified();
         break;
     case Stage::Working:
+        if (speakerOutOfReach())
+            break;
         if (mWork == Work::Scan || mWork == Work::SetupScan)
             checkScan();
         else if (mWork == Work::List)
@@ -231,6 +232,7 @@ void CliSession::discover()
     QStringList ready;
     bool settled = true;
     bool any = false;
+    bool noPower = false;
     for (const QSharedPointer<BramletProxy>& proxy : mManager->getBramletProxies()) {
         if (!proxy || !proxy->hasConnection())
             continue;
@@ -241,7 +243,9 @@ void CliSession::discover()
         const auto state = proxy->getConnection()->currentConnectionState();
         if (state == BramletConnection::StateVelto)
             ready << port;
-        else if (state != BramletConnection::StateNoPower)
+        else if (proxy->getConnection()->needsPower())
+            noPower = true;
+        else
             settled = false;
     }
     if (!any) {
@@ -262,7 +266,12 @@ void CliSession::discover()
     if (!settled && mSpeakerSeen.elapsed() < scaled(linkTimeoutMs))
         return;
     if (ready.isEmpty()) {
-        if (!mOptions.repeat)
+        if (mOptions.repeat)
+            return;
+        // As the wizard's dialogs: a speaker without power is asked for power, not a replug.
+        if (noPower)
+            fail(CliExitCode::SpeakerLost, QStringLiteral("no-power"), CliMessages::noPower());
+        else
             fail(CliExitCode::SpeakerLost, QStringLiteral("not-answering"),
                  CliMessages::speakerNotAnswering());
         return;
@@ -541,10 +550,17 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
     mSerial = mModels.getSerialNumberModel()->value();
     if (WifiCredentialRules::check(mOptions.ssid, security, mSecret) !=
         WifiCredentialRules::Verdict::Accepted) {
-        mReport.message(CliMessages::invalidValue(mOptions.passphraseStdin
-                                                      ? QStringLiteral("--passphrase-stdin")
-                                                      : QStringLiteral("--passphrase-file")));
+        const QString option = mOptions.secretOption();
+        mReport.message(option.isEmpty() ? CliMessages::passphraseNeeded(mOptions.ssid)
+                                         : CliMessages::invalidValue(option));
         setupDone(CliExitCode::InvalidInput, QStringLiteral("invalid-passphrase"));
+        return;
+    }
+    // "{serial}" is known only now: the whole name meets the wizard's rules, or nothing is sent.
+    if (mOptions.nameGiven && WifiCredentialRules::checkDeviceName(mOptions.nameFor(
+                                  mSerial, mSpeakerCount)) != WifiCredentialRules::Verdict::Accepted) {
+        mReport.message(CliMessages::invalidValue(QStringLiteral("--name")));
+        setupDone(CliExitCode::InvalidInput, QStringLiteral("invalid-name"));
         return;
     }
     WifiProfile profile = WifiCredentialRules::makeProfile(mOptions.ssid, security, cipher, mSecret);
@@ -663,13 +679,14 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
         code = CliExitCode::Done;
         word = QStringLiteral("up-to-date");
         text = CliMessages::upToDate();
+    } else if (outcome == UpdateSession::Outcome::NotStarted ? mUpdateController->wifiWasMissing()
+                                                             : updateFailedForWantOfWifi()) {
+        word = QStringLiteral("no-wifi");
+        text = CliMessages::updateNeedsWifi();
     }
     mReport.message(text);
-    mReport.result(QStringLiteral("%1\t%2").arg(mSerial, word));
-    mReport.document({{"serialNumber", mSerial},
-                      {"port", mManager->chosenPort()},
-                      {"outcome", word},
-                      {"exitCode", int(code)}});
+    reportUpdate(code, word);
+    mUpdateReported = true;
     // The speaker's own name goes back before the goodbye.
     if (mUpdate.nameState() != UpdateSession::RestoringName) {
         end(code);
@@ -678,6 +695,50 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
     connect(
         &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); },
         Qt::SingleShotConnection);
+}
+
+bool CliSession::speakerOutOfReach()
+{
+    if (mWork == Work::None || mWork == Work::List || mWork == Work::Update || mWork == Work::UpdateWaiting)
+        return false;
+    const QSharedPointer<BramletProxy> proxy = mManager->proxyOnPort(mManager->chosenPort());
+    if (!proxy || !proxy->hasConnection())
+        return false;
+    // The wizard's reading of a link (its no-power and needs-reboot dialogs) ends the work here.
+    const QSharedPointer<BramletConnection> connection = proxy->getConnection();
+    const bool noPower = connection->needsPower();
+    if (!noPower && !connection->needsReboot())
+        return false;
+    const QString word = noPower ? QStringLiteral("no-power") : QStringLiteral("not-answering");
+    const QString text = noPower ? CliMessages::noPower() : CliMessages::speakerNotAnswering();
+    mModels.getSsidListModel()->stopPolling();
+    if (mWork == Work::Scan) {
+        fail(CliExitCode::SpeakerLost, word, text);
+        return true;
+    }
+    mJoin.stop();
+    mSetup.stopFetching();
+    mReport.message(text);
+    setupDone(CliExitCode::SpeakerLost, word);
+    return true;
+}
+
+bool CliSession::updateFailedForWantOfWifi() const
+{
+    // The failure word the wizard's failure screen reads.
+    int failure = 0;
+    int percent = 0;
+    mModels.getUpdateDeviceModel()->getFailureData(failure, percent);
+    return failure == UpdateDeviceModel::failureCodeFor(QLatin1String(Wire::UpdateState::noNetwork));
+}
+
+void CliSession::reportUpdate(CliExitCode code, const QString& word)
+{
+    mReport.result(QStringLiteral("%1\t%2").arg(mReport.field(mSerial), word));
+    mReport.document({{"serialNumber", mSerial},
+                      {"port", mManager->chosenPort()},
+                      {"outcome", word},
+                      {"exitCode", int(code)}});
 }
 
 void CliSession::speakerRemoved()
@@ -713,7 +774,8 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     mWork = Work::None;
     const double seconds = mSetupClock.isValid() ? double(mSetupClock.elapsed()) / 1000.0 : 0.0;
     mReport.result(
-        QStringLiteral("%1\t%2\t%3\t%4s").arg(mSerial, mName, outcome, QString::number(seconds, 'f', 1)));
+        QStringLiteral("%1\t%2\t%3\t%4s")
+            .arg(mReport.field(mSerial), mReport.field(mName), outcome, QString::number(seconds, 'f', 1)));
     QJsonObject document{{"serialNumber", mSerial},
                          {"name", mName},
                          {"port", mManager->chosenPort()},
@@ -789,10 +851,20 @@ void CliSession::interrupt(int signalNumber)
     if (mWork == Work::SetupSend || mWork == Work::SetupJoin) {
         mJoin.stop();
         mSetup.stopFetching();
+        // An answer the speaker may never give (its acknowledgement of the settings) does not hold
+        // the cancel back, and the cancel's answer is waited for no longer than the goodbye.
+        if (const QSharedPointer<BramletProxy> proxy = mManager->proxyOnPort(mManager->chosenPort()))
+            proxy->dropPendingRequest();
+        mJoin.setCancelWait(byeWaitMs);
         cancelProfileThen([this] { setupDone(CliExitCode(mInterruptCode), QStringLiteral("cancelled")); });
         return;
     }
     mModels.getSsidListModel()->stopPolling();
+    // Scripts get their one document here too, unless the update's came before its name restore.
+    if (mWork == Work::Update)
+        reportUpdate(CliExitCode(mInterruptCode), QStringLiteral("cancelled"));
+    else if (!mUpdateReported)
+        mReport.document({{"error", "cancelled"}, {"exitCode", mInterruptCode}});
     mUpdate.leave();
     end(CliExitCode(mInterruptCode));
 }

@@ -16,12 +16,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSharedPointer>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
 class CliBramletManager;
+class UpdateDeviceController;
 class UsbBramletStateMonitor;
 
 // One run of the command line: finds the speakers, picks one, carries out
@@ -90,6 +92,12 @@ private:
     void cancelProfileThen(const std::function<void()>& next);
     void startUpdate();
     void updateOutcome(UpdateSession::Outcome outcome);
+    // The speaker gave up its update for want of a network.
+    bool updateFailedForWantOfWifi() const;
+    // The update's result line and document.
+    void reportUpdate(CliExitCode code, const QString& word);
+    // No power, or no answer for the needs-reboot time: true when that ended the work.
+    bool speakerOutOfReach();
     void speakerRemoved();
     // Reports and ends, or in --repeat mode waits for the next speaker.
     void fail(CliExitCode code, const QString& word, const QString& text);
@@ -108,6 +116,7 @@ private:
     NetworkSetupScreenManager mSetup;
     JoinSession mJoin;
     UpdateSession mUpdate;
+    QSharedPointer<UpdateDeviceController> mUpdateController;
 
     Stage mStage = Stage::Discovering;
     Work mWork = Work::None;
@@ -123,6 +132,7 @@ private:
     int mExitCode = 0;
     int mInterruptCode = 0;
     int mRepeatCode = 0;
+    bool mUpdateReported = false;
     QString mName;
     QString mSerial;
     QString mSsid;

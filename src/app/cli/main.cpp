@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QLoggingCategory>
 
 #include <csignal>
@@ -133,6 +134,24 @@ int exitWith(CliExitCode code)
     return int(code);
 }
 
+// Ends before any speaker is touched: the message, and with --json the one document.
+int refuse(bool json, CliExitCode code, const QString& text, const QJsonObject& document)
+{
+    printError(text);
+    if (code == CliExitCode::Usage)
+        std::fprintf(stderr, "%s\n", CliOptions::tryHelpText().toLocal8Bit().constData());
+    QJsonObject object = document;
+    object.insert(QLatin1String("exitCode"), int(code));
+    CliReport(json).document(object);
+    return exitWith(code);
+}
+
+int refuseValue(bool json, const QString& option)
+{
+    return refuse(json, CliExitCode::InvalidInput, CliMessages::invalidValue(option),
+                  {{"error", "invalid-value"}, {"option", option}});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -151,11 +170,9 @@ int main(int argc, char* argv[])
     const TerminalCatalogue catalogue;
 
     CliOptions options = CliOptions::parse(QCoreApplication::arguments());
-    if (!options.error.isEmpty()) {
-        printError(options.error);
-        std::fprintf(stderr, "%s\n", CliOptions::tryHelpText().toLocal8Bit().constData());
-        return exitWith(options.errorCode);
-    }
+    if (!options.error.isEmpty())
+        return refuse(CliOptions::wantsJson(QCoreApplication::arguments()), options.errorCode, options.error,
+                      {{"error", "usage"}});
     if (options.help || options.version) {
         const QString text = options.help ? CliOptions::helpText() : CliOptions::versionText();
         std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -168,12 +185,9 @@ int main(int argc, char* argv[])
         // This computer's network: for the report, and the name or password when asked to take them.
         HalvexCommon::NetworkManagerClient networkManager;
         ComputerNetworkLookup::Result lookup = ComputerNetworkLookup::run(networkManager, options);
-        if (!lookup.errorWord.isEmpty()) {
-            printError(lookup.errorText);
-            CliReport(options.json)
-                .document({{"error", lookup.errorWord}, {"exitCode", int(CliExitCode::InvalidInput)}});
-            return exitWith(CliExitCode::InvalidInput);
-        }
+        if (!lookup.errorWord.isEmpty())
+            return refuse(options.json, CliExitCode::InvalidInput, lookup.errorText,
+                          {{"error", lookup.errorWord}});
         computerNetwork = lookup.network;
         if (options.ssidFromComputer) {
             options.ssid = QString::fromUtf8(computerNetwork.ssid);
@@ -183,29 +197,25 @@ int main(int argc, char* argv[])
             secret = std::exchange(lookup.passphrase, QString());
         }
         // Every value is judged before a speaker is touched.
-        if (WifiCredentialRules::checkSsid(options.ssid) != WifiCredentialRules::Verdict::Accepted) {
-            printError(CliMessages::invalidValue(QStringLiteral("--ssid")));
-            return exitWith(CliExitCode::InvalidInput);
-        }
+        if (WifiCredentialRules::checkSsid(options.ssid) != WifiCredentialRules::Verdict::Accepted)
+            return refuseValue(options.json, QStringLiteral("--ssid"));
+        // "{serial}" as short as a serial number can be; the whole name is judged again before it is sent.
+        if (options.nameGiven && WifiCredentialRules::checkDeviceName(options.nameFor(
+                                     QStringLiteral("S"), 1)) != WifiCredentialRules::Verdict::Accepted)
+            return refuseValue(options.json, QStringLiteral("--name"));
         const QString badAddress = options.firstBadAddressOption();
-        if (!badAddress.isEmpty()) {
-            printError(CliMessages::invalidValue(badAddress));
-            return exitWith(CliExitCode::InvalidInput);
-        }
-        const QString secretOption = options.passphraseFromComputer
-                                         ? QStringLiteral("--passphrase-from-computer")
-                                     : options.passphraseStdin ? QStringLiteral("--passphrase-stdin")
-                                                               : QStringLiteral("--passphrase-file");
+        if (!badAddress.isEmpty())
+            return refuseValue(options.json, badAddress);
         QString refusal;
         if (!readSecret(options, secret, &refusal)) {
-            printError(refusal.isEmpty() ? CliMessages::invalidValue(secretOption) : refusal);
-            return exitWith(CliExitCode::InvalidInput);
+            if (refusal.isEmpty())
+                return refuseValue(options.json, options.secretOption());
+            return refuse(options.json, CliExitCode::InvalidInput, refusal,
+                          {{"error", "invalid-value"}, {"option", options.secretOption()}});
         }
-        if (!options.security.isEmpty() && WifiCredentialRules::checkKey(options.security, secret) !=
-                                               WifiCredentialRules::Verdict::Accepted) {
-            printError(CliMessages::invalidValue(secretOption));
-            return exitWith(CliExitCode::InvalidInput);
-        }
+        if (!options.security.isEmpty() &&
+            WifiCredentialRules::checkKey(options.security, secret) != WifiCredentialRules::Verdict::Accepted)
+            return refuseValue(options.json, options.secretOption());
     }
 
     UnixSignalWatcher signalWatcher;

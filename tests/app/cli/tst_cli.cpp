@@ -365,6 +365,229 @@ private Q_SLOTS:
         QVERIFY(requests.last().contains("<name>Bye</name>"));
     }
 
+    // The wizard's early "disconnected" rule: a speaker that never starts joining is a failure
+    // after a few reports, not after the whole time-out.
+    void earlyDisconnectedReportsEndTheJoinAsTheWizards()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-EARLY-1", "x"));
+        speaker.setArguments({"--join-result", "failed", "--connecting-ms", "600000"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun setup = CliProcess::run(
+            {"setup", "--ssid", "Open", "--timeout", "60", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(setup.exitCode, 4);
+        QCOMPARE(CliProcess::json(setup).value("outcome").toString(), QStringLiteral("failed"));
+        QVERIFY2(setup.ms < 30000, QByteArray::number(setup.ms).constData());
+        QVERIFY(received(speaker, "NetCfgStop"));
+    }
+
+    // As the wizard's no-power and needs-reboot dialogs: a speaker lost mid-join is reported as
+    // such, with what to do, not as a wrong password after the time-out.
+    void speakerLostMidJoinIsNamed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QByteArray>("advice");
+        QTest::addRow("silent") << "silent"
+                                << "not-answering" << QByteArray("Unplug it");
+        QTest::addRow("no power") << "nopower"
+                                  << "no-power" << QByteArray("connect AC power");
+    }
+    void speakerLostMidJoinIsNamed()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, outcome);
+        QFETCH(QByteArray, advice);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-LOST-1", "x"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QProcess cli;
+        CliProcess::prepare(
+            cli, {"setup", "--ssid", "Open", "--timeout", "90", "--json", "--port", speaker.linkPath()});
+        QElapsedTimer clock;
+        cli.start();
+        cli.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetWifiSts"), 60000);
+        QVERIFY(speaker.command(QStringLiteral("mode ") + mode));
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 80000);
+        QVERIFY2(clock.elapsed() < 40000, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(cli.exitCode(), 3);
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(err.contains(advice), err.constData());
+        QCOMPARE(QJsonDocument::fromJson(cli.readAllStandardOutput().trimmed())
+                     .object()
+                     .value("outcome")
+                     .toString(),
+                 outcome);
+    }
+
+    void speakerWithoutPowerIsAskedForPower()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setArguments({"--mode", "nopower"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun list = CliProcess::run({"list", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(list.exitCode, 3);
+        QCOMPARE(CliProcess::json(list).value("error").toString(), QStringLiteral("no-power"));
+        QVERIFY2(list.err.contains("connect AC power"), list.err.constData());
+        QVERIFY(!list.err.contains("Unplug it"));
+    }
+
+    void updateWithoutWifiSaysSo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("never on a network") << QStringList{"--wifi", "disconnected"} << false;
+        QTest::addRow("the speaker's own word")
+            << QStringList{"--wifi",     "connected", "--update-result", "no net",
+                           "--check-ms", "200",       "--fail-at-pct",   "0"}
+            << true;
+    }
+    void updateWithoutWifiSaysSo()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, asked);
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-NOWIFI-1", "x"));
+        speaker.setArguments(arguments);
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun update = CliProcess::run({"update", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(update.exitCode, 5);
+        QCOMPARE(CliProcess::json(update).value("outcome").toString(), QStringLiteral("no-wifi"));
+        QVERIFY2(update.err.contains("Wi-Fi network"), update.err.constData());
+        QCOMPARE(received(speaker, "DoWifiUp"), asked);
+    }
+
+    // The speaker never acknowledges the settings: the signal still cancels them and says goodbye,
+    // without waiting out the answer.
+    void interruptBeforeTheAcknowledgementCancelsAndSaysGoodbye()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-NOACK-1", "x"));
+        speaker.setArguments({"--fault", "NetCfgFin drop"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QProcess cli;
+        CliProcess::prepare(cli, {"setup", "--ssid", "Open", "--port", speaker.linkPath()});
+        cli.start();
+        cli.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "NetCfgFin"), 60000);
+        QVERIFY(cli.processId() > 0);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(cli.processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QVERIFY2(clock.elapsed() < 2500, QByteArray::number(clock.elapsed()).constData());
+        QCOMPARE(cli.exitCode(), 128 + SIGTERM);
+        QTRY_VERIFY(received(speaker, "Bye"));
+        QStringList methods;
+        for (const QByteArray& request : speaker.requests())
+            methods << VirtualSpeakerProcess::methodOf(request);
+        const qsizetype fin = methods.lastIndexOf(QStringLiteral("NetCfgFin"));
+        const qsizetype stop = methods.lastIndexOf(QStringLiteral("NetCfgStop"));
+        QVERIFY2(stop > fin, qPrintable(methods.join(u' ')));
+        QCOMPARE(methods.constLast(), QStringLiteral("Bye"));
+    }
+
+    // Acknowledged settings are left to the speaker: the goodbye cancels nothing.
+    void noWaitLeavesTheJoinRunning()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-NOWAIT-1", "x"));
+        speaker.setArguments({"--join-result", "never"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun setup =
+            CliProcess::run({"setup", "--ssid", "Open", "--no-wait", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(setup.exitCode, 0);
+        QCOMPARE(CliProcess::json(setup).value("outcome").toString(), QStringLiteral("sent"));
+        QTRY_VERIFY(received(speaker, "Bye"));
+        QVERIFY(!received(speaker, "NetCfgStop"));
+    }
+
+    // Scripts read one document whatever happens.
+    void jsonIsOneDocumentOnEveryError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("bad address") << QStringList{"setup",         "--ssid",    "Open",
+                                                    "--ip",          "999.1.1.1", "--mask",
+                                                    "255.255.255.0", "--gateway", "10.1.2.1"}
+                                     << 6 << "invalid-value";
+        QTest::addRow("proxy without a port")
+            << QStringList{"setup", "--ssid", "Open", "--proxy", "host"} << 1 << "usage";
+        QTest::addRow("unknown option") << QStringList{"list", "--bogus"} << 1 << "usage";
+    }
+    void jsonIsOneDocumentOnEveryError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const CliRun run = CliProcess::run(arguments + QStringList{"--json"});
+        QCOMPARE(run.exitCode, exitCode);
+        QJsonParseError parsed{};
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &parsed);
+        QVERIFY2(parsed.error == QJsonParseError::NoError, run.out.constData());
+        QCOMPARE(document.object().value("error").toString(), error);
+        QCOMPARE(document.object().value("exitCode").toInt(), exitCode);
+    }
+
+    void cancelledUpdateGivesItsDocument()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-UPSTOP-1", "x"));
+        speaker.setArguments(
+            {"--wifi", "connected", "--update-result", "stall", "--check-ms", "200", "--load-ms", "600000"});
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        QProcess cli;
+        CliProcess::prepare(cli, {"update", "--json", "--port", speaker.linkPath()});
+        cli.start();
+        cli.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(received(speaker, "GetUpSts"), 60000);
+        QVERIFY(cli.processId() > 0);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(cli.exitCode(), 128 + SIGINT);
+        const QJsonObject result = QJsonDocument::fromJson(cli.readAllStandardOutput().trimmed()).object();
+        QCOMPARE(result.value("outcome").toString(), QStringLiteral("cancelled"));
+        QCOMPARE(result.value("serialNumber").toString(), QStringLiteral("SN-UPSTOP-1"));
+        QCOMPARE(result.value("exitCode").toInt(), 128 + SIGINT);
+    }
+
+    // A pipe gets the speaker's line breaks and direction controls escaped too, as JSON escapes them.
+    void textOutputEscapesTheSpeakersControlsInAPipe()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(
+            R"({"serial": "SN-PIPE-1", "name": "Shop\nforged\t\u202eline", "scan": [{"ssid": "Caf\u202e\n", "s": ["none"], "q": 40, "c": "11"}]})");
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun list = CliProcess::run({"list", "--port", speaker.linkPath()});
+        QCOMPARE(list.exitCode, 0);
+        const QString listed = QString::fromUtf8(list.out);
+        QVERIFY2(listed.contains(QStringLiteral("Shop\\0aforged\\09\\u202eline")), qPrintable(listed));
+        QVERIFY2(!listed.contains(QChar(0x202e)), qPrintable(listed));
+        const CliRun scan = CliProcess::run({"scan", "--port", speaker.linkPath()});
+        QCOMPARE(scan.exitCode, 0);
+        const QString scanned = QString::fromUtf8(scan.out);
+        QVERIFY2(scanned.contains(QStringLiteral("\tCaf\\u202e\\0a\n")), qPrintable(scanned));
+        QCOMPARE(scanned.count(u'\n'), 2);
+    }
+
+    void passphraseMissingIsSaidAsSuch()
+    {
+        VirtualSpeakerProcess speaker;
+        speaker.setScenario(scenario("SN-NOPASS-1", "x"));
+        QVERIFY2(speaker.start(), qPrintable(speaker.lastError()));
+        const CliRun setup =
+            CliProcess::run({"setup", "--ssid", "Tom & Jerry", "--json", "--port", speaker.linkPath()});
+        QCOMPARE(setup.exitCode, 6);
+        QCOMPARE(CliProcess::json(setup).value("outcome").toString(), QStringLiteral("invalid-passphrase"));
+        QVERIFY2(!setup.err.contains("Invalid value"), setup.err.constData());
+        QVERIFY2(setup.err.contains("--passphrase-stdin"), setup.err.constData());
+        QVERIFY(!received(speaker, "NetCfgFin"));
+    }
+
     void refusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -378,6 +601,10 @@ private Q_SLOTS:
             << QStringList{"--passphrase", QString::fromLatin1(canary)} << 1;
         QTest::addRow("passphrase as an argument, joined")
             << QStringList{QStringLiteral("--passphrase=") + QString::fromLatin1(canary)} << 1;
+        // The network screen's name rules.
+        QTest::addRow("name longer than the name field") << QStringList{"--name", QString(33, u'n')} << 6;
+        QTest::addRow("name with a line break") << QStringList{"--name", "Room\n1"} << 6;
+        QTest::addRow("name of blanks only") << QStringList{"--name", "   "} << 6;
     }
     void refusedBeforeAnythingIsSent()
     {
