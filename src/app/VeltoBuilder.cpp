@@ -150,9 +150,9 @@ void VeltoBuilder::connectModelsToScreens()
         connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
                 &BramletNoPower::bramletOkBattery);
     }
-    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
-                                        mModelBuilder.getBramletStatusModel(),
-                                        mModelBuilder.getDeviceNameModel());
+    mScreenBuilder->connectUpdateModels(
+        mModelBuilder.getUpdateDeviceModel(), mModelBuilder.getBramletStatusModel(),
+        mModelBuilder.getDeviceNameModel(), mModelBuilder.getSoftwareVersionModel());
 }
 
 void VeltoBuilder::connectModelsToLaterScreens()

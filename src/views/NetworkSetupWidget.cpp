@@ -260,7 +260,7 @@ void NetworkSetupWidget::refresh()
     if (mManager->haveNetworkData()) {
         if (mBusyShown) {
             mBusyShown = false;
-            mList->setCurrentIndex(0);
+            mList->setCurrentIndex(defaultIndex());
             Q_EMIT cancelBusyFetchingData();
         }
     } else {
@@ -276,9 +276,9 @@ void NetworkSetupWidget::refillList()
         return;
     }
     const QSignalBlocker blocker(mList);
-    const QByteArray remembered = mList->currentData().isValid()
-                                      ? mList->currentData().value<BramletAccessPointInfo>().ssidWireBytes()
-                                      : QByteArray();
+    const bool hadNetwork = mList->currentData().isValid();
+    const QByteArray remembered =
+        hadNetwork ? mList->currentData().value<BramletAccessPointInfo>().ssidWireBytes() : QByteArray();
     const bool wasOther = isOtherCurrent();
     mList->clear();
     const QFontMetrics metrics(mList->font());
@@ -291,9 +291,9 @@ void NetworkSetupWidget::refillList()
         mList->setItemData(mList->count() - 1, OutsideText::accessible(point.ssid), Qt::AccessibleTextRole);
     }
     mList->addItem(mOtherText);
-    mList->setCurrentIndex(0);
+    mList->setCurrentIndex(defaultIndex());
     // Kept by the full name: two long names may shorten to the same text.
-    for (int i = 0; i + 1 < mList->count(); ++i) {
+    for (int i = 0; hadNetwork && i + 1 < mList->count(); ++i) {
         if (mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes() == remembered) {
             mList->setCurrentIndex(i);
             break;
@@ -304,6 +304,17 @@ void NetworkSetupWidget::refillList()
         mUi->NS_LineEdit_Password->clear();
         mPreviousPassword.clear();
     }
+}
+
+int NetworkSetupWidget::defaultIndex() const
+{
+    // A network without a name is a hidden one: reached through "Other…", never chosen for the user.
+    for (int i = 0; i + 1 < mList->count(); ++i) {
+        if (!mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes().isEmpty()) {
+            return i;
+        }
+    }
+    return mList->count() - 1;
 }
 
 std::optional<BramletAccessPointInfo> NetworkSetupWidget::currentAccessPoint() const
@@ -424,7 +435,7 @@ void NetworkSetupWidget::on_NS_PushButton_2_clicked()
     mUi->NS_LineEdit_DeviceName->clear();
     mNameEdited = false;
     if (mList->count() > 0) {
-        mList->setCurrentIndex(0);
+        mList->setCurrentIndex(defaultIndex());
     }
     mUi->NS_CheckBox_Show->setChecked(true);
     mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Normal);

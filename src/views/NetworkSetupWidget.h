@@ -97,6 +97,8 @@ private:
     void setConnectEnabled(bool enabled);
     void chooseOther();
     bool isOtherCurrent() const;
+    // The entry chosen for the user: the first one with a name.
+    int defaultIndex() const;
     std::optional<BramletAccessPointInfo> currentAccessPoint() const;
     WifiCredentialRules::Verdict passwordVerdict() const;
     bool handleKey(QObject* watched, QKeyEvent* event);

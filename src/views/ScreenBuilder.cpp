@@ -494,6 +494,9 @@ void ScreenBuilder::buildDialogMachineStates()
     // The update screen is the page behind every dialog the update flow closes.
     connect(noDialog, &QState::entered, need<WidgetState>("UpdateProgressMain"),
             &WidgetState::showStateWidget);
+    // An update cut off by a power loss, or asked for without a speaker, goes on once the
+    // speaker's dialog has closed: that screen has no button of its own.
+    connect(noDialog, &QState::entered, updateProgressWidget, &UpdateProgressWidget::continueOwedStart);
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
@@ -790,12 +793,14 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
 
 void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
                                         const QSharedPointer<BramletStatusModel>& statusModel,
-                                        const QSharedPointer<DeviceNameModel>& nameModel)
+                                        const QSharedPointer<DeviceNameModel>& nameModel,
+                                        const QSharedPointer<SoftwareVersionModel>& versionModel)
 {
     UpdateProgressWidget* progress = need<UpdateProgressWidget>("UpdateProgressWidget");
     progress->setUpdateDeviceModel(updateModel);
     progress->setStatusModel(statusModel);
     progress->setDeviceNameModel(nameModel);
+    progress->setSoftwareVersionModel(versionModel);
     progress->setUpdateDeviceController(mUpdateController);
     // The failure dialog is one of the later screens; it gets the model when built.
     mUpdateModel = updateModel;

@@ -138,6 +138,7 @@ const Line kLines[] = {
     {D, "UpdateProgress", "UpdateProgressWidget", "sigUpdateFailed()", "UpdateUnsuccess", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigNoUpdateFound()", "UpdateNotNeeded", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigOperationFailed()", "BramletNeedsReboot", A},
+    {D, "UpdateProgress", "UpdateProgressWidget", "sigNoSpeaker()", "NoUSB", A},
     {D, "UpdateSuccess", "UpdateSuccessfulWidget", "sigDone()", "NoDialog", X},
     {D, "UpdateSuccess UpdateNotNeeded", "UpdateProgressMainWidget", "sigActivateUpdateProgress()",
      "UpdateProgress", A},
