@@ -5,6 +5,7 @@
 #include "JoinSession.h"
 #include "NetworkSetupScreenManager.h"
 #include "OutsideText.h"
+#include "SerialNumberModel.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
@@ -110,6 +111,20 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
     }
 }
 
+void NetworkSetupWidget::setSerialNumberModel(const QSharedPointer<SerialNumberModel>& model)
+{
+    if (mSerialModel) {
+        disconnect(mSerialModel.data(), nullptr, this, nullptr);
+    }
+    mSerialModel = model;
+    if (mSerialModel) {
+        connect(mSerialModel.data(), &SerialNumberModel::sigNewSerialNumber, this, [this](QString& serial) {
+            mLastSerial = serial;
+            restoreTypedValues();
+        });
+    }
+}
+
 void NetworkSetupWidget::setJoinSession(JoinSession* session)
 {
     if (mSession) {
@@ -190,10 +205,23 @@ void NetworkSetupWidget::retranslate()
     }
 }
 
+void NetworkSetupWidget::stateExited()
+{
+    // Leaving the screen is not a dialog over it: nothing typed is kept.
+    mLeaving = true;
+    ScreenWidget::stateExited();
+    mLeaving = false;
+    dropTypedValues();
+}
+
 void NetworkSetupWidget::activateWidget()
 {
     if (!isActive()) {
         return;
+    }
+    if (mSerialModel) {
+        // Asked for now if not held, so the speaker can be told apart when it comes back.
+        mSerialModel->value();
     }
     mUi->NS_LineEdit_DeviceName->clear();
     mUi->NS_LineEdit_Password->clear();
@@ -223,6 +251,9 @@ void NetworkSetupWidget::activateWidget()
 
 void NetworkSetupWidget::deactivateWidget()
 {
+    if (isActive() && !mLeaving) {
+        keepTypedValues();
+    }
     for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {
         if (link) {
             link->removeEventFilter(this);
@@ -268,6 +299,89 @@ void NetworkSetupWidget::refresh()
         Q_EMIT busyFetchingData();
     }
     mComputerHints->update(mManager->haveNetworkData());
+    restoreTypedValues();
+}
+
+void NetworkSetupWidget::keepTypedValues()
+{
+    // A dialog over a dialog: what was typed before the first is still held.
+    if (mTyped.held || !mSerialModel) {
+        return;
+    }
+    TypedValues typed;
+    // The link may be gone already, and the model's value with it.
+    typed.serial = mLastSerial;
+    if (typed.serial.isEmpty()) {
+        return;
+    }
+    typed.name = mUi->NS_LineEdit_DeviceName->text();
+    typed.nameEdited = mNameEdited;
+    typed.password = mUi->NS_LineEdit_Password->text();
+    typed.other = isOtherCurrent();
+    if (const std::optional<BramletAccessPointInfo> point = currentAccessPoint()) {
+        typed.ssid = point->ssidWireBytes();
+    }
+    if (!typed.nameEdited && typed.password.isEmpty() && typed.ssid.isEmpty() && !typed.other) {
+        return;
+    }
+    typed.held = true;
+    mTyped = typed;
+}
+
+void NetworkSetupWidget::restoreTypedValues()
+{
+    if (!mTyped.held || !isActive() || !mSerialModel || !mManager) {
+        return;
+    }
+    QString serial;
+    if (!mSerialModel->getValue(serial)) {
+        return;
+    }
+    if (serial != mTyped.serial) {
+        // Another speaker: it starts fresh.
+        dropTypedValues();
+        return;
+    }
+    // The choice needs the list, and the first list of a visit picks an entry of its own.
+    if (!mManager->haveNetworkData() || mBusyShown || mList->isPopupShown()) {
+        return;
+    }
+    int index = -1;
+    if (mTyped.other) {
+        index = mList->count() - 1;
+    } else {
+        for (int i = 0; i + 1 < mList->count(); ++i) {
+            if (mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes() == mTyped.ssid) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (mTyped.nameEdited) {
+        const QSignalBlocker blocker(mUi->NS_LineEdit_DeviceName);
+        mUi->NS_LineEdit_DeviceName->setText(mTyped.name);
+        mNameEdited = true;
+    }
+    // A network no longer seen takes no password with it.
+    if (index >= 0) {
+        {
+            const QSignalBlocker blocker(mList);
+            mList->setCurrentIndex(index);
+        }
+        mUi->NS_LineEdit_Password->setText(mTyped.password);
+        mPreviousPassword = mTyped.password;
+    }
+    dropTypedValues();
+    passwordAreaRule();
+    connectRule();
+    updateToolTips();
+    mComputerHints->update(true);
+}
+
+void NetworkSetupWidget::dropTypedValues()
+{
+    mTyped.password.fill(QLatin1Char('x'));
+    mTyped = TypedValues();
 }
 
 void NetworkSetupWidget::refillList()
@@ -478,6 +592,8 @@ void NetworkSetupWidget::connectingToNetwork()
 
 void NetworkSetupWidget::on_NS_LineEdit_DeviceName_textEdited(const QString&)
 {
+    // The user has gone on typing: that stands.
+    dropTypedValues();
     mNameEdited = true;
     updateToolTips();
     connectRule();
@@ -500,6 +616,7 @@ void NetworkSetupWidget::on_NS_CheckBox_Show_clicked(bool checked)
 
 void NetworkSetupWidget::on_NS_LineEdit_Password_textEdited(const QString& text)
 {
+    dropTypedValues();
     // A WEP key that can no longer become valid is not taken.
     if (securityOf(currentAccessPoint()) == QLatin1String(Wire::Security::wep) &&
         !WifiCredentialRules::isPossibleWepKeyPrefix(text)) {
