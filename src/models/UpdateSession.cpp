@@ -126,12 +126,12 @@ void UpdateSession::start()
     }
     if (!speakerPresent()) {
         // Asked for with the cable out: the screens ask for the speaker, then start again.
-        mWaitingForSpeaker = true;
+        mStartOwed = true;
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT finished(Outcome::NoSpeaker); }, Qt::QueuedConnection);
         return;
     }
-    mWaitingForSpeaker = false;
+    mStartOwed = false;
     mRunning = true;
     if (mInterrupted) {
         resumeInterrupted();

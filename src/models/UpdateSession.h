@@ -76,8 +76,14 @@ public:
     void leave();
     bool isRunning() const { return mRunning; }
     // Cut off mid-update, or started without a speaker: a start is owed once the speaker is back.
-    bool isStartOwed() const { return mInterrupted || mWaitingForSpeaker; }
+    bool isStartOwed() const { return mInterrupted || mStartOwed; }
     bool isInterrupted() const { return mInterrupted; }
+    // The run's end was not seen through (its dialog lost to a power loss): start again when asked.
+    void oweStart()
+    {
+        if (!mRunning)
+            mStartOwed = true;
+    }
 
     UpdateStatusPoller* poller() const { return mPoller; }
     DeviceNameController* nameController() const { return mNameController; }
@@ -140,7 +146,7 @@ private:
     UpdateProgressPhases::Phase mInterruptedPhase = UpdateProgressPhases::Checking;
     // This run follows one that was cut off; nothing new was asked of the speaker.
     bool mResumed = false;
-    bool mWaitingForSpeaker = false;
+    bool mStartOwed = false;
     // The resumed run waits for the speaker's version before it says how the update ended.
     bool mAwaitingVersion = false;
 };

@@ -497,6 +497,19 @@ void ScreenBuilder::buildDialogMachineStates()
     // An update cut off by a power loss, or asked for without a speaker, goes on once the
     // speaker's dialog has closed: that screen has no button of its own.
     connect(noDialog, &QState::entered, updateProgressWidget, &UpdateProgressWidget::continueOwedStart);
+    // The same for an update's last dialog that a power loss closed: the next run says where the
+    // speaker stands.
+    auto updateDialogLeft = std::make_shared<bool>(false);
+    for (QState* ending : {updateSuccess, updateUnsuccess, updateNotNeeded}) {
+        connect(ending, &QState::exited, this, [updateDialogLeft] { *updateDialogLeft = true; });
+    }
+    connect(noDialog, &QState::entered, this, [updateDialogLeft] { *updateDialogLeft = false; });
+    connect(noPower, &QState::entered, updateProgressWidget, [updateDialogLeft, updateProgressWidget] {
+        if (*updateDialogLeft) {
+            updateProgressWidget->session()->oweStart();
+        }
+        *updateDialogLeft = false;
+    });
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.

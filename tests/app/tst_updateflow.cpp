@@ -196,6 +196,8 @@ private Q_SLOTS:
             << "slow polls" << "UpdateSuccess";
         QTest::addRow("Check for updates with the cable out, then plugged in")
             << quickUpdate << "unplugged before the check" << "UpdateSuccess";
+        QTest::addRow("power lost over the success dialog") << quickUpdate << "power lost after the end"
+                                                             << "UpdateSuccess";
     }
     void faultTable()
     {
@@ -230,6 +232,13 @@ private Q_SLOTS:
             QVERIFY(flow.speaker.waitForEvent(QStringLiteral("plugged"), 20000));
             QTest::qWait(1000);
             QVERIFY(flow.speaker.command(QStringLiteral("mode setup")));
+        } else if (fault == QLatin1String("power lost after the end")) {
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateSuccess"), kUpdateTimeout);
+            QVERIFY(flow.speaker.command(QStringLiteral("mode nopower")));
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("NoPower"), 20000);
+            QVERIFY(flow.speaker.command(QStringLiteral("mode setup")));
+            // Not the bare screen behind: the speaker is asked again where it stands.
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateProgress"), 20000);
         } else if (fault == QLatin1String("unplugged before the check")) {
             // The speaker is asked for, not a restart.
             QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("NoUSB"), 20000);
