@@ -221,7 +221,10 @@ void NetworkSetupWidget::activateWidget()
     }
     if (mSerialModel) {
         // Asked for now if not held, so the speaker can be told apart when it comes back.
-        mSerialModel->value();
+        QString serial;
+        if (mSerialModel->getValue(serial)) {
+            mLastSerial = serial;
+        }
     }
     mUi->NS_LineEdit_DeviceName->clear();
     mUi->NS_LineEdit_Password->clear();
@@ -310,6 +313,9 @@ void NetworkSetupWidget::keepTypedValues()
     }
     TypedValues typed;
     // The link may be gone already, and the model's value with it.
+    if (mSerialModel->hasValue()) {
+        mSerialModel->getValue(mLastSerial);
+    }
     typed.serial = mLastSerial;
     if (typed.serial.isEmpty()) {
         return;
