@@ -133,6 +133,7 @@ void UpdateSession::start()
     }
     mStartOwed = false;
     mRunning = true;
+    mEnded = false;
     if (mInterrupted) {
         resumeInterrupted();
         return;
@@ -204,10 +205,15 @@ void UpdateSession::finishFailed()
 
 void UpdateSession::leave()
 {
-    // Cut off while the speaker was updating: how it ended is asked on the next start.
-    if (mRunning && mPoller->isPolling()) {
-        mInterrupted = true;
-        mInterruptedPhase = qMax(mInterruptedPhase, mPhases->phase());
+    if (mRunning && !mEnded) {
+        if (mPoller->isPolling()) {
+            // Cut off while the speaker was updating: how it ended is asked on the next start.
+            mInterrupted = true;
+            mInterruptedPhase = qMax(mInterruptedPhase, mPhases->phase());
+        } else {
+            // Cut off before the speaker took the update up: the next start asks afresh.
+            mStartOwed = true;
+        }
     }
     mAwaitingVersion = false;
     mRunning = false;
@@ -393,6 +399,7 @@ void UpdateSession::onNotUpdating()
 
 void UpdateSession::endRun()
 {
+    mEnded = true;
     mInterrupted = false;
     mInterruptedPhase = UpdateProgressPhases::Checking;
     mResumed = false;

@@ -147,6 +147,8 @@ private:
     // This run follows one that was cut off; nothing new was asked of the speaker.
     bool mResumed = false;
     bool mStartOwed = false;
+    // The run has had its ending (or was given up); only leave() is left.
+    bool mEnded = false;
     // The resumed run waits for the speaker's version before it says how the update ended.
     bool mAwaitingVersion = false;
 };

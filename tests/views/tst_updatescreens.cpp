@@ -192,6 +192,79 @@ private Q_SLOTS:
         }
     }
 
+    // A run cut off by a power loss (its dialog closed mid-run) is owed to the user: the next start
+    // asks how the update ended, without a second update request, or asks afresh when the speaker
+    // had not taken the update up.
+    void cutOffRunIsFollowedUp_data()
+    {
+        QTest::addColumn<int>("seen");
+        QTest::addColumn<int>("answerAfter");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("requests");
+        QTest::addRow("before the speaker took it up") << -2 << -1 << "" << 2;
+        QTest::addRow("while loading, back updated")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Updated) << "done" << 1;
+        QTest::addRow("while loading, back idle on the old software")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Idle) << "failed" << 1;
+        QTest::addRow("while installing, back idle")
+            << int(UpdateDeviceModel::Installing) << int(UpdateDeviceModel::Idle) << "done" << 1;
+        QTest::addRow("while checking, back idle")
+            << int(UpdateDeviceModel::Checking) << int(UpdateDeviceModel::Idle) << "failed" << 1;
+        QTest::addRow("while loading, back still loading")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Loading) << "" << 1;
+    }
+    void cutOffRunIsFollowedUp()
+    {
+        QFETCH(int, seen);
+        QFETCH(int, answerAfter);
+        QFETCH(QString, ending);
+        QFETCH(int, requests);
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigUpdateFailed);
+        QSignalSpy again(&rig.widget, &UpdateProgressWidget::sigUpdateDetected);
+        rig.widget.stateEntered();
+        if (seen >= -1) {
+            rig.started();
+            rig.answer(UpdateDeviceModel::UpdateStatus(seen), 40);
+        }
+        rig.widget.stateExited();
+        QVERIFY(rig.widget.session()->isStartOwed());
+        // The speaker's dialog closes: the run is called up again.
+        rig.widget.continueOwedStart();
+        QCOMPARE(again.size(), 1);
+        rig.widget.stateEntered();
+        QCOMPARE(rig.controller->updates, requests);
+        if (answerAfter >= 0) {
+            rig.answer(UpdateDeviceModel::UpdateStatus(answerAfter), answerAfter == UpdateDeviceModel::Loading ? 60 : 0);
+        }
+        if (ending == QLatin1String("done")) {
+            QTRY_COMPARE(updated.size(), 1);
+        } else if (ending == QLatin1String("failed")) {
+            QTRY_COMPARE(failed.size(), 1);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(updated.isEmpty() && failed.isEmpty());
+        }
+        QCOMPARE(rig.controller->updates, requests);
+    }
+
+    // A run that has had its ending owes nothing.
+    void endedRunOwesNothing()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        rig.widget.stateEntered();
+        rig.started();
+        rig.answer(UpdateDeviceModel::NoUpdate, 0);
+        rig.widget.stateExited();
+        QVERIFY(!rig.widget.session()->isStartOwed());
+        QSignalSpy again(&rig.widget, &UpdateProgressWidget::sigUpdateDetected);
+        rig.widget.continueOwedStart();
+        QVERIFY(again.isEmpty());
+    }
+
     // A restart (Try again restarts the speaker first) drops the requests sent meanwhile: the speaker
     // is asked again once it is back, and a request never taken up ends the run.
     void requestsLostInARestartAreRepeated()
