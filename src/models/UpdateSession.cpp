@@ -88,6 +88,8 @@ void UpdateSession::setSoftwareVersionModel(const QSharedPointer<SoftwareVersion
     connect(mVersionModel.data(), &SoftwareVersionModel::sigNewSoftwareVersion, this, [this] {
         if (mAwaitingVersion)
             judgeResumedIdle();
+        else if (mRunning && !mEnded && mIdleSeen && isNewerVersion())
+            finishUpdated();
     });
 }
 
@@ -139,6 +141,7 @@ void UpdateSession::start()
         return;
     }
     mResumed = false;
+    mIdleSeen = false;
     mVersionAtStart.clear();
     if (mVersionModel)
         mVersionModel->getValue(mVersionAtStart);
@@ -187,6 +190,13 @@ void UpdateSession::judgeResumedIdle()
         finishUpdated();
     else
         finishFailed();
+}
+
+bool UpdateSession::isNewerVersion() const
+{
+    QString now;
+    return mVersionModel && !mVersionAtStart.isEmpty() && mVersionModel->getValue(now) && !now.isEmpty() &&
+           now != mVersionAtStart;
 }
 
 void UpdateSession::finishUpdated()
@@ -390,6 +400,12 @@ void UpdateSession::onNotUpdating()
     // restart, which a 5 s poll can miss entirely.
     if (mPhases->phase() != UpdateProgressPhases::Checking) {
         mPhases->onUpdateUpdated();
+        return;
+    }
+    // Idle on newer software: it restarted into it between two questions.
+    mIdleSeen = true;
+    if (isNewerVersion()) {
+        finishUpdated();
         return;
     }
     // Idle before anything was seen: the speaker has not begun yet. The poller keeps asking, and its

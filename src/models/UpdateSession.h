@@ -121,6 +121,8 @@ private:
     void resumeInterrupted();
     // After a cut-off run: the speaker's version says whether the update went through.
     void judgeResumedIdle();
+    // The speaker now runs other software than when the run began.
+    bool isNewerVersion() const;
     void finishUpdated();
     void finishFailed();
 
@@ -151,4 +153,6 @@ private:
     bool mEnded = false;
     // The resumed run waits for the speaker's version before it says how the update ended.
     bool mAwaitingVersion = false;
+    // The speaker reported idle during this run.
+    bool mIdleSeen = false;
 };

@@ -1,6 +1,7 @@
 #include "DeviceNameController.h"
 #include "DeviceNameModel.h"
 #include "ModalDialog.h"
+#include "SoftwareVersionModel.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "UpdateDeviceController.h"
@@ -53,6 +54,26 @@ public:
         reachable = true;
         QString answer = name;
         Q_EMIT sigGetDeviceNameComplete(answer);
+    }
+};
+
+// The speaker's software version, as the test says it.
+class FakeVersionModel : public SoftwareVersionModel
+{
+public:
+    QString version;
+    bool getValue(QString& value) override
+    {
+        value = version;
+        return !version.isEmpty();
+    }
+    QString value() override { return version; }
+    void reset() override {}
+    void change(const QString& newVersion)
+    {
+        version = newVersion;
+        QString announced = version;
+        Q_EMIT sigNewSoftwareVersion(announced);
     }
 };
 
@@ -248,6 +269,51 @@ private Q_SLOTS:
             QVERIFY(updated.isEmpty() && failed.isEmpty());
         }
         QCOMPARE(rig.controller->updates, requests);
+    }
+
+    // Idle on other software than at the start: the speaker restarted into it between two questions,
+    // even when nothing of the update was seen. Cut off and back idle, the version decides too.
+    void newerSoftwareAfterIdleEndsUpdated_data()
+    {
+        QTest::addColumn<bool>("cutOff");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("done");
+        QTest::addRow("idle, then the new version") << false << "2.5.3" << true;
+        QTest::addRow("idle on the same version: still waiting") << false << "2.5.2" << false;
+        QTest::addRow("cut off while loading, back idle on the new version") << true << "2.5.3" << true;
+        QTest::addRow("cut off while loading, back idle on the old version") << true << "2.5.2" << false;
+    }
+    void newerSoftwareAfterIdleEndsUpdated()
+    {
+        QFETCH(bool, cutOff);
+        QFETCH(QString, after);
+        QFETCH(bool, done);
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        auto versions = QSharedPointer<FakeVersionModel>::create();
+        versions->version = QStringLiteral("2.5.2");
+        rig.widget.setSoftwareVersionModel(versions);
+        QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigUpdateFailed);
+        rig.widget.stateEntered();
+        rig.started();
+        if (cutOff) {
+            rig.answer(UpdateDeviceModel::Loading, 30);
+            rig.widget.stateExited();
+            rig.widget.stateEntered();
+            versions->version.clear();
+        }
+        rig.answer(UpdateDeviceModel::Idle, 0);
+        versions->change(after);
+        if (done) {
+            QTRY_COMPARE(updated.size(), 1);
+        } else if (cutOff) {
+            QTRY_COMPARE(failed.size(), 1);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(updated.isEmpty() && failed.isEmpty());
+            QVERIFY(rig.widget.poller()->isPolling());
+        }
     }
 
     // A run that has had its ending owes nothing.
