@@ -234,6 +234,7 @@ private Q_SLOTS:
         // Row names are the test's cases (one application per process): no blanks.
         QTest::addRow("unplugged-and-plugged-in-again") << "replug" << true;
         QTest::addRow("no-power-then-power-again") << "no power" << true;
+        QTest::addRow("silent-then-answering-again") << "silent" << true;
         QTest::addRow("another-speaker-plugged-in-instead") << "other speaker" << false;
         QTest::addRow("second-speaker-plugged-in-mid-join") << "second speaker mid-join" << true;
     }
@@ -282,6 +283,11 @@ private Q_SLOTS:
         } else if (fault == QLatin1String("no power")) {
             QVERIFY(speaker.command(QStringLiteral("mode nopower")));
             QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoPower"), kStepTimeout);
+            QVERIFY(speaker.command(QStringLiteral("mode setup")));
+        } else if (fault == QLatin1String("silent")) {
+            QVERIFY(speaker.command(QStringLiteral("mode silent")));
+            // The wizard asks for a restart of the speaker; it answers again before that.
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "BramletNeedsReboot"), 3 * kStepTimeout);
             QVERIFY(speaker.command(QStringLiteral("mode setup")));
         } else if (fault == QLatin1String("other speaker")) {
             QVERIFY(speaker.command(QStringLiteral("unplug")));
