@@ -26,6 +26,7 @@
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
+#include "SerialNumberModel.h"
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "StyleSheets.h"
@@ -150,9 +151,9 @@ void VeltoBuilder::connectModelsToScreens()
         connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
                 &BramletNoPower::bramletOkBattery);
     }
-    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
-                                        mModelBuilder.getBramletStatusModel(),
-                                        mModelBuilder.getDeviceNameModel());
+    mScreenBuilder->connectUpdateModels(
+        mModelBuilder.getUpdateDeviceModel(), mModelBuilder.getBramletStatusModel(),
+        mModelBuilder.getDeviceNameModel(), mModelBuilder.getSoftwareVersionModel());
 }
 
 void VeltoBuilder::connectModelsToLaterScreens()
@@ -190,6 +191,7 @@ void VeltoBuilder::connectModelsToLaterScreens()
     mComputerNetwork->setSource(new HalvexCommon::NetworkManagerClient(mComputerNetwork.data()));
     NetworkSetupWidget* networkSetup = mScreenBuilder->networkSetupWidget();
     networkSetup->setComputerNetworkModel(mComputerNetwork);
+    networkSetup->setSerialNumberModel(mModelBuilder.getSerialNumberModel());
     connect(networkSetup->computerNetworkHints(), &ComputerNetworkHints::otherNetworkName, manual,
             &ManualNetworkSetupWidget::offerNetworkName);
     confirmed->setLandingModels(mModelBuilder.getIpAddressModel(), mComputerNetwork);

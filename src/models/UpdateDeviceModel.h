@@ -62,6 +62,8 @@ public:
     bool isUpdateRequested() const { return mUpdateRequested; }
     bool isStatusRequested() const { return mStatusRequested; }
     bool isRebootRequested() const { return mRebootRequested; }
+    // False only when the registry is known and holds no speaker.
+    bool isSpeakerPresent() const { return !bramletManager() || bramletManager()->hasBramlets(); }
     QString lastStateWord() const { return mLastStateWord; }
     int lastPercent() const { return mLastPercent; }
     const VeltoRequestQueue<UpdateDeviceModel>& requestQueue() const { return mRequests; }

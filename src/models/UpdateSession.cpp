@@ -3,6 +3,7 @@
 #include "BramletStatusModel.h"
 #include "DeviceNameController.h"
 #include "DeviceNameModel.h"
+#include "SoftwareVersionModel.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateStatusPoller.h"
@@ -38,21 +39,13 @@ UpdateSession::UpdateSession(QObject* parent)
     // Reported through the phases once any held 100 % has been on screen.
     connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdated, mPhases,
             &UpdateProgressPhases::onUpdateUpdated);
-    connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdateFailed, this, [this] {
-        endRun();
-        restoreDeviceName();
-        Q_EMIT finished(Outcome::Failed);
-    });
+    connect(mPoller, &UpdateStatusPoller::sigTransitionToUpdateFailed, this, &UpdateSession::finishFailed);
     connect(mPoller, &UpdateStatusPoller::sigTransitionToIdle, this, &UpdateSession::onNotUpdating);
     connect(mPoller, &UpdateStatusPoller::sigFailSafeTimerExpired, this, &UpdateSession::onUpdateLost);
 
     connect(mPhases, &UpdateProgressPhases::sigShowChecking, this, &UpdateSession::checking);
     connect(mPhases, &UpdateProgressPhases::sigShowPercent, this, &UpdateSession::percent);
-    connect(mPhases, &UpdateProgressPhases::sigUpdated, this, [this] {
-        endRun();
-        restoreDeviceName();
-        Q_EMIT finished(Outcome::Updated);
-    });
+    connect(mPhases, &UpdateProgressPhases::sigUpdated, this, &UpdateSession::finishUpdated);
 
     connect(mNameController, &DeviceNameController::sigGetDeviceNameComplete, this,
             &UpdateSession::onGetDeviceNameComplete);
@@ -83,6 +76,21 @@ void UpdateSession::setStatusModel(const QSharedPointer<BramletStatusModel>& sta
 void UpdateSession::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& nameModel)
 {
     mNameController->setModel(nameModel);
+}
+
+void UpdateSession::setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& versionModel)
+{
+    if (mVersionModel)
+        disconnect(mVersionModel.data(), nullptr, this, nullptr);
+    mVersionModel = versionModel;
+    if (!mVersionModel)
+        return;
+    connect(mVersionModel.data(), &SoftwareVersionModel::sigNewSoftwareVersion, this, [this] {
+        if (mAwaitingVersion)
+            judgeResumedIdle();
+        else if (mRunning && !mEnded && mIdleSeen && isNewerVersion())
+            finishUpdated();
+    });
 }
 
 void UpdateSession::setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller)
@@ -118,12 +126,106 @@ void UpdateSession::start()
         qCDebug(lcUpdateSession) << "An update run was started while one was running.";
         return;
     }
+    if (!speakerPresent()) {
+        // Asked for with the cable out: the screens ask for the speaker, then start again.
+        mStartOwed = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT finished(Outcome::NoSpeaker); }, Qt::QueuedConnection);
+        return;
+    }
+    mStartOwed = false;
     mRunning = true;
+    mEnded = false;
+    if (mInterrupted) {
+        resumeInterrupted();
+        return;
+    }
+    mResumed = false;
+    mIdleSeen = false;
+    mVersionAtStart.clear();
+    if (mVersionModel)
+        mVersionModel->getValue(mVersionAtStart);
     startUpdateSequence();
+}
+
+bool UpdateSession::speakerPresent() const
+{
+    return !mModel || mModel->isSpeakerPresent();
+}
+
+void UpdateSession::resumeInterrupted()
+{
+    // The update was under way when the run was cut off: ask how it ended, never for another one.
+    mInterrupted = false;
+    mResumed = true;
+    mAwaitingStart = false;
+    if (mNameState == NameIdle && mRestorePending && mNonAscii)
+        mNameState = UpdatingWithDefaultName;
+    Q_EMIT progressHidden();
+    mPhases->onUpdateChecking();
+    if (mVersionModel) {
+        // Asked again: the speaker may have restarted into new software meanwhile.
+        mVersionModel->reset();
+        mVersionModel->value();
+    }
+    mPoller->startPolling();
+    mPoller->pollUpdateStatus();
+}
+
+void UpdateSession::judgeResumedIdle()
+{
+    QString now;
+    if (mVersionModel && !mVersionModel->getValue(now)) {
+        // The answer comes with the model's signal.
+        mAwaitingVersion = true;
+        return;
+    }
+    mAwaitingVersion = false;
+    if (!mRunning)
+        return;
+    const bool newer = !now.isEmpty() && !mVersionAtStart.isEmpty() && now != mVersionAtStart;
+    const bool wasInstalling = mInterruptedPhase == UpdateProgressPhases::Installing;
+    // Without a version to compare, an install that was seen is taken as done, as on a restart.
+    if (newer || (wasInstalling && (mVersionAtStart.isEmpty() || now.isEmpty())))
+        finishUpdated();
+    else
+        finishFailed();
+}
+
+bool UpdateSession::isNewerVersion() const
+{
+    QString now;
+    return mVersionModel && !mVersionAtStart.isEmpty() && mVersionModel->getValue(now) && !now.isEmpty() &&
+           now != mVersionAtStart;
+}
+
+void UpdateSession::finishUpdated()
+{
+    endRun();
+    restoreDeviceName();
+    Q_EMIT finished(Outcome::Updated);
+}
+
+void UpdateSession::finishFailed()
+{
+    endRun();
+    restoreDeviceName();
+    Q_EMIT finished(Outcome::Failed);
 }
 
 void UpdateSession::leave()
 {
+    if (mRunning && !mEnded) {
+        if (mPoller->isPolling()) {
+            // Cut off while the speaker was updating: how it ended is asked on the next start.
+            mInterrupted = true;
+            mInterruptedPhase = qMax(mInterruptedPhase, mPhases->phase());
+        } else {
+            // Cut off before the speaker took the update up: the next start asks afresh.
+            mStartOwed = true;
+        }
+    }
+    mAwaitingVersion = false;
     mRunning = false;
     mAwaitingStart = false;
     mStartGuard.stop();
@@ -289,10 +391,21 @@ void UpdateSession::onUpdateLost()
 
 void UpdateSession::onNotUpdating()
 {
+    if (mResumed) {
+        // Idle after a cut-off run: the restart is over, and the version tells whether it took.
+        judgeResumedIdle();
+        return;
+    }
     // Seen downloading or installing: the speaker finished between two questions, possibly with its
     // restart, which a 5 s poll can miss entirely.
     if (mPhases->phase() != UpdateProgressPhases::Checking) {
         mPhases->onUpdateUpdated();
+        return;
+    }
+    // Idle on newer software: it restarted into it between two questions.
+    mIdleSeen = true;
+    if (isNewerVersion()) {
+        finishUpdated();
         return;
     }
     // Idle before anything was seen: the speaker has not begun yet. The poller keeps asking, and its
@@ -302,6 +415,11 @@ void UpdateSession::onNotUpdating()
 
 void UpdateSession::endRun()
 {
+    mEnded = true;
+    mInterrupted = false;
+    mInterruptedPhase = UpdateProgressPhases::Checking;
+    mResumed = false;
+    mAwaitingVersion = false;
     mAwaitingStart = false;
     mStartGuard.stop();
     mPhases->stop();

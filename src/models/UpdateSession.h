@@ -10,6 +10,7 @@
 class BramletStatusModel;
 class DeviceNameController;
 class DeviceNameModel;
+class SoftwareVersionModel;
 class UpdateDeviceController;
 class UpdateDeviceModel;
 class UpdateStatusPoller;
@@ -44,6 +45,8 @@ public:
         Failed,
         // The speaker never took the update up.
         NotStarted,
+        // No speaker is plugged in: nothing was asked. The next start asks again.
+        NoSpeaker,
     };
     Q_ENUM(Outcome)
 
@@ -57,6 +60,8 @@ public:
     void setUpdateDeviceModel(const QSharedPointer<UpdateDeviceModel>& model);
     void setStatusModel(const QSharedPointer<BramletStatusModel>& statusModel);
     void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& nameModel);
+    // Optional: tells an update that went through from one that did not, after the run was cut off.
+    void setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& versionModel);
     // Shared with the failure dialog, which restarts the speaker through it.
     void setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller);
 
@@ -66,8 +71,19 @@ public:
     // One run at a time: a second start while running sends nothing.
     void start();
     // The run is left (its dialog closed): the speaker may keep the default name until it answers.
+    // Left while the speaker was updating (its power failed), the next start first finds out how
+    // the update ended instead of asking for another one.
     void leave();
     bool isRunning() const { return mRunning; }
+    // Cut off mid-update, or started without a speaker: a start is owed once the speaker is back.
+    bool isStartOwed() const { return mInterrupted || mStartOwed; }
+    bool isInterrupted() const { return mInterrupted; }
+    // The run's end was not seen through (its dialog lost to a power loss): start again when asked.
+    void oweStart()
+    {
+        if (!mRunning)
+            mStartOwed = true;
+    }
 
     UpdateStatusPoller* poller() const { return mPoller; }
     DeviceNameController* nameController() const { return mNameController; }
@@ -101,10 +117,19 @@ private:
     void onNotUpdating();
     void startGuardExpired();
     void endRun();
+    bool speakerPresent() const;
+    void resumeInterrupted();
+    // After a cut-off run: the speaker's version says whether the update went through.
+    void judgeResumedIdle();
+    // The speaker now runs other software than when the run began.
+    bool isNewerVersion() const;
+    void finishUpdated();
+    void finishFailed();
 
     QSharedPointer<UpdateDeviceModel> mModel;
     QSharedPointer<BramletStatusModel> mStatusModel;
     QSharedPointer<UpdateDeviceController> mController;
+    QSharedPointer<SoftwareVersionModel> mVersionModel;
     UpdateStatusPoller* mPoller;
     DeviceNameController* mNameController;
     UpdateProgressPhases* mPhases;
@@ -117,4 +142,17 @@ private:
     bool mNonAscii = false;
     // The speaker may still carry the default name: set its own again when it next answers.
     bool mRestorePending = false;
+    // The software version when the run began, empty when not known.
+    QString mVersionAtStart;
+    bool mInterrupted = false;
+    UpdateProgressPhases::Phase mInterruptedPhase = UpdateProgressPhases::Checking;
+    // This run follows one that was cut off; nothing new was asked of the speaker.
+    bool mResumed = false;
+    bool mStartOwed = false;
+    // The run has had its ending (or was given up); only leave() is left.
+    bool mEnded = false;
+    // The resumed run waits for the speaker's version before it says how the update ended.
+    bool mAwaitingVersion = false;
+    // The speaker reported idle during this run.
+    bool mIdleSeen = false;
 };

@@ -139,6 +139,10 @@ void UpdateStatusPoller::updateStatus(UpdateDeviceModel::UpdateStatus status, ui
             stopPolling();
             Q_EMIT sigTransitionToInstallng(100);
             Q_EMIT sigTransitionToUpdated();
+        } else if (status == UpdateDeviceModel::Updated) {
+            // Checked, loaded, installed and restarted between two questions.
+            stopPolling();
+            Q_EMIT sigTransitionToUpdated();
         } else {
             // Right after the start the speaker may not have begun yet.
             Q_EMIT sigTransitionToIdle();

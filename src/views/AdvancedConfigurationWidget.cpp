@@ -329,17 +329,16 @@ BramletNetworkConfiguration AdvancedConfigurationWidget::pendingConfiguration() 
     config.ipAddress = mUi->AC_LineEdit_IpAddress->text();
     config.netMask = mUi->AC_LineEdit_SubnetAddress->text();
     config.gateway = mUi->AC_LineEdit_GatewayIp->text();
-    // An emptied DNS or proxy field keeps the value the speaker has.
+    // An emptied DNS field keeps the value the speaker has.
     if (!mUi->AC_LineEdit_DnsServer1->text().isEmpty()) {
         config.dns1 = mUi->AC_LineEdit_DnsServer1->text();
     }
     if (!mUi->AC_LineEdit_DnsServer2->text().isEmpty()) {
         config.dns2 = mUi->AC_LineEdit_DnsServer2->text();
     }
-    if (!mUi->AC_LineEdit_ProxyServer->text().isEmpty()) {
-        config.proxyServer = mUi->AC_LineEdit_ProxyServer->text();
-        config.proxyPort = mUi->AC_LineEdit_ProxyPort->text();
-    }
+    // An emptied proxy server is no proxy: otherwise a saved one could never be removed.
+    config.proxyServer = mUi->AC_LineEdit_ProxyServer->text();
+    config.proxyPort = config.proxyServer.isEmpty() ? QString() : mUi->AC_LineEdit_ProxyPort->text();
     return config;
 }
 

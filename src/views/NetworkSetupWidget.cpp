@@ -5,6 +5,8 @@
 #include "JoinSession.h"
 #include "NetworkSetupScreenManager.h"
 #include "OutsideText.h"
+#include "SecretWipe.h"
+#include "SerialNumberModel.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
@@ -110,6 +112,20 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
     }
 }
 
+void NetworkSetupWidget::setSerialNumberModel(const QSharedPointer<SerialNumberModel>& model)
+{
+    if (mSerialModel) {
+        disconnect(mSerialModel.data(), nullptr, this, nullptr);
+    }
+    mSerialModel = model;
+    if (mSerialModel) {
+        connect(mSerialModel.data(), &SerialNumberModel::sigNewSerialNumber, this, [this](QString& serial) {
+            mLastSerial = serial;
+            restoreTypedValues();
+        });
+    }
+}
+
 void NetworkSetupWidget::setJoinSession(JoinSession* session)
 {
     if (mSession) {
@@ -192,16 +208,26 @@ void NetworkSetupWidget::retranslate()
 
 void NetworkSetupWidget::stateExited()
 {
+    // Leaving the screen is not a dialog over it: nothing typed is kept, the password least of all.
+    mLeaving = true;
     ScreenWidget::stateExited();
-    // The password stays only while its screen is shown.
+    mLeaving = false;
     mUi->NS_LineEdit_Password->clear();
     mPreviousPassword.clear();
+    dropTypedValues();
 }
 
 void NetworkSetupWidget::activateWidget()
 {
     if (!isActive()) {
         return;
+    }
+    if (mSerialModel) {
+        // Asked for now if not held, so the speaker can be told apart when it comes back.
+        QString serial;
+        if (mSerialModel->getValue(serial)) {
+            mLastSerial = serial;
+        }
     }
     mUi->NS_LineEdit_DeviceName->clear();
     mUi->NS_LineEdit_Password->clear();
@@ -232,6 +258,9 @@ void NetworkSetupWidget::activateWidget()
 
 void NetworkSetupWidget::deactivateWidget()
 {
+    if (isActive() && !mLeaving) {
+        keepTypedValues();
+    }
     for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {
         if (link) {
             link->removeEventFilter(this);
@@ -269,7 +298,7 @@ void NetworkSetupWidget::refresh()
     if (mManager->haveNetworkData()) {
         if (mBusyShown) {
             mBusyShown = false;
-            mList->setCurrentIndex(0);
+            mList->setCurrentIndex(defaultIndex());
             Q_EMIT cancelBusyFetchingData();
         }
     } else {
@@ -277,6 +306,92 @@ void NetworkSetupWidget::refresh()
         Q_EMIT busyFetchingData();
     }
     mComputerHints->update(mManager->haveNetworkData());
+    restoreTypedValues();
+}
+
+void NetworkSetupWidget::keepTypedValues()
+{
+    // A dialog over a dialog: what was typed before the first is still held.
+    if (mTyped.held || !mSerialModel) {
+        return;
+    }
+    TypedValues typed;
+    // The link may be gone already, and the model's value with it.
+    if (mSerialModel->hasValue()) {
+        mSerialModel->getValue(mLastSerial);
+    }
+    typed.serial = mLastSerial;
+    if (typed.serial.isEmpty()) {
+        return;
+    }
+    typed.name = mUi->NS_LineEdit_DeviceName->text();
+    typed.nameEdited = mNameEdited;
+    typed.password = mUi->NS_LineEdit_Password->text();
+    typed.other = isOtherCurrent();
+    if (const std::optional<BramletAccessPointInfo> point = currentAccessPoint()) {
+        typed.ssid = point->ssidWireBytes();
+    }
+    if (!typed.nameEdited && typed.password.isEmpty() && typed.ssid.isEmpty() && !typed.other) {
+        return;
+    }
+    typed.held = true;
+    mTyped = typed;
+}
+
+void NetworkSetupWidget::restoreTypedValues()
+{
+    if (!mTyped.held || !isActive() || !mSerialModel || !mManager) {
+        return;
+    }
+    QString serial;
+    if (!mSerialModel->getValue(serial)) {
+        return;
+    }
+    if (serial != mTyped.serial) {
+        // Another speaker: it starts fresh.
+        dropTypedValues();
+        return;
+    }
+    // The choice needs the list, and the first list of a visit picks an entry of its own.
+    if (!mManager->haveNetworkData() || mBusyShown || mList->isPopupShown()) {
+        return;
+    }
+    int index = -1;
+    if (mTyped.other) {
+        index = mList->count() - 1;
+    } else {
+        for (int i = 0; i + 1 < mList->count(); ++i) {
+            if (mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes() == mTyped.ssid) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (mTyped.nameEdited) {
+        const QSignalBlocker blocker(mUi->NS_LineEdit_DeviceName);
+        mUi->NS_LineEdit_DeviceName->setText(mTyped.name);
+        mNameEdited = true;
+    }
+    // A network no longer seen takes no password with it.
+    if (index >= 0) {
+        {
+            const QSignalBlocker blocker(mList);
+            mList->setCurrentIndex(index);
+        }
+        mUi->NS_LineEdit_Password->setText(mTyped.password);
+        mPreviousPassword = mTyped.password;
+    }
+    dropTypedValues();
+    passwordAreaRule();
+    connectRule();
+    updateToolTips();
+    mComputerHints->update(true);
+}
+
+void NetworkSetupWidget::dropTypedValues()
+{
+    SecretWipe::wipe(mTyped.password);
+    mTyped = TypedValues();
 }
 
 void NetworkSetupWidget::refillList()
@@ -285,9 +400,9 @@ void NetworkSetupWidget::refillList()
         return;
     }
     const QSignalBlocker blocker(mList);
-    const QByteArray remembered = mList->currentData().isValid()
-                                      ? mList->currentData().value<BramletAccessPointInfo>().ssidWireBytes()
-                                      : QByteArray();
+    const bool hadNetwork = mList->currentData().isValid();
+    const QByteArray remembered =
+        hadNetwork ? mList->currentData().value<BramletAccessPointInfo>().ssidWireBytes() : QByteArray();
     const bool wasOther = isOtherCurrent();
     mList->clear();
     const QFontMetrics metrics(mList->font());
@@ -302,9 +417,9 @@ void NetworkSetupWidget::refillList()
         mList->setItemData(mList->count() - 1, OutsideText::accessible(point.ssid), Qt::AccessibleTextRole);
     }
     mList->addItem(mOtherText);
-    mList->setCurrentIndex(0);
+    mList->setCurrentIndex(defaultIndex());
     // Kept by the full name: two long names may shorten to the same text.
-    for (int i = 0; i + 1 < mList->count(); ++i) {
+    for (int i = 0; hadNetwork && i + 1 < mList->count(); ++i) {
         if (mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes() == remembered) {
             mList->setCurrentIndex(i);
             break;
@@ -315,6 +430,17 @@ void NetworkSetupWidget::refillList()
         mUi->NS_LineEdit_Password->clear();
         mPreviousPassword.clear();
     }
+}
+
+int NetworkSetupWidget::defaultIndex() const
+{
+    // A network without a name is a hidden one: reached through "Other…", never chosen for the user.
+    for (int i = 0; i + 1 < mList->count(); ++i) {
+        if (!mList->itemData(i).value<BramletAccessPointInfo>().ssidWireBytes().isEmpty()) {
+            return i;
+        }
+    }
+    return mList->count() - 1;
 }
 
 std::optional<BramletAccessPointInfo> NetworkSetupWidget::currentAccessPoint() const
@@ -434,7 +560,7 @@ void NetworkSetupWidget::on_NS_PushButton_2_clicked()
     mUi->NS_LineEdit_DeviceName->clear();
     mNameEdited = false;
     if (mList->count() > 0) {
-        mList->setCurrentIndex(0);
+        mList->setCurrentIndex(defaultIndex());
     }
     // Masked until the user asks to see it: someone may be looking over their shoulder.
     mUi->NS_CheckBox_Show->setChecked(false);
@@ -478,6 +604,8 @@ void NetworkSetupWidget::connectingToNetwork()
 
 void NetworkSetupWidget::on_NS_LineEdit_DeviceName_textEdited(const QString&)
 {
+    // The user has gone on typing: that stands.
+    dropTypedValues();
     mNameEdited = true;
     updateToolTips();
     connectRule();
@@ -500,6 +628,7 @@ void NetworkSetupWidget::on_NS_CheckBox_Show_clicked(bool checked)
 
 void NetworkSetupWidget::on_NS_LineEdit_Password_textEdited(const QString& text)
 {
+    dropTypedValues();
     // A WEP key that can no longer become valid is not taken.
     if (securityOf(currentAccessPoint()) == QLatin1String(Wire::Security::wep) &&
         !WifiCredentialRules::isPossibleWepKeyPrefix(text)) {

@@ -20,6 +20,7 @@ class ComputerNetworkModel;
 class NetworkSetupScreenManager;
 class QFontMetrics;
 class QKeyEvent;
+class SerialNumberModel;
 class VeltoComboBox;
 
 namespace Ui {
@@ -45,6 +46,11 @@ public:
     void setJoinSession(JoinSession* session);
     // This computer's own network, to preselect and explain; without it the screen is as before.
     void setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model);
+    // Tells the speaker that comes back after a dialog from another one: what the user typed
+    // stays for the same speaker only. Without it nothing typed outlives a dialog.
+    void setSerialNumberModel(const QSharedPointer<SerialNumberModel>& model);
+    // Typed values waiting for the speaker to show it is the same one.
+    bool isHoldingTypedValues() const { return mTyped.held; }
     ComputerNetworkHints* computerNetworkHints() const { return mComputerHints; }
     // The swoosh frame's three footer links, in order; they close the Tab ring.
     void setFooterLinks(const QList<QWidget*>& links);
@@ -98,9 +104,16 @@ private:
     void setConnectEnabled(bool enabled);
     void chooseOther();
     bool isOtherCurrent() const;
+    // The entry chosen for the user: the first one with a name.
+    int defaultIndex() const;
     std::optional<BramletAccessPointInfo> currentAccessPoint() const;
     WifiCredentialRules::Verdict passwordVerdict() const;
     bool handleKey(QObject* watched, QKeyEvent* event);
+    void keepTypedValues();
+    // Once the speaker's serial number and the list are there: the same speaker gets back what was
+    // typed, another one starts fresh.
+    void restoreTypedValues();
+    void dropTypedValues();
 
     std::unique_ptr<Ui::NetworkSetupWidget> mUi;
     FormTexts mFormTexts;
@@ -115,4 +128,20 @@ private:
     bool mBusyShown = false;
     bool mPopupChoicePending = false;
     ComputerNetworkHints* mComputerHints = nullptr;
+    QSharedPointer<SerialNumberModel> mSerialModel;
+    // What the user typed when a dialog covered the screen, and for which speaker.
+    struct TypedValues
+    {
+        bool held = false;
+        QString serial;
+        QString name;
+        bool nameEdited = false;
+        QString password;
+        QByteArray ssid;
+        bool other = false;
+    };
+    TypedValues mTyped;
+    // The serial number of the speaker last heard of.
+    QString mLastSerial;
+    bool mLeaving = false;
 };

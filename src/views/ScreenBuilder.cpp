@@ -495,6 +495,22 @@ void ScreenBuilder::buildDialogMachineStates()
     // The update screen is the page behind every dialog the update flow closes.
     connect(noDialog, &QState::entered, need<WidgetState>("UpdateProgressMain"),
             &WidgetState::showStateWidget);
+    // An update cut off by a power loss, or asked for without a speaker, goes on once the
+    // speaker's dialog has closed: that screen has no button of its own.
+    connect(noDialog, &QState::entered, updateProgressWidget, &UpdateProgressWidget::continueOwedStart);
+    // The same for an update's last dialog that a power loss closed: the next run says where the
+    // speaker stands.
+    auto updateDialogLeft = std::make_shared<bool>(false);
+    for (QState* ending : {updateSuccess, updateUnsuccess, updateNotNeeded}) {
+        connect(ending, &QState::exited, this, [updateDialogLeft] { *updateDialogLeft = true; });
+    }
+    connect(noDialog, &QState::entered, this, [updateDialogLeft] { *updateDialogLeft = false; });
+    connect(noPower, &QState::entered, updateProgressWidget, [updateDialogLeft, updateProgressWidget] {
+        if (*updateDialogLeft) {
+            updateProgressWidget->session()->oweStart();
+        }
+        *updateDialogLeft = false;
+    });
 
     // In this order: the setup screens (as they land), the licence and the language screens,
     // the confirmation screens.
@@ -791,12 +807,14 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
 
 void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
                                         const QSharedPointer<BramletStatusModel>& statusModel,
-                                        const QSharedPointer<DeviceNameModel>& nameModel)
+                                        const QSharedPointer<DeviceNameModel>& nameModel,
+                                        const QSharedPointer<SoftwareVersionModel>& versionModel)
 {
     UpdateProgressWidget* progress = need<UpdateProgressWidget>("UpdateProgressWidget");
     progress->setUpdateDeviceModel(updateModel);
     progress->setStatusModel(statusModel);
     progress->setDeviceNameModel(nameModel);
+    progress->setSoftwareVersionModel(versionModel);
     progress->setUpdateDeviceController(mUpdateController);
     // The failure dialog is one of the later screens; it gets the model when built.
     mUpdateModel = updateModel;

@@ -44,6 +44,7 @@ class QState;
 class QStateMachine;
 class QWidget;
 class SizeHintWidget;
+class SoftwareVersionModel;
 class SwooshWidget;
 class UpdateDeviceController;
 class UpdateDeviceModel;
@@ -101,7 +102,8 @@ public:
     // up the progress dialog.
     void connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
                              const QSharedPointer<BramletStatusModel>& statusModel,
-                             const QSharedPointer<DeviceNameModel>& nameModel);
+                             const QSharedPointer<DeviceNameModel>& nameModel,
+                             const QSharedPointer<SoftwareVersionModel>& versionModel = {});
 
     // The graph as built, the later screens' part included: the table's rows, those a composite
     // state built itself and, once wired, the developer window's.

@@ -24,6 +24,8 @@ constexpr const char* N = "";
 #define USB_LOSS                                                                                             \
     "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() usbBramletNeedsReboot() "  \
     "manyUsbBramletsConnected()"
+#define USB_LOSS_OF_THE_SPEAKER                                                                              \
+    "noUsbBramletsConnected() noUsbBramletsEverConnected() usbBramletNeedsPower() usbBramletNeedsReboot()"
 
 const Line kLines[] = {
     // The pre-swoosh screens. Quitting ends the screen machine from every screen; its end says
@@ -138,6 +140,7 @@ const Line kLines[] = {
     {D, "UpdateProgress", "UpdateProgressWidget", "sigUpdateFailed()", "UpdateUnsuccess", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigNoUpdateFound()", "UpdateNotNeeded", A},
     {D, "UpdateProgress", "UpdateProgressWidget", "sigOperationFailed()", "BramletNeedsReboot", A},
+    {D, "UpdateProgress", "UpdateProgressWidget", "sigNoSpeaker()", "NoUSB", A},
     {D, "UpdateSuccess", "UpdateSuccessfulWidget", "sigDone()", "NoDialog", X},
     {D, "UpdateSuccess UpdateNotNeeded", "UpdateProgressMainWidget", "sigActivateUpdateProgress()",
      "UpdateProgress", A},
@@ -159,12 +162,16 @@ const Line kLines[] = {
      "NoDialog", X},
     {D, "ManyUsbConnections", "UsbBramletStateMonitor",
      "noUsbBramletsConnected() noUsbBramletsEverConnected() oneUsbBramletConnected()", "NoDialog", X},
-    {D, "ConnectionProgressState ConnectionTimedOut VeltoUiBusyState VeltoProtocolVersion About",
-     "UsbBramletStateMonitor", USB_LOSS " sigBramletHasBadBCOVersion()", "NoDialog", X},
+    {D, "ConnectionTimedOut VeltoUiBusyState VeltoProtocolVersion About", "UsbBramletStateMonitor",
+     USB_LOSS " sigBramletHasBadBCOVersion()", "NoDialog", X},
+    // A second speaker plugged in mid-join leaves the first one active: its join goes on to its end.
+    {D, "ConnectionProgressState", "UsbBramletStateMonitor", USB_LOSS_OF_THE_SPEAKER " sigBramletHasBadBCOVersion()",
+     "NoDialog", X},
 };
 
 #undef OPEN_FROM
 #undef USB_LOSS
+#undef USB_LOSS_OF_THE_SPEAKER
 } // namespace
 
 QList<ScreenGraphRow> ScreenGraphTable::rows()

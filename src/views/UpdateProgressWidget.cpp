@@ -53,6 +53,11 @@ void UpdateProgressWidget::setDeviceNameModel(const QSharedPointer<DeviceNameMod
     mSession->setDeviceNameModel(nameModel);
 }
 
+void UpdateProgressWidget::setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& versionModel)
+{
+    mSession->setSoftwareVersionModel(versionModel);
+}
+
 void UpdateProgressWidget::setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller)
 {
     mSession->setUpdateDeviceController(controller);
@@ -99,8 +104,18 @@ void UpdateProgressWidget::updateStatusChange(BramletUpdatingStatus status)
     }
 }
 
+void UpdateProgressWidget::continueOwedStart()
+{
+    if (!isActive() && mSession->isStartOwed()) {
+        Q_EMIT sigUpdateDetected();
+    }
+}
+
 void UpdateProgressWidget::showOutcome(UpdateSession::Outcome outcome)
 {
+    if (!isActive()) {
+        return;
+    }
     switch (outcome) {
     case UpdateSession::Outcome::Updated:
         Q_EMIT sigUpdateDone();
@@ -113,6 +128,9 @@ void UpdateProgressWidget::showOutcome(UpdateSession::Outcome outcome)
         break;
     case UpdateSession::Outcome::NotStarted:
         Q_EMIT sigOperationFailed();
+        break;
+    case UpdateSession::Outcome::NoSpeaker:
+        Q_EMIT sigNoSpeaker();
         break;
     }
     setStatusId(kChecking);

@@ -13,6 +13,7 @@ class BramletStatusModel;
 class DeviceNameController;
 class DeviceNameModel;
 class QMovie;
+class SoftwareVersionModel;
 class UpdateDeviceController;
 class UpdateDeviceModel;
 class UpdateStatusPoller;
@@ -53,6 +54,7 @@ public:
     virtual void setStatusModel(const QSharedPointer<BramletStatusModel>& statusModel);
     virtual void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& nameModel);
     virtual void setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller);
+    void setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& versionModel);
 
     static bool isNonAscii(const QString& name) { return UpdateSession::isNonAscii(name); }
 
@@ -77,6 +79,8 @@ public Q_SLOTS:
     void stateEntered() override;
     void stateExited() override;
     void updateStatusChange(BramletUpdatingStatus status);
+    // A run cut off by a power loss, or started without a speaker, is called up again.
+    void continueOwedStart();
 
 Q_SIGNALS:
     void sigNoUpdateFound();
@@ -84,6 +88,8 @@ Q_SIGNALS:
     void sigUpdateFailed();
     void sigUpdateDetected();
     void sigOperationFailed();
+    // Asked for with no speaker plugged in.
+    void sigNoSpeaker();
 
 protected:
     void retranslate() override;

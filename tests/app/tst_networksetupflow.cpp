@@ -36,6 +36,7 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,7 +83,7 @@ public:
         }
         builder.ioBuilder().setSystemEnumeratorFactory(
             [] { return std::make_unique<FakeSerialPortEnumerator>(); });
-        builder.setExplicitPorts({speaker.linkPath()});
+        builder.setExplicitPorts(QStringList{speaker.linkPath()} + extraPorts);
         if (!builder.createVelto())
             return false;
         builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
@@ -106,6 +107,8 @@ public:
 
     VirtualSpeakerProcess speaker;
     VeltoBuilder builder;
+    // Ports of further speakers, watched as the first one's.
+    QStringList extraPorts;
 
 private:
     bool click(const char* button) const
@@ -231,6 +234,105 @@ private Q_SLOTS:
         QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
                  QStringLiteral("Living Room"));
         QVERIFY(app.builder.destroyVelto());
+    }
+
+    // Faults on the network screen, after the user has typed a name, chosen a network and typed
+    // its password: a re-made link to the same speaker keeps all three, another speaker starts
+    // fresh, and a second speaker plugged in mid-join does not hide the first one's join.
+    void faultTable_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("kept");
+        // Row names are the test's cases (one application per process): no blanks.
+        QTest::addRow("unplugged-and-plugged-in-again") << "replug" << true;
+        QTest::addRow("no-power-then-power-again") << "no power" << true;
+        QTest::addRow("silent-then-answering-again") << "silent" << true;
+        QTest::addRow("another-speaker-plugged-in-instead") << "other speaker" << false;
+        QTest::addRow("second-speaker-plugged-in-mid-join") << "second speaker mid-join" << true;
+    }
+    void faultTable()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, kept);
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
+        const bool midJoin = fault == QLatin1String("second speaker mid-join");
+        // Joined on the tenth poll: time to plug in a second speaker meanwhile.
+        ApplicationOnSpeaker app(midJoin ? QStringList{"--join-polls", "10"} : QStringList());
+        VirtualSpeakerProcess second;
+        second.setArguments({"--serial", "TA9999999999", "--name", "Second"});
+        if (midJoin) {
+            QVERIFY2(second.start(), qPrintable(second.lastError()));
+            QVERIFY(second.command(QStringLiteral("unplug")));
+            app.extraPorts = {second.linkPath()};
+        }
+        QVERIFY(app.start());
+        // One application per process at a time, whatever the row's verdict.
+        const auto destroy = qScopeGuard([&app] { app.builder.destroyVelto(); });
+        ScreenBuilder* screens = app.screens();
+        VirtualSpeakerProcess& speaker = app.speaker;
+        QVERIFY(app.reachNetworkSetup());
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget");
+        VeltoComboBox* list = network->networkList();
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        auto* name = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_DeviceName"));
+        auto* password = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_Password"));
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Living Room"));
+        list->setCurrentIndex(list->findData(kSsid, Qt::AccessibleTextRole));
+        password->setFocus();
+        typeText(password, kPassphrase);
+        QVERIFY(network->isConnectEnabled());
+
+        if (fault == QLatin1String("replug")) {
+            QVERIFY(speaker.command(QStringLiteral("unplug")));
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoUSB"), kStepTimeout);
+            QVERIFY(speaker.command(QStringLiteral("plug")));
+        } else if (fault == QLatin1String("no power")) {
+            QVERIFY(speaker.command(QStringLiteral("mode nopower")));
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoPower"), kStepTimeout);
+            QVERIFY(speaker.command(QStringLiteral("mode setup")));
+        } else if (fault == QLatin1String("silent")) {
+            QVERIFY(speaker.command(QStringLiteral("mode silent")));
+            // The wizard asks for a restart of the speaker; it answers again before that.
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "BramletNeedsReboot"), 3 * kStepTimeout);
+            QVERIFY(speaker.command(QStringLiteral("mode setup")));
+        } else if (fault == QLatin1String("other speaker")) {
+            QVERIFY(speaker.command(QStringLiteral("unplug")));
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoUSB"), kStepTimeout);
+            QVERIFY(speaker.command(QStringLiteral("set serial TA5555555555")));
+            QVERIFY(speaker.command(QStringLiteral("set name Bedroom")));
+            QVERIFY(speaker.command(QStringLiteral("plug")));
+        } else {
+            QTest::keyClick(password, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConnectionProgressState"), kStepTimeout);
+            QVERIFY(second.command(QStringLiteral("plug")));
+            QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
+                     qPrintable(speaker.events().join(u',')));
+            const QJsonArray profiles = speaker.state().value(QStringLiteral("profiles")).toArray();
+            QVERIFY(!profiles.isEmpty());
+            QCOMPARE(profiles.last().toObject().value(QStringLiteral("ssid")).toString(), kSsid);
+            return;
+        }
+
+        // Back on the screen with the list there again.
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") && list->findData(kSsid, Qt::AccessibleTextRole) >= 0 &&
+                                     !network->isHoldingTypedValues() && !name->text().isEmpty(),
+                                 kStepTimeout);
+        QTest::qWait(500);
+        if (kept) {
+            QCOMPARE(name->text(), QStringLiteral("Living Room"));
+            QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), kSsid);
+            QCOMPARE(password->text(), kPassphrase);
+            QVERIFY(network->isConnectEnabled());
+        } else {
+            QCOMPARE(name->text(), QStringLiteral("Bedroom"));
+            QVERIFY(password->text().isEmpty());
+        }
     }
 
     // Manual Connect: the busy overlay at once, the name before the profile, and the progress

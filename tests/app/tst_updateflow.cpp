@@ -9,6 +9,7 @@
 #include "ScreenBuilder.h"
 #include "ScreenGraphInputs.h"
 #include "SelectLanguage.h"
+#include "SoftwareVersionModel.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateProgressWidget.h"
 #include "UpdateStatusPoller.h"
@@ -66,7 +67,8 @@ public:
         update->setBramletManager(manager);
         names->setBramletManager(manager);
         status->setHeartbeatInterval(300);
-        screens.connectUpdateModels(update, status, names);
+        versions->setBramletManager(manager);
+        screens.connectUpdateModels(update, status, names, versions);
         UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(screens, "UpdateProgressWidget");
         progress->poller()->setPollInterval(300);
         progress->setPhaseHoldInterval(300);
@@ -104,6 +106,7 @@ public:
     QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
     QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
+    QSharedPointer<SoftwareVersionModel> versions{new SoftwareVersionModel};
     UpdateButton button;
 };
 
@@ -173,6 +176,96 @@ private Q_SLOTS:
         // The speaker takes the second update up once it is back, and it fails the same way.
         QTRY_COMPARE_WITH_TIMEOUT(failedShown.size(), 2, kUpdateTimeout);
         QCOMPARE(wifiUp.size(), 2);
+    }
+
+    // Faults at points of the update, each with the dialog it must end on: every one offers a way
+    // on, and what the speaker ended up running decides between success and another try.
+    void faultTable_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("endsIn");
+        QTest::addRow("power lost while loading, back once the speaker has updated")
+            << quickUpdate << "power lost while loading" << "UpdateSuccess";
+        QTest::addRow("power lost while loading, back on the old software")
+            << quickUpdate + QStringList{"--restart-result", "old"} << "power lost while loading"
+            << "UpdateUnsuccess";
+        QTest::addRow("checked, loaded, installed and restarted between two polls")
+            << QStringList{"--wifi", "connected", "--check-ms", "100", "--load-ms", "200", "--install-ms", "200",
+                           "--restart-ms", "300", "--reboot-time", "2"}
+            << "slow polls" << "UpdateSuccess";
+        QTest::addRow("Check for updates with the cable out, then plugged in")
+            << quickUpdate << "unplugged before the check" << "UpdateSuccess";
+        QTest::addRow("power lost over the success dialog") << quickUpdate << "power lost after the end"
+                                                             << "UpdateSuccess";
+    }
+    void faultTable()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, fault);
+        QFETCH(QString, endsIn);
+        UpdateFlow flow(arguments);
+        QVERIFY2(flow.start(), qPrintable(flow.speaker.lastError()));
+        UpdateProgressWidget* progress =
+            graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
+        // Long enough for the restarts here; a run that never ends fails within the test's wait.
+        progress->poller()->setLongFailSafeInterval(20000);
+        QSignalSpy noUsb(flow.screens.state(QStringLiteral("NoUSB")), &QState::entered);
+        QSignalSpy noPower(flow.screens.state(QStringLiteral("NoPower")), &QState::entered);
+        QSignalSpy needsReboot(flow.screens.state(QStringLiteral("BramletNeedsReboot")), &QState::entered);
+
+        if (fault == QLatin1String("slow polls")) {
+            progress->poller()->setPollInterval(2500);
+        } else if (fault == QLatin1String("unplugged before the check")) {
+            QVERIFY(flow.speaker.command(QStringLiteral("unplug")));
+            QTRY_VERIFY_WITH_TIMEOUT(!flow.io.getBramletManager()->hasBramlets(), 15000);
+        }
+        Q_EMIT flow.button.clicked();
+
+        if (fault == QLatin1String("power lost while loading")) {
+            QVERIFY(flow.speaker.waitForEvent(QStringLiteral("update loading"), 20000));
+            // Out of power through the speaker's own restart, back only when it is over.
+            QVERIFY(flow.speaker.command(QStringLiteral("set restart-mode nopower")));
+            QVERIFY(flow.speaker.command(QStringLiteral("mode nopower")));
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("NoPower"), 20000);
+            QVERIFY(flow.speaker.waitForEvent(QStringLiteral("restart update"), 20000));
+            QVERIFY(flow.speaker.waitForEvent(QStringLiteral("plugged"), 20000));
+            QTest::qWait(1000);
+            QVERIFY(flow.speaker.command(QStringLiteral("mode setup")));
+        } else if (fault == QLatin1String("power lost after the end")) {
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateSuccess"), kUpdateTimeout);
+            QVERIFY(flow.speaker.command(QStringLiteral("mode nopower")));
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("NoPower"), 20000);
+            QVERIFY(flow.speaker.command(QStringLiteral("mode setup")));
+            // Not the bare screen behind: the speaker is asked again where it stands.
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateProgress"), 20000);
+        } else if (fault == QLatin1String("unplugged before the check")) {
+            // The speaker is asked for, not a restart.
+            QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("NoUSB"), 20000);
+            QVERIFY(needsReboot.isEmpty());
+            QVERIFY(flow.speaker.command(QStringLiteral("plug")));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(flow.isIn(endsIn.toLatin1().constData()), kUpdateTimeout);
+        QVERIFY(needsReboot.isEmpty());
+        QVERIFY(flow.isIn("UpdateProgressMain"));
+        if (fault == QLatin1String("power lost while loading"))
+            QVERIFY(!noPower.isEmpty());
+        if (fault == QLatin1String("unplugged before the check"))
+            QCOMPARE(noUsb.size(), 1);
+        // The way on: the dialog's own button.
+        if (endsIn == QLatin1String("UpdateSuccess")) {
+            auto* done = graphObject<UpdateSuccessfulWidget>(flow.screens, "UpdateSuccessfulWidget")
+                             ->findChild<QPushButton*>(QStringLiteral("US_PushButton_OK"));
+            QVERIFY(done && done->isEnabled());
+            QCOMPARE(flow.speakerSetting("sw-version"), QStringLiteral("2.5.3"));
+        } else {
+            auto* tryAgain = graphObject<UpdateUnsuccessfulWidget>(flow.screens, "UpdateUnsuccessfulWidget")
+                                 ->findChild<QPushButton*>(QStringLiteral("UU_PushButton_TryAgain"));
+            QVERIFY(tryAgain && tryAgain->isEnabled());
+            tryAgain->click();
+            QTRY_VERIFY(flow.isIn("UpdateProgress"));
+        }
     }
 
     void speakerThatNeverReturnsEndsUnsuccessful()

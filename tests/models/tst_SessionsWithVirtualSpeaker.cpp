@@ -169,6 +169,30 @@ private Q_SLOTS:
         QCOMPARE(rig.speakerName(), QStringLiteral("Den"));
     }
 
+    // A speaker that checks, loads, installs and restarts between two questions answers "updated"
+    // at every poll: that is the end of the update, however little of it was seen.
+    void updateFinishedBetweenTwoPollsEndsUpdated()
+    {
+        SessionRig rig({"--wifi", "connected", "--check-ms", "100", "--load-ms", "200", "--install-ms", "200",
+                        "--restart-ms", "300", "--reboot-time", "2"});
+        QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
+        UpdateSession session;
+        session.setUpdateDeviceModel(rig.update);
+        session.setStatusModel(rig.status);
+        session.setDeviceNameModel(rig.names);
+        session.setUpdateDeviceController(QSharedPointer<UpdateDeviceController>::create());
+        session.poller()->setPollInterval(2500);
+        session.poller()->setLongFailSafeInterval(8000);
+        session.setPhaseHoldInterval(100);
+        QSignalSpy finished(&session, &UpdateSession::finished);
+        session.start();
+        QVERIFY(rig.speaker.waitForEvent(QStringLiteral("update updated"), 15000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QCOMPARE(finished.constFirst().constFirst().value<UpdateSession::Outcome>(),
+                 UpdateSession::Outcome::Updated);
+        QVERIFY(!session.poller()->isPolling());
+    }
+
     // A name the speaker's update service cannot take carries the default for the update only.
     void updateSwapsANonAsciiNameForItsDuration_data()
     {

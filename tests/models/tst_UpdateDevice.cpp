@@ -108,6 +108,12 @@ private Q_SLOTS:
             << QStringList{"installing 50", "installing 100", "updated"} << false;
         QTest::newRow("idle right after the start: keeps polling")
             << Answers{{"idle", 0}, {"checking", 0}} << QStringList{"idle", "checking"} << true;
+        QTest::newRow("updated at the first question: finished between two polls")
+            << Answers{{"updated", 100}, {"updated", 100}} << QStringList{"updated"} << false;
+        QTest::newRow("updated after checking: the rest was missed")
+            << Answers{{"checking", 0}, {"updated", 100}} << QStringList{"checking", "updated"} << false;
+        QTest::newRow("updated after loading")
+            << Answers{{"loading", 40}, {"updated", 100}} << QStringList{"loading 40", "updated"} << false;
         QTest::newRow("no update") << Answers{{"checking", 0}, {"noupdate", 0}}
                                    << QStringList{"checking", "noupdate"} << false;
         QTest::newRow("failure word")

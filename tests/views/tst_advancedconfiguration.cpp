@@ -176,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(!child<QWidget>(QStringLiteral("AC_Frame_Error2"))->isVisible());
     }
 
-    void emptiedDnsAndProxyKeepTheSpeakersValues()
+    // An emptied DNS field keeps the speaker's value; an emptied proxy server removes the proxy.
+    void emptiedDnsKeepsTheSpeakersValueEmptiedProxyIsNone()
     {
         open(kSpeakerStatic);
         type("AC_LineEdit_DnsServer1", "");
@@ -185,11 +186,13 @@ private Q_SLOTS:
         // The summary says what goes out before Save.
         const QString summary = child<QLabel>("AC_Label_Summary")->text();
         QVERIFY2(summary.contains("192.168.1.1") && summary.contains("1.1.1.1") &&
-                     summary.contains("old.proxy.lan:3128"),
+                     !summary.contains("old.proxy.lan") && !summary.contains("3128"),
                  qPrintable(summary));
         child<QPushButton>("AC_PushButton_Save")->click();
         BramletNetworkConfiguration expected = kSpeakerStatic;
         expected.dns2 = "1.1.1.1";
+        expected.proxyServer.clear();
+        expected.proxyPort.clear();
         QCOMPARE(saved(), std::optional(expected));
     }
 

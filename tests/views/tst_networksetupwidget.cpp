@@ -232,6 +232,38 @@ private Q_SLOTS:
         QCOMPARE(screen.password()->text(), QStringLiteral("abcdefghijklm"));
     }
 
+    // A hidden network (no name) is reached through "Other…"; the screen never chooses it.
+    void hiddenNetworkIsNeverPreselected_data()
+    {
+        QTest::addColumn<QList<BramletAccessPointInfo>>("list");
+        QTest::addColumn<QString>("chosen");
+        const BramletAccessPointInfo hidden = point(QString(), "WPAPSK", 95);
+        const BramletAccessPointInfo home = point(QStringLiteral("Home WPA"), "WPAPSK", 60);
+        const BramletAccessPointInfo cafe = point(QStringLiteral("Cafe"), "NONE", 30);
+        QTest::addRow("hidden and strongest, listed first") << QList{hidden, home, cafe} << "Home WPA";
+        QTest::addRow("hidden listed second") << QList{home, hidden, cafe} << "Home WPA";
+        QTest::addRow("only hidden networks: Other") << QList{hidden, point(QString(), "NONE", 40)} << "";
+    }
+    void hiddenNetworkIsNeverPreselected()
+    {
+        QFETCH(QList<BramletAccessPointInfo>, list);
+        QFETCH(QString, chosen);
+        Screen screen;
+        screen.widget.stateExited();
+        screen.manager->list = list;
+        // The first fill of a new visit, then a later one, as the speaker's answers arrive.
+        screen.widget.stateEntered();
+        screen.widget.dataHasChanged();
+        VeltoComboBox* networks = screen.widget.networkList();
+        if (chosen.isEmpty()) {
+            QCOMPARE(networks->currentIndex(), networks->count() - 1);
+            return;
+        }
+        QCOMPARE(networks->currentData(Qt::AccessibleTextRole).toString(), chosen);
+        screen.type(screen.password(), QStringLiteral("right-passphrase"));
+        QVERIFY(screen.connect()->isEnabled());
+    }
+
     void otherEntryDisablesConnectAndOpensManualSetup()
     {
         Screen screen;

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -256,6 +258,68 @@ private Q_SLOTS:
         expected += QStringList{"SetSSID Tom & Jerry", "SetSecurity WPAPSK", "SetCipher AES",
                                 "SetPassphrase right-passphrase", "NetCfgFin"};
         QCOMPARE(rig.settingRequests(), expected);
+    }
+
+    // Saved with a proxy, reopened, both proxy fields emptied, saved again: no proxy goes out, and
+    // neither the summary nor the reopened screen shows the old one.
+    void clearedProxyIsSentAsNone()
+    {
+        ScreensRig rig;
+        QVERIFY2(rig.start({"--dhcp", "ON"}), qPrintable(rig.speaker.lastError()));
+        AdvancedConfigurationWidget& advanced = rig.advanced;
+        advanced.resize(800, 460);
+        advanced.show();
+        const auto openAdvanced = [&] {
+            advanced.stateEntered();
+            return QTest::qWaitFor(
+                [&] {
+                    return ScreensRig::child<QRadioButton>(&advanced, "AC_RadioButton_AutoIp")->isEnabled();
+                },
+                kSpeakerTimeout);
+        };
+        const auto retype = [&](const char* field, const QString& text) {
+            auto* edit = ScreensRig::child<QLineEdit>(&advanced, field);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        QSignalSpy done(&advanced, &AdvancedConfigurationWidget::done);
+        QVERIFY(openAdvanced());
+        QTest::keyClick(ScreensRig::child<QRadioButton>(&advanced, "AC_RadioButton_StaticIp"), Qt::Key_Space);
+        retype("AC_LineEdit_IpAddress", QStringLiteral("192.168.1.80"));
+        retype("AC_LineEdit_ProxyServer", QStringLiteral("proxy.example"));
+        retype("AC_LineEdit_ProxyPort", QStringLiteral("3128"));
+        ScreensRig::child<QPushButton>(&advanced, "AC_PushButton_Save")->click();
+        QTRY_COMPARE(done.size(), 1);
+        advanced.stateExited();
+
+        QVERIFY(openAdvanced());
+        QCOMPARE(ScreensRig::child<QLineEdit>(&advanced, "AC_LineEdit_ProxyServer")->text(), "proxy.example");
+        retype("AC_LineEdit_ProxyServer", QString());
+        retype("AC_LineEdit_ProxyPort", QString());
+        const QString summary = ScreensRig::child<QLabel>(&advanced, "AC_Label_Summary")->text();
+        QVERIFY2(!summary.contains("proxy.example") && !summary.contains("3128"), qPrintable(summary));
+        ScreensRig::child<QPushButton>(&advanced, "AC_PushButton_Save")->click();
+        QTRY_COMPARE(done.size(), 2);
+        advanced.stateExited();
+
+        QVERIFY(openAdvanced());
+        QVERIFY(ScreensRig::child<QLineEdit>(&advanced, "AC_LineEdit_ProxyServer")->text().isEmpty());
+        QVERIFY(ScreensRig::child<QLineEdit>(&advanced, "AC_LineEdit_ProxyPort")->text().isEmpty());
+        advanced.stateExited();
+        advanced.hide();
+
+        QVERIFY(rig.openManual());
+        rig.fillManual("Tom & Jerry", 5, "right-passphrase");
+        QSignalSpy connectNetwork(&rig.manual, &ManualNetworkSetupWidget::connectNetwork);
+        ScreensRig::child<QPushButton>(&rig.manual, "MN_PushButton_Connect")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(connectNetwork.size(), 1, kSpeakerTimeout);
+        QCOMPARE(rig.sentValue("SetProxy"), QByteArray());
+        QCOMPARE(rig.sentValue("SetProxyPort"), QByteArray());
+        QCOMPARE(rig.sentValue("SetIPAddr"), QByteArray("192.168.1.80"));
+        const QJsonObject settings = rig.speaker.state().value(QLatin1String("settings")).toObject();
+        QCOMPARE(settings.value(QLatin1String("proxy")).toString(), QString());
     }
 
     void silentSpeakerAsksForARestart()

@@ -1,6 +1,7 @@
 #include "DeviceNameController.h"
 #include "DeviceNameModel.h"
 #include "ModalDialog.h"
+#include "SoftwareVersionModel.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "UpdateDeviceController.h"
@@ -53,6 +54,26 @@ public:
         reachable = true;
         QString answer = name;
         Q_EMIT sigGetDeviceNameComplete(answer);
+    }
+};
+
+// The speaker's software version, as the test says it.
+class FakeVersionModel : public SoftwareVersionModel
+{
+public:
+    QString version;
+    bool getValue(QString& value) override
+    {
+        value = version;
+        return !version.isEmpty();
+    }
+    QString value() override { return version; }
+    void reset() override {}
+    void change(const QString& newVersion)
+    {
+        version = newVersion;
+        QString announced = version;
+        Q_EMIT sigNewSoftwareVersion(announced);
     }
 };
 
@@ -190,6 +211,124 @@ private Q_SLOTS:
             QVERIFY(rig.widget.isShowingBusy());
             QCOMPARE(updated.size(), 0);
         }
+    }
+
+    // A run cut off by a power loss (its dialog closed mid-run) is owed to the user: the next start
+    // asks how the update ended, without a second update request, or asks afresh when the speaker
+    // had not taken the update up.
+    void cutOffRunIsFollowedUp_data()
+    {
+        QTest::addColumn<int>("seen");
+        QTest::addColumn<int>("answerAfter");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("requests");
+        QTest::addRow("before the speaker took it up") << -2 << -1 << "" << 2;
+        QTest::addRow("while loading, back updated")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Updated) << "done" << 1;
+        QTest::addRow("while loading, back idle on the old software")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Idle) << "failed" << 1;
+        QTest::addRow("while installing, back idle")
+            << int(UpdateDeviceModel::Installing) << int(UpdateDeviceModel::Idle) << "done" << 1;
+        QTest::addRow("while checking, back idle")
+            << int(UpdateDeviceModel::Checking) << int(UpdateDeviceModel::Idle) << "failed" << 1;
+        QTest::addRow("while loading, back still loading")
+            << int(UpdateDeviceModel::Loading) << int(UpdateDeviceModel::Loading) << "" << 1;
+    }
+    void cutOffRunIsFollowedUp()
+    {
+        QFETCH(int, seen);
+        QFETCH(int, answerAfter);
+        QFETCH(QString, ending);
+        QFETCH(int, requests);
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigUpdateFailed);
+        QSignalSpy again(&rig.widget, &UpdateProgressWidget::sigUpdateDetected);
+        rig.widget.stateEntered();
+        if (seen >= -1) {
+            rig.started();
+            rig.answer(UpdateDeviceModel::UpdateStatus(seen), 40);
+        }
+        rig.widget.stateExited();
+        QVERIFY(rig.widget.session()->isStartOwed());
+        // The speaker's dialog closes: the run is called up again.
+        rig.widget.continueOwedStart();
+        QCOMPARE(again.size(), 1);
+        rig.widget.stateEntered();
+        QCOMPARE(rig.controller->updates, requests);
+        if (answerAfter >= 0) {
+            rig.answer(UpdateDeviceModel::UpdateStatus(answerAfter), answerAfter == UpdateDeviceModel::Loading ? 60 : 0);
+        }
+        if (ending == QLatin1String("done")) {
+            QTRY_COMPARE(updated.size(), 1);
+        } else if (ending == QLatin1String("failed")) {
+            QTRY_COMPARE(failed.size(), 1);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(updated.isEmpty() && failed.isEmpty());
+        }
+        QCOMPARE(rig.controller->updates, requests);
+    }
+
+    // Idle on other software than at the start: the speaker restarted into it between two questions,
+    // even when nothing of the update was seen. Cut off and back idle, the version decides too.
+    void newerSoftwareAfterIdleEndsUpdated_data()
+    {
+        QTest::addColumn<bool>("cutOff");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("done");
+        QTest::addRow("idle, then the new version") << false << "2.5.3" << true;
+        QTest::addRow("idle on the same version: still waiting") << false << "2.5.2" << false;
+        QTest::addRow("cut off while loading, back idle on the new version") << true << "2.5.3" << true;
+        QTest::addRow("cut off while loading, back idle on the old version") << true << "2.5.2" << false;
+    }
+    void newerSoftwareAfterIdleEndsUpdated()
+    {
+        QFETCH(bool, cutOff);
+        QFETCH(QString, after);
+        QFETCH(bool, done);
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        auto versions = QSharedPointer<FakeVersionModel>::create();
+        versions->version = QStringLiteral("2.5.2");
+        rig.widget.setSoftwareVersionModel(versions);
+        QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
+        QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigUpdateFailed);
+        rig.widget.stateEntered();
+        rig.started();
+        if (cutOff) {
+            rig.answer(UpdateDeviceModel::Loading, 30);
+            rig.widget.stateExited();
+            rig.widget.stateEntered();
+            versions->version.clear();
+        }
+        rig.answer(UpdateDeviceModel::Idle, 0);
+        versions->change(after);
+        if (done) {
+            QTRY_COMPARE(updated.size(), 1);
+        } else if (cutOff) {
+            QTRY_COMPARE(failed.size(), 1);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(updated.isEmpty() && failed.isEmpty());
+            QVERIFY(rig.widget.poller()->isPolling());
+        }
+    }
+
+    // A run that has had its ending owes nothing.
+    void endedRunOwesNothing()
+    {
+        ProgressRig rig;
+        rig.names->name = QStringLiteral("Kitchen");
+        rig.widget.stateEntered();
+        rig.started();
+        rig.answer(UpdateDeviceModel::NoUpdate, 0);
+        rig.widget.stateExited();
+        QVERIFY(!rig.widget.session()->isStartOwed());
+        QSignalSpy again(&rig.widget, &UpdateProgressWidget::sigUpdateDetected);
+        rig.widget.continueOwedStart();
+        QVERIFY(again.isEmpty());
     }
 
     // A restart (Try again restarts the speaker first) drops the requests sent meanwhile: the speaker
