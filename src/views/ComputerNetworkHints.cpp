@@ -47,8 +47,10 @@ void ComputerNetworkHints::setModel(const QSharedPointer<ComputerNetworkModel>& 
     if (!mModel)
         return;
     connect(mModel.data(), &ComputerNetworkModel::networkChanged, this, [this] { update(mListComplete); });
-    connect(mModel.data(), &ComputerNetworkModel::secretDelivered, this, &ComputerNetworkHints::secretDelivered);
-    connect(mModel.data(), &ComputerNetworkModel::secretWithheld, this, &ComputerNetworkHints::secretWithheld);
+    connect(mModel.data(), &ComputerNetworkModel::secretDelivered, this,
+            &ComputerNetworkHints::secretDelivered);
+    connect(mModel.data(), &ComputerNetworkModel::secretWithheld, this,
+            &ComputerNetworkHints::secretWithheld);
 }
 
 void ComputerNetworkHints::activate()
@@ -77,8 +79,12 @@ void ComputerNetworkHints::update(bool listComplete)
     const ComputerNetwork network = mModel ? mModel->network() : ComputerNetwork{};
     mAdvice = ComputerNetworkAdvice::advise(network, points, listComplete);
     markList();
+    // The screen's own default is the first network with a name (hidden ones are never chosen).
+    int defaultChoice = 0;
+    while (defaultChoice < points.size() && points.at(defaultChoice).ssidWireBytes().isEmpty())
+        ++defaultChoice;
     // Once per visit, and only over the screen's own default choice: a choice the user made stays.
-    if (!mPreselected && mAdvice.index >= 0 && mControls.list->currentIndex() == 0 &&
+    if (!mPreselected && mAdvice.index >= 0 && mControls.list->currentIndex() == defaultChoice &&
         !mControls.list->isPopupShown()) {
         mPreselected = true;
         mControls.list->setCurrentIndex(mAdvice.index);
@@ -87,9 +93,10 @@ void ComputerNetworkHints::update(bool listComplete)
     }
     showNetworkLine();
     const int current = mControls.list->currentIndex();
-    const BramletAccessPointInfo chosen = current >= 0 && current + 1 < mControls.list->count()
-                                              ? mControls.list->itemData(current).value<BramletAccessPointInfo>()
-                                              : BramletAccessPointInfo{};
+    const BramletAccessPointInfo chosen =
+        current >= 0 && current + 1 < mControls.list->count()
+            ? mControls.list->itemData(current).value<BramletAccessPointInfo>()
+            : BramletAccessPointInfo{};
     const bool offer = current >= 0 && current + 1 < mControls.list->count() &&
                        ComputerNetworkAdvice::offersSecret(network, &chosen) &&
                        mControls.password->isVisibleTo(mControls.password->window());

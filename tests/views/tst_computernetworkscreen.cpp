@@ -91,11 +91,11 @@ public:
 // from the mock (or from no service at all).
 struct Screen
 {
-    explicit Screen(const QDBusConnection& bus)
+    explicit Screen(const QDBusConnection& bus, const QList<BramletAccessPointInfo>& before = {})
         : client(bus)
     {
-        manager->list = {point(QStringLiteral("Neighbour")), point(QStringLiteral("HomeNet")),
-                         point(QStringLiteral("Cafe"), "NONE")};
+        manager->list = before + QList{point(QStringLiteral("Neighbour")), point(QStringLiteral("HomeNet")),
+                                       point(QStringLiteral("Cafe"), "NONE")};
         model->setSource(&client);
         widget.setScreenManager(manager);
         widget.setComputerNetworkModel(model);
@@ -172,6 +172,19 @@ private Q_SLOTS:
         list->setCurrentIndex(0);
         QVERIFY(!screen.line()->isVisible());
         QVERIFY(!screen.useSecret()->isVisible());
+    }
+
+    // A stronger hidden network is listed first; it is not the screen's choice, this computer's is.
+    void preselectsThisComputersNetworkPastAHiddenOne()
+    {
+        NetworkManagerMock nm;
+        const NetworkManagerMock::Wifi wifi{"HomeNet", 2437, false, QStringLiteral("192.168.1.10"), 24};
+        MOCK(nm, &wifi);
+        Screen screen(nm.bus(), {point(QString())});
+        QVERIFY(screen.waitForRead());
+        VeltoComboBox* list = screen.widget.networkList();
+        QTRY_COMPARE(list->currentIndex(), 2);
+        QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), QStringLiteral("HomeNet"));
     }
 
     void explainsWhyTheSpeakerCannotSeeIt_data()
