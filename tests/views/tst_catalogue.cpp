@@ -17,6 +17,19 @@ struct Message
     QString text;
     bool unfinished = false;
 };
+
+// The text as read, with the characters that only steer line breaking made plain again.
+QString plainText(QString text)
+{
+    text.replace(QChar(0x00a0), u' ').replace(QChar(0x2011), u'-').remove(QChar(0x2060));
+    return text;
+}
+
+// Texts printed on a terminal, where no line is broken for the reader.
+bool isTerminalContext(const QString& context)
+{
+    return context == u"CliMessages" || context == u"CliOptions" || context == u"CommandLineOptions";
+}
 using Catalogue = QMap<QPair<QString, QString>, Message>; // (context, id)
 
 QString langDir()
@@ -153,7 +166,8 @@ bool mayStayEnglish(const QString& locale, const QString& text)
 // The (context, ids) pairs every catalogue must hold.
 const QList<QPair<const char*, const char*>> kPairs = {
     {"AboutBramlet", "00085"},
-    {"AdminNeededWidget", "00003 00730 00731 00732 00733 00734 00735 00736 00737 00738 00739 00740 00741 00742"},
+    {"AdminNeededWidget",
+     "00003 00730 00731 00732 00733 00734 00735 00736 00737 00738 00739 00740 00741 00742"},
     {"AdvancedConfigurationWidget",
      "00020 00028 00065 00066 00067 00068 00069 00070 00071 00072 00073 00075 00086 00087 00088"},
     {"BramletNeedsReboot", "00102 00155"},
@@ -183,7 +197,8 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"InstallingDriverWidget", "00010"},
     {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142 00770"},
     {"ManyUsbConnections", "00060 00061"},
-    {"NetworkSetupWidget", "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700 00770"},
+    {"NetworkSetupWidget",
+     "00005 00019 00020 00021 00022 00023 00024 00025 00300 00301 00302 00303 00700 00770"},
     {"NoUsbConnection", "00058 00062"},
     {"PlugInBramlet", "00057 00058"},
     {"QObject", "00017 00018 00026 00030 00036 00040 00041 00047 00048 00049 00070 00074 00081 00082 00084 "
@@ -215,6 +230,8 @@ private Q_SLOTS:
     void everyCatalogueMatchesEnglish();
     void everyCatalogueFollowsItsGlossary_data();
     void everyCatalogueFollowsItsGlossary();
+    void namesAndQuantitiesStayOnOneLine_data();
+    void namesAndQuantitiesStayOnOneLine();
     void noTranslationIsLeftInEnglish_data();
     void noTranslationIsLeftInEnglish();
     void finishAndQuitDifferOnTheirScreen_data();
@@ -246,7 +263,8 @@ void CatalogueTest::englishTextsOfTheLanguageAndLicenceScreens_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("english");
     QTest::addRow("title") << QStringLiteral("QObject") << QStringLiteral("00018")
-                           << QStringLiteral("Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application");
+                           << QStringLiteral(
+                                  "Tavrin<sup>®</sup>\u00a0Air Wi\u2011Fi<sup>®</sup> Setup Application");
     QTest::addRow("OK") << QStringLiteral("SelectLanguage") << QStringLiteral("00085")
                         << QStringLiteral("OK");
     QTest::addRow("instruction") << QStringLiteral("SelectLanguage") << QStringLiteral("00093")
@@ -339,16 +357,45 @@ void CatalogueTest::everyCatalogueFollowsItsGlossary()
         for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
             const QString where =
                 QStringLiteral("%1/%2 (glossary line %3)").arg(it.key().first, it.key().second).arg(row.line);
-            if (!row.preferred.pattern().isEmpty() && termOccurs(row, english.value(it.key()).text) &&
-                !row.preferred.match(it->text).hasMatch())
+            const QString text = plainText(it->text);
+            if (!row.preferred.pattern().isEmpty() &&
+                termOccurs(row, plainText(english.value(it.key()).text)) &&
+                !row.preferred.match(text).hasMatch())
                 faults << where + QStringLiteral(" lacks ") + row.preferred.pattern();
-            if (!row.avoided.pattern().isEmpty() && row.avoided.match(it->text).hasMatch())
-                faults << where + QStringLiteral(" has ") + row.avoided.match(it->text).captured();
+            // Typography is checked as written: a no-break space is not a space.
+            const QString written = QString(it->text).remove(QChar(0x2060));
+            if (!row.avoided.pattern().isEmpty() && row.avoided.match(written).hasMatch())
+                faults << where + QStringLiteral(" has ") + row.avoided.match(written).captured();
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     if (locale != u"en_US")
         QVERIFY2(rowsForLocale >= 10, "the locale has no glossary of its own");
+}
+
+void CatalogueTest::namesAndQuantitiesStayOnOneLine_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// On screen the product's name, "Wi-Fi" and a number with its unit are never split over two lines.
+void CatalogueTest::namesAndQuantitiesStayOnOneLine()
+{
+    QFETCH(QString, path);
+    QString error;
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression breakable(QStringLiteral(
+        R"(Tavrin(<sup>®</sup>)?[ -]Air|Wi-Fi|(?<![%\d.,])\d+(?:[.,]\d+)? (?=[^\W\d_]|%(?!\d)))"));
+    QStringList faults;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (isTerminalContext(it.key().first))
+            continue;
+        const QRegularExpressionMatch match = breakable.match(it->text);
+        if (match.hasMatch())
+            faults << QStringLiteral("%1/%2 \"%3\"").arg(it.key().first, it.key().second, match.captured());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void CatalogueTest::noTranslationIsLeftInEnglish_data()
