@@ -1,4 +1,5 @@
 #include "FakeSerialPortEnumerator.h"
+#include "FakeUsbDriverInstaller.h"
 #include "GraphObject.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
@@ -161,6 +162,9 @@ class TestLayout : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        mInstallers.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
         // Not the product's name: that would be the user's text, not ours.
         mSpeaker.setArguments({QStringLiteral("--name"), QStringLiteral("Kitchen")});
         QVERIFY(mSpeaker.start());
@@ -232,6 +236,8 @@ private Q_SLOTS:
     }
 
 private:
+    // The speaker's port opens: no installer dialog.
+    FakeUsbDriverInstallerFactory mInstallers;
     VirtualSpeakerProcess mSpeaker;
     VeltoBuilder mBuilder;
 };
