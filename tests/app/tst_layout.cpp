@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QtStateMachine/QAbstractState>
@@ -80,6 +81,18 @@ bool scrolls(const QAbstractScrollArea* area)
                     (area->horizontalScrollBar()->isVisible() && area->horizontalScrollBar()->maximum() > 0));
 }
 
+// The screens lie stacked, all visible to Qt: only the one on top of each stack is seen.
+bool isOnTop(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const auto* stack = parent ? qobject_cast<const QStackedLayout*>(parent->layout()) : nullptr;
+        if (stack && stack->currentWidget() != w)
+            return false;
+    }
+    return true;
+}
+
 QString nameOf(const QWidget* widget)
 {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
@@ -93,7 +106,7 @@ QStringList layoutFaults(QWidget* window)
     QStringList faults;
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!widget->isVisible() || widget->size().isEmpty())
+        if (!widget->isVisible() || widget->size().isEmpty() || !isOnTop(widget))
             continue;
         const QString name = nameOf(widget);
         QString text;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -232,6 +233,8 @@ private Q_SLOTS:
     void everyCatalogueFollowsItsGlossary();
     void namesAndQuantitiesStayOnOneLine_data();
     void namesAndQuantitiesStayOnOneLine();
+    void japaneseBreaksOnlyBetweenPhrases_data();
+    void japaneseBreaksOnlyBetweenPhrases();
     void noTranslationIsLeftInEnglish_data();
     void noTranslationIsLeftInEnglish();
     void finishAndQuitDifferOnTheirScreen_data();
@@ -395,6 +398,47 @@ void CatalogueTest::namesAndQuantitiesStayOnOneLine()
         if (match.hasMatch())
             faults << QStringLiteral("%1/%2 \"%3\"").arg(it.key().first, it.key().second, match.captured());
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// Qt breaks Japanese between any two characters; the catalogue joins the characters of a phrase.
+void CatalogueTest::japaneseBreaksOnlyBetweenPhrases_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char* word : {"入力", "取り外さない", "電源", "ください。"})
+        QTest::newRow(word) << QString::fromUtf8(word);
+}
+
+void CatalogueTest::japaneseBreaksOnlyBetweenPhrases()
+{
+    QFETCH(QString, word);
+    QString error;
+    const Catalogue japanese = readTs(langDir() + QStringLiteral("/veltoUiApp_ja_JP.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The word as it stands in a text, word joiners and all.
+    QStringList letters;
+    for (QChar c : word)
+        letters << QRegularExpression::escape(QString(c));
+    const QRegularExpression occurrence(letters.join(QStringLiteral("\\x{2060}?")));
+    int seen = 0;
+    QStringList faults;
+    for (auto it = japanese.cbegin(); it != japanese.cend(); ++it) {
+        if (isTerminalContext(it.key().first))
+            continue;
+        const QString& text = it->text;
+        for (auto match = occurrence.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            ++seen;
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            for (qsizetype at = found.capturedStart() + 1; at < found.capturedEnd(); ++at) {
+                lines.setPosition(at);
+                if (lines.isAtBoundary())
+                    faults
+                        << QStringLiteral("%1/%2 breaks at %3").arg(it.key().first, it.key().second).arg(at);
+            }
+        }
+    }
+    QVERIFY(seen > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

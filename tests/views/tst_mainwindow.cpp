@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "PlatformWindowing.h"
 #include "StyleSheets.h"
+#include "UiText.h"
 
 #include "QuietPlatformWarnings.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 class MainWindowTest : public QObject
 {
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void placementOnlyWherePlatformHonoursIt();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
     void windowIconStaysOutOfThePixmapCache();
+    void menusPreviewTheBrowsedLanguage();
 };
 
 void MainWindowTest::startsHiddenAndUnusableUntilActivated()
@@ -236,4 +240,21 @@ void MainWindowTest::windowIconStaysOutOfThePixmapCache()
 }
 
 QTEST_MAIN(MainWindowTest)
+// While a language is browsed its catalogue names the menus and the window; then the installed one.
+void MainWindowTest::menusPreviewTheBrowsedLanguage()
+{
+    MainWindow window;
+    window.activate();
+    QTranslator german;
+    QVERIFY(german.load(UiText::cataloguePath(QStringLiteral("de_DE"))));
+    const QString english = window.advancedAction()->text();
+    window.previewLanguage(&german);
+    QCOMPARE(window.advancedAction()->text(), german.translate("QObject", "00096"));
+    QVERIFY(window.advancedAction()->text() != english);
+    QCOMPARE(window.windowTitle(),
+             QTextDocumentFragment::fromHtml(german.translate("QObject", "00018")).toPlainText());
+    window.previewLanguage(nullptr);
+    QCOMPARE(window.advancedAction()->text(), english);
+}
+
 #include "tst_mainwindow.moc"
