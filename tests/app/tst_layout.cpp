@@ -3,6 +3,7 @@
 #include "GraphObject.h"
 #include "IoBuilder.h"
 #include "MainWindow.h"
+#include "ModalDialog.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
 #include "StigBlackboard.h"
@@ -99,6 +100,22 @@ QString nameOf(const QWidget* widget)
                                           : widget->objectName();
 }
 
+// Where the keyboard is, when a person could not see or use it there.
+QString focusFault(QWidget* window, QWidget* dialog)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        return QStringLiteral("nothing in the window has the focus");
+    const QString name = nameOf(focus);
+    if (!focus->isVisible() || !focus->isEnabled() || !isOnTop(focus))
+        return name + QStringLiteral(" has the focus unseen or disabled");
+    if (qobject_cast<QScrollArea*>(focus))
+        return name + QStringLiteral(" (a scroller) has the focus");
+    if (dialog && dialog->isVisible() && focus != dialog && !dialog->isAncestorOf(focus))
+        return name + QStringLiteral(" has the focus behind the dialog");
+    return {};
+}
+
 // What does not fit among the window's visible widgets.
 QStringList layoutFaults(QWidget* window)
 {
@@ -167,7 +184,8 @@ QStringList layoutFaults(QWidget* window)
 } // namespace
 
 // Every screen and dialog in every language, at the window's size with the real fonts: every text
-// fits, nothing is hidden unless it can be scrolled to, and no name is broken over two lines.
+// fits, nothing is hidden unless it can be scrolled to, no name is broken over two lines, and the
+// keyboard is on a control of what is shown.
 class TestLayout : public QObject
 {
     Q_OBJECT
@@ -235,6 +253,9 @@ private Q_SLOTS:
                 continue;
             }
             QTest::qWait(0);
+            const QString focus = focusFault(window, screens->dialogWindow());
+            if (!focus.isEmpty())
+                faults << entry.name + QStringLiteral(": ") + focus;
             for (const QString& fault : layoutFaults(window))
                 faults << entry.name + QStringLiteral(": ") + fault;
             if (!previews.isEmpty() && kPreviewed.contains(entry.name)) {
