@@ -750,7 +750,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager melder intet Wi‑Fi-netværk for denne computer.</translation>
+        <translation>NetworkManager melder intet Wi-Fi-netværk for denne computer.</translation>
     </message>
     <message>
         <source>00963</source>

@@ -750,7 +750,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager reports no Wi‑Fi network for this computer.</translation>
+        <translation>NetworkManager reports no Wi-Fi network for this computer.</translation>
     </message>
     <message>
         <source>00963</source>

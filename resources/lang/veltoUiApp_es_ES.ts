@@ -750,7 +750,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager no indica ninguna red Wi‑Fi para este ordenador.</translation>
+        <translation>NetworkManager no indica ninguna red Wi-Fi para este ordenador.</translation>
     </message>
     <message>
         <source>00963</source>

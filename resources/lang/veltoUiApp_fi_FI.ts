@@ -750,7 +750,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager ei ilmoita tälle tietokoneelle Wi‑Fi-verkkoa.</translation>
+        <translation>NetworkManager ei ilmoita tälle tietokoneelle Wi-Fi-verkkoa.</translation>
     </message>
     <message>
         <source>00963</source>

@@ -750,7 +750,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager n'indique aucun réseau Wi‑Fi pour cet ordinateur.</translation>
+        <translation>NetworkManager n'indique aucun réseau Wi-Fi pour cet ordinateur.</translation>
     </message>
     <message>
         <source>00963</source>

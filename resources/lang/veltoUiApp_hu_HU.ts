@@ -750,7 +750,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>A NetworkManager nem jelez Wi‑Fi-hálózatot ehhez a számítógéphez.</translation>
+        <translation>A NetworkManager nem jelez Wi-Fi-hálózatot ehhez a számítógéphez.</translation>
     </message>
     <message>
         <source>00963</source>

@@ -750,7 +750,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager non indica alcuna rete Wi‑Fi per questo computer.</translation>
+        <translation>NetworkManager non indica alcuna rete Wi-Fi per questo computer.</translation>
     </message>
     <message>
         <source>00963</source>

@@ -750,15 +750,15 @@
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager は、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を報⁠告⁠し⁠て⁠い⁠ま⁠せ⁠ん。</translation>
+        <translation>NetworkManager は、このコンピューターの Wi-Fi ネットワークを報告していません。</translation>
     </message>
     <message>
         <source>00963</source>
-        <translation>NetworkManager は、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の保⁠存⁠済⁠み⁠パ⁠ス⁠ワ⁠ー⁠ド⁠の共⁠有⁠を拒⁠否⁠し⁠ま⁠し⁠た。</translation>
+        <translation>NetworkManager は、このコンピューターのネットワークの保存済みパスワードの共有を拒否しました。</translation>
     </message>
     <message>
         <source>00964</source>
-        <translation>NetworkManager に⁠は、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の保⁠存⁠済⁠み⁠パ⁠ス⁠ワ⁠ー⁠ド⁠が⁠あ⁠り⁠ま⁠せ⁠ん。</translation>
+        <translation>NetworkManager には、このコンピューターのネットワークの保存済みパスワードがありません。</translation>
     </message>
 </context>
 <context>

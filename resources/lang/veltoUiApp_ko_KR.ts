@@ -750,7 +750,7 @@
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager가 이 컴퓨터의 Wi‑Fi 네트워크를 알려 주지 않습니다.</translation>
+        <translation>NetworkManager가 이 컴퓨터의 Wi-Fi 네트워크를 알려 주지 않습니다.</translation>
     </message>
     <message>
         <source>00963</source>

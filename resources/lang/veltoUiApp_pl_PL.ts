@@ -750,7 +750,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager nie zgłasza żadnej sieci Wi‑Fi dla tego komputera.</translation>
+        <translation>NetworkManager nie zgłasza żadnej sieci Wi-Fi dla tego komputera.</translation>
     </message>
     <message>
         <source>00963</source>

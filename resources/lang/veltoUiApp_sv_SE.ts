@@ -750,7 +750,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager anger inget Wi‑Fi-nätverk för den här datorn.</translation>
+        <translation>NetworkManager anger inget Wi-Fi-nätverk för den här datorn.</translation>
     </message>
     <message>
         <source>00963</source>

@@ -750,7 +750,7 @@
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager ไม่ได้รายงานเครือข่าย Wi‑Fi สำหรับคอมพิวเตอร์เครื่องนี้</translation>
+        <translation>NetworkManager ไม่ได้รายงานเครือข่าย Wi-Fi สำหรับคอมพิวเตอร์เครื่องนี้</translation>
     </message>
     <message>
         <source>00963</source>

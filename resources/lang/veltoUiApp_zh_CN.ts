@@ -750,7 +750,7 @@
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager 未报告此电脑的 Wi‑Fi 网络。</translation>
+        <translation>NetworkManager 未报告此电脑的 Wi-Fi 网络。</translation>
     </message>
     <message>
         <source>00963</source>

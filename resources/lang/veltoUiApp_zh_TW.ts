@@ -750,7 +750,7 @@
     <name>ComputerNetworkLookup</name>
     <message>
         <source>00962</source>
-        <translation>NetworkManager 未回報這台電腦的 Wi‑Fi 網路。</translation>
+        <translation>NetworkManager 未回報這台電腦的 Wi-Fi 網路。</translation>
     </message>
     <message>
         <source>00963</source>

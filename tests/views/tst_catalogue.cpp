@@ -29,7 +29,8 @@ QString plainText(QString text)
 // Texts printed on a terminal, where no line is broken for the reader.
 bool isTerminalContext(const QString& context)
 {
-    return context == u"CliMessages" || context == u"CliOptions" || context == u"CommandLineOptions";
+    return context == u"CliMessages" || context == u"CliOptions" || context == u"CommandLineOptions" ||
+           context == u"ComputerNetworkLookup";
 }
 using Catalogue = QMap<QPair<QString, QString>, Message>; // (context, id)
 
