@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Angiv en port fra 1 til 65535</translation>
+        <translation>Angiv en port fra 1 til 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>ingen</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Sendes: IP %1, maske %2, gateway %3, DNS %4, %5, ingen proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Du kan løse problemet ved at frakoble Halvex Tavrin Air fra computeren og derefter fra strømmen. Hvis der er sat et batteri i, skal du tage batteriet ud og sætte det i igen.
+        <translation>Du kan løse problemet ved at frakoble Halvex Tavrin Air fra computeren og derefter fra strømmen. Hvis der er sat et batteri i, skal du tage batteriet ud og sætte det i igen.
 Afslut derefter dette program, og start det igen. Følg vejledningen for at konfigurere din højttaler. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00951</source>
-        <translation>Denne computer er på %1 ved 5 GHz; højttaleren kan kun bruge 2,4 GHz-netværk. Vælg routerens navn for 2,4 GHz-netværket.</translation>
+        <translation>Denne computer er på %1 ved 5 GHz; højttaleren kan kun bruge 2,4 GHz-netværk. Vælg routerens navn for 2,4 GHz-netværket.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;p&gt;Du kan nu frakoble USB-kablet.&lt;/p&gt;
 &lt;p&gt;Sådan bruger du AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Forbind din iPod touch, iPad eller iPhone til det samme Wi-Fi-netværk.&lt;/li&gt;
+&lt;li&gt;Forbind din iPod touch, iPad eller iPhone til det samme Wi‑Fi-netværk.&lt;/li&gt;
 &lt;li&gt;Start en musikapp på din enhed.&lt;/li&gt;
 &lt;li&gt;Flyt lydstyrkeskyderen i musikappen ned i den nederste tredjedel af skalaen.&lt;/li&gt;
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
-&lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
+&lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
 &lt;p&gt;Du kan nu frakoble USB-kablet.&lt;/p&gt;
 &lt;p&gt;Sådan bruger du AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Forbind din iPod touch, iPad eller iPhone til det samme Wi-Fi-netværk.&lt;/li&gt;
+&lt;li&gt;Forbind din iPod touch, iPad eller iPhone til det samme Wi‑Fi-netværk.&lt;/li&gt;
 &lt;li&gt;Start en musikapp på din enhed.&lt;/li&gt;
 &lt;li&gt;Flyt lydstyrkeskyderen i musikappen ned i den nederste tredjedel af skalaen.&lt;/li&gt;
 &lt;li&gt;Tryk på AirPlay-ikonet.&lt;/li&gt;
-&lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
+&lt;li&gt;Vælg Tavrin Air-systemet på listen over højttalere.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik her&lt;/a&gt; for at registrere dit produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00454</source>
-        <translation>Computeren mangler værktøjerne til at installere adgangsreglen for den serielle port. Geninstaller konfigurationsprogrammet til Tavrin Air Wi-Fi fra dets pakke.</translation>
+        <translation>Computeren mangler værktøjerne til at installere adgangsreglen for den serielle port. Geninstaller konfigurationsprogrammet til Tavrin Air Wi‑Fi fra dets pakke.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00027</source>
-        <translation>Indtast oplysningerne om dit Wi-Fi-netværk nedenfor. Hvis du har mere end én Tavrin Air, skal du vælge et entydigt navn, som gør det nemt at genkende systemet, f.eks. »Halvex-højttaler i stuen«.</translation>
+        <translation>Indtast oplysningerne om dit Wi‑Fi-netværk nedenfor. Hvis du har mere end én Tavrin Air, skal du vælge et entydigt navn, som gør det nemt at genkende systemet, f.eks. »Halvex-højttaler i stuen«.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00142</source>
-        <translation>Indtast Wi-Fi-netværkets navn</translation>
+        <translation>Indtast Wi‑Fi-netværkets navn</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00061</source>
-        <translation>Der er registreret flere USB-forbindelser. Du kan kun konfigurere ét Tavrin Air-system ad gangen. Frakobl de øvrige Halvex-systemer.</translation>
+        <translation>Der er registreret flere USB-forbindelser. Du kan kun konfigurere ét Tavrin Air-system ad gangen. Frakobl de øvrige Halvex-systemer.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00019</source>
-        <translation>Vælg dit netværk, og indtast adgangskoden til netværket nedenfor. Hvis du har mere end én Tavrin Air, skal du vælge et entydigt navn, som gør det nemt at genkende systemet, f.eks. »Halvex-højttaler i stuen«.</translation>
+        <translation>Vælg dit netværk, og indtast adgangskoden til netværket nedenfor. Hvis du har mere end én Tavrin Air, skal du vælge et entydigt navn, som gør det nemt at genkende systemet, f.eks. »Halvex-højttaler i stuen«.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00023</source>
-        <translation>Vælg dit Wi-Fi-netværk</translation>
+        <translation>Vælg dit Wi‑Fi-netværk</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00300</source>
-        <translation>Adgangskoden skal have mindst 8 tegn.</translation>
+        <translation>Adgangskoden skal have mindst 8 tegn.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Adgangskoden er for lang: højst 63 tegn (bogstaver som æ, ø og å og ikke-latinske bogstaver tæller dobbelt eller mere) eller præcis 64 hexadecimale cifre.</translation>
+        <translation>Adgangskoden er for lang: højst 63 tegn (bogstaver som æ, ø og å og ikke-latinske bogstaver tæller dobbelt eller mere) eller præcis 64 hexadecimale cifre.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>En WEP-nøgle har 5 eller 13 tegn eller 10 eller 26 hexadecimale cifre (0–9, A–F).</translation>
+        <translation>En WEP-nøgle har 5 eller 13 tegn eller 10 eller 26 hexadecimale cifre (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Slut Tavrin Air-systemet til denne computer med det medfølgende USB-kabel for at fortsætte. Sørg for, at Tavrin Air-systemet er tilsluttet strøm. Hvis USB-kablet allerede er tilsluttet, kan du prøve at frakoble det og tilslutte det igen.</translation>
+        <translation>Slut Tavrin Air-systemet til denne computer med det medfølgende USB-kabel for at fortsætte. Sørg for, at Tavrin Air-systemet er tilsluttet strøm. Hvis USB-kablet allerede er tilsluttet, kan du prøve at frakoble det og tilslutte det igen.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00058</source>
-        <translation>Slut Tavrin Air-systemet til denne computer med det medfølgende USB-kabel for at fortsætte. Sørg for, at Tavrin Air-systemet er tilsluttet strøm. Hvis USB-kablet allerede er tilsluttet, kan du prøve at frakoble det og tilslutte det igen.</translation>
+        <translation>Slut Tavrin Air-systemet til denne computer med det medfølgende USB-kabel for at fortsætte. Sørg for, at Tavrin Air-systemet er tilsluttet strøm. Hvis USB-kablet allerede er tilsluttet, kan du prøve at frakoble det og tilslutte det igen.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00018</source>
-        <translation>Konfigurationsprogram til Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+        <translation>Konfigurationsprogram til Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00036</source>
-        <translation>Opretter forbindelse til dit netværk. Det kan tage op til 2 minutter. Vent venligst…</translation>
+        <translation>Opretter forbindelse til dit netværk. Det kan tage op til 2 minutter. Vent venligst…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00100</source>
-        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Kontroller netværksforbindelsen, og prøv igen.</translation>
+        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Kontroller netværksforbindelsen, og prøv igen.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Du kan fortsætte med at bruge systemet uden at opdatere softwaren, eller du kan prøve at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
+        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Du kan fortsætte med at bruge systemet uden at opdatere softwaren, eller du kan prøve at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00113</source>
-        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Kontroller USB-forbindelsen mellem Tavrin Air-systemet og computeren, og prøv at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
+        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Kontroller USB-forbindelsen mellem Tavrin Air-systemet og computeren, og prøv at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00145</source>
-        <translation>Ikke forbundet til Wi-Fi</translation>
+        <translation>Ikke forbundet til Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00608</source>
-        <translation>Hele sekunder fra 1 til 99. Tryk på Enter for at anvende; alt andet ignoreres.</translation>
+        <translation>Hele sekunder fra 1 til 99. Tryk på Enter for at anvende; alt andet ignoreres.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00056</source>
-        <translation>Dit Tavrin Air-system er allerede opdateret. Du kan begynde at bruge systemet eller føje endnu en højttaler til netværket.</translation>
+        <translation>Dit Tavrin Air-system er allerede opdateret. Du kan begynde at bruge systemet eller føje endnu en højttaler til netværket.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Opdaterer softwaren på dit Tavrin Air-system</translation>
+        <translation>Opdaterer softwaren på dit Tavrin Air-system</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Det kan tage op til 5 minutter. Frakobl ikke Tavrin Air-systemet fra computeren eller fra strømmen.</translation>
+        <translation>Det kan tage op til 5 minutter. Frakobl ikke Tavrin Air-systemet fra computeren eller fra strømmen.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air-systemet er blevet opdateret. Du kan begynde at bruge systemet eller konfigurere endnu en højttaler.</translation>
+        <translation>Tavrin Air-systemet er blevet opdateret. Du kan begynde at bruge systemet eller konfigurere endnu en højttaler.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
     <message>
         <source>00101</source>
-        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Du kan fortsætte med at bruge systemet uden at opdatere softwaren, eller du kan prøve at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
+        <translation>Opdateringen af Tavrin Air-systemet mislykkedes. Du kan fortsætte med at bruge systemet uden at opdatere softwaren, eller du kan prøve at køre opdateringen igen. Hvis problemet fortsætter, skal du kontakte Halvex produktsupport.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Geben Sie einen Port von 1 bis 65535 ein</translation>
+        <translation>Geben Sie einen Port von 1 bis 65535 ein</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Wird gesendet: IP %1, Maske %2, Gateway %3, DNS %4, %5, kein Proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Um dieses Problem zu beheben, trennen Sie den Halvex Tavrin Air von Ihrem Computer und anschließend von der Stromversorgung. Wenn ein Akku eingesetzt ist, nehmen Sie ihn heraus und setzen Sie ihn wieder ein.
+        <translation>Um dieses Problem zu beheben, trennen Sie den Halvex Tavrin Air von Ihrem Computer und anschließend von der Stromversorgung. Wenn ein Akku eingesetzt ist, nehmen Sie ihn heraus und setzen Sie ihn wieder ein.
 Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den Anweisungen, um Ihren Lautsprecher einzurichten. </translation>
     </message>
     <message>
@@ -830,11 +834,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;p&gt;Sie können das USB-Kabel jetzt trennen.&lt;/p&gt;
 &lt;p&gt;So verwenden Sie AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi-Fi-Netzwerk.&lt;/li&gt;
+&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi‑Fi-Netzwerk.&lt;/li&gt;
 &lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
 &lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
-&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin‑Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Klicken Sie &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
 &lt;p&gt;Sie können das USB-Kabel jetzt trennen.&lt;/p&gt;
 &lt;p&gt;So verwenden Sie AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi-Fi-Netzwerk.&lt;/li&gt;
+&lt;li&gt;Verbinden Sie Ihren iPod touch, Ihr iPad oder iPhone mit demselben Wi‑Fi-Netzwerk.&lt;/li&gt;
 &lt;li&gt;Starten Sie auf Ihrem Gerät eine Musik-App.&lt;/li&gt;
 &lt;li&gt;Stellen Sie den Lautstärkeregler in der Musik-App auf einen Wert im unteren Drittel der Skala.&lt;/li&gt;
 &lt;li&gt;Tippen Sie auf das AirPlay-Symbol.&lt;/li&gt;
-&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin-Air-System aus.&lt;/li&gt;
+&lt;li&gt;Wählen Sie in der Lautsprecherliste das Tavrin‑Air-System aus.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Klicken Sie &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;hier&lt;/a&gt;, um Ihr Produkt zu registrieren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00454</source>
-        <translation>Auf diesem Computer fehlen die Werkzeuge zum Installieren der Zugriffsregel. Installieren Sie das Tavrin-Air-Wi-Fi-Einrichtungsprogramm erneut aus seinem Paket.</translation>
+        <translation>Auf diesem Computer fehlen die Werkzeuge zum Installieren der Zugriffsregel. Installieren Sie das Tavrin‑Air-Wi‑Fi-Einrichtungsprogramm erneut aus seinem Paket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00027</source>
-        <translation>Geben Sie unten die Daten Ihres Wi-Fi-Netzwerks ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
+        <translation>Geben Sie unten die Daten Ihres Wi‑Fi-Netzwerks ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00142</source>
-        <translation>Wi-Fi-Netzwerknamen eingeben</translation>
+        <translation>Wi‑Fi-Netzwerknamen eingeben</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00061</source>
-        <translation>Es wurden mehrere USB-Verbindungen erkannt. Sie können jeweils nur ein Tavrin-Air-System einrichten. Bitte trennen Sie die zusätzlichen Halvex-Systeme.</translation>
+        <translation>Es wurden mehrere USB-Verbindungen erkannt. Sie können jeweils nur ein Tavrin‑Air-System einrichten. Bitte trennen Sie die zusätzlichen Halvex-Systeme.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00019</source>
-        <translation>Wählen Sie unten Ihr Netzwerk aus und geben Sie Ihr Netzwerkpasswort ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
+        <translation>Wählen Sie unten Ihr Netzwerk aus und geben Sie Ihr Netzwerkpasswort ein. Wenn Sie mehr als ein Tavrin Air besitzen, wählen Sie einen eindeutigen Namen, an dem Sie das System erkennen, z. B. „Halvex Lautsprecher Wohnzimmer“.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00023</source>
-        <translation>Wi-Fi-Netzwerk auswählen</translation>
+        <translation>Wi‑Fi-Netzwerk auswählen</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00300</source>
-        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Das Passwort ist zu lang: höchstens 63 Zeichen (Umlaute und nicht lateinische Buchstaben zählen doppelt oder mehr) oder genau 64 Hexadezimalziffern.</translation>
+        <translation>Das Passwort ist zu lang: höchstens 63 Zeichen (Umlaute und nicht lateinische Buchstaben zählen doppelt oder mehr) oder genau 64 Hexadezimalziffern.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Ein WEP-Schlüssel hat 5 oder 13 Zeichen oder 10 oder 26 Hexadezimalziffern (0–9, A–F).</translation>
+        <translation>Ein WEP-Schlüssel hat 5 oder 13 Zeichen oder 10 oder 26 Hexadezimalziffern (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Um fortzufahren, schließen Sie das Tavrin-Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin-Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+        <translation>Um fortzufahren, schließen Sie das Tavrin‑Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin‑Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00058</source>
-        <translation>Um fortzufahren, schließen Sie das Tavrin-Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin-Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
+        <translation>Um fortzufahren, schließen Sie das Tavrin‑Air-System bitte mit dem mitgelieferten USB-Kabel an diesen Computer an. Stellen Sie sicher, dass das Tavrin‑Air-System mit Strom versorgt wird. Wenn das USB-Kabel bereits angeschlossen ist, trennen Sie es und schließen Sie es erneut an.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Einrichtungsprogramm</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; Einrichtungsprogramm</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00036</source>
-        <translation>Verbindung mit Ihrem Netzwerk wird hergestellt. Dies kann bis zu 2 Minuten dauern. Bitte warten…</translation>
+        <translation>Verbindung mit Ihrem Netzwerk wird hergestellt. Dies kann bis zu 2 Minuten dauern. Bitte warten…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00100</source>
-        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+        <translation>Das Update des Tavrin‑Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
+        <translation>Das Update des Tavrin‑Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00113</source>
-        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie die USB-Verbindung zwischen dem Tavrin-Air-System und Ihrem Computer und führen Sie das Update erneut aus. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
+        <translation>Das Update des Tavrin‑Air-Systems ist fehlgeschlagen. Bitte überprüfen Sie die USB-Verbindung zwischen dem Tavrin‑Air-System und Ihrem Computer und führen Sie das Update erneut aus. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00145</source>
-        <translation>Nicht mit Wi-Fi verbunden</translation>
+        <translation>Nicht mit Wi‑Fi verbunden</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00608</source>
-        <translation>Ganze Sekunden von 1 bis 99. Mit Eingabe übernehmen; alles andere wird ignoriert.</translation>
+        <translation>Ganze Sekunden von 1 bis 99. Mit Eingabe übernehmen; alles andere wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00056</source>
-        <translation>Ihr Tavrin-Air-System ist bereits auf dem neuesten Stand. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher zum Netzwerk hinzufügen.</translation>
+        <translation>Ihr Tavrin‑Air-System ist bereits auf dem neuesten Stand. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher zum Netzwerk hinzufügen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Software Ihres Tavrin-Air-Systems wird aktualisiert</translation>
+        <translation>Software Ihres Tavrin‑Air-Systems wird aktualisiert</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Dies kann bis zu 5 Minuten dauern. Trennen Sie das Tavrin-Air-System nicht von Ihrem Computer oder von der Stromversorgung.</translation>
+        <translation>Dies kann bis zu 5 Minuten dauern. Trennen Sie das Tavrin‑Air-System nicht von Ihrem Computer oder von der Stromversorgung.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00051</source>
-        <translation>Das Tavrin-Air-System wurde erfolgreich aktualisiert. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher einrichten.</translation>
+        <translation>Das Tavrin‑Air-System wurde erfolgreich aktualisiert. Sie können Ihr System jetzt verwenden oder einen weiteren Lautsprecher einrichten.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
     <message>
         <source>00101</source>
-        <translation>Das Update des Tavrin-Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
+        <translation>Das Update des Tavrin‑Air-Systems ist fehlgeschlagen. Sie können Ihr System ohne Softwareupdate weiterverwenden oder das Update erneut ausführen. Wenn das Problem weiterhin besteht, wenden Sie sich an den Halvex-Produktsupport.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Enter a port from 1 to 65535</translation>
+        <translation>Enter a port from 1 to 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>To be sent: IP %1, mask %2, gateway %3, DNS %4, %5, no proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>To resolve this issue, disconnect the Halvex Tavrin Air from your computer, and then unplug the Tavrin Air from power. If a battery is attached, remove the battery and then reinstall it.
+        <translation>To resolve this issue, disconnect the Halvex Tavrin Air from your computer, and then unplug the Tavrin Air from power. If a battery is attached, remove the battery and then reinstall it.
 Next, quit this application and then relaunch it. Follow instructions to set up your speaker. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00951</source>
-        <translation>This computer is on %1 at 5 GHz; the speaker joins 2.4 GHz networks only. Choose your router's 2.4 GHz network name.</translation>
+        <translation>This computer is on %1 at 5 GHz; the speaker joins 2.4 GHz networks only. Choose your router's 2.4 GHz network name.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;p&gt;You may now disconnect the USB cable.&lt;/p&gt;
 &lt;p&gt;To use AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi-Fi network.&lt;/li&gt;
+&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi‑Fi network.&lt;/li&gt;
 &lt;li&gt;Start a music app on your device.&lt;/li&gt;
 &lt;li&gt;Move the volume slider in the music app to within the lower third of the scale.&lt;/li&gt;
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
-&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
+&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
 &lt;p&gt;You may now disconnect the USB cable.&lt;/p&gt;
 &lt;p&gt;To use AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi-Fi network.&lt;/li&gt;
+&lt;li&gt;Connect your iPod touch, iPad or iPhone to the same Wi‑Fi network.&lt;/li&gt;
 &lt;li&gt;Start a music app on your device.&lt;/li&gt;
 &lt;li&gt;Move the volume slider in the music app to within the lower third of the scale.&lt;/li&gt;
 &lt;li&gt;Tap the AirPlay icon.&lt;/li&gt;
-&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
+&lt;li&gt;Select the Tavrin Air system in the speaker list.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Click here&lt;/a&gt; to register your product.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00454</source>
-        <translation>This computer lacks the tools to install the serial-port access rule. Reinstall Tavrin Air Wi-Fi Setup from its package.</translation>
+        <translation>This computer lacks the tools to install the serial-port access rule. Reinstall Tavrin Air Wi‑Fi Setup from its package.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00027</source>
-        <translation>Enter your Wi-Fi network information below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
+        <translation>Enter your Wi‑Fi network information below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00142</source>
-        <translation>Enter your Wi-Fi network name</translation>
+        <translation>Enter your Wi‑Fi network name</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00061</source>
-        <translation>Multiple USB connections have been detected. You can only set up one Tavrin Air system at a time. Please unplug the extra Halvex systems.</translation>
+        <translation>Multiple USB connections have been detected. You can only set up one Tavrin Air system at a time. Please unplug the extra Halvex systems.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00019</source>
-        <translation>Select your network and enter your network password below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
+        <translation>Select your network and enter your network password below. If you have more than one Tavrin Air, choose a unique name that helps you identify the system, such as &quot;Halvex Living Room Speaker&quot;.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00023</source>
-        <translation>Select your Wi-Fi network</translation>
+        <translation>Select your Wi‑Fi network</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00300</source>
-        <translation>The password needs at least 8 characters.</translation>
+        <translation>The password needs at least 8 characters.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>The password is too long: at most 63 characters (accented and non-Latin letters count as two or more), or exactly 64 hexadecimal digits.</translation>
+        <translation>The password is too long: at most 63 characters (accented and non-Latin letters count as two or more), or exactly 64 hexadecimal digits.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>A WEP key has 5 or 13 characters, or 10 or 26 hexadecimal digits (0–9, A–F).</translation>
+        <translation>A WEP key has 5 or 13 characters, or 10 or 26 hexadecimal digits (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
+        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00058</source>
-        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
+        <translation>To continue, please use the supplied USB cable to connect the Tavrin Air system to this computer. Make sure power is connected to the Tavrin Air system. If the USB cable is already connected, try disconnecting and reconnecting it.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Setup Application</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; Setup Application</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00036</source>
-        <translation>Connecting to your network. This could take up to 2 minutes. Please wait…</translation>
+        <translation>Connecting to your network. This could take up to 2 minutes. Please wait…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00100</source>
-        <translation>The Tavrin Air system update was unsuccessful. Please check your network connection and try again.</translation>
+        <translation>The Tavrin Air system update was unsuccessful. Please check your network connection and try again.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00113</source>
-        <translation>The Tavrin Air system update was unsuccessful. Please check the USB connection between the Tavrin Air system and your computer, and try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+        <translation>The Tavrin Air system update was unsuccessful. Please check the USB connection between the Tavrin Air system and your computer, and try running the update again. If the problem persists, contact Halvex Product Support.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00145</source>
-        <translation>Not connected to Wi-Fi</translation>
+        <translation>Not connected to Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00608</source>
-        <translation>Whole seconds from 1 to 99. Press Enter to apply; anything else is ignored.</translation>
+        <translation>Whole seconds from 1 to 99. Press Enter to apply; anything else is ignored.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00056</source>
-        <translation>Your Tavrin Air system is already up to date. You can start using your system or add another speaker to the network.</translation>
+        <translation>Your Tavrin Air system is already up to date. You can start using your system or add another speaker to the network.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Updating your Tavrin Air system software</translation>
+        <translation>Updating your Tavrin Air system software</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>This could take up to 5 minutes. Please do not disconnect the Tavrin Air system from your computer or from power.</translation>
+        <translation>This could take up to 5 minutes. Please do not disconnect the Tavrin Air system from your computer or from power.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00051</source>
-        <translation>The Tavrin Air system was successfully updated. You can start using your system or set up another speaker.</translation>
+        <translation>The Tavrin Air system was successfully updated. You can start using your system or set up another speaker.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
     <message>
         <source>00101</source>
-        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
+        <translation>The Tavrin Air system update was unsuccessful. You can continue using your system without updating the software, or you can try running the update again. If the problem persists, contact Halvex Product Support.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Introduzca un puerto de 1 a 65535</translation>
+        <translation>Introduzca un puerto de 1 a 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>ninguno</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Se enviará: IP %1, máscara %2, puerta de enlace %3, DNS %4, %5, sin proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Para resolver este problema, desconecte el Halvex Tavrin Air del ordenador y, a continuación, desenchufe el Tavrin Air de la corriente. Si hay una batería instalada, extráigala y vuelva a colocarla.
+        <translation>Para resolver este problema, desconecte el Halvex Tavrin Air del ordenador y, a continuación, desenchufe el Tavrin Air de la corriente. Si hay una batería instalada, extráigala y vuelva a colocarla.
 Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones para configurar el altavoz. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00951</source>
-        <translation>Este ordenador está en %1 a 5 GHz; el altavoz solo se conecta a redes de 2,4 GHz. Elija el nombre de red de 2,4 GHz de su router.</translation>
+        <translation>Este ordenador está en %1 a 5 GHz; el altavoz solo se conecta a redes de 2,4 GHz. Elija el nombre de red de 2,4 GHz de su router.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;p&gt;Ya puede desconectar el cable USB.&lt;/p&gt;
 &lt;p&gt;Para usar AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Conecte su iPod touch, iPad o iPhone a la misma red Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Conecte su iPod touch, iPad o iPhone a la misma red Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Abra una app de música en su dispositivo.&lt;/li&gt;
 &lt;li&gt;Coloque el control de volumen de la app de música en el tercio inferior de la escala.&lt;/li&gt;
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
-&lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
+&lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
 &lt;p&gt;Ya puede desconectar el cable USB.&lt;/p&gt;
 &lt;p&gt;Para usar AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Conecte su iPod touch, iPad o iPhone a la misma red Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Conecte su iPod touch, iPad o iPhone a la misma red Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Abra una app de música en su dispositivo.&lt;/li&gt;
 &lt;li&gt;Coloque el control de volumen de la app de música en el tercio inferior de la escala.&lt;/li&gt;
 &lt;li&gt;Toque el icono de AirPlay.&lt;/li&gt;
-&lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
+&lt;li&gt;Seleccione el sistema Tavrin Air en la lista de altavoces.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Haga clic aquí&lt;/a&gt; para registrar su producto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00454</source>
-        <translation>Este ordenador no tiene las herramientas para instalar la regla de acceso al puerto serie. Vuelva a instalar la aplicación Configuración Wi-Fi de Tavrin Air desde su paquete.</translation>
+        <translation>Este ordenador no tiene las herramientas para instalar la regla de acceso al puerto serie. Vuelva a instalar la aplicación Configuración Wi‑Fi de Tavrin Air desde su paquete.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00027</source>
-        <translation>Introduzca a continuación los datos de su red Wi-Fi. Si tiene más de un Tavrin Air, elija un nombre único que le ayude a identificar el sistema, como «Altavoz Halvex del salón».</translation>
+        <translation>Introduzca a continuación los datos de su red Wi‑Fi. Si tiene más de un Tavrin Air, elija un nombre único que le ayude a identificar el sistema, como «Altavoz Halvex del salón».</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00142</source>
-        <translation>Introduzca el nombre de la red Wi-Fi</translation>
+        <translation>Introduzca el nombre de la red Wi‑Fi</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00061</source>
-        <translation>Se han detectado varias conexiones USB. Solo puede configurar un sistema Tavrin Air a la vez. Desconecte los demás sistemas Halvex.</translation>
+        <translation>Se han detectado varias conexiones USB. Solo puede configurar un sistema Tavrin Air a la vez. Desconecte los demás sistemas Halvex.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00019</source>
-        <translation>Seleccione su red e introduzca a continuación la contraseña de la red. Si tiene más de un Tavrin Air, elija un nombre único que le ayude a identificar el sistema, como «Altavoz Halvex del salón».</translation>
+        <translation>Seleccione su red e introduzca a continuación la contraseña de la red. Si tiene más de un Tavrin Air, elija un nombre único que le ayude a identificar el sistema, como «Altavoz Halvex del salón».</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00023</source>
-        <translation>Seleccione su red Wi-Fi</translation>
+        <translation>Seleccione su red Wi‑Fi</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00300</source>
-        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>La contraseña es demasiado larga: como máximo 63 caracteres (las letras acentuadas y no latinas cuentan doble o más) o exactamente 64 dígitos hexadecimales.</translation>
+        <translation>La contraseña es demasiado larga: como máximo 63 caracteres (las letras acentuadas y no latinas cuentan doble o más) o exactamente 64 dígitos hexadecimales.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Una clave WEP tiene 5 o 13 caracteres, o 10 o 26 dígitos hexadecimales (0–9, A–F).</translation>
+        <translation>Una clave WEP tiene 5 o 13 caracteres, o 10 o 26 dígitos hexadecimales (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Para continuar, conecte el sistema Tavrin Air a este ordenador con el cable USB suministrado. Asegúrese de que el sistema Tavrin Air esté conectado a la corriente. Si el cable USB ya está conectado, pruebe a desconectarlo y volver a conectarlo.</translation>
+        <translation>Para continuar, conecte el sistema Tavrin Air a este ordenador con el cable USB suministrado. Asegúrese de que el sistema Tavrin Air esté conectado a la corriente. Si el cable USB ya está conectado, pruebe a desconectarlo y volver a conectarlo.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00058</source>
-        <translation>Para continuar, conecte el sistema Tavrin Air a este ordenador con el cable USB suministrado. Asegúrese de que el sistema Tavrin Air esté conectado a la corriente. Si el cable USB ya está conectado, pruebe a desconectarlo y volver a conectarlo.</translation>
+        <translation>Para continuar, conecte el sistema Tavrin Air a este ordenador con el cable USB suministrado. Asegúrese de que el sistema Tavrin Air esté conectado a la corriente. Si el cable USB ya está conectado, pruebe a desconectarlo y volver a conectarlo.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00018</source>
-        <translation>Configuración Wi-Fi&lt;sup&gt;®&lt;/sup&gt; de Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+        <translation>Configuración Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; de Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00036</source>
-        <translation>Conectando a la red. Esto puede tardar hasta 2 minutos. Espere…</translation>
+        <translation>Conectando a la red. Esto puede tardar hasta 2 minutos. Espere…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00100</source>
-        <translation>No se ha podido actualizar el sistema Tavrin Air. Compruebe la conexión de red e inténtelo de nuevo.</translation>
+        <translation>No se ha podido actualizar el sistema Tavrin Air. Compruebe la conexión de red e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>No se ha podido actualizar el sistema Tavrin Air. Puede seguir usando el sistema sin actualizar el software o volver a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
+        <translation>No se ha podido actualizar el sistema Tavrin Air. Puede seguir usando el sistema sin actualizar el software o volver a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00113</source>
-        <translation>No se ha podido actualizar el sistema Tavrin Air. Compruebe la conexión USB entre el sistema Tavrin Air y el ordenador y vuelva a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
+        <translation>No se ha podido actualizar el sistema Tavrin Air. Compruebe la conexión USB entre el sistema Tavrin Air y el ordenador y vuelva a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00145</source>
-        <translation>Sin conexión a Wi-Fi</translation>
+        <translation>Sin conexión a Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00608</source>
-        <translation>Segundos enteros de 1 a 99. Pulse Intro para aplicar; cualquier otro valor se ignora.</translation>
+        <translation>Segundos enteros de 1 a 99. Pulse Intro para aplicar; cualquier otro valor se ignora.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00056</source>
-        <translation>Su sistema Tavrin Air ya está actualizado. Puede empezar a usar el sistema o añadir otro altavoz a la red.</translation>
+        <translation>Su sistema Tavrin Air ya está actualizado. Puede empezar a usar el sistema o añadir otro altavoz a la red.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Actualizando el software del sistema Tavrin Air</translation>
+        <translation>Actualizando el software del sistema Tavrin Air</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Esto puede tardar hasta 5 minutos. No desconecte el sistema Tavrin Air del ordenador ni de la corriente.</translation>
+        <translation>Esto puede tardar hasta 5 minutos. No desconecte el sistema Tavrin Air del ordenador ni de la corriente.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00051</source>
-        <translation>El sistema Tavrin Air se ha actualizado correctamente. Ya puede empezar a usar el sistema o configurar otro altavoz.</translation>
+        <translation>El sistema Tavrin Air se ha actualizado correctamente. Ya puede empezar a usar el sistema o configurar otro altavoz.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
     <message>
         <source>00101</source>
-        <translation>No se ha podido actualizar el sistema Tavrin Air. Puede seguir usando el sistema sin actualizar el software o volver a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
+        <translation>No se ha podido actualizar el sistema Tavrin Air. Puede seguir usando el sistema sin actualizar el software o volver a intentar la actualización. Si el problema persiste, póngase en contacto con el servicio de asistencia de Halvex.</translation>
     </message>
 </context>
 <context>

@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>ei mitään</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Lähetetään: IP %1, peite %2, yhdyskäytävä %3, DNS %4, %5, ei välityspalvelinta</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Ratkaise ongelma irrottamalla Halvex Tavrin Air tietokoneesta ja irrottamalla sitten Tavrin Air virtalähteestä. Jos laitteessa on akku, irrota akku ja asenna se takaisin.
+        <translation>Ratkaise ongelma irrottamalla Halvex Tavrin Air tietokoneesta ja irrottamalla sitten Tavrin Air virtalähteestä. Jos laitteessa on akku, irrota akku ja asenna se takaisin.
 Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeiden mukaisesti. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00951</source>
-        <translation>Tämä tietokone on verkossa %1 5 GHz:n taajuudella; kaiutin liittyy vain 2,4 GHz:n verkkoihin. Valitse reitittimesi 2,4 GHz:n verkon nimi.</translation>
+        <translation>Tämä tietokone on verkossa %1 5 GHz:n taajuudella; kaiutin liittyy vain 2,4 GHz:n verkkoihin. Valitse reitittimesi 2,4 GHz:n verkon nimi.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;p&gt;Voit nyt irrottaa USB-kaapelin.&lt;/p&gt;
 &lt;p&gt;AirPlayn käyttäminen:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi-Fi-verkkoon.&lt;/li&gt;
+&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi‑Fi-verkkoon.&lt;/li&gt;
 &lt;li&gt;Käynnistä laitteessa musiikkisovellus.&lt;/li&gt;
 &lt;li&gt;Siirrä musiikkisovelluksen äänenvoimakkuuden liukusäädin asteikon alimpaan kolmannekseen.&lt;/li&gt;
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
-&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
+&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
 &lt;p&gt;Voit nyt irrottaa USB-kaapelin.&lt;/p&gt;
 &lt;p&gt;AirPlayn käyttäminen:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi-Fi-verkkoon.&lt;/li&gt;
+&lt;li&gt;Yhdistä iPod touch, iPad tai iPhone samaan Wi‑Fi-verkkoon.&lt;/li&gt;
 &lt;li&gt;Käynnistä laitteessa musiikkisovellus.&lt;/li&gt;
 &lt;li&gt;Siirrä musiikkisovelluksen äänenvoimakkuuden liukusäädin asteikon alimpaan kolmannekseen.&lt;/li&gt;
 &lt;li&gt;Napauta AirPlay-kuvaketta.&lt;/li&gt;
-&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
+&lt;li&gt;Valitse kaiutinluettelosta Tavrin Air -järjestelmä.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Rekisteröi tuotteesi &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;napsauttamalla tätä&lt;/a&gt;.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00454</source>
-        <translation>Tietokoneesta puuttuvat sarjaportin käyttöoikeussäännön asennustyökalut. Asenna Tavrin Air Wi-Fi -asennusohjelma uudelleen sen paketista.</translation>
+        <translation>Tietokoneesta puuttuvat sarjaportin käyttöoikeussäännön asennustyökalut. Asenna Tavrin Air Wi‑Fi -asennusohjelma uudelleen sen paketista.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00027</source>
-        <translation>Anna Wi-Fi-verkon tiedot alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
+        <translation>Anna Wi‑Fi-verkon tiedot alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00142</source>
-        <translation>Anna Wi-Fi-verkon nimi</translation>
+        <translation>Anna Wi‑Fi-verkon nimi</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00061</source>
-        <translation>Havaittiin useita USB-yhteyksiä. Voit asentaa vain yhden Tavrin Air -järjestelmän kerrallaan. Irrota ylimääräiset Halvex-järjestelmät.</translation>
+        <translation>Havaittiin useita USB-yhteyksiä. Voit asentaa vain yhden Tavrin Air -järjestelmän kerrallaan. Irrota ylimääräiset Halvex-järjestelmät.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00019</source>
-        <translation>Valitse verkko ja anna verkon salasana alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
+        <translation>Valitse verkko ja anna verkon salasana alla. Jos sinulla on useampi kuin yksi Tavrin Air, valitse yksilöllinen nimi, josta tunnistat järjestelmän, esimerkiksi ”Halvex olohuoneen kaiutin”.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00023</source>
-        <translation>Valitse Wi-Fi-verkko</translation>
+        <translation>Valitse Wi‑Fi-verkko</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00300</source>
-        <translation>Salasanassa on oltava vähintään 8 merkkiä.</translation>
+        <translation>Salasanassa on oltava vähintään 8 merkkiä.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Salasana on liian pitkä: enintään 63 merkkiä (ääkköset ja muut kuin latinalaiset kirjaimet lasketaan kahdeksi tai useammaksi) tai tasan 64 heksadesimaalinumeroa.</translation>
+        <translation>Salasana on liian pitkä: enintään 63 merkkiä (ääkköset ja muut kuin latinalaiset kirjaimet lasketaan kahdeksi tai useammaksi) tai tasan 64 heksadesimaalinumeroa.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>WEP-avaimessa on 5 tai 13 merkkiä tai 10 tai 26 heksadesimaalinumeroa (0–9, A–F).</translation>
+        <translation>WEP-avaimessa on 5 tai 13 merkkiä tai 10 tai 26 heksadesimaalinumeroa (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
+        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00058</source>
-        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
+        <translation>Jatka liittämällä Tavrin Air -järjestelmä tähän tietokoneeseen mukana toimitetulla USB-kaapelilla. Varmista, että Tavrin Air -järjestelmä on kytketty virtalähteeseen. Jos USB-kaapeli on jo liitetty, kokeile irrottaa se ja liittää se uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; -asennusohjelma</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; -asennusohjelma</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00036</source>
-        <translation>Muodostetaan yhteyttä verkkoon. Tämä voi kestää jopa 2 minuuttia. Odota…</translation>
+        <translation>Muodostetaan yhteyttä verkkoon. Tämä voi kestää jopa 2 minuuttia. Odota…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00100</source>
-        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00113</source>
-        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista Tavrin Air -järjestelmän ja tietokoneen välinen USB-yhteys ja yritä päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Tarkista Tavrin Air -järjestelmän ja tietokoneen välinen USB-yhteys ja yritä päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00145</source>
-        <translation>Ei yhteyttä Wi-Fi-verkkoon</translation>
+        <translation>Ei yhteyttä Wi‑Fi-verkkoon</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1499,7 +1503,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00056</source>
-        <translation>Tavrin Air -järjestelmäsi on jo ajan tasalla. Voit alkaa käyttää järjestelmää tai lisätä verkkoon toisen kaiuttimen.</translation>
+        <translation>Tavrin Air -järjestelmäsi on jo ajan tasalla. Voit alkaa käyttää järjestelmää tai lisätä verkkoon toisen kaiuttimen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Tavrin Air -järjestelmän ohjelmistoa päivitetään</translation>
+        <translation>Tavrin Air -järjestelmän ohjelmistoa päivitetään</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Tämä voi kestää jopa 5 minuuttia. Älä irrota Tavrin Air -järjestelmää tietokoneesta tai virtalähteestä.</translation>
+        <translation>Tämä voi kestää jopa 5 minuuttia. Älä irrota Tavrin Air -järjestelmää tietokoneesta tai virtalähteestä.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air -järjestelmä on päivitetty. Voit alkaa käyttää järjestelmää tai asentaa toisen kaiuttimen.</translation>
+        <translation>Tavrin Air -järjestelmä on päivitetty. Voit alkaa käyttää järjestelmää tai asentaa toisen kaiuttimen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
+        <translation>Tavrin Air -järjestelmän päivitys epäonnistui. Voit jatkaa järjestelmän käyttöä päivittämättä ohjelmistoa tai yrittää päivitystä uudelleen. Jos ongelma toistuu, ota yhteyttä Halvexin tuotetukeen.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Saisissez un port de 1 à 65535</translation>
+        <translation>Saisissez un port de 1 à 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>aucun</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Sera envoyé : IP %1, masque %2, passerelle %3, DNS %4, %5, sans proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Pour résoudre ce problème, déconnectez l'enceinte Halvex Tavrin Air de votre ordinateur, puis débranchez la Tavrin Air du secteur. Si une batterie est installée, retirez-la, puis remettez-la en place.
+        <translation>Pour résoudre ce problème, déconnectez l'enceinte Halvex Tavrin Air de votre ordinateur, puis débranchez la Tavrin Air du secteur. Si une batterie est installée, retirez-la, puis remettez-la en place.
 Quittez ensuite cette application, puis relancez-la. Suivez les instructions pour configurer votre enceinte. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00951</source>
-        <translation>Cet ordinateur est sur %1 en 5 GHz ; l'enceinte ne rejoint que les réseaux 2,4 GHz. Choisissez le nom du réseau 2,4 GHz de votre routeur.</translation>
+        <translation>Cet ordinateur est sur %1 en 5 GHz ; l'enceinte ne rejoint que les réseaux 2,4 GHz. Choisissez le nom du réseau 2,4 GHz de votre routeur.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;p&gt;Vous pouvez maintenant débrancher le câble USB.&lt;/p&gt;
 &lt;p&gt;Pour utiliser AirPlay :&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Connectez votre iPod touch, iPad ou iPhone au même réseau Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Connectez votre iPod touch, iPad ou iPhone au même réseau Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Lancez une app de musique sur votre appareil.&lt;/li&gt;
 &lt;li&gt;Placez le curseur de volume de l'app de musique dans le tiers inférieur de l'échelle.&lt;/li&gt;
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
-&lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
+&lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
 &lt;p&gt;Vous pouvez maintenant débrancher le câble USB.&lt;/p&gt;
 &lt;p&gt;Pour utiliser AirPlay :&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Connectez votre iPod touch, iPad ou iPhone au même réseau Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Connectez votre iPod touch, iPad ou iPhone au même réseau Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Lancez une app de musique sur votre appareil.&lt;/li&gt;
 &lt;li&gt;Placez le curseur de volume de l'app de musique dans le tiers inférieur de l'échelle.&lt;/li&gt;
 &lt;li&gt;Touchez l'icône AirPlay.&lt;/li&gt;
-&lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
+&lt;li&gt;Sélectionnez le système Tavrin Air dans la liste des enceintes.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Cliquez ici&lt;/a&gt; pour enregistrer votre produit.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00454</source>
-        <translation>Il manque sur cet ordinateur les outils nécessaires pour installer la règle d'accès au port série. Réinstallez l'application Configuration Wi-Fi de Tavrin Air à partir de son paquet.</translation>
+        <translation>Il manque sur cet ordinateur les outils nécessaires pour installer la règle d'accès au port série. Réinstallez l'application Configuration Wi‑Fi de Tavrin Air à partir de son paquet.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00027</source>
-        <translation>Saisissez ci-dessous les informations de votre réseau Wi-Fi. Si vous possédez plusieurs Tavrin Air, choisissez un nom unique qui vous permettra d'identifier le système, par exemple « Enceinte Halvex du salon ».</translation>
+        <translation>Saisissez ci-dessous les informations de votre réseau Wi‑Fi. Si vous possédez plusieurs Tavrin Air, choisissez un nom unique qui vous permettra d'identifier le système, par exemple « Enceinte Halvex du salon ».</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00142</source>
-        <translation>Saisissez le nom du réseau Wi-Fi</translation>
+        <translation>Saisissez le nom du réseau Wi‑Fi</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00061</source>
-        <translation>Plusieurs connexions USB ont été détectées. Vous ne pouvez configurer qu'un seul système Tavrin Air à la fois. Veuillez débrancher les autres systèmes Halvex.</translation>
+        <translation>Plusieurs connexions USB ont été détectées. Vous ne pouvez configurer qu'un seul système Tavrin Air à la fois. Veuillez débrancher les autres systèmes Halvex.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00019</source>
-        <translation>Sélectionnez votre réseau et saisissez son mot de passe ci-dessous. Si vous possédez plusieurs Tavrin Air, choisissez un nom unique qui vous permettra d'identifier le système, par exemple « Enceinte Halvex du salon ».</translation>
+        <translation>Sélectionnez votre réseau et saisissez son mot de passe ci-dessous. Si vous possédez plusieurs Tavrin Air, choisissez un nom unique qui vous permettra d'identifier le système, par exemple « Enceinte Halvex du salon ».</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00023</source>
-        <translation>Choisissez votre réseau Wi-Fi</translation>
+        <translation>Choisissez votre réseau Wi‑Fi</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00300</source>
-        <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
+        <translation>Le mot de passe doit comporter au moins 8 caractères.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Le mot de passe est trop long : 63 caractères au maximum (les lettres accentuées et non latines comptent double ou plus), ou exactement 64 chiffres hexadécimaux.</translation>
+        <translation>Le mot de passe est trop long : 63 caractères au maximum (les lettres accentuées et non latines comptent double ou plus), ou exactement 64 chiffres hexadécimaux.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Une clé WEP comporte 5 ou 13 caractères, ou 10 ou 26 chiffres hexadécimaux (0–9, A–F).</translation>
+        <translation>Une clé WEP comporte 5 ou 13 caractères, ou 10 ou 26 chiffres hexadécimaux (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Pour continuer, veuillez raccorder le système Tavrin Air à cet ordinateur à l'aide du câble USB fourni. Assurez-vous que le système Tavrin Air est branché sur le secteur. Si le câble USB est déjà branché, essayez de le débrancher puis de le rebrancher.</translation>
+        <translation>Pour continuer, veuillez raccorder le système Tavrin Air à cet ordinateur à l'aide du câble USB fourni. Assurez-vous que le système Tavrin Air est branché sur le secteur. Si le câble USB est déjà branché, essayez de le débrancher puis de le rebrancher.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00058</source>
-        <translation>Pour continuer, veuillez raccorder le système Tavrin Air à cet ordinateur à l'aide du câble USB fourni. Assurez-vous que le système Tavrin Air est branché sur le secteur. Si le câble USB est déjà branché, essayez de le débrancher puis de le rebrancher.</translation>
+        <translation>Pour continuer, veuillez raccorder le système Tavrin Air à cet ordinateur à l'aide du câble USB fourni. Assurez-vous que le système Tavrin Air est branché sur le secteur. Si le câble USB est déjà branché, essayez de le débrancher puis de le rebrancher.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00018</source>
-        <translation>Configuration Wi-Fi&lt;sup&gt;®&lt;/sup&gt; de Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+        <translation>Configuration Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; de Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1316,11 +1320,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00100</source>
-        <translation>La mise à jour du système Tavrin Air a échoué. Veuillez vérifier votre connexion réseau et réessayer.</translation>
+        <translation>La mise à jour du système Tavrin Air a échoué. Veuillez vérifier votre connexion réseau et réessayer.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>La mise à jour du système Tavrin Air a échoué. Vous pouvez continuer à utiliser votre système sans mettre à jour le logiciel ou relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
+        <translation>La mise à jour du système Tavrin Air a échoué. Vous pouvez continuer à utiliser votre système sans mettre à jour le logiciel ou relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00113</source>
-        <translation>La mise à jour du système Tavrin Air a échoué. Veuillez vérifier la connexion USB entre le système Tavrin Air et votre ordinateur, puis relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
+        <translation>La mise à jour du système Tavrin Air a échoué. Veuillez vérifier la connexion USB entre le système Tavrin Air et votre ordinateur, puis relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00145</source>
-        <translation>Non connecté au Wi-Fi</translation>
+        <translation>Non connecté au Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00608</source>
-        <translation>Secondes entières de 1 à 99. Appuyez sur Entrée pour appliquer ; toute autre valeur est ignorée.</translation>
+        <translation>Secondes entières de 1 à 99. Appuyez sur Entrée pour appliquer ; toute autre valeur est ignorée.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00056</source>
-        <translation>Votre système Tavrin Air est déjà à jour. Vous pouvez commencer à utiliser votre système ou ajouter une autre enceinte au réseau.</translation>
+        <translation>Votre système Tavrin Air est déjà à jour. Vous pouvez commencer à utiliser votre système ou ajouter une autre enceinte au réseau.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Mise à jour du logiciel de votre système Tavrin Air</translation>
+        <translation>Mise à jour du logiciel de votre système Tavrin Air</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Cette opération peut prendre jusqu'à 5 minutes. Ne déconnectez pas le système Tavrin Air de votre ordinateur ni du secteur.</translation>
+        <translation>Cette opération peut prendre jusqu'à 5 minutes. Ne déconnectez pas le système Tavrin Air de votre ordinateur ni du secteur.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00051</source>
-        <translation>Le système Tavrin Air a bien été mis à jour. Vous pouvez commencer à utiliser votre système ou configurer une autre enceinte.</translation>
+        <translation>Le système Tavrin Air a bien été mis à jour. Vous pouvez commencer à utiliser votre système ou configurer une autre enceinte.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
     <message>
         <source>00101</source>
-        <translation>La mise à jour du système Tavrin Air a échoué. Vous pouvez continuer à utiliser votre système sans mettre à jour le logiciel ou relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
+        <translation>La mise à jour du système Tavrin Air a échoué. Vous pouvez continuer à utiliser votre système sans mettre à jour le logiciel ou relancer la mise à jour. Si le problème persiste, contactez le support produit Halvex.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Adjon meg egy portot 1 és 65535 között</translation>
+        <translation>Adjon meg egy portot 1 és 65535 között</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>nincs</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Elküldésre kerül: IP %1, maszk %2, átjáró %3, DNS %4, %5, proxy nélkül</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>A probléma megoldásához válassza le a Halvex Tavrin Air készüléket a számítógépről, majd húzza ki a Tavrin Air tápkábelét. Ha akkumulátor is csatlakozik hozzá, vegye ki, majd helyezze vissza.
+        <translation>A probléma megoldásához válassza le a Halvex Tavrin Air készüléket a számítógépről, majd húzza ki a Tavrin Air tápkábelét. Ha akkumulátor is csatlakozik hozzá, vegye ki, majd helyezze vissza.
 Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszóró beállításához kövesse az utasításokat. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00951</source>
-        <translation>Ez a számítógép a(z) %1 hálózaton van 5 GHz-en; a hangszóró csak 2,4 GHz-es hálózatokhoz csatlakozik. Válassza az útválasztó 2,4 GHz-es hálózatnevét.</translation>
+        <translation>Ez a számítógép a(z) %1 hálózaton van 5 GHz-en; a hangszóró csak 2,4 GHz-es hálózatokhoz csatlakozik. Válassza az útválasztó 2,4 GHz-es hálózatnevét.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;p&gt;Most már kihúzhatja az USB-kábelt.&lt;/p&gt;
 &lt;p&gt;Az AirPlay használata:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi-Fi-hálózathoz.&lt;/li&gt;
+&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi‑Fi-hálózathoz.&lt;/li&gt;
 &lt;li&gt;Indítson el egy zenei alkalmazást a készülékén.&lt;/li&gt;
 &lt;li&gt;A zenei alkalmazásban állítsa a hangerő-csúszkát a skála alsó harmadába.&lt;/li&gt;
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
-&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
+&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
 &lt;p&gt;Most már kihúzhatja az USB-kábelt.&lt;/p&gt;
 &lt;p&gt;Az AirPlay használata:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi-Fi-hálózathoz.&lt;/li&gt;
+&lt;li&gt;Csatlakoztassa iPod touch, iPad vagy iPhone készülékét ugyanahhoz a Wi‑Fi-hálózathoz.&lt;/li&gt;
 &lt;li&gt;Indítson el egy zenei alkalmazást a készülékén.&lt;/li&gt;
 &lt;li&gt;A zenei alkalmazásban állítsa a hangerő-csúszkát a skála alsó harmadába.&lt;/li&gt;
 &lt;li&gt;Koppintson az AirPlay ikonra.&lt;/li&gt;
-&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
+&lt;li&gt;Válassza ki a Tavrin Air rendszert a hangszórók listájában.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kattintson ide&lt;/a&gt; a termék regisztrálásához.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00454</source>
-        <translation>A számítógépről hiányoznak a soros port hozzáférési szabályának telepítéséhez szükséges eszközök. Telepítse újra a Tavrin Air Wi-Fi beállítóalkalmazást a csomagjából.</translation>
+        <translation>A számítógépről hiányoznak a soros port hozzáférési szabályának telepítéséhez szükséges eszközök. Telepítse újra a Tavrin Air Wi‑Fi beállítóalkalmazást a csomagjából.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00027</source>
-        <translation>Adja meg alább a Wi-Fi-hálózat adatait. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
+        <translation>Adja meg alább a Wi‑Fi-hálózat adatait. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00142</source>
-        <translation>Adja meg a Wi-Fi-hálózat nevét</translation>
+        <translation>Adja meg a Wi‑Fi-hálózat nevét</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00061</source>
-        <translation>A program több USB-kapcsolatot észlelt. Egyszerre csak egy Tavrin Air rendszert lehet beállítani. Húzza ki a többi Halvex rendszert.</translation>
+        <translation>A program több USB-kapcsolatot észlelt. Egyszerre csak egy Tavrin Air rendszert lehet beállítani. Húzza ki a többi Halvex rendszert.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00019</source>
-        <translation>Válassza ki a hálózatot, és adja meg alább a hálózati jelszót. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
+        <translation>Válassza ki a hálózatot, és adja meg alább a hálózati jelszót. Ha több Tavrin Air készüléke van, válasszon olyan egyedi nevet, amely alapján könnyen azonosíthatja a rendszert, például „Halvex nappali hangszóró”.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00023</source>
-        <translation>Válassza ki a Wi-Fi-hálózatot</translation>
+        <translation>Válassza ki a Wi‑Fi-hálózatot</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00300</source>
-        <translation>A jelszónak legalább 8 karakterből kell állnia.</translation>
+        <translation>A jelszónak legalább 8 karakterből kell állnia.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>A jelszó túl hosszú: legfeljebb 63 karakter (az ékezetes és nem latin betűk kettőnek vagy többnek számítanak), vagy pontosan 64 hexadecimális számjegy.</translation>
+        <translation>A jelszó túl hosszú: legfeljebb 63 karakter (az ékezetes és nem latin betűk kettőnek vagy többnek számítanak), vagy pontosan 64 hexadecimális számjegy.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>A WEP-kulcs 5 vagy 13 karakterből, illetve 10 vagy 26 hexadecimális számjegyből (0–9, A–F) áll.</translation>
+        <translation>A WEP-kulcs 5 vagy 13 karakterből, illetve 10 vagy 26 hexadecimális számjegyből (0–9, A–F) áll.</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
+        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00058</source>
-        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
+        <translation>A folytatáshoz csatlakoztassa a Tavrin Air rendszert ehhez a számítógéphez a mellékelt USB-kábellel. Győződjön meg arról, hogy a Tavrin Air rendszer csatlakozik a tápellátáshoz. Ha az USB-kábel már csatlakoztatva van, próbálja meg kihúzni, majd újra csatlakoztatni.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; beállítóalkalmazás</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; beállítóalkalmazás</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00036</source>
-        <translation>Csatlakozás a hálózathoz. Ez akár 2 percig is eltarthat. Kérjük, várjon…</translation>
+        <translation>Csatlakozás a hálózathoz. Ez akár 2 percig is eltarthat. Kérjük, várjon…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00100</source>
-        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a hálózati kapcsolatot, és próbálja újra.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00113</source>
-        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a Tavrin Air rendszer és a számítógép közötti USB-kapcsolatot, majd próbálja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. Ellenőrizze a Tavrin Air rendszer és a számítógép közötti USB-kapcsolatot, majd próbálja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00145</source>
-        <translation>Nincs Wi-Fi-kapcsolat</translation>
+        <translation>Nincs Wi‑Fi-kapcsolat</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00608</source>
-        <translation>Egész másodperc 1 és 99 között. Az Enter billentyűvel alkalmazza; minden más érték figyelmen kívül marad.</translation>
+        <translation>Egész másodperc 1 és 99 között. Az Enter billentyűvel alkalmazza; minden más érték figyelmen kívül marad.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00056</source>
-        <translation>A Tavrin Air rendszer már naprakész. Megkezdheti a rendszer használatát, vagy újabb hangszórót adhat hozzá a hálózathoz.</translation>
+        <translation>A Tavrin Air rendszer már naprakész. Megkezdheti a rendszer használatát, vagy újabb hangszórót adhat hozzá a hálózathoz.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>A Tavrin Air rendszer szoftverének frissítése</translation>
+        <translation>A Tavrin Air rendszer szoftverének frissítése</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Ez akár 5 percig is eltarthat. Ne válassza le a Tavrin Air rendszert a számítógépről, és ne húzza ki a tápkábelét.</translation>
+        <translation>Ez akár 5 percig is eltarthat. Ne válassza le a Tavrin Air rendszert a számítógépről, és ne húzza ki a tápkábelét.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00051</source>
-        <translation>A Tavrin Air rendszer frissítése sikeresen befejeződött. Megkezdheti a rendszer használatát, vagy beállíthat egy újabb hangszórót.</translation>
+        <translation>A Tavrin Air rendszer frissítése sikeresen befejeződött. Megkezdheti a rendszer használatát, vagy beállíthat egy újabb hangszórót.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
     <message>
         <source>00101</source>
-        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
+        <translation>A Tavrin Air rendszer frissítése nem sikerült. A rendszert a szoftver frissítése nélkül is tovább használhatja, vagy megpróbálhatja újra futtatni a frissítést. Ha a probléma továbbra is fennáll, forduljon a Halvex terméktámogatási szolgálatához.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Immettere una porta da 1 a 65535</translation>
+        <translation>Immettere una porta da 1 a 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>nessuno</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Verrà inviato: IP %1, maschera %2, gateway %3, DNS %4, %5, nessun proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Per risolvere il problema, scollegare il diffusore Halvex Tavrin Air dal computer, quindi scollegare il Tavrin Air dall'alimentazione. Se è presente una batteria, rimuoverla e reinserirla.
+        <translation>Per risolvere il problema, scollegare il diffusore Halvex Tavrin Air dal computer, quindi scollegare il Tavrin Air dall'alimentazione. Se è presente una batteria, rimuoverla e reinserirla.
 Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configurare il diffusore. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00951</source>
-        <translation>Questo computer è connesso a %1 a 5 GHz; il diffusore si collega solo a reti a 2,4 GHz. Scegliere il nome della rete a 2,4 GHz del router.</translation>
+        <translation>Questo computer è connesso a %1 a 5 GHz; il diffusore si collega solo a reti a 2,4 GHz. Scegliere il nome della rete a 2,4 GHz del router.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;p&gt;Ora è possibile scollegare il cavo USB.&lt;/p&gt;
 &lt;p&gt;Per usare AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Avviare un'app musicale sul dispositivo.&lt;/li&gt;
 &lt;li&gt;Spostare il cursore del volume dell'app musicale nel terzo inferiore della scala.&lt;/li&gt;
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
-&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
+&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
 &lt;p&gt;Ora è possibile scollegare il cavo USB.&lt;/p&gt;
 &lt;p&gt;Per usare AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Collegare iPod touch, iPad o iPhone alla stessa rete Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Avviare un'app musicale sul dispositivo.&lt;/li&gt;
 &lt;li&gt;Spostare il cursore del volume dell'app musicale nel terzo inferiore della scala.&lt;/li&gt;
 &lt;li&gt;Toccare l'icona AirPlay.&lt;/li&gt;
-&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
+&lt;li&gt;Selezionare il sistema Tavrin Air nell'elenco dei diffusori.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Fare clic qui&lt;/a&gt; per registrare il prodotto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00454</source>
-        <translation>In questo computer mancano gli strumenti per installare la regola di accesso alla porta seriale. Reinstallare l'applicazione Configurazione Wi-Fi di Tavrin Air dal suo pacchetto.</translation>
+        <translation>In questo computer mancano gli strumenti per installare la regola di accesso alla porta seriale. Reinstallare l'applicazione Configurazione Wi‑Fi di Tavrin Air dal suo pacchetto.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00027</source>
-        <translation>Immettere qui sotto i dati della rete Wi-Fi. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
+        <translation>Immettere qui sotto i dati della rete Wi‑Fi. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00142</source>
-        <translation>Nome della rete Wi-Fi</translation>
+        <translation>Nome della rete Wi‑Fi</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00061</source>
-        <translation>Sono state rilevate più connessioni USB. È possibile configurare un solo sistema Tavrin Air alla volta. Scollegare gli altri sistemi Halvex.</translation>
+        <translation>Sono state rilevate più connessioni USB. È possibile configurare un solo sistema Tavrin Air alla volta. Scollegare gli altri sistemi Halvex.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00019</source>
-        <translation>Selezionare la rete e immettere la password di rete qui sotto. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
+        <translation>Selezionare la rete e immettere la password di rete qui sotto. Se si possiedono più Tavrin Air, scegliere un nome univoco che aiuti a identificare il sistema, ad esempio «Diffusore Halvex soggiorno».</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00023</source>
-        <translation>Selezionare la rete Wi-Fi</translation>
+        <translation>Selezionare la rete Wi‑Fi</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00300</source>
-        <translation>La password deve contenere almeno 8 caratteri.</translation>
+        <translation>La password deve contenere almeno 8 caratteri.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>La password è troppo lunga: al massimo 63 caratteri (le lettere accentate e non latine contano doppio o più) oppure esattamente 64 cifre esadecimali.</translation>
+        <translation>La password è troppo lunga: al massimo 63 caratteri (le lettere accentate e non latine contano doppio o più) oppure esattamente 64 cifre esadecimali.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Una chiave WEP ha 5 o 13 caratteri, oppure 10 o 26 cifre esadecimali (0–9, A–F).</translation>
+        <translation>Una chiave WEP ha 5 o 13 caratteri, oppure 10 o 26 cifre esadecimali (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
+        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00058</source>
-        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
+        <translation>Per continuare, collegare il sistema Tavrin Air a questo computer con il cavo USB in dotazione. Verificare che il sistema Tavrin Air sia collegato all'alimentazione. Se il cavo USB è già collegato, provare a scollegarlo e ricollegarlo.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00018</source>
-        <translation>Configurazione Wi-Fi&lt;sup&gt;®&lt;/sup&gt; di Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+        <translation>Configurazione Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; di Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00036</source>
-        <translation>Connessione alla rete in corso. L'operazione può richiedere fino a 2 minuti. Attendere…</translation>
+        <translation>Connessione alla rete in corso. L'operazione può richiedere fino a 2 minuti. Attendere…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00100</source>
-        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione di rete e riprovare.</translation>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione di rete e riprovare.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00113</source>
-        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione USB tra il sistema Tavrin Air e il computer e provare a eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. Verificare la connessione USB tra il sistema Tavrin Air e il computer e provare a eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00145</source>
-        <translation>Non connesso al Wi-Fi</translation>
+        <translation>Non connesso al Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00608</source>
-        <translation>Secondi interi da 1 a 99. Premere Invio per applicare; qualsiasi altro valore viene ignorato.</translation>
+        <translation>Secondi interi da 1 a 99. Premere Invio per applicare; qualsiasi altro valore viene ignorato.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00056</source>
-        <translation>Il sistema Tavrin Air è già aggiornato. È possibile iniziare a usare il sistema o aggiungere un altro diffusore alla rete.</translation>
+        <translation>Il sistema Tavrin Air è già aggiornato. È possibile iniziare a usare il sistema o aggiungere un altro diffusore alla rete.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Aggiornamento del software del sistema Tavrin Air</translation>
+        <translation>Aggiornamento del software del sistema Tavrin Air</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>L'operazione può richiedere fino a 5 minuti. Non scollegare il sistema Tavrin Air dal computer o dall'alimentazione.</translation>
+        <translation>L'operazione può richiedere fino a 5 minuti. Non scollegare il sistema Tavrin Air dal computer o dall'alimentazione.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00051</source>
-        <translation>Il sistema Tavrin Air è stato aggiornato. È possibile iniziare a usare il sistema o configurare un altro diffusore.</translation>
+        <translation>Il sistema Tavrin Air è stato aggiornato. È possibile iniziare a usare il sistema o configurare un altro diffusore.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
     <message>
         <source>00101</source>
-        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
+        <translation>Aggiornamento del sistema Tavrin Air non riuscito. È possibile continuare a usare il sistema senza aggiornare il software oppure eseguire di nuovo l'aggiornamento. Se il problema persiste, contattare l'assistenza prodotti Halvex.</translation>
     </message>
 </context>
 <context>

@@ -12,78 +12,78 @@
     <name>AdminNeededWidget</name>
     <message>
         <source>00003</source>
-        <translation>終了</translation>
+        <translation>終⁠了</translation>
     </message>
     <message>
         <source>00730</source>
-        <translation>このユーザーにスピーカーの使用を許可する</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠にス⁠ピ⁠ー⁠カ⁠ー⁠の使⁠用⁠を許⁠可⁠す⁠る</translation>
     </message>
     <message>
         <source>00731</source>
-        <translation>このユーザーはスピーカーのシリアルポートを開くことができません。また、このコンピューターにはそれを許可できる補助プログラムがインストールされていません。ターミナルで次のいずれかを行ってから、「再確認」を選んでください。</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠はス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を開⁠く⁠こ⁠と⁠が⁠で⁠き⁠ま⁠せ⁠ん。ま⁠た、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠に⁠は⁠そ⁠れ⁠を許⁠可⁠で⁠き⁠る⁠補⁠助⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠がイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。タ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠の⁠い⁠ず⁠れ⁠か⁠を行⁠っ⁠て⁠か⁠ら、「再⁠確⁠認」を選⁠ん⁠で⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00732</source>
-        <translation>ソースフォルダーからスピーカーのアクセスルールをインストールし（sudo がパスワードを尋ねます）、スピーカーを取り外してもう一度接続してください：</translation>
+        <translation>ソ⁠ー⁠ス⁠フ⁠ォ⁠ル⁠ダ⁠ー⁠か⁠ら⁠ス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し（sudo がパ⁠ス⁠ワ⁠ー⁠ド⁠を尋⁠ね⁠ま⁠す）、ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠も⁠う⁠一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い：</translation>
     </message>
     <message>
         <source>00733</source>
-        <translation>コピー</translation>
+        <translation>コ⁠ピ⁠ー</translation>
     </message>
     <message>
         <source>00734</source>
-        <translation>または、このユーザーをグループ「dialout」に追加し、ログアウトしてもう一度ログインしてください：</translation>
+        <translation>ま⁠た⁠は、こ⁠のユ⁠ー⁠ザ⁠ー⁠をグ⁠ル⁠ー⁠プ「dialout」に追⁠加⁠し、ロ⁠グ⁠ア⁠ウ⁠ト⁠し⁠て⁠も⁠う⁠一⁠度⁠ロ⁠グ⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い：</translation>
     </message>
     <message>
         <source>00735</source>
-        <translation>スピーカーのシリアルポートはまだこのユーザーを拒否しています。上のいずれかのコマンドを実行してから、「再確認」を選んでください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠は⁠ま⁠だ⁠こ⁠のユ⁠ー⁠ザ⁠ー⁠を拒⁠否⁠し⁠て⁠い⁠ま⁠す。上⁠の⁠い⁠ず⁠れ⁠か⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て⁠か⁠ら、「再⁠確⁠認」を選⁠ん⁠で⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00736</source>
-        <translation>戻る</translation>
+        <translation>戻⁠る</translation>
     </message>
     <message>
         <source>00737</source>
-        <translation>再確認</translation>
+        <translation>再⁠確⁠認</translation>
     </message>
     <message>
         <source>00738</source>
-        <translation>アクセスルールをインストールするコマンド</translation>
+        <translation>ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠る⁠コ⁠マ⁠ン⁠ド</translation>
     </message>
     <message>
         <source>00739</source>
-        <translation>このユーザーをグループ dialout に追加するコマンド</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠をグ⁠ル⁠ー⁠プ dialout に追⁠加⁠す⁠る⁠コ⁠マ⁠ン⁠ド</translation>
     </message>
     <message>
         <source>00740</source>
-        <translation>アクセスルールをインストールするコマンドをコピー</translation>
+        <translation>ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠る⁠コ⁠マ⁠ン⁠ド⁠をコ⁠ピ⁠ー</translation>
     </message>
     <message>
         <source>00741</source>
-        <translation>このユーザーをグループ dialout に追加するコマンドをコピー</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠をグ⁠ル⁠ー⁠プ dialout に追⁠加⁠す⁠る⁠コ⁠マ⁠ン⁠ド⁠をコ⁠ピ⁠ー</translation>
     </message>
     <message>
         <source>00742</source>
-        <translation>コマンドをコピーしました。</translation>
+        <translation>コ⁠マ⁠ン⁠ド⁠をコ⁠ピ⁠ー⁠し⁠ま⁠し⁠た。</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationWidget</name>
     <message>
         <source>00020</source>
-        <translation>リセット</translation>
+        <translation>リ⁠セ⁠ッ⁠ト</translation>
     </message>
     <message>
         <source>00028</source>
-        <translation>キャンセル</translation>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル</translation>
     </message>
     <message>
         <source>00065</source>
-        <translation>手動で接続するには、以下に IP ネットワーク設定を入力してください。</translation>
+        <translation>手⁠動⁠で接⁠続⁠す⁠る⁠に⁠は、以⁠下⁠に IP ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠設⁠定⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00066</source>
-        <translation>保存</translation>
+        <translation>保⁠存</translation>
     </message>
     <message>
         <source>00067</source>
@@ -91,23 +91,23 @@
     </message>
     <message>
         <source>00068</source>
-        <translation>IP アドレスを自動的に取得</translation>
+        <translation>IP ア⁠ド⁠レ⁠ス⁠を自⁠動⁠的⁠に取⁠得</translation>
     </message>
     <message>
         <source>00069</source>
-        <translation>固定 IP アドレスを使用</translation>
+        <translation>固⁠定 IP ア⁠ド⁠レ⁠ス⁠を使⁠用</translation>
     </message>
     <message>
         <source>00070</source>
-        <translation>IP アドレス：</translation>
+        <translation>IP ア⁠ド⁠レ⁠ス：</translation>
     </message>
     <message>
         <source>00071</source>
-        <translation>サブネットマスク：</translation>
+        <translation>サ⁠ブ⁠ネ⁠ッ⁠ト⁠マ⁠ス⁠ク：</translation>
     </message>
     <message>
         <source>00072</source>
-        <translation>ゲートウェイ IP：</translation>
+        <translation>ゲ⁠ー⁠ト⁠ウ⁠ェ⁠イ IP：</translation>
     </message>
     <message>
         <source>00073</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>00075</source>
-        <translation>形式が正しくありません</translation>
+        <translation>形⁠式⁠が正⁠し⁠く⁠あ⁠り⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00086</source>
@@ -123,78 +123,82 @@
     </message>
     <message>
         <source>00087</source>
-        <translation>プロキシサーバー：</translation>
+        <translation>プ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー：</translation>
     </message>
     <message>
         <source>00088</source>
-        <translation>プロキシポート：</translation>
+        <translation>プ⁠ロ⁠キ⁠シ⁠ポ⁠ー⁠ト：</translation>
     </message>
     <message>
         <source>00350</source>
-        <translation>192.168.1.20 のようなアドレスを入力してください</translation>
+        <translation>192.168.1.20 の⁠よ⁠う⁠な⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00351</source>
-        <translation>255.255.255.0 のようなサブネットマスクを入力してください</translation>
+        <translation>255.255.255.0 の⁠よ⁠う⁠な⁠サ⁠ブ⁠ネ⁠ッ⁠ト⁠マ⁠ス⁠ク⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00352</source>
-        <translation>これはネットワーク自体のアドレスです</translation>
+        <translation>こ⁠れ⁠はネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠自⁠体⁠のア⁠ド⁠レ⁠ス⁠で⁠す</translation>
     </message>
     <message>
         <source>00353</source>
-        <translation>これはネットワークのブロードキャストアドレスです</translation>
+        <translation>こ⁠れ⁠はネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠のブ⁠ロ⁠ー⁠ド⁠キ⁠ャ⁠ス⁠ト⁠ア⁠ド⁠レ⁠ス⁠で⁠す</translation>
     </message>
     <message>
         <source>00354</source>
-        <translation>ゲートウェイは同じサブネット内にある必要があります</translation>
+        <translation>ゲ⁠ー⁠ト⁠ウ⁠ェ⁠イ⁠は同⁠じ⁠サ⁠ブ⁠ネ⁠ッ⁠ト⁠内⁠に⁠あ⁠る⁠必⁠要⁠が⁠あ⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>00355</source>
-        <translation>ゲートウェイをスピーカー自身のアドレスにすることはできません</translation>
+        <translation>ゲ⁠ー⁠ト⁠ウ⁠ェ⁠イ⁠をス⁠ピ⁠ー⁠カ⁠ー⁠自⁠身⁠のア⁠ド⁠レ⁠ス⁠に⁠す⁠る⁠こ⁠と⁠は⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00356</source>
-        <translation>http:// や空白を含めずにサーバー名またはアドレスを入力してください</translation>
+        <translation>http:// や空⁠白⁠を含⁠め⁠ず⁠にサ⁠ー⁠バ⁠ー⁠名⁠ま⁠た⁠はア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00357</source>
-        <translation>1～65535 のポートを入力してください</translation>
+        <translation>1～65535 のポ⁠ー⁠ト⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00358</source>
-        <translation>送信内容：IP の自動割り当て（DHCP）</translation>
+        <translation>送⁠信⁠内⁠容：IP の自⁠動⁠割⁠り⁠当⁠て（DHCP）</translation>
     </message>
     <message>
         <source>00359</source>
-        <translation>送信内容：IP %1、マスク %2、ゲートウェイ %3、DNS %4、%5、プロキシ %6</translation>
+        <translation>送⁠信⁠内⁠容：IP %1、マ⁠ス⁠ク %2、ゲ⁠ー⁠ト⁠ウ⁠ェ⁠イ %3、DNS %4、%5、プ⁠ロ⁠キ⁠シ %6</translation>
     </message>
     <message>
         <source>00360</source>
-        <translation>なし</translation>
+        <translation>な⁠し</translation>
+    </message>
+    <message>
+        <source>01080</source>
+        <translation>送⁠信⁠内⁠容：IP %1、マ⁠ス⁠ク %2、ゲ⁠ー⁠ト⁠ウ⁠ェ⁠イ %3、DNS %4、%5、プ⁠ロ⁠キ⁠シ⁠な⁠し</translation>
     </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>この問題を解決するには、Halvex Tavrin Air をコンピューターから取り外してから、Tavrin Air の電源プラグを抜いてください。バッテリーを装着している場合は、バッテリーを取り外してから再度取り付けてください。
-次に、このアプリケーションを終了して再起動し、画面の指示に従ってスピーカーをセットアップしてください。 </translation>
+        <translation>こ⁠の問⁠題⁠を解⁠決⁠す⁠る⁠に⁠は、Halvex Tavrin Air をコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠ら⁠取⁠り⁠外⁠し⁠て⁠か⁠ら、Tavrin Air の電⁠源⁠プ⁠ラ⁠グ⁠を抜⁠い⁠て⁠く⁠だ⁠さ⁠い。バ⁠ッ⁠テ⁠リ⁠ー⁠を装⁠着⁠し⁠て⁠い⁠る⁠場⁠合⁠は、バ⁠ッ⁠テ⁠リ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠か⁠ら⁠再⁠度⁠取⁠り⁠付⁠け⁠て⁠く⁠だ⁠さ⁠い。
+次⁠に、こ⁠のア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠を終⁠了⁠し⁠て⁠再⁠起⁠動⁠し、画⁠面⁠の指⁠示⁠に従⁠っ⁠て⁠ス⁠ピ⁠ー⁠カ⁠ー⁠をセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠し⁠て⁠く⁠だ⁠さ⁠い。 </translation>
     </message>
     <message>
         <source>00155</source>
-        <translation>エラーが発生しました</translation>
+        <translation>エ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た</translation>
     </message>
 </context>
 <context>
     <name>BramletNoPower</name>
     <message>
         <source>00103</source>
-        <translation>電源を接続してください</translation>
+        <translation>電⁠源⁠を接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00107</source>
-        <translation>続行するには、付属の電源アダプターを使用してスピーカーを AC 電源に接続してください。</translation>
+        <translation>続⁠行⁠す⁠る⁠に⁠は、付⁠属⁠の電⁠源⁠ア⁠ダ⁠プ⁠タ⁠ー⁠を使⁠用⁠し⁠て⁠ス⁠ピ⁠ー⁠カ⁠ー⁠を AC 電⁠源⁠に接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
@@ -732,27 +736,27 @@
     <name>ComputerNetworkHints</name>
     <message>
         <source>00950</source>
-        <translation>このコンピューターのネットワーク</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク</translation>
     </message>
     <message>
         <source>00951</source>
-        <translation>このコンピューターは 5 GHz の %1 に接続しています。スピーカーが接続できるのは 2.4 GHz のネットワークだけです。ルーターの 2.4 GHz のネットワーク名を選択してください。</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠は 5 GHz の %1 に接⁠続⁠し⁠て⁠い⁠ま⁠す。ス⁠ピ⁠ー⁠カ⁠ー⁠が接⁠続⁠で⁠き⁠る⁠の⁠は 2.4 GHz のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠だ⁠け⁠で⁠す。ル⁠ー⁠タ⁠ー⁠の 2.4 GHz のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠を選⁠択⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00952</source>
-        <translation>%1 は非公開のネットワークです。「その他…」を選ぶと名前が入力されます。</translation>
+        <translation>%1 は非⁠公⁠開⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠で⁠す。「そ⁠の他…」を選⁠ぶ⁠と名⁠前⁠が入⁠力⁠さ⁠れ⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00953</source>
-        <translation>スピーカーからはまだ %1 が見えません。スピーカーをルーターに近づけてください。一覧は自動で新しくなります。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠か⁠ら⁠は⁠ま⁠だ %1 が見⁠え⁠ま⁠せ⁠ん。ス⁠ピ⁠ー⁠カ⁠ー⁠をル⁠ー⁠タ⁠ー⁠に近⁠づ⁠け⁠て⁠く⁠だ⁠さ⁠い。一⁠覧⁠は自⁠動⁠で新⁠し⁠く⁠な⁠り⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00954</source>
-        <translation>このコンピューターのパスワードを使用</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のパ⁠ス⁠ワ⁠ー⁠ド⁠を使⁠用</translation>
     </message>
     <message>
         <source>00955</source>
-        <translation>このコンピューターはパスワードを共有しませんでした。パスワードを入力してください。</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠はパ⁠ス⁠ワ⁠ー⁠ド⁠を共⁠有⁠し⁠ま⁠せ⁠ん⁠で⁠し⁠た。パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
@@ -822,196 +826,196 @@
     <name>ConfirmedConnectionNoUpdateWidget</name>
     <message>
         <source>00042</source>
-        <translation>スピーカーのセットアップが完了しました</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠が完⁠了⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>00043</source>
         <translation>&lt;html&gt;&lt;body&gt;
-&lt;p&gt;USB ケーブルを取り外してもかまいません。&lt;/p&gt;
-&lt;p&gt;AirPlay を使用するには：&lt;/p&gt;
+&lt;p&gt;USB ケ⁠ー⁠ブ⁠ル⁠を取⁠り⁠外⁠し⁠て⁠も⁠か⁠ま⁠い⁠ま⁠せ⁠ん。&lt;/p&gt;
+&lt;p&gt;AirPlay を使⁠用⁠す⁠る⁠に⁠は：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;iPod touch、iPad、または iPhone を同じ Wi-Fi ネットワークに接続します。&lt;/li&gt;
-&lt;li&gt;デバイスで音楽アプリを起動します。&lt;/li&gt;
-&lt;li&gt;音楽アプリの音量スライダーを、目盛りの下から 3 分の 1 以内の位置に動かします。&lt;/li&gt;
-&lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
-&lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
+&lt;li&gt;iPod touch、iPad、ま⁠た⁠は iPhone を同⁠じ Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;デ⁠バ⁠イ⁠ス⁠で音⁠楽⁠ア⁠プ⁠リ⁠を起⁠動⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;音⁠楽⁠ア⁠プ⁠リ⁠の音⁠量⁠ス⁠ラ⁠イ⁠ダ⁠ー⁠を、目⁠盛⁠り⁠の下⁠か⁠ら 3 分⁠の 1 以⁠内⁠の位⁠置⁠に動⁠か⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;AirPlay ア⁠イ⁠コ⁠ン⁠をタ⁠ッ⁠プ⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;ス⁠ピ⁠ー⁠カ⁠ー⁠のリ⁠ス⁠ト⁠か⁠ら Tavrin Air シ⁠ス⁠テ⁠ム⁠を選⁠択⁠し⁠ま⁠す。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;こ⁠こ⁠をク⁠リ⁠ッ⁠ク&lt;/a&gt;し⁠て⁠製⁠品⁠を登⁠録⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00045</source>
         <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>スピーカーを追加</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠を追⁠加</translation>
     </message>
     <message>
         <source>00046</source>
         <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>完了</translation>
+        <translation>完⁠了</translation>
     </message>
 </context>
 <context>
     <name>ConfirmedConnectionWidget</name>
     <message>
         <source>00042</source>
-        <translation>スピーカーのセットアップが完了しました</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠が完⁠了⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>00043</source>
         <translation>&lt;html&gt;&lt;body&gt;
-&lt;p&gt;USB ケーブルを取り外してもかまいません。&lt;/p&gt;
-&lt;p&gt;AirPlay を使用するには：&lt;/p&gt;
+&lt;p&gt;USB ケ⁠ー⁠ブ⁠ル⁠を取⁠り⁠外⁠し⁠て⁠も⁠か⁠ま⁠い⁠ま⁠せ⁠ん。&lt;/p&gt;
+&lt;p&gt;AirPlay を使⁠用⁠す⁠る⁠に⁠は：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;iPod touch、iPad、または iPhone を同じ Wi-Fi ネットワークに接続します。&lt;/li&gt;
-&lt;li&gt;デバイスで音楽アプリを起動します。&lt;/li&gt;
-&lt;li&gt;音楽アプリの音量スライダーを、目盛りの下から 3 分の 1 以内の位置に動かします。&lt;/li&gt;
-&lt;li&gt;AirPlay アイコンをタップします。&lt;/li&gt;
-&lt;li&gt;スピーカーのリストから Tavrin Air システムを選択します。&lt;/li&gt;
+&lt;li&gt;iPod touch、iPad、ま⁠た⁠は iPhone を同⁠じ Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;デ⁠バ⁠イ⁠ス⁠で音⁠楽⁠ア⁠プ⁠リ⁠を起⁠動⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;音⁠楽⁠ア⁠プ⁠リ⁠の音⁠量⁠ス⁠ラ⁠イ⁠ダ⁠ー⁠を、目⁠盛⁠り⁠の下⁠か⁠ら 3 分⁠の 1 以⁠内⁠の位⁠置⁠に動⁠か⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;AirPlay ア⁠イ⁠コ⁠ン⁠をタ⁠ッ⁠プ⁠し⁠ま⁠す。&lt;/li&gt;
+&lt;li&gt;ス⁠ピ⁠ー⁠カ⁠ー⁠のリ⁠ス⁠ト⁠か⁠ら Tavrin Air シ⁠ス⁠テ⁠ム⁠を選⁠択⁠し⁠ま⁠す。&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;ここをクリック&lt;/a&gt;して製品を登録してください。&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;こ⁠こ⁠をク⁠リ⁠ッ⁠ク&lt;/a&gt;し⁠て⁠製⁠品⁠を登⁠録⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>00044</source>
         <extracomment>Button: look for a software update for the speaker. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>アップデートを確認</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を確⁠認</translation>
     </message>
     <message>
         <source>00045</source>
         <extracomment>Button: set up another speaker (keep both the verb and the noun). The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>スピーカーを追加</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠を追⁠加</translation>
     </message>
     <message>
         <source>00046</source>
         <extracomment>Button: end the setup. It shares the screen with the File menu's Quit (00097): use a different word. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>完了</translation>
+        <translation>完⁠了</translation>
     </message>
 </context>
 <context>
     <name>ConnectionProgressWidget</name>
     <message>
         <source>00028</source>
-        <translation>キャンセル</translation>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル</translation>
     </message>
 </context>
 <context>
     <name>ConnectionTimedOutWidget</name>
     <message>
         <source>00037</source>
-        <translation>接続できません</translation>
+        <translation>接⁠続⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00038</source>
-        <translation>ネットワークに接続できません。パスワードが間違っている可能性があります。パスワードを入力し直してもう一度お試しいただくか、別のネットワークをお試しください。</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん。パ⁠ス⁠ワ⁠ー⁠ド⁠が間⁠違⁠っ⁠て⁠い⁠る⁠可⁠能⁠性⁠が⁠あ⁠り⁠ま⁠す。パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠直⁠し⁠て⁠も⁠う⁠一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、別⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00039</source>
-        <translation>閉じる</translation>
+        <translation>閉⁠じ⁠る</translation>
     </message>
     <message>
         <source>00201</source>
-        <translation>このメッセージを閉じます。セットアップ画面が再び開くので、パスワードを入力し直すか、別のネットワークを選択できます。</translation>
+        <translation>こ⁠のメ⁠ッ⁠セ⁠ー⁠ジ⁠を閉⁠じ⁠ま⁠す。セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠画⁠面⁠が再⁠び⁠開⁠く⁠の⁠で、パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠直⁠す⁠か、別⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を選⁠択⁠で⁠き⁠ま⁠す。</translation>
     </message>
 </context>
 <context>
     <name>DriverInstallationFailedWidget</name>
     <message>
         <source>00003</source>
-        <translation>終了</translation>
+        <translation>終⁠了</translation>
     </message>
     <message>
         <source>00015</source>
-        <translation>シリアルポートアクセスルールのインストールに失敗しました。</translation>
+        <translation>シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠のイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠に失⁠敗⁠し⁠ま⁠し⁠た。</translation>
     </message>
     <message>
         <source>00016</source>
-        <translation>スピーカーのシリアルポートアクセスルールのインストール中に問題が発生しました。Halvex 製品サポートにお問い合わせください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠のイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠中⁠に問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た。Halvex 製⁠品⁠サ⁠ポ⁠ー⁠ト⁠に⁠お⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00743</source>
-        <translation>再試行</translation>
+        <translation>再⁠試⁠行</translation>
     </message>
 </context>
 <context>
     <name>DriverInstalledNeedRebootWidget</name>
     <message>
         <source>00011</source>
-        <translation>スピーカーを取り外して再度接続してください</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠再⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>00012</source>
-        <translation>スピーカーのシリアルポートアクセスルールが正常にインストールされました。続行するには、スピーカーを取り外して再度接続し、このプログラムをもう一度実行してください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠が正⁠常⁠にイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠し⁠た。続⁠行⁠す⁠る⁠に⁠は、ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠再⁠度⁠接⁠続⁠し、こ⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠を⁠も⁠う⁠一⁠度⁠実⁠行⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00013</source>
         <extracomment>Button: reconnect the speaker later. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>後で再接続</translation>
+        <translation>後⁠で再⁠接⁠続</translation>
     </message>
     <message>
         <source>00014</source>
         <extracomment>Button: reconnect the speaker now. The button grows with its text: keep the whole meaning rather than shortening it.</extracomment>
-        <translation>今すぐ再接続</translation>
+        <translation>今⁠す⁠ぐ⁠再⁠接⁠続</translation>
     </message>
 </context>
 <context>
     <name>DriverInstalledWidget</name>
     <message>
         <source>00450</source>
-        <translation>シリアルポートアクセスルールをインストールしました</translation>
+        <translation>シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>00451</source>
-        <translation>このプログラムでスピーカーを使用できるようになりました。スピーカーを接続してもセットアップで見つからない場合は、スピーカーを取り外してから接続し直してください。</translation>
+        <translation>こ⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠でス⁠ピ⁠ー⁠カ⁠ー⁠を使⁠用⁠で⁠き⁠る⁠よ⁠う⁠に⁠な⁠り⁠ま⁠し⁠た。ス⁠ピ⁠ー⁠カ⁠ー⁠を接⁠続⁠し⁠て⁠もセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠で見⁠つ⁠か⁠ら⁠な⁠い⁠場⁠合⁠は、ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠か⁠ら⁠接⁠続⁠し⁠直⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00452</source>
-        <translation>続行</translation>
+        <translation>続⁠行</translation>
         </message>
 </context>
 <context>
     <name>EchoWidget</name>
     <message>
         <source>00620</source>
-        <translation>テキストを入力：</translation>
+        <translation>テ⁠キ⁠ス⁠ト⁠を入⁠力：</translation>
     </message>
     <message>
         <source>00621</source>
-        <translation>返されたテキスト：</translation>
+        <translation>返⁠さ⁠れ⁠た⁠テ⁠キ⁠ス⁠ト：</translation>
     </message>
     <message>
         <source>00622</source>
-        <translation>クリア</translation>
+        <translation>ク⁠リ⁠ア</translation>
     </message>
 </context>
 <context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
-        <translation>使用許諾契約</translation>
+        <translation>使⁠用⁠許⁠諾⁠契⁠約</translation>
     </message>
     <message>
         <source>00005</source>
-        <translation>戻る</translation>
+        <translation>戻⁠る</translation>
     </message>
     <message>
         <source>00007</source>
-        <translation>同意する</translation>
+        <translation>同⁠意⁠す⁠る</translation>
     </message>
     <message>
         <source>00183</source>
-        <translation>使用許諾契約</translation>
+        <translation>使⁠用⁠許⁠諾⁠契⁠約</translation>
     </message>
     <message>
         <source>00184</source>
-        <translation>このプログラムの使用許諾契約です。矢印キーとページキーで読むことができます。</translation>
+        <translation>こ⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠の使⁠用⁠許⁠諾⁠契⁠約⁠で⁠す。矢⁠印⁠キ⁠ー⁠とペ⁠ー⁠ジ⁠キ⁠ー⁠で読⁠む⁠こ⁠と⁠が⁠で⁠き⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00185</source>
-        <translation>言語の選択に戻ります。</translation>
+        <translation>言⁠語⁠の選⁠択⁠に戻⁠り⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00186</source>
-        <translation>使用許諾契約に同意し、セットアップを続けます。</translation>
+        <translation>使⁠用⁠許⁠諾⁠契⁠約⁠に同⁠意⁠し、セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠を続⁠け⁠ま⁠す。</translation>
     </message>
     <message>
         <source>01201</source>
@@ -1023,376 +1027,376 @@
     <name>InstallingDriverWidget</name>
     <message>
         <source>00010</source>
-        <translation>スピーカーのシリアルポートアクセスルールをインストールしています。しばらくお待ちください…</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い…</translation>
     </message>
 </context>
 <context>
     <name>LinuxUsbDriverInstaller</name>
     <message>
         <source>00453</source>
-        <translation>シリアルポートアクセスルールは既にインストール中です。</translation>
+        <translation>シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠は既⁠にイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠中⁠で⁠す。</translation>
     </message>
     <message>
         <source>00454</source>
-        <translation>このコンピューターには、シリアルポートアクセスルールをインストールするためのツールがありません。Tavrin Air Wi-Fi セットアップアプリケーションをパッケージから再インストールしてください。</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠に⁠は、シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠る⁠た⁠め⁠のツ⁠ー⁠ル⁠が⁠あ⁠り⁠ま⁠せ⁠ん。Tavrin Air Wi‑Fi セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠ア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠をパ⁠ッ⁠ケ⁠ー⁠ジ⁠か⁠ら⁠再⁠イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00455</source>
-        <translation>管理者パスワードの要求が閉じられたため、シリアルポートアクセスルールはインストールされませんでした。</translation>
+        <translation>管⁠理⁠者⁠パ⁠ス⁠ワ⁠ー⁠ド⁠の要⁠求⁠が閉⁠じ⁠ら⁠れ⁠た⁠た⁠め、シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠はイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
     </message>
     <message>
         <source>00456</source>
-        <translation>このユーザーにはシリアルポートアクセスルールをインストールする権限がありません。コンピューターの管理者に問い合わせてください。</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠に⁠はシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠る⁠権⁠限⁠が⁠あ⁠り⁠ま⁠せ⁠ん。コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の管⁠理⁠者⁠に問⁠い⁠合⁠わ⁠せ⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00457</source>
-        <translation>シリアルポートアクセスルールをインストールできませんでした。</translation>
+        <translation>シ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
     </message>
 </context>
 <context>
     <name>ManualNetworkSetupWidget</name>
     <message>
         <source>00020</source>
-        <translation>リセット</translation>
+        <translation>リ⁠セ⁠ッ⁠ト</translation>
     </message>
     <message>
         <source>00021</source>
-        <translation>接続</translation>
+        <translation>接⁠続</translation>
     </message>
     <message>
         <source>00022</source>
-        <translation>スピーカー名</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠名</translation>
     </message>
     <message>
         <source>00024</source>
-        <translation>ネットワークパスワードを入力</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力</translation>
     </message>
     <message>
         <source>00025</source>
-        <translation>パスワードを表示</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠を表⁠示</translation>
     </message>
     <message>
         <source>00027</source>
-        <translation>以下に Wi-Fi ネットワークの情報を入力してください。Tavrin Air を複数お持ちの場合は、「Halvex リビングのスピーカー」のように、システムを識別しやすい固有の名前を付けてください。</translation>
+        <translation>以⁠下⁠に Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の情⁠報⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。Tavrin Air を複⁠数⁠お⁠持⁠ち⁠の場⁠合⁠は、「Halvex リ⁠ビ⁠ン⁠グ⁠のス⁠ピ⁠ー⁠カ⁠ー」の⁠よ⁠う⁠に、シ⁠ス⁠テ⁠ム⁠を識⁠別⁠し⁠や⁠す⁠い⁠固⁠有⁠の名⁠前⁠を付⁠け⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00028</source>
-        <translation>キャンセル</translation>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル</translation>
     </message>
     <message>
         <source>00029</source>
-        <translation>セキュリティの種類</translation>
+        <translation>セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠の種⁠類</translation>
     </message>
     <message>
         <source>00142</source>
-        <translation>Wi-Fi ネットワーク名を入力</translation>
+        <translation>Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠を入⁠力</translation>
     </message>
     <message>
         <source>00770</source>
-        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
+        <translation>こ⁠の設⁠定⁠は送⁠信⁠で⁠き⁠ま⁠せ⁠ん。ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠を入⁠力⁠し⁠て⁠セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を選⁠択⁠し、も⁠う⁠一⁠度 [接⁠続] を押⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>ManyUsbConnections</name>
     <message>
         <source>00060</source>
-        <translation>複数の USB 接続</translation>
+        <translation>複⁠数⁠の USB 接⁠続</translation>
     </message>
     <message>
         <source>00061</source>
-        <translation>複数の USB 接続が検出されました。一度にセットアップできる Tavrin Air システムは 1 台だけです。他の Halvex システムを取り外してください。</translation>
+        <translation>複⁠数⁠の USB 接⁠続⁠が検⁠出⁠さ⁠れ⁠ま⁠し⁠た。一⁠度⁠にセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠で⁠き⁠る Tavrin Air シ⁠ス⁠テ⁠ム⁠は 1 台⁠だ⁠け⁠で⁠す。他⁠の Halvex シ⁠ス⁠テ⁠ム⁠を取⁠り⁠外⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupWidget</name>
     <message>
         <source>00005</source>
-        <translation>戻る</translation>
+        <translation>戻⁠る</translation>
     </message>
     <message>
         <source>00019</source>
-        <translation>ネットワークを選択し、以下にネットワークパスワードを入力してください。Tavrin Air を複数お持ちの場合は、「Halvex リビングのスピーカー」のように、システムを識別しやすい固有の名前を付けてください。</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を選⁠択⁠し、以⁠下⁠にネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。Tavrin Air を複⁠数⁠お⁠持⁠ち⁠の場⁠合⁠は、「Halvex リ⁠ビ⁠ン⁠グ⁠のス⁠ピ⁠ー⁠カ⁠ー」の⁠よ⁠う⁠に、シ⁠ス⁠テ⁠ム⁠を識⁠別⁠し⁠や⁠す⁠い⁠固⁠有⁠の名⁠前⁠を付⁠け⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00020</source>
-        <translation>リセット</translation>
+        <translation>リ⁠セ⁠ッ⁠ト</translation>
     </message>
     <message>
         <source>00021</source>
-        <translation>接続</translation>
+        <translation>接⁠続</translation>
     </message>
     <message>
         <source>00022</source>
-        <translation>スピーカー名</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠名</translation>
     </message>
     <message>
         <source>00023</source>
-        <translation>Wi-Fi ネットワークを選択</translation>
+        <translation>Wi‑Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を選⁠択</translation>
     </message>
     <message>
         <source>00024</source>
-        <translation>ネットワークパスワードを入力</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力</translation>
     </message>
     <message>
         <source>00025</source>
-        <translation>パスワードを表示</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠を表⁠示</translation>
     </message>
     <message>
         <source>00300</source>
-        <translation>パスワードは 8 文字以上必要です。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠は 8 文⁠字⁠以⁠上⁠必⁠要⁠で⁠す。</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>パスワードが長すぎます。最大 63 文字（アクセント付き文字や日本語などは 2 文字以上として数えます）、または 16 進数でちょうど 64 桁にしてください。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠が長⁠す⁠ぎ⁠ま⁠す。最⁠大 63 文⁠字（ア⁠ク⁠セ⁠ン⁠ト⁠付⁠き⁠文⁠字⁠や日⁠本⁠語⁠な⁠ど⁠は 2 文⁠字⁠以⁠上⁠と⁠し⁠て⁠数⁠え⁠ま⁠す）、ま⁠た⁠は 16 進⁠数⁠で⁠ち⁠ょ⁠う⁠ど 64 桁⁠に⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>WEP キーは 5 文字または 13 文字、あるいは 16 進数 10 桁または 26 桁（0～9、A～F）です。</translation>
+        <translation>WEP キ⁠ー⁠は 5 文⁠字⁠ま⁠た⁠は 13 文⁠字、あ⁠る⁠い⁠は 16 進⁠数 10 桁⁠ま⁠た⁠は 26 桁（0～9、A～F）で⁠す。</translation>
     </message>
     <message>
         <source>00303</source>
-        <translation>パスワードに改行などの見えない文字が含まれています。もう一度入力してください。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠に改⁠行⁠な⁠ど⁠の見⁠え⁠な⁠い⁠文⁠字⁠が含⁠ま⁠れ⁠て⁠い⁠ま⁠す。も⁠う⁠一⁠度⁠入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00700</source>
-        <translation>このネットワーク名は受信したとおりにスピーカーへ送り返すことができないため、ここからスピーカーをこのネットワークに接続できません。別のネットワークを選択してください。</translation>
+        <translation>こ⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠は受⁠信⁠し⁠た⁠と⁠お⁠り⁠にス⁠ピ⁠ー⁠カ⁠ー⁠へ送⁠り⁠返⁠す⁠こ⁠と⁠が⁠で⁠き⁠な⁠い⁠た⁠め、こ⁠こ⁠か⁠ら⁠ス⁠ピ⁠ー⁠カ⁠ー⁠を⁠こ⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん。別⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を選⁠択⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00770</source>
-        <translation>この設定は送信できません。ネットワーク名を入力してセキュリティを選択し、もう一度 [接続] を押してください。</translation>
+        <translation>こ⁠の設⁠定⁠は送⁠信⁠で⁠き⁠ま⁠せ⁠ん。ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠を入⁠力⁠し⁠て⁠セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を選⁠択⁠し、も⁠う⁠一⁠度 [接⁠続] を押⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>続行するには、付属の USB ケーブルで Tavrin Air システムをこのコンピューターに接続してください。Tavrin Air システムが電源に接続されていることを確認してください。USB ケーブルがすでに接続されている場合は、いったん取り外してから再度接続してみてください。</translation>
+        <translation>続⁠行⁠す⁠る⁠に⁠は、付⁠属⁠の USB ケ⁠ー⁠ブ⁠ル⁠で Tavrin Air シ⁠ス⁠テ⁠ム⁠を⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠に接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。Tavrin Air シ⁠ス⁠テ⁠ム⁠が電⁠源⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠る⁠こ⁠と⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。USB ケ⁠ー⁠ブ⁠ル⁠が⁠す⁠で⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠る⁠場⁠合⁠は、い⁠っ⁠た⁠ん⁠取⁠り⁠外⁠し⁠て⁠か⁠ら⁠再⁠度⁠接⁠続⁠し⁠て⁠み⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00062</source>
-        <translation>USB 接続が切断されました</translation>
+        <translation>USB 接⁠続⁠が切⁠断⁠さ⁠れ⁠ま⁠し⁠た</translation>
     </message>
 </context>
 <context>
     <name>PlugInBramlet</name>
     <message>
         <source>00057</source>
-        <translation>USB 接続</translation>
+        <translation>USB 接⁠続</translation>
     </message>
     <message>
         <source>00058</source>
-        <translation>続行するには、付属の USB ケーブルで Tavrin Air システムをこのコンピューターに接続してください。Tavrin Air システムが電源に接続されていることを確認してください。USB ケーブルがすでに接続されている場合は、いったん取り外してから再度接続してみてください。</translation>
+        <translation>続⁠行⁠す⁠る⁠に⁠は、付⁠属⁠の USB ケ⁠ー⁠ブ⁠ル⁠で Tavrin Air シ⁠ス⁠テ⁠ム⁠を⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠に接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。Tavrin Air シ⁠ス⁠テ⁠ム⁠が電⁠源⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠る⁠こ⁠と⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。USB ケ⁠ー⁠ブ⁠ル⁠が⁠す⁠で⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠る⁠場⁠合⁠は、い⁠っ⁠た⁠ん⁠取⁠り⁠外⁠し⁠て⁠か⁠ら⁠再⁠度⁠接⁠続⁠し⁠て⁠み⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>PortAccessProblemWidget</name>
     <message>
         <source>00460</source>
-        <translation>スピーカーのシリアルポートを開けません</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を開⁠け⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00462</source>
-        <translation>別のプログラムがスピーカーのシリアルポートを使用しています。下に表示されたプログラムを終了してください。ポートが空くと、セットアップは自動的に続行します。</translation>
+        <translation>別⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠がス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を使⁠用⁠し⁠て⁠い⁠ま⁠す。下⁠に表⁠示⁠さ⁠れ⁠た⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠を終⁠了⁠し⁠て⁠く⁠だ⁠さ⁠い。ポ⁠ー⁠ト⁠が空⁠く⁠と、セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠は自⁠動⁠的⁠に続⁠行⁠し⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00468</source>
-        <translation>別のプログラムがスピーカーのシリアルポートを使用していますが、どのプログラムかはわかりません。ターミナルやシリアルポートツールなど、ポートを使用している可能性のあるプログラムを終了してください。ポートが空くと、セットアップは自動的に続行します。</translation>
+        <translation>別⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠がス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を使⁠用⁠し⁠て⁠い⁠ま⁠す⁠が、ど⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠か⁠は⁠わ⁠か⁠り⁠ま⁠せ⁠ん。タ⁠ー⁠ミ⁠ナ⁠ル⁠やシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠ツ⁠ー⁠ル⁠な⁠ど、ポ⁠ー⁠ト⁠を使⁠用⁠し⁠て⁠い⁠る⁠可⁠能⁠性⁠の⁠あ⁠る⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠を終⁠了⁠し⁠て⁠く⁠だ⁠さ⁠い。ポ⁠ー⁠ト⁠が空⁠く⁠と、セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠は自⁠動⁠的⁠に続⁠行⁠し⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00463</source>
-        <translation>残っているロックファイルがスピーカーのシリアルポートをふさいでいます。コンピューターを再起動するか、管理者にロックファイルの削除を依頼してください。</translation>
+        <translation>残⁠っ⁠て⁠い⁠る⁠ロ⁠ッ⁠ク⁠フ⁠ァ⁠イ⁠ル⁠がス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を⁠ふ⁠さ⁠い⁠で⁠い⁠ま⁠す。コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠を再⁠起⁠動⁠す⁠る⁠か、管⁠理⁠者⁠にロ⁠ッ⁠ク⁠フ⁠ァ⁠イ⁠ル⁠の削⁠除⁠を依⁠頼⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00464</source>
-        <translation>スピーカーのシリアルポートは、このコンピューターの別のユーザーのものになっています。スピーカーを取り外してから接続し直すか、そのユーザーにログアウトを依頼してください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠は、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠の⁠も⁠の⁠に⁠な⁠っ⁠て⁠い⁠ま⁠す。ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠か⁠ら⁠接⁠続⁠し⁠直⁠す⁠か、そ⁠のユ⁠ー⁠ザ⁠ー⁠にロ⁠グ⁠ア⁠ウ⁠ト⁠を依⁠頼⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00465</source>
-        <translation>スピーカーは接続されていますが、コンピューターがシリアルポートを設定していません。スピーカーを取り外してから接続し直してください。それでも解決しない場合は、コンピューターの USB シリアルドライバーを確認するよう管理者に依頼してください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠は接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠が、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠がシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を設⁠定⁠し⁠て⁠い⁠ま⁠せ⁠ん。ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠か⁠ら⁠接⁠続⁠し⁠直⁠し⁠て⁠く⁠だ⁠さ⁠い。そ⁠れ⁠で⁠も解⁠決⁠し⁠な⁠い⁠場⁠合⁠は、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の USB シ⁠リ⁠ア⁠ル⁠ド⁠ラ⁠イ⁠バ⁠ー⁠を確⁠認⁠す⁠る⁠よ⁠う⁠管⁠理⁠者⁠に依⁠頼⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00466</source>
-        <translation>スピーカーは接続されていますが、別のドライバーがスピーカーを使用しています。スピーカーを使っている可能性のあるプログラムを終了してから、スピーカーを取り外して接続し直してください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠は接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠が、別⁠のド⁠ラ⁠イ⁠バ⁠ー⁠がス⁠ピ⁠ー⁠カ⁠ー⁠を使⁠用⁠し⁠て⁠い⁠ま⁠す。ス⁠ピ⁠ー⁠カ⁠ー⁠を使⁠っ⁠て⁠い⁠る⁠可⁠能⁠性⁠の⁠あ⁠る⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠を終⁠了⁠し⁠て⁠か⁠ら、ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠接⁠続⁠し⁠直⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00467</source>
-        <translation>スピーカーのシリアルポートを開けませんでした。スピーカーを取り外してから接続し直してください。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た。ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠か⁠ら⁠接⁠続⁠し⁠直⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00744</source>
-        <translation>このユーザーはスピーカーのシリアルポートを使用できません。スピーカーを取り外してもう一度接続してください。それでも解決しない場合は、管理者にスピーカーのアクセスルールのインストールを依頼するか、このユーザーをグループ「dialout」に追加して（sudo usermod -aG dialout $USER）もう一度ログインしてください。ポートが開けるようになると、セットアップは自動的に続行します。</translation>
+        <translation>こ⁠のユ⁠ー⁠ザ⁠ー⁠はス⁠ピ⁠ー⁠カ⁠ー⁠のシ⁠リ⁠ア⁠ル⁠ポ⁠ー⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん。ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠も⁠う⁠一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。そ⁠れ⁠で⁠も解⁠決⁠し⁠な⁠い⁠場⁠合⁠は、管⁠理⁠者⁠にス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠のイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠を依⁠頼⁠す⁠る⁠か、こ⁠のユ⁠ー⁠ザ⁠ー⁠をグ⁠ル⁠ー⁠プ「dialout」に追⁠加⁠し⁠て（sudo usermod -aG dialout $USER）も⁠う⁠一⁠度⁠ロ⁠グ⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い。ポ⁠ー⁠ト⁠が開⁠け⁠る⁠よ⁠う⁠に⁠な⁠る⁠と、セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠は自⁠動⁠的⁠に続⁠行⁠し⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00745</source>
-        <translation>アクセスを許可</translation>
+        <translation>ア⁠ク⁠セ⁠ス⁠を許⁠可</translation>
     </message>
     <message>
         <source>00746</source>
-        <translation>または、ソースフォルダーからアクセスルールをインストールし、スピーカーを取り外してもう一度接続してください：</translation>
+        <translation>ま⁠た⁠は、ソ⁠ー⁠ス⁠フ⁠ォ⁠ル⁠ダ⁠ー⁠か⁠ら⁠ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し、ス⁠ピ⁠ー⁠カ⁠ー⁠を取⁠り⁠外⁠し⁠て⁠も⁠う⁠一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い：</translation>
     </message>
     <message>
         <source>00747</source>
-        <translation>アクセスルールをインストールするコマンド</translation>
+        <translation>ア⁠ク⁠セ⁠ス⁠ル⁠ー⁠ル⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠る⁠コ⁠マ⁠ン⁠ド</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>00017</source>
-        <translation>スピーカーをネットワークに追加</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠をネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に追⁠加</translation>
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; セットアップアプリケーション</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠ア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン</translation>
     </message>
     <message>
         <source>00026</source>
-        <translation>スピーカーをネットワークに追加</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠をネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に追⁠加</translation>
     </message>
     <message>
         <source>00030</source>
-        <translation>なし</translation>
+        <translation>な⁠し</translation>
     </message>
     <message>
         <source>00036</source>
-        <translation>ネットワークに接続しています。最大 2 分かかる場合があります。しばらくお待ちください…</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す。最⁠大 2 分⁠か⁠か⁠る⁠場⁠合⁠が⁠あ⁠り⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い…</translation>
     </message>
     <message>
         <source>00040</source>
-        <translation>接続をキャンセルしています…</translation>
+        <translation>接⁠続⁠をキ⁠ャ⁠ン⁠セ⁠ル⁠し⁠て⁠い⁠ま⁠す…</translation>
     </message>
     <message>
         <source>00041</source>
-        <translation>セットアップ完了</translation>
+        <translation>セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠完⁠了</translation>
     </message>
     <message>
         <source>00047</source>
-        <translation>アップデートを確認しています…</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を確⁠認⁠し⁠て⁠い⁠ま⁠す…</translation>
     </message>
     <message>
         <source>00048</source>
-        <translation>アップデートをダウンロードしています…</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠て⁠い⁠ま⁠す…</translation>
     </message>
     <message>
         <source>00049</source>
-        <translation>アップデートをインストールしています…</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠い⁠ま⁠す…</translation>
     </message>
     <message>
         <source>00070</source>
-        <translation>IP アドレス：</translation>
+        <translation>IP ア⁠ド⁠レ⁠ス：</translation>
     </message>
     <message>
         <source>00074</source>
-        <translation>*必須</translation>
+        <translation>*必⁠須</translation>
     </message>
     <message>
         <source>00081</source>
-        <translation>製品 ID：</translation>
+        <translation>製⁠品 ID：</translation>
     </message>
     <message>
         <source>00082</source>
-        <translation>シリアル番号：</translation>
+        <translation>シ⁠リ⁠ア⁠ル⁠番⁠号：</translation>
     </message>
     <message>
         <source>00084</source>
-        <translation>ソフトウェアバージョン：</translation>
+        <translation>ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠バ⁠ー⁠ジ⁠ョ⁠ン：</translation>
     </message>
     <message>
         <source>00092</source>
-        <translation>その他…</translation>
+        <translation>そ⁠の他…</translation>
     </message>
     <message>
         <source>00095</source>
-        <translation>ファイル(&amp;F)</translation>
+        <translation>フ⁠ァ⁠イ⁠ル(&amp;F)</translation>
     </message>
     <message>
         <source>00096</source>
-        <translation>詳細設定</translation>
+        <translation>詳⁠細⁠設⁠定</translation>
     </message>
     <message>
         <source>00097</source>
         <extracomment>File menu: quit the program. Must differ from the Finish button (00046) on the same screen.</extracomment>
-        <translation>終了(&amp;Q)</translation>
+        <translation>終⁠了(&amp;Q)</translation>
     </message>
     <message>
         <source>00100</source>
-        <translation>Tavrin Air システムのアップデートに失敗しました。ネットワーク接続を確認して、もう一度お試しください。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠接⁠続⁠を確⁠認⁠し⁠て、も⁠う⁠一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air システムのアップデートに失敗しました。ソフトウェアをアップデートせずにシステムを引き続き使用することも、アップデートをもう一度実行することもできます。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠せ⁠ず⁠にシ⁠ス⁠テ⁠ム⁠を引⁠き⁠続⁠き⁠使⁠用⁠す⁠る⁠こ⁠と⁠も、ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を⁠も⁠う⁠一⁠度⁠実⁠行⁠す⁠る⁠こ⁠と⁠も⁠で⁠き⁠ま⁠す。問⁠題⁠が解⁠決⁠し⁠な⁠い⁠場⁠合⁠は、Halvex 製⁠品⁠サ⁠ポ⁠ー⁠ト⁠に⁠お⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00106</source>
-        <translation>* Caps Lock がオンです</translation>
+        <translation>* Caps Lock がオ⁠ン⁠で⁠す</translation>
     </message>
     <message>
         <source>00108</source>
-        <translation>ネットワーク：</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク：</translation>
     </message>
     <message>
         <source>00109</source>
-        <translation>コンピューター情報</translation>
+        <translation>コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠情⁠報</translation>
     </message>
     <message>
         <source>00113</source>
-        <translation>Tavrin Air システムのアップデートに失敗しました。Tavrin Air システムとコンピューター間の USB 接続を確認して、アップデートをもう一度実行してください。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。Tavrin Air シ⁠ス⁠テ⁠ム⁠とコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠間⁠の USB 接⁠続⁠を確⁠認⁠し⁠て、ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を⁠も⁠う⁠一⁠度⁠実⁠行⁠し⁠て⁠く⁠だ⁠さ⁠い。問⁠題⁠が解⁠決⁠し⁠な⁠い⁠場⁠合⁠は、Halvex 製⁠品⁠サ⁠ポ⁠ー⁠ト⁠に⁠お⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00130</source>
-        <translation>ヘルプ(&amp;H)</translation>
+        <translation>ヘ⁠ル⁠プ(&amp;H)</translation>
     </message>
     <message>
         <source>00131</source>
-        <translation>システム情報</translation>
+        <translation>シ⁠ス⁠テ⁠ム⁠情⁠報</translation>
     </message>
     <message>
         <source>00132</source>
-        <translation>信号強度：</translation>
+        <translation>信⁠号⁠強⁠度：</translation>
     </message>
     <message>
         <source>00135</source>
-        <translation>チャンネル：</translation>
+        <translation>チ⁠ャ⁠ン⁠ネ⁠ル：</translation>
     </message>
     <message>
         <source>00136</source>
-        <translation>オペレーティングシステム：</translation>
+        <translation>オ⁠ペ⁠レ⁠ー⁠テ⁠ィ⁠ン⁠グ⁠シ⁠ス⁠テ⁠ム：</translation>
     </message>
     <message>
         <source>00137</source>
-        <translation>合計メモリ（MB）：</translation>
+        <translation>合⁠計⁠メ⁠モ⁠リ（MB）：</translation>
     </message>
     <message>
         <source>00138</source>
-        <translation>空きメモリ（MB）：</translation>
+        <translation>空⁠き⁠メ⁠モ⁠リ（MB）：</translation>
     </message>
     <message>
         <source>00143</source>
-        <translation>ネットワーク</translation>
+        <translation>ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク</translation>
     </message>
     <message>
         <source>00144</source>
-        <translation>名前, チャンネル番号, 信号強度</translation>
+        <translation>名⁠前, チ⁠ャ⁠ン⁠ネ⁠ル⁠番⁠号, 信⁠号⁠強⁠度</translation>
     </message>
     <message>
         <source>00145</source>
-        <translation>Wi-Fi に接続されていません</translation>
+        <translation>Wi‑Fi に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00146</source>
-        <translation>利用できません</translation>
+        <translation>利⁠用⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>00156</source>
-        <translation>MAC アドレス：</translation>
+        <translation>MAC ア⁠ド⁠レ⁠ス：</translation>
     </message>
     <message>
         <source>01202</source>
-        <translation>オーディオモジュールのバージョン：</translation>
+        <translation>オ⁠ー⁠デ⁠ィ⁠オ⁠モ⁠ジ⁠ュ⁠ー⁠ル⁠のバ⁠ー⁠ジ⁠ョ⁠ン：</translation>
     </message>
     <message>
         <source>01203</source>
-        <translation>信号レベル（RSSI、dBm）：</translation>
+        <translation>信⁠号⁠レ⁠ベ⁠ル（RSSI、dBm）：</translation>
     </message>
     <message>
         <source>01204</source>
@@ -1407,49 +1411,49 @@
     </message>
     <message>
         <source>00093</source>
-        <translation>言語を選択してください。</translation>
+        <translation>言⁠語⁠を選⁠択⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00180</source>
-        <translation>言語</translation>
+        <translation>言⁠語</translation>
     </message>
     <message>
         <source>00181</source>
-        <translation>このプログラムで表示できる言語です。矢印キーで言語を選び、[OK] を押してください。</translation>
+        <translation>こ⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠で表⁠示⁠で⁠き⁠る⁠言⁠語⁠で⁠す。矢⁠印⁠キ⁠ー⁠で言⁠語⁠を選⁠び、[OK] を押⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00182</source>
-        <translation>選択した言語でセットアッププログラムを表示し、次に進みます。</translation>
+        <translation>選⁠択⁠し⁠た⁠言⁠語⁠でセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠を表⁠示⁠し、次⁠に進⁠み⁠ま⁠す。</translation>
     </message>
 </context>
 <context>
     <name>SpeakerLandingLine</name>
     <message>
         <source>00956</source>
-        <translation>スピーカーのアドレス：%1</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ド⁠レ⁠ス：%1</translation>
     </message>
     <message>
         <source>00957</source>
-        <translation>スピーカーはこのコンピューターと同じネットワークにあります。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠と同⁠じ⁠ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に⁠あ⁠り⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00958</source>
-        <translation>スピーカーはこのコンピューターのネットワーク上にありません。スピーカーのアドレスは %1、このコンピューターは %2（%3）上にあります。</translation>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠上⁠に⁠あ⁠り⁠ま⁠せ⁠ん。ス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ド⁠レ⁠ス⁠は %1、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠は %2（%3）上⁠に⁠あ⁠り⁠ま⁠す。</translation>
     </message>
 </context>
 <context>
     <name>StigBlackboard</name>
     <message>
         <source>00600</source>
-        <translation>開発者ツール</translation>
+        <translation>開⁠発⁠者⁠ツ⁠ー⁠ル</translation>
     </message>
     <message>
         <source>00601</source>
-        <translation>Bramlet プロキシのタイムアウト（秒）</translation>
+        <translation>Bramlet プ⁠ロ⁠キ⁠シ⁠のタ⁠イ⁠ム⁠ア⁠ウ⁠ト（秒）</translation>
     </message>
     <message>
         <source>00602</source>
-        <translation>入力済みの Bramlet プロキシのタイムアウト：</translation>
+        <translation>入⁠力⁠済⁠み⁠の Bramlet プ⁠ロ⁠キ⁠シ⁠のタ⁠イ⁠ム⁠ア⁠ウ⁠ト：</translation>
     </message>
     <message>
         <source>00603</source>
@@ -1457,23 +1461,23 @@
     </message>
     <message>
         <source>00604</source>
-        <translation>Velto 画面セレクター</translation>
+        <translation>Velto 画⁠面⁠セ⁠レ⁠ク⁠タ⁠ー</translation>
     </message>
     <message>
         <source>00605</source>
-        <translation>ダイアログを無効にする</translation>
+        <translation>ダ⁠イ⁠ア⁠ロ⁠グ⁠を無⁠効⁠に⁠す⁠る</translation>
     </message>
     <message>
         <source>00606</source>
-        <translation>ダイアログを有効にする</translation>
+        <translation>ダ⁠イ⁠ア⁠ロ⁠グ⁠を有⁠効⁠に⁠す⁠る</translation>
     </message>
     <message>
         <source>00607</source>
-        <translation>Velto メッセージを表示</translation>
+        <translation>Velto メ⁠ッ⁠セ⁠ー⁠ジ⁠を表⁠示</translation>
     </message>
     <message>
         <source>00608</source>
-        <translation>1 から 99 までの整数秒。Enter キーで適用します。それ以外の値は無視されます。</translation>
+        <translation>1 か⁠ら 99 ま⁠で⁠の整⁠数⁠秒。Enter キ⁠ー⁠で適⁠用⁠し⁠ま⁠す。そ⁠れ⁠以⁠外⁠の値⁠は無⁠視⁠さ⁠れ⁠ま⁠す。</translation>
     </message>
 </context>
 <context>
@@ -1484,22 +1488,22 @@
     </message>
     <message>
         <source>00090</source>
-        <translation>トラブルシューティング</translation>
+        <translation>ト⁠ラ⁠ブ⁠ル⁠シ⁠ュ⁠ー⁠テ⁠ィ⁠ン⁠グ</translation>
     </message>
     <message>
         <source>00091</source>
-        <translation>サポート</translation>
+        <translation>サ⁠ポ⁠ー⁠ト</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotNeededWidget</name>
     <message>
         <source>00055</source>
-        <translation>ソフトウェアのアップデートは不要です</translation>
+        <translation>ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠は不⁠要⁠で⁠す</translation>
     </message>
     <message>
         <source>00056</source>
-        <translation>Tavrin Air システムはすでに最新の状態です。システムの使用を開始するか、ネットワークに別のスピーカーを追加できます。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠は⁠す⁠で⁠に最⁠新⁠の状⁠態⁠で⁠す。シ⁠ス⁠テ⁠ム⁠の使⁠用⁠を開⁠始⁠す⁠る⁠か、ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に別⁠のス⁠ピ⁠ー⁠カ⁠ー⁠を追⁠加⁠で⁠き⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,22 +1514,22 @@
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Tavrin Air システムのソフトウェアをアップデートしています</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠のソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>最大 5 分かかる場合があります。Tavrin Air システムをコンピューターや電源から取り外さないでください。</translation>
+        <translation>最⁠大 5 分⁠か⁠か⁠る⁠場⁠合⁠が⁠あ⁠り⁠ま⁠す。Tavrin Air シ⁠ス⁠テ⁠ム⁠をコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠や電⁠源⁠か⁠ら⁠取⁠り⁠外⁠さ⁠な⁠い⁠で⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>UpdateSuccessfulWidget</name>
     <message>
         <source>00050</source>
-        <translation>ソフトウェアのアップデートが完了しました</translation>
+        <translation>ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が完⁠了⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air システムは正常にアップデートされました。システムの使用を開始するか、別のスピーカーをセットアップできます。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠は正⁠常⁠にア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠さ⁠れ⁠ま⁠し⁠た。シ⁠ス⁠テ⁠ム⁠の使⁠用⁠を開⁠始⁠す⁠る⁠か、別⁠のス⁠ピ⁠ー⁠カ⁠ー⁠をセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠で⁠き⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1536,68 +1540,68 @@
     <name>UpdateUnsuccessfulWidget</name>
     <message>
         <source>00028</source>
-        <translation>キャンセル</translation>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル</translation>
     </message>
     <message>
         <source>00053</source>
-        <translation>ソフトウェアのアップデートに失敗しました</translation>
+        <translation>ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>00098</source>
-        <translation>再試行</translation>
+        <translation>再⁠試⁠行</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air システムのアップデートに失敗しました。ソフトウェアをアップデートせずにシステムを引き続き使用することも、アップデートをもう一度実行することもできます。問題が解決しない場合は、Halvex 製品サポートにお問い合わせください。</translation>
+        <translation>Tavrin Air シ⁠ス⁠テ⁠ム⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠せ⁠ず⁠にシ⁠ス⁠テ⁠ム⁠を引⁠き⁠続⁠き⁠使⁠用⁠す⁠る⁠こ⁠と⁠も、ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を⁠も⁠う⁠一⁠度⁠実⁠行⁠す⁠る⁠こ⁠と⁠も⁠で⁠き⁠ま⁠す。問⁠題⁠が解⁠決⁠し⁠な⁠い⁠場⁠合⁠は、Halvex 製⁠品⁠サ⁠ポ⁠ー⁠ト⁠に⁠お⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>VeltoMessagesWidget</name>
     <message>
         <source>00610</source>
-        <translation>Velto メッセージ</translation>
+        <translation>Velto メ⁠ッ⁠セ⁠ー⁠ジ</translation>
     </message>
     <message>
         <source>00611</source>
-        <translation>保存…</translation>
+        <translation>保⁠存…</translation>
     </message>
     <message>
         <source>00612</source>
-        <translation>Velto メッセージを保存</translation>
+        <translation>Velto メ⁠ッ⁠セ⁠ー⁠ジ⁠を保⁠存</translation>
     </message>
     <message>
         <source>00613</source>
-        <translation>テキストファイル (*.txt)</translation>
+        <translation>テ⁠キ⁠ス⁠ト⁠フ⁠ァ⁠イ⁠ル (*.txt)</translation>
     </message>
     <message>
         <source>00614</source>
-        <translation>メッセージを %1 に保存できませんでした。</translation>
+        <translation>メ⁠ッ⁠セ⁠ー⁠ジ⁠を %1 に保⁠存⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
     </message>
     <message>
         <source>00615</source>
-        <translation>表示されている行をパスワードを伏せてファイルに書き込みます。</translation>
+        <translation>表⁠示⁠さ⁠れ⁠て⁠い⁠る⁠行⁠をパ⁠ス⁠ワ⁠ー⁠ド⁠を伏⁠せ⁠て⁠フ⁠ァ⁠イ⁠ル⁠に書⁠き⁠込⁠み⁠ま⁠す。</translation>
     </message>
     <message>
         <source>00720</source>
-        <translation>このファイルは別のユーザーが所有するリンクです。別の名前を選んでください。</translation>
+        <translation>こ⁠のフ⁠ァ⁠イ⁠ル⁠は別⁠のユ⁠ー⁠ザ⁠ー⁠が所⁠有⁠す⁠る⁠リ⁠ン⁠ク⁠で⁠す。別⁠の名⁠前⁠を選⁠ん⁠で⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
     <name>VeltoProtocolVersionWidget</name>
     <message>
         <source>00147</source>
-        <translation>続行するには、セットアップアプリケーションをアップデートする必要があります。&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; にアクセスして、最新バージョンをダウンロードしてください。</translation>
+        <translation>続⁠行⁠す⁠る⁠に⁠は、セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠ア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠す⁠る⁠必⁠要⁠が⁠あ⁠り⁠ま⁠す。&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; にア⁠ク⁠セ⁠ス⁠し⁠て、最⁠新⁠バ⁠ー⁠ジ⁠ョ⁠ン⁠をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
     <message>
         <source>00200</source>
-        <translation>ソフトウェアのアップデートが必要です</translation>
+        <translation>ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が必⁠要⁠で⁠す</translation>
     </message>
 </context>
 <context>
     <name>VeltoUiBusyWidget</name>
     <message>
         <source>00140</source>
-        <translation>ワイヤレスネットワークを検索しています…</translation>
+        <translation>ワ⁠イ⁠ヤ⁠レ⁠ス⁠ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を検⁠索⁠し⁠て⁠い⁠ま⁠す…</translation>
     </message>
 </context>
 </TS>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>1에서 65535 사이의 포트를 입력하세요</translation>
+        <translation>1에서 65535 사이의 포트를 입력하세요</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>없음</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>전송 내용: IP %1, 마스크 %2, 게이트웨이 %3, DNS %4, %5, 프록시 없음</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>이 문제를 해결하려면 Halvex Tavrin Air를 컴퓨터에서 분리한 다음 Tavrin Air의 전원을 뽑으세요. 배터리가 장착되어 있으면 배터리를 분리했다가 다시 장착하세요.
+        <translation>이 문제를 해결하려면 Halvex Tavrin Air를 컴퓨터에서 분리한 다음 Tavrin Air의 전원을 뽑으세요. 배터리가 장착되어 있으면 배터리를 분리했다가 다시 장착하세요.
 그런 다음 이 애플리케이션을 종료하고 다시 실행한 후 안내에 따라 스피커를 설정하세요. </translation>
     </message>
     <message>
@@ -830,11 +834,11 @@
 &lt;p&gt;이제 USB 케이블을 분리해도 됩니다.&lt;/p&gt;
 &lt;p&gt;AirPlay를 사용하려면:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi-Fi 네트워크에 연결합니다.&lt;/li&gt;
+&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi‑Fi 네트워크에 연결합니다.&lt;/li&gt;
 &lt;li&gt;기기에서 음악 앱을 실행합니다.&lt;/li&gt;
-&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
+&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
-&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
+&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@
 &lt;p&gt;이제 USB 케이블을 분리해도 됩니다.&lt;/p&gt;
 &lt;p&gt;AirPlay를 사용하려면:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi-Fi 네트워크에 연결합니다.&lt;/li&gt;
+&lt;li&gt;iPod touch, iPad 또는 iPhone을 같은 Wi‑Fi 네트워크에 연결합니다.&lt;/li&gt;
 &lt;li&gt;기기에서 음악 앱을 실행합니다.&lt;/li&gt;
-&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
+&lt;li&gt;음악 앱의 음량 슬라이더를 눈금의 아래쪽 3분의 1 범위 안으로 옮깁니다.&lt;/li&gt;
 &lt;li&gt;AirPlay 아이콘을 탭합니다.&lt;/li&gt;
-&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
+&lt;li&gt;스피커 목록에서 Tavrin Air 시스템을 선택합니다.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;제품을 등록하려면 &lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;여기를 클릭&lt;/a&gt;하세요.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>이 컴퓨터에는 직렬 포트 접근 규칙을 설치하는 도구가 없습니다. 패키지에서 Tavrin Air Wi-Fi 설정 프로그램을 다시 설치하세요.</translation>
+        <translation>이 컴퓨터에는 직렬 포트 접근 규칙을 설치하는 도구가 없습니다. 패키지에서 Tavrin Air Wi‑Fi 설정 프로그램을 다시 설치하세요.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@
     </message>
     <message>
         <source>00027</source>
-        <translation>아래에 Wi-Fi 네트워크 정보를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
+        <translation>아래에 Wi‑Fi 네트워크 정보를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@
     </message>
     <message>
         <source>00142</source>
-        <translation>Wi-Fi 네트워크 이름 입력</translation>
+        <translation>Wi‑Fi 네트워크 이름 입력</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@
     </message>
     <message>
         <source>00061</source>
-        <translation>여러 개의 USB 연결이 감지되었습니다. Tavrin Air 시스템은 한 번에 하나만 설정할 수 있습니다. 나머지 Halvex 시스템의 연결을 해제하세요.</translation>
+        <translation>여러 개의 USB 연결이 감지되었습니다. Tavrin Air 시스템은 한 번에 하나만 설정할 수 있습니다. 나머지 Halvex 시스템의 연결을 해제하세요.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@
     </message>
     <message>
         <source>00019</source>
-        <translation>네트워크를 선택하고 아래에 네트워크 비밀번호를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
+        <translation>네트워크를 선택하고 아래에 네트워크 비밀번호를 입력하세요. Tavrin Air가 두 대 이상인 경우 &quot;Halvex 거실 스피커&quot;처럼 시스템을 쉽게 구별할 수 있는 고유한 이름을 지정하세요.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@
     </message>
     <message>
         <source>00023</source>
-        <translation>Wi-Fi 네트워크 선택</translation>
+        <translation>Wi‑Fi 네트워크 선택</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1166,7 +1170,7 @@
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
+        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@
     </message>
     <message>
         <source>00058</source>
-        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
+        <translation>계속하려면 제공된 USB 케이블을 사용하여 Tavrin Air 시스템을 이 컴퓨터에 연결하세요. Tavrin Air 시스템에 전원이 연결되어 있는지 확인하세요. USB 케이블이 이미 연결되어 있다면 케이블을 분리했다가 다시 연결해 보세요.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 설정 프로그램</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; 설정 프로그램</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1316,11 +1320,11 @@
     </message>
     <message>
         <source>00100</source>
-        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@
     </message>
     <message>
         <source>00113</source>
-        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. Tavrin Air 시스템과 컴퓨터 간의 USB 연결을 확인한 후 업데이트를 다시 실행해 보세요. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. Tavrin Air 시스템과 컴퓨터 간의 USB 연결을 확인한 후 업데이트를 다시 실행해 보세요. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@
     </message>
     <message>
         <source>00145</source>
-        <translation>Wi-Fi에 연결되지 않음</translation>
+        <translation>Wi‑Fi에 연결되지 않음</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@
     </message>
     <message>
         <source>00608</source>
-        <translation>1에서 99 사이의 정수 초입니다. Enter 키를 눌러 적용하며, 다른 값은 무시됩니다.</translation>
+        <translation>1에서 99 사이의 정수 초입니다. Enter 키를 눌러 적용하며, 다른 값은 무시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@
     </message>
     <message>
         <source>00056</source>
-        <translation>Tavrin Air 시스템이 이미 최신 상태입니다. 시스템을 바로 사용하거나 네트워크에 다른 스피커를 추가할 수 있습니다.</translation>
+        <translation>Tavrin Air 시스템이 이미 최신 상태입니다. 시스템을 바로 사용하거나 네트워크에 다른 스피커를 추가할 수 있습니다.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Tavrin Air 시스템 소프트웨어 업데이트 중</translation>
+        <translation>Tavrin Air 시스템 소프트웨어 업데이트 중</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>최대 5분 정도 걸릴 수 있습니다. Tavrin Air 시스템을 컴퓨터나 전원에서 분리하지 마세요.</translation>
+        <translation>최대 5분 정도 걸릴 수 있습니다. Tavrin Air 시스템을 컴퓨터나 전원에서 분리하지 마세요.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air 시스템이 업데이트되었습니다. 시스템을 바로 사용하거나 다른 스피커를 설정할 수 있습니다.</translation>
+        <translation>Tavrin Air 시스템이 업데이트되었습니다. 시스템을 바로 사용하거나 다른 스피커를 설정할 수 있습니다.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
+        <translation>Tavrin Air 시스템을 업데이트하지 못했습니다. 소프트웨어를 업데이트하지 않고 시스템을 계속 사용하거나 업데이트를 다시 실행해 볼 수 있습니다. 문제가 계속되면 Halvex 제품 지원팀에 문의하세요.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Voer een poort in van 1 tot 65535</translation>
+        <translation>Voer een poort in van 1 tot 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>geen</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Wordt verzonden: IP %1, masker %2, gateway %3, DNS %4, %5, geen proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Koppel de Halvex Tavrin Air los van uw computer en haal daarna de stekker van de Tavrin Air uit het stopcontact om dit probleem op te lossen. Als er een accu is geplaatst, verwijdert u de accu en plaatst u deze daarna terug.
+        <translation>Koppel de Halvex Tavrin Air los van uw computer en haal daarna de stekker van de Tavrin Air uit het stopcontact om dit probleem op te lossen. Als er een accu is geplaatst, verwijdert u de accu en plaatst u deze daarna terug.
 Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies om uw luidspreker in te stellen. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00951</source>
-        <translation>Deze computer is verbonden met %1 op 5 GHz; de luidspreker maakt alleen verbinding met 2,4 GHz-netwerken. Kies de 2,4 GHz-netwerknaam van uw router.</translation>
+        <translation>Deze computer is verbonden met %1 op 5 GHz; de luidspreker maakt alleen verbinding met 2,4 GHz-netwerken. Kies de 2,4 GHz-netwerknaam van uw router.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
 &lt;p&gt;U kunt de USB-kabel nu loskoppelen.&lt;/p&gt;
 &lt;p&gt;AirPlay gebruiken:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi-Fi-netwerk.&lt;/li&gt;
+&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi‑Fi-netwerk.&lt;/li&gt;
 &lt;li&gt;Start een muziek-app op uw apparaat.&lt;/li&gt;
 &lt;li&gt;Zet de volumeschuifregelaar in de muziek-app in het onderste derde deel van de schaal.&lt;/li&gt;
 &lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
-&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
+&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
 &lt;p&gt;U kunt de USB-kabel nu loskoppelen.&lt;/p&gt;
 &lt;p&gt;AirPlay gebruiken:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi-Fi-netwerk.&lt;/li&gt;
+&lt;li&gt;Verbind uw iPod touch, iPad of iPhone met hetzelfde Wi‑Fi-netwerk.&lt;/li&gt;
 &lt;li&gt;Start een muziek-app op uw apparaat.&lt;/li&gt;
 &lt;li&gt;Zet de volumeschuifregelaar in de muziek-app in het onderste derde deel van de schaal.&lt;/li&gt;
 &lt;li&gt;Tik op het AirPlay-symbool.&lt;/li&gt;
-&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
+&lt;li&gt;Selecteer het Tavrin Air-systeem in de lijst met luidsprekers.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klik hier&lt;/a&gt; om uw product te registreren.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00454</source>
-        <translation>Op deze computer ontbreken de hulpmiddelen om de toegangsregel voor de seriële poort te installeren. Installeer het installatieprogramma voor Tavrin Air Wi-Fi opnieuw vanuit het pakket.</translation>
+        <translation>Op deze computer ontbreken de hulpmiddelen om de toegangsregel voor de seriële poort te installeren. Installeer het installatieprogramma voor Tavrin Air Wi‑Fi opnieuw vanuit het pakket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00027</source>
-        <translation>Voer hieronder de gegevens van uw Wi-Fi-netwerk in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
+        <translation>Voer hieronder de gegevens van uw Wi‑Fi-netwerk in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00142</source>
-        <translation>Voer uw Wi-Fi-netwerknaam in</translation>
+        <translation>Voer uw Wi‑Fi-netwerknaam in</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00061</source>
-        <translation>Er zijn meerdere USB-verbindingen gedetecteerd. U kunt slechts één Tavrin Air-systeem tegelijk instellen. Koppel de overige Halvex-systemen los.</translation>
+        <translation>Er zijn meerdere USB-verbindingen gedetecteerd. U kunt slechts één Tavrin Air-systeem tegelijk instellen. Koppel de overige Halvex-systemen los.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00019</source>
-        <translation>Selecteer hieronder uw netwerk en voer uw netwerkwachtwoord in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
+        <translation>Selecteer hieronder uw netwerk en voer uw netwerkwachtwoord in. Als u meer dan één Tavrin Air hebt, kiest u een unieke naam waaraan u het systeem kunt herkennen, bijvoorbeeld &quot;Halvex-luidspreker woonkamer&quot;.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00023</source>
-        <translation>Selecteer uw Wi-Fi-netwerk</translation>
+        <translation>Selecteer uw Wi‑Fi-netwerk</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00300</source>
-        <translation>Het wachtwoord moet minstens 8 tekens bevatten.</translation>
+        <translation>Het wachtwoord moet minstens 8 tekens bevatten.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Het wachtwoord is te lang: hoogstens 63 tekens (letters met accenten en niet-Latijnse letters tellen dubbel of meer), of precies 64 hexadecimale cijfers.</translation>
+        <translation>Het wachtwoord is te lang: hoogstens 63 tekens (letters met accenten en niet-Latijnse letters tellen dubbel of meer), of precies 64 hexadecimale cijfers.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Een WEP-sleutel heeft 5 of 13 tekens, of 10 of 26 hexadecimale cijfers (0–9, A–F).</translation>
+        <translation>Een WEP-sleutel heeft 5 of 13 tekens, of 10 of 26 hexadecimale cijfers (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
+        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00058</source>
-        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
+        <translation>Sluit het Tavrin Air-systeem met de meegeleverde USB-kabel aan op deze computer om door te gaan. Zorg ervoor dat het Tavrin Air-systeem op de stroom is aangesloten. Als de USB-kabel al is aangesloten, koppelt u deze los en sluit u deze opnieuw aan.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00018</source>
-        <translation>Installatieprogramma voor Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+        <translation>Installatieprogramma voor Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00036</source>
-        <translation>Verbinding maken met uw netwerk. Dit kan tot 2 minuten duren. Even geduld…</translation>
+        <translation>Verbinding maken met uw netwerk. Dit kan tot 2 minuten duren. Even geduld…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00100</source>
-        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer uw netwerkverbinding en probeer het opnieuw.</translation>
+        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer uw netwerkverbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00113</source>
-        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer de USB-verbinding tussen het Tavrin Air-systeem en uw computer en voer de update opnieuw uit. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+        <translation>De update van het Tavrin Air-systeem is mislukt. Controleer de USB-verbinding tussen het Tavrin Air-systeem en uw computer en voer de update opnieuw uit. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00145</source>
-        <translation>Niet verbonden met Wi-Fi</translation>
+        <translation>Niet verbonden met Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00608</source>
-        <translation>Hele seconden van 1 tot 99. Druk op Enter om toe te passen; al het andere wordt genegeerd.</translation>
+        <translation>Hele seconden van 1 tot 99. Druk op Enter om toe te passen; al het andere wordt genegeerd.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00056</source>
-        <translation>Uw Tavrin Air-systeem is al up-to-date. U kunt uw systeem nu gebruiken of nog een luidspreker aan het netwerk toevoegen.</translation>
+        <translation>Uw Tavrin Air-systeem is al up-to-date. U kunt uw systeem nu gebruiken of nog een luidspreker aan het netwerk toevoegen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>De software van uw Tavrin Air-systeem wordt bijgewerkt</translation>
+        <translation>De software van uw Tavrin Air-systeem wordt bijgewerkt</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Dit kan tot 5 minuten duren. Koppel het Tavrin Air-systeem niet los van uw computer of van de stroom.</translation>
+        <translation>Dit kan tot 5 minuten duren. Koppel het Tavrin Air-systeem niet los van uw computer of van de stroom.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00051</source>
-        <translation>Het Tavrin Air-systeem is bijgewerkt. U kunt uw systeem nu gebruiken of nog een luidspreker instellen.</translation>
+        <translation>Het Tavrin Air-systeem is bijgewerkt. U kunt uw systeem nu gebruiken of nog een luidspreker instellen.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
     <message>
         <source>00101</source>
-        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
+        <translation>De update van het Tavrin Air-systeem is mislukt. U kunt uw systeem blijven gebruiken zonder de software bij te werken, of u kunt de update opnieuw uitvoeren. Neem contact op met de productondersteuning van Halvex als het probleem zich blijft voordoen.</translation>
     </message>
 </context>
 <context>

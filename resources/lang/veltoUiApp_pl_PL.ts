@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Wprowadź port od 1 do 65535</translation>
+        <translation>Wprowadź port od 1 do 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>brak</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Zostanie wysłane: IP %1, maska %2, brama %3, DNS %4, %5, bez proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Aby rozwiązać ten problem, odłącz głośnik Halvex Tavrin Air od komputera, a następnie odłącz Tavrin Air od zasilania. Jeśli podłączony jest akumulator, wyjmij go i włóż ponownie.
+        <translation>Aby rozwiązać ten problem, odłącz głośnik Halvex Tavrin Air od komputera, a następnie odłącz Tavrin Air od zasilania. Jeśli podłączony jest akumulator, wyjmij go i włóż ponownie.
 Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z instrukcjami, aby skonfigurować głośnik. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00951</source>
-        <translation>Ten komputer jest połączony z %1 w paśmie 5 GHz; głośnik łączy się tylko z sieciami 2,4 GHz. Wybierz nazwę sieci 2,4 GHz swojego routera.</translation>
+        <translation>Ten komputer jest połączony z %1 w paśmie 5 GHz; głośnik łączy się tylko z sieciami 2,4 GHz. Wybierz nazwę sieci 2,4 GHz swojego routera.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;p&gt;Możesz teraz odłączyć kabel USB.&lt;/p&gt;
 &lt;p&gt;Aby korzystać z AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Uruchom na urządzeniu aplikację muzyczną.&lt;/li&gt;
 &lt;li&gt;Przesuń suwak głośności w aplikacji muzycznej w obręb dolnej jednej trzeciej skali.&lt;/li&gt;
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
-&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
+&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
 &lt;p&gt;Możesz teraz odłączyć kabel USB.&lt;/p&gt;
 &lt;p&gt;Aby korzystać z AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi-Fi.&lt;/li&gt;
+&lt;li&gt;Połącz urządzenie iPod touch, iPad lub iPhone z tą samą siecią Wi‑Fi.&lt;/li&gt;
 &lt;li&gt;Uruchom na urządzeniu aplikację muzyczną.&lt;/li&gt;
 &lt;li&gt;Przesuń suwak głośności w aplikacji muzycznej w obręb dolnej jednej trzeciej skali.&lt;/li&gt;
 &lt;li&gt;Stuknij ikonę AirPlay.&lt;/li&gt;
-&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
+&lt;li&gt;Wybierz system Tavrin Air z listy głośników.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Kliknij tutaj&lt;/a&gt;, aby zarejestrować produkt.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00454</source>
-        <translation>Na tym komputerze brakuje narzędzi do zainstalowania reguły dostępu do portu szeregowego. Zainstaluj ponownie kreator konfiguracji Wi-Fi Tavrin Air z jego pakietu.</translation>
+        <translation>Na tym komputerze brakuje narzędzi do zainstalowania reguły dostępu do portu szeregowego. Zainstaluj ponownie kreator konfiguracji Wi‑Fi Tavrin Air z jego pakietu.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00027</source>
-        <translation>Wprowadź poniżej informacje o sieci Wi-Fi. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
+        <translation>Wprowadź poniżej informacje o sieci Wi‑Fi. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00142</source>
-        <translation>Wprowadź nazwę sieci Wi-Fi</translation>
+        <translation>Wprowadź nazwę sieci Wi‑Fi</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00061</source>
-        <translation>Wykryto wiele połączeń USB. Jednocześnie można konfigurować tylko jeden system Tavrin Air. Odłącz pozostałe systemy Halvex.</translation>
+        <translation>Wykryto wiele połączeń USB. Jednocześnie można konfigurować tylko jeden system Tavrin Air. Odłącz pozostałe systemy Halvex.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00019</source>
-        <translation>Wybierz sieć i wprowadź poniżej hasło sieci. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
+        <translation>Wybierz sieć i wprowadź poniżej hasło sieci. Jeśli masz więcej niż jeden głośnik Tavrin Air, wybierz unikatową nazwę, która pomoże rozpoznać system, np. „Głośnik Halvex w salonie”.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00023</source>
-        <translation>Wybierz sieć Wi-Fi</translation>
+        <translation>Wybierz sieć Wi‑Fi</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00300</source>
-        <translation>Hasło musi mieć co najmniej 8 znaków.</translation>
+        <translation>Hasło musi mieć co najmniej 8 znaków.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Hasło jest za długie: najwyżej 63 znaki (litery z ogonkami i litery spoza alfabetu łacińskiego liczą się podwójnie lub więcej) albo dokładnie 64 cyfry szesnastkowe.</translation>
+        <translation>Hasło jest za długie: najwyżej 63 znaki (litery z ogonkami i litery spoza alfabetu łacińskiego liczą się podwójnie lub więcej) albo dokładnie 64 cyfry szesnastkowe.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>Klucz WEP ma 5 lub 13 znaków albo 10 lub 26 cyfr szesnastkowych (0–9, A–F).</translation>
+        <translation>Klucz WEP ma 5 lub 13 znaków albo 10 lub 26 cyfr szesnastkowych (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
+        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00058</source>
-        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
+        <translation>Aby kontynuować, podłącz system Tavrin Air do tego komputera za pomocą dołączonego kabla USB. Upewnij się, że system Tavrin Air jest podłączony do zasilania. Jeśli kabel USB jest już podłączony, spróbuj go odłączyć i podłączyć ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00018</source>
-        <translation>Kreator konfiguracji Wi-Fi&lt;sup&gt;®&lt;/sup&gt; Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+        <translation>Kreator konfiguracji Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00036</source>
-        <translation>Łączenie z siecią. Może to potrwać do 2 minut. Proszę czekać…</translation>
+        <translation>Łączenie z siecią. Może to potrwać do 2 minut. Proszę czekać…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00100</source>
-        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00113</source>
-        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie USB między systemem Tavrin Air a komputerem i spróbuj ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Sprawdź połączenie USB między systemem Tavrin Air a komputerem i spróbuj ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00145</source>
-        <translation>Brak połączenia z Wi-Fi</translation>
+        <translation>Brak połączenia z Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00608</source>
-        <translation>Pełne sekundy od 1 do 99. Naciśnij Enter, aby zastosować; inne wartości są ignorowane.</translation>
+        <translation>Pełne sekundy od 1 do 99. Naciśnij Enter, aby zastosować; inne wartości są ignorowane.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00056</source>
-        <translation>System Tavrin Air jest już aktualny. Możesz zacząć korzystać z systemu lub dodać kolejny głośnik do sieci.</translation>
+        <translation>System Tavrin Air jest już aktualny. Możesz zacząć korzystać z systemu lub dodać kolejny głośnik do sieci.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Aktualizowanie oprogramowania systemu Tavrin Air</translation>
+        <translation>Aktualizowanie oprogramowania systemu Tavrin Air</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Może to potrwać do 5 minut. Nie odłączaj systemu Tavrin Air od komputera ani od zasilania.</translation>
+        <translation>Może to potrwać do 5 minut. Nie odłączaj systemu Tavrin Air od komputera ani od zasilania.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00051</source>
-        <translation>System Tavrin Air został pomyślnie zaktualizowany. Możesz zacząć korzystać z systemu lub skonfigurować kolejny głośnik.</translation>
+        <translation>System Tavrin Air został pomyślnie zaktualizowany. Możesz zacząć korzystać z systemu lub skonfigurować kolejny głośnik.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
     <message>
         <source>00101</source>
-        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
+        <translation>Aktualizacja systemu Tavrin Air nie powiodła się. Możesz nadal korzystać z systemu bez aktualizowania oprogramowania lub spróbować ponownie przeprowadzić aktualizację. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną firmy Halvex.</translation>
     </message>
 </context>
 <context>

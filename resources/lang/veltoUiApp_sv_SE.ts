@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>Ange en port från 1 till 65535</translation>
+        <translation>Ange en port från 1 till 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>ingen</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>Skickas: IP %1, mask %2, gateway %3, DNS %4, %5, ingen proxy</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>Lös problemet genom att koppla från Halvex Tavrin Air från datorn och sedan koppla bort Tavrin Air från strömmen. Om ett batteri sitter i tar du ut batteriet och sätter tillbaka det.
+        <translation>Lös problemet genom att koppla från Halvex Tavrin Air från datorn och sedan koppla bort Tavrin Air från strömmen. Om ett batteri sitter i tar du ut batteriet och sätter tillbaka det.
 Avsluta sedan programmet och starta det igen. Följ instruktionerna för att installera högtalaren. </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00951</source>
-        <translation>Den här datorn är ansluten till %1 på 5 GHz; högtalaren kan bara ansluta till 2,4 GHz-nätverk. Välj routerns namn för 2,4 GHz-nätverket.</translation>
+        <translation>Den här datorn är ansluten till %1 på 5 GHz; högtalaren kan bara ansluta till 2,4 GHz-nätverk. Välj routerns namn för 2,4 GHz-nätverket.</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;p&gt;Nu kan du koppla från USB-kabeln.&lt;/p&gt;
 &lt;p&gt;Så här använder du AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi-Fi-nätverk.&lt;/li&gt;
+&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi‑Fi-nätverk.&lt;/li&gt;
 &lt;li&gt;Starta en musikapp på enheten.&lt;/li&gt;
 &lt;li&gt;Flytta volymreglaget i musikappen till den nedre tredjedelen av skalan.&lt;/li&gt;
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
-&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
+&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
 &lt;p&gt;Nu kan du koppla från USB-kabeln.&lt;/p&gt;
 &lt;p&gt;Så här använder du AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi-Fi-nätverk.&lt;/li&gt;
+&lt;li&gt;Anslut din iPod touch, iPad eller iPhone till samma Wi‑Fi-nätverk.&lt;/li&gt;
 &lt;li&gt;Starta en musikapp på enheten.&lt;/li&gt;
 &lt;li&gt;Flytta volymreglaget i musikappen till den nedre tredjedelen av skalan.&lt;/li&gt;
 &lt;li&gt;Tryck på AirPlay-symbolen.&lt;/li&gt;
-&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
+&lt;li&gt;Välj Tavrin Air-systemet i högtalarlistan.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;Klicka här&lt;/a&gt; för att registrera produkten.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00454</source>
-        <translation>Datorn saknar verktygen för att installera åtkomstregeln för serieporten. Installera om installationsprogrammet för Tavrin Air Wi-Fi från dess paket.</translation>
+        <translation>Datorn saknar verktygen för att installera åtkomstregeln för serieporten. Installera om installationsprogrammet för Tavrin Air Wi‑Fi från dess paket.</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00027</source>
-        <translation>Ange information om ditt Wi-Fi-nätverk nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
+        <translation>Ange information om ditt Wi‑Fi-nätverk nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00142</source>
-        <translation>Ange Wi-Fi-nätverkets namn</translation>
+        <translation>Ange Wi‑Fi-nätverkets namn</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00061</source>
-        <translation>Flera USB-anslutningar har identifierats. Du kan bara installera ett Tavrin Air-system i taget. Koppla från de övriga Halvex-systemen.</translation>
+        <translation>Flera USB-anslutningar har identifierats. Du kan bara installera ett Tavrin Air-system i taget. Koppla från de övriga Halvex-systemen.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00019</source>
-        <translation>Välj ditt nätverk och ange nätverkslösenordet nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
+        <translation>Välj ditt nätverk och ange nätverkslösenordet nedan. Om du har fler än en Tavrin Air väljer du ett unikt namn som hjälper dig att känna igen systemet, till exempel ”Halvex-högtalare vardagsrum”.</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00023</source>
-        <translation>Välj ditt Wi-Fi-nätverk</translation>
+        <translation>Välj ditt Wi‑Fi-nätverk</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00300</source>
-        <translation>Lösenordet måste ha minst 8 tecken.</translation>
+        <translation>Lösenordet måste ha minst 8 tecken.</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>Lösenordet är för långt: högst 63 tecken (å, ä, ö och andra icke-latinska bokstäver räknas som två eller fler) eller exakt 64 hexadecimala siffror.</translation>
+        <translation>Lösenordet är för långt: högst 63 tecken (å, ä, ö och andra icke-latinska bokstäver räknas som två eller fler) eller exakt 64 hexadecimala siffror.</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>En WEP-nyckel har 5 eller 13 tecken, eller 10 eller 26 hexadecimala siffror (0–9, A–F).</translation>
+        <translation>En WEP-nyckel har 5 eller 13 tecken, eller 10 eller 26 hexadecimala siffror (0–9, A–F).</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
+        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00058</source>
-        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
+        <translation>Fortsätt genom att ansluta Tavrin Air-systemet till den här datorn med den medföljande USB-kabeln. Kontrollera att Tavrin Air-systemet är anslutet till ström. Om USB-kabeln redan är ansluten kan du prova att koppla från den och ansluta den igen.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00018</source>
-        <translation>Installationsprogram för Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
+        <translation>Installationsprogram för Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00036</source>
-        <translation>Ansluter till nätverket. Det kan ta upp till 2 minuter. Vänta…</translation>
+        <translation>Ansluter till nätverket. Det kan ta upp till 2 minuter. Vänta…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00100</source>
-        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera nätverksanslutningen och försök igen.</translation>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera nätverksanslutningen och försök igen.</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00113</source>
-        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera USB-anslutningen mellan Tavrin Air-systemet och datorn och försök köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Kontrollera USB-anslutningen mellan Tavrin Air-systemet och datorn och försök köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00145</source>
-        <translation>Inte ansluten till Wi-Fi</translation>
+        <translation>Inte ansluten till Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00608</source>
-        <translation>Hela sekunder från 1 till 99. Tryck på Retur för att tillämpa; allt annat ignoreras.</translation>
+        <translation>Hela sekunder från 1 till 99. Tryck på Retur för att tillämpa; allt annat ignoreras.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00056</source>
-        <translation>Ditt Tavrin Air-system är redan uppdaterat. Du kan börja använda systemet eller lägga till ytterligare en högtalare i nätverket.</translation>
+        <translation>Ditt Tavrin Air-system är redan uppdaterat. Du kan börja använda systemet eller lägga till ytterligare en högtalare i nätverket.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>Uppdaterar programvaran i ditt Tavrin Air-system</translation>
+        <translation>Uppdaterar programvaran i ditt Tavrin Air-system</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>Det kan ta upp till 5 minuter. Koppla inte bort Tavrin Air-systemet från datorn eller från strömmen.</translation>
+        <translation>Det kan ta upp till 5 minuter. Koppla inte bort Tavrin Air-systemet från datorn eller från strömmen.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air-systemet har uppdaterats. Du kan börja använda systemet eller installera ytterligare en högtalare.</translation>
+        <translation>Tavrin Air-systemet har uppdaterats. Du kan börja använda systemet eller installera ytterligare en högtalare.</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
     <message>
         <source>00101</source>
-        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
+        <translation>Uppdateringen av Tavrin Air-systemet misslyckades. Du kan fortsätta att använda systemet utan att uppdatera programvaran eller försöka köra uppdateringen igen. Kontakta Halvex produktsupport om problemet kvarstår.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>ป้อนพอร์ตตั้งแต่ 1 ถึง 65535</translation>
+        <translation>ป้อนพอร์ตตั้งแต่ 1 ถึง 65535</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>ไม่มี</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>สิ่งที่จะส่ง: IP %1, มาสก์ %2, เกตเวย์ %3, DNS %4, %5, ไม่ใช้พร็อกซี</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>หากต้องการแก้ไขปัญหานี้ ให้ถอด Halvex Tavrin Air ออกจากคอมพิวเตอร์ แล้วถอดปลั๊กไฟของ Tavrin Air หากมีการใส่แบตเตอรี่ไว้ ให้ถอดแบตเตอรี่ออกแล้วใส่กลับเข้าไปใหม่
+        <translation>หากต้องการแก้ไขปัญหานี้ ให้ถอด Halvex Tavrin Air ออกจากคอมพิวเตอร์ แล้วถอดปลั๊กไฟของ Tavrin Air หากมีการใส่แบตเตอรี่ไว้ ให้ถอดแบตเตอรี่ออกแล้วใส่กลับเข้าไปใหม่
 จากนั้นออกจากแอปพลิเคชันนี้แล้วเปิดใหม่อีกครั้ง และทำตามคำแนะนำเพื่อตั้งค่าลำโพงของคุณ </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@
     </message>
     <message>
         <source>00951</source>
-        <translation>คอมพิวเตอร์เครื่องนี้เชื่อมต่อกับ %1 ที่ 5 GHz แต่ลำโพงเชื่อมต่อได้เฉพาะเครือข่าย 2.4 GHz เท่านั้น โปรดเลือกชื่อเครือข่าย 2.4 GHz ของเราเตอร์</translation>
+        <translation>คอมพิวเตอร์เครื่องนี้เชื่อมต่อกับ %1 ที่ 5 GHz แต่ลำโพงเชื่อมต่อได้เฉพาะเครือข่าย 2.4 GHz เท่านั้น โปรดเลือกชื่อเครือข่าย 2.4 GHz ของเราเตอร์</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@
 &lt;p&gt;คุณสามารถถอดสาย USB ออกได้แล้ว&lt;/p&gt;
 &lt;p&gt;วิธีใช้ AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi-Fi เดียวกัน&lt;/li&gt;
+&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi‑Fi เดียวกัน&lt;/li&gt;
 &lt;li&gt;เปิดแอปเพลงบนอุปกรณ์ของคุณ&lt;/li&gt;
 &lt;li&gt;เลื่อนแถบปรับระดับเสียงในแอปเพลงให้อยู่ในช่วงหนึ่งในสามส่วนล่างของสเกล&lt;/li&gt;
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
-&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
+&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@
 &lt;p&gt;คุณสามารถถอดสาย USB ออกได้แล้ว&lt;/p&gt;
 &lt;p&gt;วิธีใช้ AirPlay:&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi-Fi เดียวกัน&lt;/li&gt;
+&lt;li&gt;เชื่อมต่อ iPod touch, iPad หรือ iPhone ของคุณเข้ากับเครือข่าย Wi‑Fi เดียวกัน&lt;/li&gt;
 &lt;li&gt;เปิดแอปเพลงบนอุปกรณ์ของคุณ&lt;/li&gt;
 &lt;li&gt;เลื่อนแถบปรับระดับเสียงในแอปเพลงให้อยู่ในช่วงหนึ่งในสามส่วนล่างของสเกล&lt;/li&gt;
 &lt;li&gt;แตะไอคอน AirPlay&lt;/li&gt;
-&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
+&lt;li&gt;เลือกระบบ Tavrin Air ในรายการลำโพง&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;คลิกที่นี่&lt;/a&gt; เพื่อลงทะเบียนผลิตภัณฑ์ของคุณ&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>คอมพิวเตอร์เครื่องนี้ไม่มีเครื่องมือสำหรับติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดตั้งแอปตั้งค่า Wi-Fi สำหรับ Tavrin Air ใหม่จากแพ็กเกจ</translation>
+        <translation>คอมพิวเตอร์เครื่องนี้ไม่มีเครื่องมือสำหรับติดตั้งกฎการเข้าถึงพอร์ตอนุกรม โปรดติดตั้งแอปตั้งค่า Wi‑Fi สำหรับ Tavrin Air ใหม่จากแพ็กเกจ</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@
     </message>
     <message>
         <source>00027</source>
-        <translation>ป้อนข้อมูลเครือข่าย Wi-Fi ของคุณด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
+        <translation>ป้อนข้อมูลเครือข่าย Wi‑Fi ของคุณด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@
     </message>
     <message>
         <source>00142</source>
-        <translation>ป้อนชื่อเครือข่าย Wi-Fi ของคุณ</translation>
+        <translation>ป้อนชื่อเครือข่าย Wi‑Fi ของคุณ</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@
     </message>
     <message>
         <source>00061</source>
-        <translation>ตรวจพบการเชื่อมต่อ USB หลายรายการ คุณสามารถตั้งค่าระบบ Tavrin Air ได้ครั้งละหนึ่งเครื่องเท่านั้น โปรดถอดระบบ Halvex เครื่องอื่นออก</translation>
+        <translation>ตรวจพบการเชื่อมต่อ USB หลายรายการ คุณสามารถตั้งค่าระบบ Tavrin Air ได้ครั้งละหนึ่งเครื่องเท่านั้น โปรดถอดระบบ Halvex เครื่องอื่นออก</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@
     </message>
     <message>
         <source>00019</source>
-        <translation>เลือกเครือข่ายของคุณและป้อนรหัสผ่านเครือข่ายด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
+        <translation>เลือกเครือข่ายของคุณและป้อนรหัสผ่านเครือข่ายด้านล่าง หากคุณมี Tavrin Air มากกว่าหนึ่งเครื่อง ให้ตั้งชื่อที่ไม่ซ้ำกันเพื่อช่วยให้ระบุระบบได้ง่าย เช่น &quot;ลำโพง Halvex ห้องนั่งเล่น&quot;</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@
     </message>
     <message>
         <source>00023</source>
-        <translation>เลือกเครือข่าย Wi-Fi ของคุณ</translation>
+        <translation>เลือกเครือข่าย Wi‑Fi ของคุณ</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@
     </message>
     <message>
         <source>00300</source>
-        <translation>รหัสผ่านต้องมีอย่างน้อย 8 ตัวอักษร</translation>
+        <translation>รหัสผ่านต้องมีอย่างน้อย 8 ตัวอักษร</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>รหัสผ่านยาวเกินไป: ไม่เกิน 63 ตัวอักษร (ตัวอักษรที่มีเครื่องหมายและตัวอักษรไทยนับเป็นสองตัวขึ้นไป) หรือเลขฐานสิบหก 64 หลักพอดี</translation>
+        <translation>รหัสผ่านยาวเกินไป: ไม่เกิน 63 ตัวอักษร (ตัวอักษรที่มีเครื่องหมายและตัวอักษรไทยนับเป็นสองตัวขึ้นไป) หรือเลขฐานสิบหก 64 หลักพอดี</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>คีย์ WEP มี 5 หรือ 13 ตัวอักษร หรือเลขฐานสิบหก 10 หรือ 26 หลัก (0–9, A–F)</translation>
+        <translation>คีย์ WEP มี 5 หรือ 13 ตัวอักษร หรือเลขฐานสิบหก 10 หรือ 26 หลัก (0–9, A–F)</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
+        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@
     </message>
     <message>
         <source>00058</source>
-        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
+        <translation>หากต้องการดำเนินการต่อ โปรดใช้สาย USB ที่ให้มาเชื่อมต่อระบบ Tavrin Air เข้ากับคอมพิวเตอร์เครื่องนี้ ตรวจสอบให้แน่ใจว่าระบบ Tavrin Air เชื่อมต่อกับแหล่งจ่ายไฟแล้ว หากเสียบสาย USB ไว้แล้ว ให้ลองถอดสายออกแล้วเสียบใหม่อีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@
     </message>
     <message>
         <source>00018</source>
-        <translation>แอปตั้งค่า Wi-Fi&lt;sup&gt;®&lt;/sup&gt; สำหรับ Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
+        <translation>แอปตั้งค่า Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; สำหรับ Tavrin&lt;sup&gt;®&lt;/sup&gt; Air</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@
     </message>
     <message>
         <source>00036</source>
-        <translation>กำลังเชื่อมต่อกับเครือข่ายของคุณ ซึ่งอาจใช้เวลาถึง 2 นาที โปรดรอสักครู่…</translation>
+        <translation>กำลังเชื่อมต่อกับเครือข่ายของคุณ ซึ่งอาจใช้เวลาถึง 2 นาที โปรดรอสักครู่…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@
     </message>
     <message>
         <source>00100</source>
-        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วลองอีกครั้ง</translation>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อเครือข่ายแล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@
     </message>
     <message>
         <source>00113</source>
-        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อ USB ระหว่างระบบ Tavrin Air กับคอมพิวเตอร์ของคุณ แล้วลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ โปรดตรวจสอบการเชื่อมต่อ USB ระหว่างระบบ Tavrin Air กับคอมพิวเตอร์ของคุณ แล้วลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@
     </message>
     <message>
         <source>00145</source>
-        <translation>ไม่ได้เชื่อมต่อ Wi-Fi</translation>
+        <translation>ไม่ได้เชื่อมต่อ Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@
     </message>
     <message>
         <source>00608</source>
-        <translation>จำนวนวินาทีเต็มตั้งแต่ 1 ถึง 99 กด Enter เพื่อใช้ ค่าอื่นจะถูกละเว้น</translation>
+        <translation>จำนวนวินาทีเต็มตั้งแต่ 1 ถึง 99 กด Enter เพื่อใช้ ค่าอื่นจะถูกละเว้น</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@
     </message>
     <message>
         <source>00056</source>
-        <translation>ระบบ Tavrin Air ของคุณเป็นเวอร์ชันล่าสุดแล้ว คุณสามารถเริ่มใช้งานระบบ หรือเพิ่มลำโพงอื่นในเครือข่ายได้</translation>
+        <translation>ระบบ Tavrin Air ของคุณเป็นเวอร์ชันล่าสุดแล้ว คุณสามารถเริ่มใช้งานระบบ หรือเพิ่มลำโพงอื่นในเครือข่ายได้</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>กำลังอัปเดตซอฟต์แวร์ระบบ Tavrin Air ของคุณ</translation>
+        <translation>กำลังอัปเดตซอฟต์แวร์ระบบ Tavrin Air ของคุณ</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>ขั้นตอนนี้อาจใช้เวลาถึง 5 นาที โปรดอย่าถอดระบบ Tavrin Air ออกจากคอมพิวเตอร์หรือแหล่งจ่ายไฟ</translation>
+        <translation>ขั้นตอนนี้อาจใช้เวลาถึง 5 นาที โปรดอย่าถอดระบบ Tavrin Air ออกจากคอมพิวเตอร์หรือแหล่งจ่ายไฟ</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@
     </message>
     <message>
         <source>00051</source>
-        <translation>อัปเดตระบบ Tavrin Air เรียบร้อยแล้ว คุณสามารถเริ่มใช้งานระบบ หรือตั้งค่าลำโพงเครื่องอื่นได้</translation>
+        <translation>อัปเดตระบบ Tavrin Air เรียบร้อยแล้ว คุณสามารถเริ่มใช้งานระบบ หรือตั้งค่าลำโพงเครื่องอื่นได้</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@
     </message>
     <message>
         <source>00101</source>
-        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
+        <translation>การอัปเดตระบบ Tavrin Air ไม่สำเร็จ คุณสามารถใช้ระบบต่อไปได้โดยไม่ต้องอัปเดตซอฟต์แวร์ หรือลองเรียกใช้การอัปเดตอีกครั้ง หากยังพบปัญหาอยู่ โปรดติดต่อฝ่ายสนับสนุนผลิตภัณฑ์ของ Halvex</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>请输入 1 到 65535 之间的端口</translation>
+        <translation>请输入 1 到 65535 之间的端口</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>将发送：IP %1，掩码 %2，网关 %3，DNS %4，%5，不使用代理</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>要解决此问题，请断开 Halvex Tavrin Air 与电脑的连接，然后拔下 Tavrin Air 的电源。如果装有电池，请取下电池，然后重新装上。
+        <translation>要解决此问题，请断开 Halvex Tavrin Air 与电脑的连接，然后拔下 Tavrin Air 的电源。如果装有电池，请取下电池，然后重新装上。
 接下来，退出本应用程序并重新启动，然后按照说明设置您的音箱。 </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@
     </message>
     <message>
         <source>00951</source>
-        <translation>此电脑以 5 GHz 连接到 %1；音箱只能加入 2.4 GHz 网络。请选择路由器的 2.4 GHz 网络名称。</translation>
+        <translation>此电脑以 5 GHz 连接到 %1；音箱只能加入 2.4 GHz 网络。请选择路由器的 2.4 GHz 网络名称。</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@
 &lt;p&gt;现在可以拔下 USB 线缆了。&lt;/p&gt;
 &lt;p&gt;使用 AirPlay：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi-Fi 网络。&lt;/li&gt;
+&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi‑Fi 网络。&lt;/li&gt;
 &lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
 &lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
-&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@
 &lt;p&gt;现在可以拔下 USB 线缆了。&lt;/p&gt;
 &lt;p&gt;使用 AirPlay：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi-Fi 网络。&lt;/li&gt;
+&lt;li&gt;将您的 iPod touch、iPad 或 iPhone 连接到同一 Wi‑Fi 网络。&lt;/li&gt;
 &lt;li&gt;在设备上打开音乐应用。&lt;/li&gt;
 &lt;li&gt;将音乐应用中的音量滑块移到刻度的下三分之一范围内。&lt;/li&gt;
 &lt;li&gt;轻点 AirPlay 图标。&lt;/li&gt;
-&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
+&lt;li&gt;在音箱列表中选择 Tavrin Air 系统。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;点击此处&lt;/a&gt;注册您的产品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>此电脑缺少安装串口访问规则的工具。请从安装包重新安装 Tavrin Air Wi-Fi 设置程序。</translation>
+        <translation>此电脑缺少安装串口访问规则的工具。请从安装包重新安装 Tavrin Air Wi‑Fi 设置程序。</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@
     </message>
     <message>
         <source>00027</source>
-        <translation>请在下方输入您的 Wi-Fi 网络信息。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
+        <translation>请在下方输入您的 Wi‑Fi 网络信息。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@
     </message>
     <message>
         <source>00142</source>
-        <translation>输入 Wi-Fi 网络名称</translation>
+        <translation>输入 Wi‑Fi 网络名称</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@
     </message>
     <message>
         <source>00061</source>
-        <translation>检测到多个 USB 连接。一次只能设置一台 Tavrin Air 系统。请拔下多余的 Halvex 系统。</translation>
+        <translation>检测到多个 USB 连接。一次只能设置一台 Tavrin Air 系统。请拔下多余的 Halvex 系统。</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@
     </message>
     <message>
         <source>00019</source>
-        <translation>请选择您的网络，并在下方输入网络密码。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
+        <translation>请选择您的网络，并在下方输入网络密码。如果您有多台 Tavrin Air，请为其取一个便于识别的唯一名称，例如“Halvex 客厅音箱”。</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@
     </message>
     <message>
         <source>00023</source>
-        <translation>选择 Wi-Fi 网络</translation>
+        <translation>选择 Wi‑Fi 网络</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@
     </message>
     <message>
         <source>00300</source>
-        <translation>密码至少需要 8 个字符。</translation>
+        <translation>密码至少需要 8 个字符。</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>密码太长：最多 63 个字符（带重音的字母和中文等非拉丁字符按两个或更多计算），或正好 64 位十六进制数字。</translation>
+        <translation>密码太长：最多 63 个字符（带重音的字母和中文等非拉丁字符按两个或更多计算），或正好 64 位十六进制数字。</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>WEP 密钥为 5 或 13 个字符，或 10 或 26 位十六进制数字（0–9、A–F）。</translation>
+        <translation>WEP 密钥为 5 或 13 个字符，或 10 或 26 位十六进制数字（0–9、A–F）。</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
+        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@
     </message>
     <message>
         <source>00058</source>
-        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
+        <translation>要继续，请使用随附的 USB 线缆将 Tavrin Air 系统连接到这台电脑。请确保 Tavrin Air 系统已接通电源。如果 USB 线缆已经连接，请尝试将其断开后重新连接。</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 设置程序</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; 设置程序</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@
     </message>
     <message>
         <source>00036</source>
-        <translation>正在连接到您的网络。此过程最多可能需要 2 分钟，请稍候…</translation>
+        <translation>正在连接到您的网络。此过程最多可能需要 2 分钟，请稍候…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@
     </message>
     <message>
         <source>00100</source>
-        <translation>Tavrin Air 系统更新失败。请检查网络连接，然后重试。</translation>
+        <translation>Tavrin Air 系统更新失败。请检查网络连接，然后重试。</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@
     </message>
     <message>
         <source>00113</source>
-        <translation>Tavrin Air 系统更新失败。请检查 Tavrin Air 系统与电脑之间的 USB 连接，然后尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+        <translation>Tavrin Air 系统更新失败。请检查 Tavrin Air 系统与电脑之间的 USB 连接，然后尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@
     </message>
     <message>
         <source>00145</source>
-        <translation>未连接到 Wi-Fi</translation>
+        <translation>未连接到 Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@
     </message>
     <message>
         <source>00608</source>
-        <translation>1 到 99 之间的整数秒。按 Enter 应用；其他值将被忽略。</translation>
+        <translation>1 到 99 之间的整数秒。按 Enter 应用；其他值将被忽略。</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@
     </message>
     <message>
         <source>00056</source>
-        <translation>您的 Tavrin Air 系统已是最新版本。您可以开始使用系统，或将其他音箱添加到网络。</translation>
+        <translation>您的 Tavrin Air 系统已是最新版本。您可以开始使用系统，或将其他音箱添加到网络。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>正在更新 Tavrin Air 系统软件</translation>
+        <translation>正在更新 Tavrin Air 系统软件</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>此过程最多可能需要 5 分钟。请勿断开 Tavrin Air 系统与电脑或电源的连接。</translation>
+        <translation>此过程最多可能需要 5 分钟。请勿断开 Tavrin Air 系统与电脑或电源的连接。</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air 系统已成功更新。您可以开始使用系统，或设置其他音箱。</translation>
+        <translation>Tavrin Air 系统已成功更新。您可以开始使用系统，或设置其他音箱。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
+        <translation>Tavrin Air 系统更新失败。您可以继续使用系统而不更新软件，也可以尝试重新运行更新。如果问题仍然存在，请联系 Halvex 产品支持部门。</translation>
     </message>
 </context>
 <context>

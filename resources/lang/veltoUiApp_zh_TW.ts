@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>00357</source>
-        <translation>請輸入 1 到 65535 之間的連接埠</translation>
+        <translation>請輸入 1 到 65535 之間的連接埠</translation>
     </message>
     <message>
         <source>00358</source>
@@ -173,12 +173,16 @@
         <source>00360</source>
         <translation>無</translation>
     </message>
+    <message>
+        <source>01080</source>
+        <translation>將傳送：IP %1，遮罩 %2，閘道 %3，DNS %4，%5，不使用代理伺服器</translation>
+    </message>
 </context>
 <context>
     <name>BramletNeedsReboot</name>
     <message>
         <source>00102</source>
-        <translation>若要解決此問題，請將 Halvex Tavrin Air 與電腦中斷連接，然後拔除 Tavrin Air 的電源。若已裝上電池，請取下電池後再重新裝回。
+        <translation>若要解決此問題，請將 Halvex Tavrin Air 與電腦中斷連接，然後拔除 Tavrin Air 的電源。若已裝上電池，請取下電池後再重新裝回。
 接著，結束本應用程式並重新啟動，然後依照指示設定您的喇叭。 </translation>
     </message>
     <message>
@@ -736,7 +740,7 @@
     </message>
     <message>
         <source>00951</source>
-        <translation>這台電腦以 5 GHz 連線到 %1；喇叭只能加入 2.4 GHz 網路。請選擇路由器的 2.4 GHz 網路名稱。</translation>
+        <translation>這台電腦以 5 GHz 連線到 %1；喇叭只能加入 2.4 GHz 網路。請選擇路由器的 2.4 GHz 網路名稱。</translation>
     </message>
     <message>
         <source>00952</source>
@@ -830,11 +834,11 @@
 &lt;p&gt;現在可以拔除 USB 連接線了。&lt;/p&gt;
 &lt;p&gt;使用 AirPlay：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi-Fi 網路。&lt;/li&gt;
+&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi‑Fi 網路。&lt;/li&gt;
 &lt;li&gt;在裝置上開啟音樂 App。&lt;/li&gt;
 &lt;li&gt;將音樂 App 中的音量滑桿移至刻度的下方三分之一範圍內。&lt;/li&gt;
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
-&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
+&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -862,11 +866,11 @@
 &lt;p&gt;現在可以拔除 USB 連接線了。&lt;/p&gt;
 &lt;p&gt;使用 AirPlay：&lt;/p&gt;
 &lt;ol&gt;
-&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi-Fi 網路。&lt;/li&gt;
+&lt;li&gt;將您的 iPod touch、iPad 或 iPhone 連上同一個 Wi‑Fi 網路。&lt;/li&gt;
 &lt;li&gt;在裝置上開啟音樂 App。&lt;/li&gt;
 &lt;li&gt;將音樂 App 中的音量滑桿移至刻度的下方三分之一範圍內。&lt;/li&gt;
 &lt;li&gt;點一下 AirPlay 圖示。&lt;/li&gt;
-&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
+&lt;li&gt;在喇叭列表中選擇 Tavrin Air 系統。&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;&lt;a href=&quot;%1&quot; style=&quot;color:#b4b4b4;&quot;&gt;按一下這裡&lt;/a&gt;註冊您的產品。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1034,7 +1038,7 @@
     </message>
     <message>
         <source>00454</source>
-        <translation>此電腦缺少安裝序列埠存取規則的工具。請從套件重新安裝 Tavrin Air Wi-Fi 設定程式。</translation>
+        <translation>此電腦缺少安裝序列埠存取規則的工具。請從套件重新安裝 Tavrin Air Wi‑Fi 設定程式。</translation>
     </message>
     <message>
         <source>00455</source>
@@ -1073,7 +1077,7 @@
     </message>
     <message>
         <source>00027</source>
-        <translation>請在下方輸入您的 Wi-Fi 網路資訊。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
+        <translation>請在下方輸入您的 Wi‑Fi 網路資訊。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
     </message>
     <message>
         <source>00028</source>
@@ -1085,7 +1089,7 @@
     </message>
     <message>
         <source>00142</source>
-        <translation>輸入 Wi-Fi 網路名稱</translation>
+        <translation>輸入 Wi‑Fi 網路名稱</translation>
     </message>
     <message>
         <source>00770</source>
@@ -1100,7 +1104,7 @@
     </message>
     <message>
         <source>00061</source>
-        <translation>偵測到多個 USB 連線。一次只能設定一台 Tavrin Air 系統。請拔除其他 Halvex 系統。</translation>
+        <translation>偵測到多個 USB 連線。一次只能設定一台 Tavrin Air 系統。請拔除其他 Halvex 系統。</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1115,7 @@
     </message>
     <message>
         <source>00019</source>
-        <translation>請選擇您的網路，並在下方輸入網路密碼。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
+        <translation>請選擇您的網路，並在下方輸入網路密碼。如果您有多台 Tavrin Air，請取一個方便辨識該系統的專屬名稱，例如「Halvex 客廳喇叭」。</translation>
     </message>
     <message>
         <source>00020</source>
@@ -1127,7 +1131,7 @@
     </message>
     <message>
         <source>00023</source>
-        <translation>選擇 Wi-Fi 網路</translation>
+        <translation>選擇 Wi‑Fi 網路</translation>
     </message>
     <message>
         <source>00024</source>
@@ -1139,15 +1143,15 @@
     </message>
     <message>
         <source>00300</source>
-        <translation>密碼至少需要 8 個字元。</translation>
+        <translation>密碼至少需要 8 個字元。</translation>
     </message>
     <message>
         <source>00301</source>
-        <translation>密碼太長：最多 63 個字元（帶重音的字母和中文等非拉丁字元按兩個或更多計算），或正好 64 位十六進位數字。</translation>
+        <translation>密碼太長：最多 63 個字元（帶重音的字母和中文等非拉丁字元按兩個或更多計算），或正好 64 位十六進位數字。</translation>
     </message>
     <message>
         <source>00302</source>
-        <translation>WEP 金鑰為 5 或 13 個字元，或 10 或 26 位十六進位數字（0–9、A–F）。</translation>
+        <translation>WEP 金鑰為 5 或 13 個字元，或 10 或 26 位十六進位數字（0–9、A–F）。</translation>
     </message>
     <message>
         <source>00303</source>
@@ -1166,7 +1170,7 @@
     <name>NoUsbConnection</name>
     <message>
         <source>00058</source>
-        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
+        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
     </message>
     <message>
         <source>00062</source>
@@ -1181,7 +1185,7 @@
     </message>
     <message>
         <source>00058</source>
-        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
+        <translation>若要繼續，請使用隨附的 USB 連接線將 Tavrin Air 系統連接至這台電腦。請確認 Tavrin Air 系統已接上電源。如果 USB 連接線已經連接，請嘗試拔除後再重新連接。</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1247,7 @@
     </message>
     <message>
         <source>00018</source>
-        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi-Fi&lt;sup&gt;®&lt;/sup&gt; 設定程式</translation>
+        <translation>Tavrin&lt;sup&gt;®&lt;/sup&gt; Air Wi‑Fi&lt;sup&gt;®&lt;/sup&gt; 設定程式</translation>
     </message>
     <message>
         <source>00026</source>
@@ -1255,7 +1259,7 @@
     </message>
     <message>
         <source>00036</source>
-        <translation>正在連線至您的網路。這最多可能需要 2 分鐘，請稍候…</translation>
+        <translation>正在連線至您的網路。這最多可能需要 2 分鐘，請稍候…</translation>
     </message>
     <message>
         <source>00040</source>
@@ -1316,11 +1320,11 @@
     </message>
     <message>
         <source>00100</source>
-        <translation>Tavrin Air 系統更新失敗。請檢查網路連線，然後再試一次。</translation>
+        <translation>Tavrin Air 系統更新失敗。請檢查網路連線，然後再試一次。</translation>
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
     </message>
     <message>
         <source>00106</source>
@@ -1336,7 +1340,7 @@
     </message>
     <message>
         <source>00113</source>
-        <translation>Tavrin Air 系統更新失敗。請檢查 Tavrin Air 系統與電腦之間的 USB 連線，然後嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+        <translation>Tavrin Air 系統更新失敗。請檢查 Tavrin Air 系統與電腦之間的 USB 連線，然後嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
     </message>
     <message>
         <source>00130</source>
@@ -1376,7 +1380,7 @@
     </message>
     <message>
         <source>00145</source>
-        <translation>未連線至 Wi-Fi</translation>
+        <translation>未連線至 Wi‑Fi</translation>
     </message>
     <message>
         <source>00146</source>
@@ -1473,7 +1477,7 @@
     </message>
     <message>
         <source>00608</source>
-        <translation>1 到 99 之間的整數秒。按 Enter 套用；其他值將被忽略。</translation>
+        <translation>1 到 99 之間的整數秒。按 Enter 套用；其他值將被忽略。</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1503,7 @@
     </message>
     <message>
         <source>00056</source>
-        <translation>您的 Tavrin Air 系統已是最新版本。您可以開始使用系統，或將其他喇叭加入網路。</translation>
+        <translation>您的 Tavrin Air 系統已是最新版本。您可以開始使用系統，或將其他喇叭加入網路。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1510,11 +1514,11 @@
     <name>UpdateProgressWidget</name>
     <message>
         <source>00152</source>
-        <translation>正在更新 Tavrin Air 系統軟體</translation>
+        <translation>正在更新 Tavrin Air 系統軟體</translation>
     </message>
     <message>
         <source>00153</source>
-        <translation>這最多可能需要 5 分鐘。請勿將 Tavrin Air 系統與電腦或電源中斷連接。</translation>
+        <translation>這最多可能需要 5 分鐘。請勿將 Tavrin Air 系統與電腦或電源中斷連接。</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1529,7 @@
     </message>
     <message>
         <source>00051</source>
-        <translation>Tavrin Air 系統已成功更新。您可以開始使用系統，或設定其他喇叭。</translation>
+        <translation>Tavrin Air 系統已成功更新。您可以開始使用系統，或設定其他喇叭。</translation>
     </message>
     <message>
         <source>00085</source>
@@ -1548,7 +1552,7 @@
     </message>
     <message>
         <source>00101</source>
-        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
+        <translation>Tavrin Air 系統更新失敗。您可以繼續使用系統而不更新軟體，也可以嘗試重新執行更新。如果問題持續發生，請聯絡 Halvex 產品支援部門。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcJoinSession, "tavrin.models.joinsession", QtWarningMsg)
 
 JoinSession::JoinSession(QObject* parent)
@@ -17,6 +19,7 @@ JoinSession::JoinSession(QObject* parent)
     , mProfileController(new WifiProfileController(this))
     , mPoller(new ConnectionStatusPoller(this))
     , mRepollTimer(this)
+    , mRepollDelayMs(ConnectionStatusPoller::defaultPollIntervalMs)
 {
     connect(mNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
             &JoinSession::sendProfileAfterName);
@@ -58,7 +61,6 @@ JoinSession::JoinSession(QObject* parent)
             [this] { endUnsuccessfully(Outcome::TimedOut); });
 
     mRepollTimer.setSingleShot(true);
-    mRepollTimer.setInterval(ConnectionStatusPoller::defaultPollIntervalMs);
     connect(&mRepollTimer, &QTimer::timeout, this, [this] {
         if (mStage == Stage::Started)
             mPoller->startPolling();
@@ -211,12 +213,14 @@ void JoinSession::onDisconnected()
     // the end of an attempt it has not started yet, up to a few reports and within the time-out.
     if (mStage == Stage::Started && !mSeenConnecting && !mSuspended) {
         const bool fits = !mAttemptClock.isValid() ||
-                          mAttemptClock.elapsed() + mRepollTimer.interval() < mPoller->failSafeInterval();
+                          mAttemptClock.elapsed() + mRepollDelayMs < mPoller->failSafeInterval();
         const bool tolerated =
             mEarlyDisconnectsTolerated < 0 || mEarlyDisconnects < mEarlyDisconnectsTolerated;
         if (fits && tolerated) {
+            const int delay =
+                mEarlyDisconnects == 0 ? std::min(firstRepollDelayMs, mRepollDelayMs) : mRepollDelayMs;
             ++mEarlyDisconnects;
-            mRepollTimer.start();
+            mRepollTimer.start(delay);
             return;
         }
         endUnsuccessfully(fits ? Outcome::Failed : Outcome::TimedOut);

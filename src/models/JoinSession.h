@@ -52,6 +52,9 @@ public:
     // Reports of the old state tolerated before the speaker starts joining (-1: until the time-out).
     static constexpr int defaultEarlyDisconnectsTolerated = 3;
     static constexpr int defaultCancelWaitMs = 3000;
+    // Right after the settings the speaker still reports its old state: the first look again comes
+    // soon, not a whole poll interval later.
+    static constexpr int firstRepollDelayMs = 1000;
 
     explicit JoinSession(QObject* parent = nullptr);
     ~JoinSession() override;
@@ -79,7 +82,7 @@ public:
     // While the speaker is away its reports end nothing.
     void setSuspended(bool suspended) { mSuspended = suspended; }
 
-    void setRepollDelay(int ms) { mRepollTimer.setInterval(ms); }
+    void setRepollDelay(int ms) { mRepollDelayMs = ms; }
     void setEarlyDisconnectsTolerated(int count) { mEarlyDisconnectsTolerated = count; }
     // The whole attempt's bound; the poller's fail-safe.
     void setTimeout(int ms);
@@ -126,5 +129,6 @@ private:
     int mEarlyDisconnects = 0;
     int mEarlyDisconnectsTolerated = defaultEarlyDisconnectsTolerated;
     int mCancelWaitMs = defaultCancelWaitMs;
+    int mRepollDelayMs;
     int mAbandonRound = 0;
 };

@@ -29,6 +29,7 @@ const QLatin1String kBadPortId("00357");
 const QLatin1String kSummaryDhcpId("00358");
 const QLatin1String kSummaryStaticId("00359");
 const QLatin1String kSummaryNoneId("00360");
+const QLatin1String kSummaryStaticNoProxyId("01080");
 constexpr int kAdvancedConfigurationToolTipAllowance = 24;
 
 using Field = NetworkAddressRules::Field;
@@ -444,16 +445,22 @@ void AdvancedConfigurationWidget::updateSummary()
     const auto shown = [&none](const QString& value) {
         return value.isEmpty() ? none : OutsideText::label(value);
     };
+    if (config.proxyServer.isEmpty()) {
+        // Said in words: a bare "none" after "proxy" reads as a server of that name.
+        mUi->AC_Label_Summary->setText(UiText::lookup(kAdvancedConfigurationContext, kSummaryStaticNoProxyId)
+                                           .arg(shown(config.ipAddress), shown(config.netMask),
+                                                shown(config.gateway), shown(config.dns1),
+                                                shown(config.dns2)));
+        return;
+    }
     QString proxy = config.proxyServer;
-    if (!config.proxyServer.isEmpty() && !config.proxyPort.isEmpty() &&
-        config.proxyPort != QLatin1String("0")) {
+    if (!config.proxyPort.isEmpty() && config.proxyPort != QLatin1String("0")) {
         proxy += QLatin1Char(':') + config.proxyPort;
     }
-    proxy = shown(proxy);
     mUi->AC_Label_Summary->setText(UiText::lookup(kAdvancedConfigurationContext, kSummaryStaticId)
                                        .arg(shown(config.ipAddress), shown(config.netMask),
                                             shown(config.gateway), shown(config.dns1), shown(config.dns2),
-                                            proxy));
+                                            OutsideText::label(proxy)));
 }
 
 void AdvancedConfigurationWidget::updateToolTip(QLineEdit* field)

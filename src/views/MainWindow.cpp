@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -101,15 +102,32 @@ void MainWindow::setContentOpacity(qreal opacity)
     veil->setContentOpacity(opacity);
 }
 
+QString MainWindow::text(const char* context, const char* messageId, const char* english) const
+{
+    if (mPreview) {
+        const QString previewed = mPreview->translate(context, messageId);
+        if (!previewed.isEmpty())
+            return previewed;
+    }
+    return UiText::lookup(context, messageId, english);
+}
+
+void MainWindow::previewLanguage(QTranslator* catalogue)
+{
+    if (mPreview == catalogue)
+        return;
+    mPreview = catalogue;
+    retranslate();
+}
+
 void MainWindow::retranslate()
 {
-    mFileMenu->setTitle(UiText::lookup("QObject", "00095", "&File"));
-    mAdvancedAction->setText(UiText::lookup("QObject", "00096", "Advanced Setup"));
-    mQuitAction->setText(UiText::lookup("QObject", "00097", "&Quit"));
-    mHelpMenu->setTitle(UiText::lookup("QObject", "00130", "&Help"));
-    mSystemInformationAction->setText(UiText::lookup("QObject", "00131", "System Information"));
-    setWindowTitle(
-        QTextDocumentFragment::fromHtml(UiText::lookup("QObject", QStringLiteral("00018"))).toPlainText());
+    mFileMenu->setTitle(text("QObject", "00095", "&File"));
+    mAdvancedAction->setText(text("QObject", "00096", "Advanced Setup"));
+    mQuitAction->setText(text("QObject", "00097", "&Quit"));
+    mHelpMenu->setTitle(text("QObject", "00130", "&Help"));
+    mSystemInformationAction->setText(text("QObject", "00131", "System Information"));
+    setWindowTitle(QTextDocumentFragment::fromHtml(text("QObject", "00018", "")).toPlainText());
 }
 
 void MainWindow::activate()

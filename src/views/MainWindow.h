@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 
+#include <QPointer>
+
 class QAction;
 class QMenu;
 class QPropertyAnimation;
+class QTranslator;
 
 // The wizard's window. Its contents start transparent and it starts disabled; it becomes usable
 // through activate(), when the splash screen starts to fade out. Closing it only asks for the
@@ -29,6 +32,8 @@ public:
 
 public Q_SLOTS:
     void activate();
+    // The menus in a language being browsed, before it is installed; null: the installed one.
+    void previewLanguage(QTranslator* catalogue);
     void enableMenuItems();
     void disableMenuItems();
 
@@ -51,6 +56,7 @@ private Q_SLOTS:
 private:
     void fitClientSize();
     void retranslate();
+    QString text(const char* context, const char* messageId, const char* english) const;
 
     QMenu* mFileMenu;
     QMenu* mHelpMenu;
@@ -60,5 +66,6 @@ private:
     QPropertyAnimation* mFadeIn;
     qreal mContentOpacity = 1.0;
     bool mMenusAdded = false;
+    QPointer<QTranslator> mPreview;
     QSize mClientSize;
 };

@@ -275,11 +275,9 @@ bool ManualNetworkSetupWidget::applyConnectRule()
         mUi->MN_Frame_PushButton_Connect,
         StyleSheets::text(enable ? StyleSheets::EnabledButtonFrame : StyleSheets::DisabledButtonFrame));
     connectButton->setEnabled(enable);
-    if (enable) {
-        focusDecoration().showDefaultLook(connectButton);
-    } else {
-        focusDecoration().refresh();
-    }
+    // Its frame marks Connect as the way on; the filled face is the focus's alone, or two
+    // buttons would look focused.
+    focusDecoration().refresh();
     return enable;
 }
 

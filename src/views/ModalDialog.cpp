@@ -1,11 +1,15 @@
 #include "ModalDialog.h"
 
 #include "FadeEffect.h"
+#include "ScreenWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTimer>
 
 namespace {
 const QColor kOuterColor(10, 50, 66);
@@ -17,6 +21,27 @@ bool acceptsTab(const QWidget* widget)
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
            !widget->focusProxy();
 }
+
+// The screens lie stacked, all visible: only the one on top of each stack is seen.
+bool isOnTop(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const auto* stack = parent ? qobject_cast<const QStackedLayout*>(parent->layout()) : nullptr;
+        if (stack && stack->currentWidget() != w)
+            return false;
+    }
+    return true;
+}
+
+// A control a person can see and use; the window's scroller is none.
+bool isUsable(const QWidget* widget)
+{
+    return acceptsTab(widget) && isOnTop(widget) && !qobject_cast<const QScrollArea*>(widget);
+}
+
+constexpr int kFocusAttempts = 20;
+constexpr int kFocusRetryMs = 50;
 } // namespace
 
 ModalDialog::ModalDialog(const QString& name, QWidget* parent)
@@ -190,10 +215,42 @@ void ModalDialog::restoreFocus()
     // A screen that took the focus itself when the dialog went (its activateWidget()) keeps it.
     QWidget* focus = parentWidget() ? parentWidget()->window()->focusWidget() : nullptr;
     const bool focusStillInside = !focus || focus == this || isAncestorOf(focus);
-    if (before && focusStillInside && before->window() == window() && before->isVisible() &&
-        before->isEnabled()) {
+    if (!focusStillInside && isUsable(focus))
+        return;
+    if (before && before->window() == window() && isUsable(before)) {
         before->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    focusShownControl(kFocusAttempts);
+}
+
+void ModalDialog::focusShownControl(int attemptsLeft)
+{
+    QWidget* top = parentWidget() ? parentWidget()->window() : nullptr;
+    if (mActive || !top)
+        return;
+    QWidget* focus = top->focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus) && isUsable(focus))
+        return;
+    // The screen on show, once it is usable again (a busy overlay may still be going): its first
+    // control, else the first control in the window's Tab order.
+    for (QWidget* w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain()) {
+        if (w == this || isAncestorOf(w) || !isUsable(w))
+            continue;
+        for (QWidget* up = w; up; up = up->parentWidget()) {
+            auto* screen = qobject_cast<ScreenWidget*>(up);
+            QWidget* first = screen ? screen->firstUsableControl() : nullptr;
+            if (first && isUsable(first)) {
+                w = first;
+                break;
+            }
+        }
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (attemptsLeft > 0)
+        QTimer::singleShot(kFocusRetryMs, this,
+                           [this, attemptsLeft] { focusShownControl(attemptsLeft - 1); });
 }
 
 bool ModalDialog::focusNextPrevChild(bool next)

@@ -60,6 +60,9 @@ private:
     bool takesKeysFromInside(const QWidget* widget) const;
     void focusInside();
     void restoreFocus();
+    // Puts the focus on a control of what is shown once the dialog has gone, trying again a few
+    // times while the screen underneath is not usable yet.
+    void focusShownControl(int attemptsLeft);
 
     QPointer<QWidget> mBody;
     FadeEffect* mFade;

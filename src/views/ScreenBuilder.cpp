@@ -183,7 +183,11 @@ bool ScreenBuilder::buildScreens()
         mShades = std::make_unique<DialogShades>();
 
         mMainStack = makeStack("MainWindowStack", mMainWidget);
-        mMainStack->addWidget(new SelectLanguage(mMainWidget));
+        auto* languageScreen = new SelectLanguage(mMainWidget);
+        mMainStack->addWidget(languageScreen);
+        // The menus speak the language under the cursor, as the language screen does.
+        mMainWindow->previewLanguage(languageScreen->previewCatalogue());
+        connect(languageScreen, &SelectLanguage::previewLanguage, mMainWindow, &MainWindow::previewLanguage);
         // The other screens join their stack when first shown (showScreen()): a window styles and lays
         // out every widget in it at once, and most of them are not needed for a while, some never.
         mWaitingScreens = std::make_unique<QWidget>();

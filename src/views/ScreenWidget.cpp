@@ -95,6 +95,17 @@ void ScreenWidget::setRingWithFooterLinks(const QList<QWidget*>& controls, const
     mFocusDecoration.setFocusRing(ring);
 }
 
+QWidget* ScreenWidget::firstUsableControl() const
+{
+    for (const QPointer<QWidget>& control : mFocusDecoration.focusRing()) {
+        // Not a footer link: those lead out of the program.
+        if (control && !mFooterLinks.contains(control) && control->isVisible() && control->isEnabled() &&
+            control->focusPolicy() != Qt::NoFocus)
+            return control;
+    }
+    return nullptr;
+}
+
 void ScreenWidget::watchFooterLinks(bool watch)
 {
     for (const QPointer<QWidget>& link : std::as_const(mFooterLinks)) {

@@ -20,6 +20,8 @@ public:
     explicit ScreenWidget(QWidget* parent = nullptr);
 
     bool isActive() const { return mActive; }
+    // The first control of the Tab ring a person can use now, or null.
+    QWidget* firstUsableControl() const;
 
 public Q_SLOTS:
     virtual void stateEntered();

@@ -20,14 +20,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcSelectLanguage, "tavrin.views.selectlanguage", QtWarningMsg)
 
 const char* const kSelectLanguageContext = "SelectLanguage";
-const QLatin1String kInstructionId("00093");
-const QLatin1String kOkId("00085");
-const QLatin1String kSelectLanguageTitleId("00018");
+const char* const kInstructionId = "00093";
+const char* const kOkId = "00085";
+const char* const kSelectLanguageTitleId = "00018";
 const QLatin1String kListNameId("00180");
 const QLatin1String kListDescriptionId("00181");
 const QLatin1String kOkDescriptionId("00182");
 constexpr int kItemHeight = 24;
-constexpr int kItemSpacing = 3;
+// Sixteen rows fit the list at the window's size, none cut and none hidden.
+constexpr int kItemSpacing = 1;
 
 // Our fonts for the CJK names of the list (tools/fonts), by script; empty for the others.
 QString namesFontSuffix(QFontDatabase::WritingSystem system)
@@ -47,16 +48,12 @@ QString namesFontSuffix(QFontDatabase::WritingSystem system)
 }
 
 SelectLanguage::LanguageRow makeLanguageRow(QLocale::Language language, QLocale::Territory territory,
-                                            const char* displayName, const char* title,
-                                            const char* instruction, const char* okText, const char* webCode,
-                                            const char* locale, QFontDatabase::WritingSystem writingSystem)
+                                            const char* displayName, const char* webCode, const char* locale,
+                                            QFontDatabase::WritingSystem writingSystem)
 {
     return {language,
             territory,
             QString::fromUtf8(displayName),
-            QString::fromUtf8(title),
-            QString::fromUtf8(instruction),
-            QString::fromUtf8(okText),
             QString::fromUtf8(webCode),
             QString::fromUtf8(locale),
             writingSystem};
@@ -116,11 +113,12 @@ SelectLanguage::SelectLanguage(Environment environment, QWidget* parent)
     QListWidget* list = mUi->SL_ListWidget_Language;
     list->setSpacing(kItemSpacing);
     list->setItemDelegate(new LanguageNameDelegate(list));
-    list->setFocusPolicy(Qt::NoFocus);
+    list->setFocusPolicy(Qt::StrongFocus);
     list->installEventFilter(this);
     mUi->SL_PushButton_1->installEventFilter(this);
     focusDecoration().addButton(mUi->SL_PushButton_1, mUi->SL_Frame_PushButton_1);
-    focusDecoration().setFocusRing({mUi->SL_PushButton_1, list});
+    focusDecoration().addField(list, mUi->SL_Frame_Language);
+    focusDecoration().setFocusRing({list, mUi->SL_PushButton_1});
 
     // The CJK names come from a few glyphs of our own, each in its language's own forms, so that
     // showing them does not load the system's CJK font; that loads when one of them is chosen.
@@ -152,56 +150,32 @@ SelectLanguage::~SelectLanguage() = default;
 
 void SelectLanguage::buildLanguageTable()
 {
-    const char* const title = "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application";
     mLanguages = {
-        makeLanguageRow(QLocale::Danish, QLocale::Denmark, "Dansk",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> konfigurationsprogram", "Vælg dit sprog.",
-                        "Ok", "da", "da_DK", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::German, QLocale::Germany, "Deutsch",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup-Anwendung",
-                        "Bitte wählen Sie Ihre Sprache.", "OK", "de", "de_DE", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::English, QLocale::UnitedStates, "English", title,
-                        "Please select your language.", "OK", "en", "en_US", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Danish, QLocale::Denmark, "Dansk", "da", "da_DK", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::German, QLocale::Germany, "Deutsch", "de", "de_DE", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::English, QLocale::UnitedStates, "English", "en", "en_US",
+                        QFontDatabase::Latin),
         // Stored decomposed: "n" + U+0303 and "c" + U+0327.
-        makeLanguageRow(QLocale::Spanish, QLocale::Spain, "Espan\u0303ol",
-                        "Aplicación de instalación de Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Seleccione el idioma.", "Aceptar", "es", "es_ES", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::French, QLocale::France, "Franc\u0327ais",
-                        "Configuration de Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Choisissez votre langue.", "OK", "fr", "fr_FR", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Italian, QLocale::Italy, "Italiano",
-                        "Applicazione di configurazione Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Selezionare la lingua.", "OK", "it", "it_IT", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Hungarian, QLocale::Hungary, "Magyar",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Konfigurációs alkalmazás",
-                        "Kérjük, válasszon nyelvet.", "OK", "hu", "hu_HU", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Dutch, QLocale::Netherlands, "Nederlands",
-                        "Installatieprogramma voor Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Selecteer uw taal.", "OK", "nl", "nl_NL", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Polish, QLocale::Poland, "Polski",
-                        "Aplikacja instalacyjna Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Wybierz swój język.", "OK", "pl", "pl_PL", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Swedish, QLocale::Sweden, "Svenska",
-                        "Installationsprogram för Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>",
-                        "Välj ett språk.", "OK", "sv", "sv_SE", QFontDatabase::Latin),
-        makeLanguageRow(QLocale::Finnish, QLocale::Finland, "Suomi",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> -asennussovellus", "Valitse kieli.", "OK",
-                        "fi", "fi_FI", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Spanish, QLocale::Spain, "Espan\u0303ol", "es", "es_ES",
+                        QFontDatabase::Latin),
+        makeLanguageRow(QLocale::French, QLocale::France, "Franc\u0327ais", "fr", "fr_FR",
+                        QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Italian, QLocale::Italy, "Italiano", "it", "it_IT", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Hungarian, QLocale::Hungary, "Magyar", "hu", "hu_HU", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Dutch, QLocale::Netherlands, "Nederlands", "nl", "nl_NL",
+                        QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Polish, QLocale::Poland, "Polski", "pl", "pl_PL", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Swedish, QLocale::Sweden, "Svenska", "sv", "sv_SE", QFontDatabase::Latin),
+        makeLanguageRow(QLocale::Finnish, QLocale::Finland, "Suomi", "fi", "fi_FI", QFontDatabase::Latin),
     };
     const QList<LanguageRow> optional = {
-        makeLanguageRow(QLocale::Chinese, QLocale::China, "简体中文", title, "请选择语言。", "确定", "cn",
-                        "zh_CN", QFontDatabase::SimplifiedChinese),
-        makeLanguageRow(QLocale::Chinese, QLocale::Taiwan, "繁體中文", title, "請選取語言。", "確定", "tw",
-                        "zh_TW", QFontDatabase::TraditionalChinese),
-        makeLanguageRow(QLocale::Korean, QLocale::SouthKorea, "한국어",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> 설정 응용 프로그램",
-                        "사용할 언어를 선택합니다.", "확인", "ko", "ko_KR", QFontDatabase::Korean),
-        makeLanguageRow(QLocale::Japanese, QLocale::Japan, "日本語",
-                        "Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>セットアップアプリケーション",
-                        "言語を選択してください。", "OK", "ja", "ja_JP", QFontDatabase::Japanese),
-        makeLanguageRow(QLocale::Thai, QLocale::Thailand, "ไทย",
-                        "แอปพลิเคชันการตั้งค่า Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup>", "โปรดเลือกภาษาของคุณ",
-                        "ตกลง", "th", "th_TH", QFontDatabase::Thai),
+        makeLanguageRow(QLocale::Chinese, QLocale::China, "简体中文", "cn", "zh_CN",
+                        QFontDatabase::SimplifiedChinese),
+        makeLanguageRow(QLocale::Chinese, QLocale::Taiwan, "繁體中文", "tw", "zh_TW",
+                        QFontDatabase::TraditionalChinese),
+        makeLanguageRow(QLocale::Korean, QLocale::SouthKorea, "한국어", "ko", "ko_KR", QFontDatabase::Korean),
+        makeLanguageRow(QLocale::Japanese, QLocale::Japan, "日本語", "ja", "ja_JP", QFontDatabase::Japanese),
+        makeLanguageRow(QLocale::Thai, QLocale::Thailand, "ไทย", "th", "th_TH", QFontDatabase::Thai),
     };
     // A script without any installed font would show boxes: its row is left out.
     for (const LanguageRow& row : optional) {
@@ -240,11 +214,48 @@ void SelectLanguage::updateDisplayedStrings(int languageIndex)
         return;
     }
     const LanguageRow& row = mLanguages.at(languageIndex);
-    mUi->SL_Label_AppTitle->setText(row.appTitle);
-    mUi->SL_Label_Instructions->setText(row.instruction);
-    mUi->SL_PushButton_1->setText(row.okText);
-    mUi->SL_PushButton_1->setAccessibleName(row.okText);
+    mUi->SL_Label_AppTitle->setText(previewText(languageIndex, "QObject", kSelectLanguageTitleId));
+    mUi->SL_Label_Instructions->setText(previewText(languageIndex, kSelectLanguageContext, kInstructionId));
+    mUi->SL_PushButton_1->setText(previewText(languageIndex, kSelectLanguageContext, kOkId));
+    mUi->SL_PushButton_1->setAccessibleName(mUi->SL_PushButton_1->text());
     updateFont(row.writingSystem);
+    Q_EMIT previewLanguage(previewCatalogue());
+}
+
+QTranslator* SelectLanguage::previewCatalogue() const
+{
+    const int index = mUi->SL_ListWidget_Language->currentRow();
+    if (index < 0 || index >= mLanguages.size())
+        return nullptr;
+    return catalogue(mCataloguePrefix + mLanguages.at(index).locale);
+}
+
+QTranslator* SelectLanguage::catalogue(const QString& path) const
+{
+    auto found = mPreviewCatalogues.constFind(path);
+    if (found == mPreviewCatalogues.cend()) {
+        auto* loaded = new QTranslator(const_cast<SelectLanguage*>(this));
+        if (!loaded->load(path)) {
+            delete loaded;
+            loaded = nullptr;
+        }
+        found = mPreviewCatalogues.insert(path, loaded);
+    }
+    return found.value();
+}
+
+QString SelectLanguage::previewText(int languageIndex, const char* context, const char* messageId) const
+{
+    // The row's own catalogue, as the later screens will show it; English where it has no entry.
+    const QTranslator* own =
+        languageIndex == mUi->SL_ListWidget_Language->currentRow() ? previewCatalogue() : nullptr;
+    const QTranslator* english = catalogue(UiText::cataloguePath(QStringLiteral("en_US")));
+    for (const QTranslator* source : {own, english}) {
+        const QString text = source ? source->translate(context, messageId) : QString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return UiText::lookup(context, QString::fromLatin1(messageId));
 }
 
 QString SelectLanguage::languageNamesFamily(QFontDatabase::WritingSystem system)
@@ -368,9 +379,10 @@ void SelectLanguage::on_SL_ListWidget_Language_itemDoubleClicked(QListWidgetItem
 
 void SelectLanguage::retranslate()
 {
-    mUi->SL_Label_AppTitle->setText(UiText::lookup("QObject", kSelectLanguageTitleId));
-    mUi->SL_Label_Instructions->setText(UiText::lookup(kSelectLanguageContext, kInstructionId));
-    mUi->SL_PushButton_1->setText(UiText::lookup(kSelectLanguageContext, kOkId));
+    mUi->SL_Label_AppTitle->setText(UiText::lookup("QObject", QLatin1String(kSelectLanguageTitleId)));
+    mUi->SL_Label_Instructions->setText(
+        UiText::lookup(kSelectLanguageContext, QLatin1String(kInstructionId)));
+    mUi->SL_PushButton_1->setText(UiText::lookup(kSelectLanguageContext, QLatin1String(kOkId)));
     mUi->SL_PushButton_1->setAccessibleName(mUi->SL_PushButton_1->text());
     mUi->SL_PushButton_1->setAccessibleDescription(UiText::lookup(kSelectLanguageContext, kOkDescriptionId));
     mUi->SL_ListWidget_Language->setAccessibleName(UiText::lookup(kSelectLanguageContext, kListNameId));
@@ -394,7 +406,7 @@ void SelectLanguage::changeEvent(QEvent* event)
     case QEvent::EnabledChange:
         // Only the screen on show takes the focus back.
         if (isEnabled() && isActive()) {
-            focusOkButton();
+            focusList();
         }
         break;
     default:
@@ -416,7 +428,7 @@ void SelectLanguage::stateExited()
 void SelectLanguage::activateWidget()
 {
     if (isActive()) {
-        focusOkButton();
+        focusList();
     }
 }
 
@@ -441,11 +453,12 @@ void SelectLanguage::scrollCurrentRowIntoView()
         Qt::QueuedConnection);
 }
 
-void SelectLanguage::focusOkButton()
+void SelectLanguage::focusList()
 {
-    setTabOrder(mUi->SL_PushButton_1, mUi->SL_ListWidget_Language);
+    // The arrow keys choose at once; Return confirms from the list too.
     setTabOrder(mUi->SL_ListWidget_Language, mUi->SL_PushButton_1);
-    mUi->SL_PushButton_1->setFocus(Qt::OtherFocusReason);
+    setTabOrder(mUi->SL_PushButton_1, mUi->SL_ListWidget_Language);
+    mUi->SL_ListWidget_Language->setFocus(Qt::OtherFocusReason);
 }
 
 bool SelectLanguage::handleNavigationKey(QObject* watched, QKeyEvent* event)

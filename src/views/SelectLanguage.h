@@ -4,6 +4,7 @@
 #include "ScreenWidget.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
@@ -31,9 +32,6 @@ public:
         QLocale::Language language;
         QLocale::Territory territory;
         QString displayName;
-        QString appTitle; // rich text
-        QString instruction;
-        QString okText;
         QString webCode;
         QString locale; // names the catalogue file
         QFontDatabase::WritingSystem writingSystem;
@@ -62,6 +60,9 @@ public:
     void applySelectedLanguage();
 
     const QList<LanguageRow>& languageTable() const { return mLanguages; }
+    // The catalogue of the row under the cursor, read but not installed; null when it does not
+    // load. The screen's own texts and the window's menus preview it while the user browses.
+    QTranslator* previewCatalogue() const;
     QString loadedPath() const { return mLoadedPath; }
 
     // The family the application sheet names for a script: the first installed of our
@@ -85,6 +86,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void cancelLanguageSelection(); // declared for the screen graph; never emitted
     void languageSelected();
+    void previewLanguage(QTranslator* catalogue);
 
 protected:
     virtual bool handleNavigationKey(QObject* watched, QKeyEvent* event);
@@ -104,13 +106,17 @@ private:
     void confirm();
     void updateFont(QFontDatabase::WritingSystem system);
     void retranslate();
-    void focusOkButton();
+    void focusList();
+    QTranslator* catalogue(const QString& path) const;
+    QString previewText(int languageIndex, const char* context, const char* messageId) const;
     void scrollCurrentRowIntoView();
 
     std::unique_ptr<Ui::SelectLanguage> mUi;
     Environment mEnvironment;
     QList<LanguageRow> mLanguages;
     QTranslator mTranslator;
+    // Loaded on first browse, by catalogue path.
+    mutable QHash<QString, QTranslator*> mPreviewCatalogues;
     QString mLoadedPath;
     QString mCataloguePrefix;
     bool mConfirmed = false;

@@ -207,7 +207,7 @@ private Q_SLOTS:
         manager->connected = false;
         Q_EMIT manager->newInformation();
         QCOMPARE(manager->reads, afterShow + 1);
-        QVERIFY(about.pageHtml().contains(QStringLiteral("Not connected to Wi-Fi")));
+        QVERIFY(about.pageHtml().contains(QStringLiteral("Not connected to Wi\u2011Fi")));
         about.clearActive();
         Q_EMIT manager->newInformation();
         QCOMPARE(manager->reads, afterShow + 1);

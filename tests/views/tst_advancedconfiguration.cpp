@@ -232,6 +232,18 @@ private Q_SLOTS:
         QCOMPARE(saved(), std::optional(fromSpeaker));
     }
 
+    // Without a proxy the summary says so in words, not with a bare "none" where a server would be.
+    void summaryWithoutProxySaysSo()
+    {
+        BramletNetworkConfiguration fromSpeaker{false, "192.168.1.77", "255.255.255.0", "192.168.1.1", "",
+                                                "0",   "192.168.1.1",  "9.9.9.9"};
+        open(fromSpeaker);
+        const QString summary = child<QLabel>("AC_Label_Summary")->text();
+        QVERIFY2(summary.endsWith(QStringLiteral(", no proxy")) &&
+                     summary.contains(QStringLiteral("9.9.9.9")),
+                 qPrintable(summary));
+    }
+
     void staticNeedsTheThreeAddresses()
     {
         BramletNetworkConfiguration fromSpeaker;

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -17,6 +18,20 @@ struct Message
     QString text;
     bool unfinished = false;
 };
+
+// The text as read, with the characters that only steer line breaking made plain again.
+QString plainText(QString text)
+{
+    text.replace(QChar(0x00a0), u' ').replace(QChar(0x2011), u'-').remove(QChar(0x2060));
+    return text;
+}
+
+// Texts printed on a terminal, where no line is broken for the reader.
+bool isTerminalContext(const QString& context)
+{
+    return context == u"CliMessages" || context == u"CliOptions" || context == u"CommandLineOptions" ||
+           context == u"ComputerNetworkLookup";
+}
 using Catalogue = QMap<QPair<QString, QString>, Message>; // (context, id)
 
 QString langDir()
@@ -217,6 +232,10 @@ private Q_SLOTS:
     void everyCatalogueMatchesEnglish();
     void everyCatalogueFollowsItsGlossary_data();
     void everyCatalogueFollowsItsGlossary();
+    void namesAndQuantitiesStayOnOneLine_data();
+    void namesAndQuantitiesStayOnOneLine();
+    void japaneseBreaksOnlyBetweenPhrases_data();
+    void japaneseBreaksOnlyBetweenPhrases();
     void noTranslationIsLeftInEnglish_data();
     void noTranslationIsLeftInEnglish();
     void finishAndQuitDifferOnTheirScreen_data();
@@ -248,7 +267,8 @@ void CatalogueTest::englishTextsOfTheLanguageAndLicenceScreens_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("english");
     QTest::addRow("title") << QStringLiteral("QObject") << QStringLiteral("00018")
-                           << QStringLiteral("Tavrin<sup>®</sup> Air Wi-Fi<sup>®</sup> Setup Application");
+                           << QStringLiteral(
+                                  "Tavrin<sup>®</sup>\u00a0Air Wi\u2011Fi<sup>®</sup> Setup Application");
     QTest::addRow("OK") << QStringLiteral("SelectLanguage") << QStringLiteral("00085")
                         << QStringLiteral("OK");
     QTest::addRow("instruction") << QStringLiteral("SelectLanguage") << QStringLiteral("00093")
@@ -341,16 +361,86 @@ void CatalogueTest::everyCatalogueFollowsItsGlossary()
         for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
             const QString where =
                 QStringLiteral("%1/%2 (glossary line %3)").arg(it.key().first, it.key().second).arg(row.line);
-            if (!row.preferred.pattern().isEmpty() && termOccurs(row, english.value(it.key()).text) &&
-                !row.preferred.match(it->text).hasMatch())
+            const QString text = plainText(it->text);
+            if (!row.preferred.pattern().isEmpty() &&
+                termOccurs(row, plainText(english.value(it.key()).text)) &&
+                !row.preferred.match(text).hasMatch())
                 faults << where + QStringLiteral(" lacks ") + row.preferred.pattern();
-            if (!row.avoided.pattern().isEmpty() && row.avoided.match(it->text).hasMatch())
-                faults << where + QStringLiteral(" has ") + row.avoided.match(it->text).captured();
+            // Typography is checked as written: a no-break space is not a space.
+            const QString written = QString(it->text).remove(QChar(0x2060));
+            if (!row.avoided.pattern().isEmpty() && row.avoided.match(written).hasMatch())
+                faults << where + QStringLiteral(" has ") + row.avoided.match(written).captured();
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     if (locale != u"en_US")
         QVERIFY2(rowsForLocale >= 10, "the locale has no glossary of its own");
+}
+
+void CatalogueTest::namesAndQuantitiesStayOnOneLine_data()
+{
+    everyCatalogueMatchesEnglish_data();
+}
+
+// On screen the product's name, "Wi-Fi" and a number with its unit are never split over two lines.
+void CatalogueTest::namesAndQuantitiesStayOnOneLine()
+{
+    QFETCH(QString, path);
+    QString error;
+    const Catalogue translated = readTs(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression breakable(QStringLiteral(
+        R"(Tavrin(<sup>®</sup>)?[ -]Air|Wi-Fi|(?<![%\d.,])\d+(?:[.,]\d+)? (?=[^\W\d_]|%(?!\d)))"));
+    QStringList faults;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (isTerminalContext(it.key().first))
+            continue;
+        const QRegularExpressionMatch match = breakable.match(it->text);
+        if (match.hasMatch())
+            faults << QStringLiteral("%1/%2 \"%3\"").arg(it.key().first, it.key().second, match.captured());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// Qt breaks Japanese between any two characters; the catalogue joins the characters of a phrase.
+void CatalogueTest::japaneseBreaksOnlyBetweenPhrases_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char* word : {"入力", "取り外さない", "電源", "ください。"})
+        QTest::newRow(word) << QString::fromUtf8(word);
+}
+
+void CatalogueTest::japaneseBreaksOnlyBetweenPhrases()
+{
+    QFETCH(QString, word);
+    QString error;
+    const Catalogue japanese = readTs(langDir() + QStringLiteral("/veltoUiApp_ja_JP.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The word as it stands in a text, word joiners and all.
+    QStringList letters;
+    for (QChar c : word)
+        letters << QRegularExpression::escape(QString(c));
+    const QRegularExpression occurrence(letters.join(QStringLiteral("\\x{2060}?")));
+    int seen = 0;
+    QStringList faults;
+    for (auto it = japanese.cbegin(); it != japanese.cend(); ++it) {
+        if (isTerminalContext(it.key().first))
+            continue;
+        const QString& text = it->text;
+        for (auto match = occurrence.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            ++seen;
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            for (qsizetype at = found.capturedStart() + 1; at < found.capturedEnd(); ++at) {
+                lines.setPosition(at);
+                if (lines.isAtBoundary())
+                    faults
+                        << QStringLiteral("%1/%2 breaks at %3").arg(it.key().first, it.key().second).arg(at);
+            }
+        }
+    }
+    QVERIFY(seen > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void CatalogueTest::noTranslationIsLeftInEnglish_data()

@@ -3,6 +3,7 @@
 #include "SplashScreen.h"
 #include "StigBlackboard.h"
 #include "StyleSheets.h"
+#include "UiText.h"
 
 #include "QuietPlatformWarnings.h"
 
@@ -16,6 +17,8 @@
 #include <QWindow>
 
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 
 #include <memory>
 
@@ -42,6 +45,7 @@ private Q_SLOTS:
     void bringsItselfToTheFrontWithTheToken();
     void styleSheetsLoadWithFontAndKeepMissingOnes();
     void windowIconStaysOutOfThePixmapCache();
+    void menusPreviewTheBrowsedLanguage();
 };
 
 void MainWindowTest::startsHiddenAndUnusableUntilActivated()
@@ -343,4 +347,21 @@ void MainWindowTest::windowIconStaysOutOfThePixmapCache()
 }
 
 QTEST_MAIN(MainWindowTest)
+// While a language is browsed its catalogue names the menus and the window; then the installed one.
+void MainWindowTest::menusPreviewTheBrowsedLanguage()
+{
+    MainWindow window;
+    window.activate();
+    QTranslator german;
+    QVERIFY(german.load(UiText::cataloguePath(QStringLiteral("de_DE"))));
+    const QString english = window.advancedAction()->text();
+    window.previewLanguage(&german);
+    QCOMPARE(window.advancedAction()->text(), german.translate("QObject", "00096"));
+    QVERIFY(window.advancedAction()->text() != english);
+    QCOMPARE(window.windowTitle(),
+             QTextDocumentFragment::fromHtml(german.translate("QObject", "00018")).toPlainText());
+    window.previewLanguage(nullptr);
+    QCOMPARE(window.advancedAction()->text(), english);
+}
+
 #include "tst_mainwindow.moc"

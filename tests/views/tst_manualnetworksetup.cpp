@@ -106,6 +106,22 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>("MN_PushButton_Connect")->isEnabled(), enabled);
     }
 
+    // An enabled Connect keeps the plain face while another button has the focus's filled one.
+    void onlyTheFocusedButtonLooksFocused()
+    {
+        nameArrives(QStringLiteral("Kitchen"));
+        QTest::keyClicks(child<QLineEdit>("MN_LineEdit_NetworkName"), "Hidden");
+        child<QComboBox>("MN_ComboBox_SecurityType")->setCurrentIndex(0);
+        auto* connectButton = child<QPushButton>("MN_PushButton_Connect");
+        auto* cancel = child<QPushButton>("MN_PushButton_Cancel");
+        QVERIFY(connectButton->isEnabled());
+        cancel->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClicks(child<QLineEdit>("MN_LineEdit_NetworkName"), "x");
+        QCOMPARE(cancel->styleSheet(), StyleSheets::text(StyleSheets::SetDefaultButton));
+        QCOMPARE(connectButton->styleSheet(), StyleSheets::text(StyleSheets::ClearDefaultButton));
+    }
+
     void wepInputStopsAtAnImpossibleKey()
     {
         nameArrives(QStringLiteral("Kitchen"));

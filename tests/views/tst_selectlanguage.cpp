@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTranslator>
 #include <QtStateMachine/QStateMachine>
 
 namespace {
@@ -223,14 +224,20 @@ void SelectLanguageTest::browsingShowsEachRowsTextsWithoutLoading()
 {
     SelectLanguage screen(environment(QStringLiteral("en_US")), nullptr);
     auto* title = child<QLabel>(screen, "SL_Label_AppTitle");
-    list(screen)->setCurrentRow(rowOf(screen, QStringLiteral("es_ES")));
-    QCOMPARE(instruction(screen), QStringLiteral("Seleccione el idioma."));
-    QCOMPARE(okButton(screen)->text(), QStringLiteral("Aceptar"));
-    QVERIFY(title->text().startsWith(QStringLiteral("Aplicación de instalación")));
-
-    list(screen)->setCurrentRow(rowOf(screen, QStringLiteral("ko_KR")));
-    QCOMPARE(instruction(screen), QStringLiteral("사용할 언어를 선택합니다."));
-    QCOMPARE(okButton(screen)->text(), QStringLiteral("확인"));
+    QSignalSpy previews(&screen, &SelectLanguage::previewLanguage);
+    // The texts of each row's own catalogue, the program named as on every later screen.
+    for (const char* locale : {"es_ES", "ko_KR", "zh_CN", "de_DE"}) {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(UiText::cataloguePath(QString::fromLatin1(locale))));
+        list(screen)->setCurrentRow(rowOf(screen, QString::fromLatin1(locale)));
+        QCOMPARE(instruction(screen), catalogue.translate("SelectLanguage", "00093"));
+        QCOMPARE(okButton(screen)->text(), catalogue.translate("SelectLanguage", "00085"));
+        QCOMPARE(title->text(), catalogue.translate("QObject", "00018"));
+        QVERIFY(!previews.isEmpty());
+        QCOMPARE(previews.constLast().at(0).value<QTranslator*>()->translate("QObject", "00096"),
+                 catalogue.translate("QObject", "00096"));
+    }
+    QVERIFY(title->text() != UiText::lookup("QObject", QStringLiteral("00018")));
     QCOMPARE(screen.loadedPath(), QString());
 }
 
@@ -447,6 +454,8 @@ void SelectLanguageTest::keyboard_data()
     QTest::addRow("list Backtab") << list << int(Qt::Key_Backtab) << ok << false;
     QTest::addRow("list Return") << list << int(Qt::Key_Return) << list << true;
     QTest::addRow("list Escape") << list << int(Qt::Key_Escape) << list << false;
+    QTest::addRow("list Down") << list << int(Qt::Key_Down) << list << false;
+    QTest::addRow("list Up") << list << int(Qt::Key_Up) << list << false;
 }
 
 void SelectLanguageTest::keyboard()
@@ -460,14 +469,18 @@ void SelectLanguageTest::keyboard()
     screen.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     screen.stateEntered();
-    QTRY_COMPARE(QApplication::focusWidget(), okButton(screen));
+    // The arrow keys work at once.
+    QTRY_COMPARE(QApplication::focusWidget(), list(screen));
     auto* start = screen.findChild<QWidget*>(from);
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
 
     QSignalSpy clicked(okButton(screen), &QPushButton::clicked);
+    const int row = list(screen)->currentRow();
     QTest::keyClick(start, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    if (key == Qt::Key_Down || key == Qt::Key_Up)
+        QCOMPARE(list(screen)->currentRow(), row + (key == Qt::Key_Down ? 1 : -1));
     if (confirms) {
         QTRY_COMPARE(clicked.count(), 1);
     } else {
