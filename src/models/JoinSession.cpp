@@ -176,6 +176,7 @@ void JoinSession::follow()
     mCancelRequested = false;
     mSeenConnecting = false;
     mEarlyDisconnects = 0;
+    mQuickRepollDone = false;
     mAttemptClock.start();
     if (mProfileModel)
         mProfileModel->startAttemptTimer();
@@ -216,11 +217,15 @@ void JoinSession::onDisconnected()
                           mAttemptClock.elapsed() + mRepollDelayMs < mPoller->failSafeInterval();
         const bool tolerated =
             mEarlyDisconnectsTolerated < 0 || mEarlyDisconnects < mEarlyDisconnectsTolerated;
+        // The quick first look again is extra: the speaker keeps the whole tolerance after it.
+        if (fits && !mQuickRepollDone) {
+            mQuickRepollDone = true;
+            mRepollTimer.start(std::min(firstRepollDelayMs, mRepollDelayMs));
+            return;
+        }
         if (fits && tolerated) {
-            const int delay =
-                mEarlyDisconnects == 0 ? std::min(firstRepollDelayMs, mRepollDelayMs) : mRepollDelayMs;
             ++mEarlyDisconnects;
-            mRepollTimer.start(delay);
+            mRepollTimer.start(mRepollDelayMs);
             return;
         }
         endUnsuccessfully(fits ? Outcome::Failed : Outcome::TimedOut);

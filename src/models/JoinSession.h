@@ -126,6 +126,7 @@ private:
     bool mCancelRequested = false;
     bool mSeenConnecting = false;
     bool mSuspended = false;
+    bool mQuickRepollDone = false;
     int mEarlyDisconnects = 0;
     int mEarlyDisconnectsTolerated = defaultEarlyDisconnectsTolerated;
     int mCancelWaitMs = defaultCancelWaitMs;

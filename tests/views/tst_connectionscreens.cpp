@@ -67,8 +67,12 @@ private Q_SLOTS:
             << "connecting disconnected" << 0 << "failed";
         QTest::addRow("never joins: fail-safe") << "connecting failsafe" << 0 << "failed";
         QTest::addRow("never starts: fail-safe") << "disconnected failsafe" << 0 << "failed";
+        // The quick first look again, then the three a speaker is allowed, then the end.
         QTest::addRow("never starts: old state reported again and again")
-            << "disconnected disconnected disconnected disconnected" << 0 << "failed";
+            << "disconnected disconnected disconnected disconnected disconnected" << 0 << "failed";
+        QTest::addRow("old state four times is still the start of the join")
+            << "disconnected disconnected disconnected disconnected connecting connected" << 0
+            << "successful";
         QTest::addRow("cancel before the speaker starts, fail-safe") << "cancel failsafe" << 0 << "cancelled";
         QTest::addRow("cancel held back until connecting")
             << "cancel disconnected connecting disconnected" << 1 << "cancelled";
