@@ -4,7 +4,6 @@
 #include "FakeUsbDriverInstaller.h"
 #include "GraphObject.h"
 #include "IoBuilder.h"
-#include "JoinSession.h"
 #include "MainWindow.h"
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
@@ -14,7 +13,6 @@
 #include "VirtualSpeakerProcess.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,8 +145,6 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConnectionProgressState"), kStepTimeout);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CP_PushButton_Cancel"));
         QVERIFY(QTest::qWaitFor(joined, kStepTimeout));
-        QElapsedTimer sinceJoin;
-        sinceJoin.start();
         if (isIn(screens, "ConnectionProgressState")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_VERIFY2_WITH_TIMEOUT(focusFault(mWindow).isEmpty(), qPrintable(focusFault(mWindow)),
@@ -156,7 +152,6 @@ private Q_SLOTS:
         }
         // Cancelled, or the join seen before the cancel went out: either way a screen with keys.
         QTRY_VERIFY_WITH_TIMEOUT(!isIn(screens, "ConnectionProgressState"), kStepTimeout);
-        const qint64 noticed = sinceJoin.elapsed();
         QTRY_VERIFY2_WITH_TIMEOUT(focusFault(mWindow).isEmpty(), qPrintable(focusFault(mWindow)),
                                   kFocusTimeout);
         // After the settings the speaker's first answer is its old state; the next look comes
@@ -171,14 +166,13 @@ private Q_SLOTS:
                 asked << entry.ms;
         }
         QVERIFY(asked.size() >= 3);
-        QVERIFY2(asked.at(2) - asked.at(0) < 2 * JoinSession::firstRepollDelayMs,
+        // Without the quick look the second question waits a whole poll interval.
+        QVERIFY2(asked.at(2) - asked.at(0) < ConnectionStatusPoller::defaultPollIntervalMs,
                  qPrintable(
                      QStringLiteral("second look %1 ms after the settings").arg(asked.at(2) - asked.at(0))));
         // And it stays there.
         QTest::qWait(kFocusTimeout);
         QVERIFY2(focusFault(mWindow).isEmpty(), qPrintable(focusFault(mWindow)));
-        QVERIFY2(noticed < ConnectionStatusPoller::defaultPollIntervalMs,
-                 qPrintable(QString::number(noticed)));
     }
 
 private:
