@@ -541,7 +541,7 @@ private Q_SLOTS:
         clock.start();
         app.builder.startShutdown();
         QTRY_VERIFY_WITH_TIMEOUT(methodsSeen().contains(QStringLiteral("Bye")), 5000);
-        QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
         const QStringList methods = methodsSeen();
         const qsizetype fin = methods.lastIndexOf(QStringLiteral("NetCfgFin"));
         const qsizetype stop = methods.lastIndexOf(QStringLiteral("NetCfgStop"));

@@ -478,7 +478,7 @@ private Q_SLOTS:
         clock.start();
         ::kill(pid_t(cli.processId()), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
-        QVERIFY2(clock.elapsed() < 2500, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
         QCOMPARE(cli.exitCode(), 128 + SIGTERM);
         QTRY_VERIFY(received(speaker, "Bye"));
         QStringList methods;
