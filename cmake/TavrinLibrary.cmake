@@ -1,9 +1,17 @@
-# tavrin_library(<target> LIBS ... [EXTRA sources...]): a static library of every source in the
-# current folder (not recursing), so new classes need no list edits.
+# tavrin_library(<target> LIBS ... [ROOMS folders...] [EXTRA sources...]): a static library of every
+# source in the current folder and in each of its feature folders (ROOMS, not recursing further), so
+# new classes need no list edits. Headers are found by name from every room.
 function(tavrin_library target)
-    cmake_parse_arguments(L "" "" "LIBS;EXCLUDE;QRC;EXTRA" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(L "" "" "LIBS;EXCLUDE;QRC;EXTRA;ROOMS" ${ARGN})
+    set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(room IN LISTS L_ROOMS)
+        list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${room})
+    endforeach()
+    set(patterns)
+    foreach(folder IN LISTS folders)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     list(APPEND sources ${L_EXTRA})
     foreach(ex IN LISTS L_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
@@ -28,7 +36,7 @@ function(tavrin_library target)
         file(WRITE ${listing_file} "${listing}\n")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${folders})
     target_link_libraries(${target} PUBLIC ${L_LIBS})
     tavrin_batch_sources(${target})
 endfunction()

@@ -11,7 +11,7 @@ Q_LOGGING_CATEGORY(lcUpdateDevice, "tavrin.models.updatedevice", QtWarningMsg)
 
 namespace {
 
-using Queue = VeltoRequestQueue<UpdateDeviceModel>;
+using UpdateQueue = VeltoRequestQueue<UpdateDeviceModel>;
 namespace State = Wire::UpdateState;
 
 VeltoRequestQueueOptions updateQueueOptions()
@@ -173,7 +173,8 @@ void UpdateDeviceModel::processRequest(int sendResult)
     mRequests.processRequest(sendResult);
 }
 
-void UpdateDeviceModel::processBramletResponse(Queue::AskOperation answered, BramletResponseStatus status)
+void UpdateDeviceModel::processBramletResponse(UpdateQueue::AskOperation answered,
+                                               BramletResponseStatus status)
 {
     mRequests.processBramletResponse(answered, status);
 }

@@ -11,7 +11,7 @@ Q_LOGGING_CATEGORY(lcWifiProfile, "tavrin.models.wifiprofile", QtWarningMsg)
 
 namespace {
 
-using Queue = VeltoRequestQueue<WifiProfileModel>;
+using ProfileQueue = VeltoRequestQueue<WifiProfileModel>;
 
 VeltoRequestQueueOptions profileQueueOptions()
 {
@@ -205,7 +205,8 @@ void WifiProfileModel::processRequest(int sendResult)
     mRequests.processRequest(sendResult);
 }
 
-bool WifiProfileModel::processBramletResponse(Queue::AskOperation answered, BramletResponseStatus status)
+bool WifiProfileModel::processBramletResponse(ProfileQueue::AskOperation answered,
+                                              BramletResponseStatus status)
 {
     const bool awaited = mRequests.hasCurrentRequest() && mRequests.currentRequest()->ask == answered;
     mRequests.processBramletResponse(answered, status);

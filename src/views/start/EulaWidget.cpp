@@ -14,8 +14,8 @@
 
 namespace {
 const char* const kEulaContext = "EulaWidget";
-const QLatin1String kHeaderId("00004");
-const QLatin1String kBackId("00005");
+const QLatin1String kEulaHeaderId("00004");
+const QLatin1String kEulaBackId("00005");
 const QLatin1String kAgreeId("00007");
 const QLatin1String kBrowserNameId("00183");
 const QLatin1String kBrowserDescriptionId("00184");
@@ -91,8 +91,8 @@ QString EulaWidget::licenceResource(const QString& locale)
 void EulaWidget::retranslate()
 {
     mUi->EU_Label_AppTitle->setText(TitleText::productTitle());
-    mUi->EU_Label_Header->setText(UiText::lookup(kEulaContext, kHeaderId));
-    mUi->EU_PushButton_Back->setText(UiText::lookup(kEulaContext, kBackId));
+    mUi->EU_Label_Header->setText(UiText::lookup(kEulaContext, kEulaHeaderId));
+    mUi->EU_PushButton_Back->setText(UiText::lookup(kEulaContext, kEulaBackId));
     mUi->EU_PushButton_Agree->setText(UiText::lookup(kEulaContext, kAgreeId));
     mUi->EU_PushButton_Back->setAccessibleName(mUi->EU_PushButton_Back->text());
     mUi->EU_PushButton_Agree->setAccessibleName(mUi->EU_PushButton_Agree->text());
