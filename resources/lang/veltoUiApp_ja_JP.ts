@@ -976,6 +976,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>スピーカーがネットワークに接続しました。</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>スピーカーをネットワークに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>スピーカーのソフトウェアをアップデートしました。</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>スピーカーのソフトウェアはすでに最新です。</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>スピーカーのソフトウェアのアップデートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>表示</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1388,6 +1415,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>スピーカーのアップデート中に終了しますか？</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>スピーカーはソフトウェアのアップデートを自動で完了します。再起動するまで電源を切らないでください。今終了すると、このプログラムはアップデートの追跡をやめ、結果をお知らせできません。</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>追跡を続ける</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1408,6 +1454,13 @@
     <message>
         <source>00182</source>
         <translation>選択した言語でセットアッププログラムを表示し、次に進みます。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>USB で接続された Tavrin Air スピーカーがネットワークに接続中か、ソフトウェアをアップデート中です。</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,7 @@ void UpdateSession::start()
         return;
     }
     mRunning = true;
+    Q_EMIT started();
     startUpdateSequence();
 }
 
@@ -135,6 +136,7 @@ void UpdateSession::leave()
         mNameState = NameIdle;
         mRestorePending = true;
     }
+    Q_EMIT left();
 }
 
 void UpdateSession::startUpdateSequence()

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QPropertyAnimation;
@@ -27,8 +29,15 @@ public:
     qreal contentOpacity() const { return mContentOpacity; }
     void setContentOpacity(qreal opacity);
 
+    // Asked when the user closes the window or chooses Quit, before the shutdown starts: it calls
+    // `answer` with true to go on, false to stay. One question at a time; none without a check.
+    using ExitCheck = std::function<void(std::function<void(bool)> answer)>;
+    void setExitCheck(ExitCheck check) { mExitCheck = std::move(check); }
+
 public Q_SLOTS:
     void activate();
+    // Restored, raised and activated, once it has been shown.
+    void bringToFront();
     void enableMenuItems();
     void disableMenuItems();
 
@@ -49,6 +58,7 @@ private Q_SLOTS:
     void on_action_System_Information_triggered();
 
 private:
+    void requestExit();
     void fitClientSize();
     void retranslate();
 
@@ -60,5 +70,7 @@ private:
     QPropertyAnimation* mFadeIn;
     qreal mContentOpacity = 1.0;
     bool mMenusAdded = false;
+    ExitCheck mExitCheck;
+    bool mAskingExit = false;
     QSize mClientSize;
 };
