@@ -10,7 +10,7 @@ LauncherProgressFeed::LauncherProgressFeed(ILauncherProgress* launcher, QObject*
 
 LauncherProgressFeed::~LauncherProgressFeed()
 {
-    if (mRunning && mLauncher)
+    if ((mRunning || mEnding) && mLauncher)
         mLauncher->hideProgress();
 }
 
@@ -20,8 +20,11 @@ void LauncherProgressFeed::watchUpdate(UpdateSession* session)
     connect(session, &UpdateSession::percent, this, &LauncherProgressFeed::advance);
     connect(session, &UpdateSession::finished, this, [this](UpdateSession::Outcome outcome) {
         // A speaker that finished between two questions still reached the end.
-        if (outcome == UpdateSession::Outcome::Updated)
-            advance(UpdateProgressPhases::Installing, 100);
+        if (outcome == UpdateSession::Outcome::Updated && (mRunning || mEnding)) {
+            mShown = 1.0;
+            if (mLauncher)
+                mLauncher->showProgress(mShown);
+        }
         end();
     });
     connect(session, &UpdateSession::left, this, &LauncherProgressFeed::end);
@@ -43,7 +46,9 @@ double LauncherProgressFeed::fractionOf(UpdateProgressPhases::Phase phase, uint 
 
 void LauncherProgressFeed::begin()
 {
+    ++mRun;
     mRunning = true;
+    mEnding = false;
     mShown = 0.0;
     if (mLauncher)
         mLauncher->showProgress(mShown);
@@ -63,6 +68,18 @@ void LauncherProgressFeed::end()
     if (!mRunning)
         return;
     mRunning = false;
-    if (mLauncher)
-        mLauncher->hideProgress();
+    mEnding = true;
+    // Hidden once the outcome has been heard: the update screen leaves the run on the outcome,
+    // before this hears of it.
+    const quint64 run = mRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, run] {
+            if (run != mRun || !mEnding)
+                return;
+            mEnding = false;
+            if (mLauncher)
+                mLauncher->hideProgress();
+        },
+        Qt::QueuedConnection);
 }

@@ -32,5 +32,8 @@ private:
 
     QPointer<ILauncherProgress> mLauncher;
     bool mRunning = false;
+    // Ended, not hidden yet.
+    bool mEnding = false;
+    quint64 mRun = 0;
     double mShown = 0.0;
 };

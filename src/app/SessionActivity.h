@@ -8,7 +8,8 @@
 // Whether the speaker is busy with a join or an update, from the sessions' own signals, however
 // many sessions there are and whoever owns them. A join is busy from its send to its end (an
 // outcome, abandoned, stopped, refused or unanswered), across the session that sends and the one
-// that follows; an update from its start to its outcome or until it is left.
+// that follows; an update from its start to its outcome or until it is left. Every outcome is
+// passed on once, also when the session was left or stopped just before it was heard of.
 class SessionActivity : public QObject
 {
     Q_OBJECT

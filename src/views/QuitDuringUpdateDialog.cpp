@@ -4,6 +4,7 @@
 #include "ui_QuitDuringUpdateDialog.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 
@@ -19,6 +20,7 @@ const QColor kQuitLineColor(83, 174, 244);
 const QColor kQuitFaceColor(0, 0, 0);
 constexpr int kQuitLineInset = 8;
 constexpr int kQuitFaceInset = 9;
+constexpr int kQuitWidth = 560;
 } // namespace
 
 QuitDuringUpdateDialog::QuitDuringUpdateDialog(QWidget* parent)
@@ -57,6 +59,15 @@ void QuitDuringUpdateDialog::retranslate()
         button->setAccessibleName(button->text());
     setAccessibleName(title);
     setAccessibleDescription(mUi->QU_Label_Message->text());
+    fitToText();
+}
+
+void QuitDuringUpdateDialog::fitToText()
+{
+    // Wrapped labels ask for no height of their own: the whole text is shown in every language.
+    layout()->activate();
+    setFixedSize(kQuitWidth,
+                 qMax(layout()->totalHeightForWidth(kQuitWidth), layout()->totalMinimumSize().height()));
 }
 
 void QuitDuringUpdateDialog::changeEvent(QEvent* event)
@@ -86,6 +97,7 @@ void QuitDuringUpdateDialog::paintEvent(QPaintEvent* /*event*/)
 
 void QuitDuringUpdateDialog::showEvent(QShowEvent* event)
 {
+    fitToText();
     QDialog::showEvent(event);
     mUi->QU_PushButton_KeepFollowing->setFocus(Qt::OtherFocusReason);
     mFocusDecoration.refresh();

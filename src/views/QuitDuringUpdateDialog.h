@@ -34,6 +34,7 @@ private Q_SLOTS:
 
 private:
     void retranslate();
+    void fitToText();
 
     std::unique_ptr<Ui::QuitDuringUpdateDialog> mUi;
     FocusDecoration mFocusDecoration;

@@ -209,15 +209,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("windowActive");
         QTest::addColumn<UpdateSession::Outcome>("outcome");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("leavesOnEnd");
         const QString updated = EndingNotifier::textFor(UpdateSession::Outcome::Updated);
         const QString failed = EndingNotifier::textFor(UpdateSession::Outcome::Failed);
         QTest::addRow("updated, window elsewhere")
-            << kSlowUpdate << false << UpdateSession::Outcome::Updated << updated;
+            << kSlowUpdate << false << UpdateSession::Outcome::Updated << updated << false;
+        // As the wizard's update screen does: its state leaves the run on the outcome, before the
+        // observers hear of it.
+        QTest::addRow("updated, screen leaves at once")
+            << kSlowUpdate << false << UpdateSession::Outcome::Updated << updated << true;
         QTest::addRow("updated, window active")
-            << kSlowUpdate << true << UpdateSession::Outcome::Updated << QString();
+            << kSlowUpdate << true << UpdateSession::Outcome::Updated << QString() << true;
         QTest::addRow("download fails, window elsewhere")
             << kSlowUpdate + QStringList{"--update-result", "dl failed", "--fail-at-pct", "40"} << false
-            << UpdateSession::Outcome::Failed << failed;
+            << UpdateSession::Outcome::Failed << failed << true;
     }
     void updateKeepsAwakeShowsProgressAndTellsItsEnd()
     {
@@ -225,6 +230,7 @@ private Q_SLOTS:
         QFETCH(bool, windowActive);
         QFETCH(UpdateSession::Outcome, outcome);
         QFETCH(QString, told);
+        QFETCH(bool, leavesOnEnd);
         Desktop desktop;
         QString why;
         if (!desktop.start(&why))
@@ -239,6 +245,8 @@ private Q_SLOTS:
         session.setUpdateDeviceController(QSharedPointer<UpdateDeviceController>::create());
         session.poller()->setPollInterval(300);
         session.setPhaseHoldInterval(100);
+        if (leavesOnEnd)
+            connect(&session, &UpdateSession::finished, &session, &UpdateSession::leave);
         desktop.activity.watchUpdate(&session);
         desktop.feed->watchUpdate(&session);
         QSignalSpy finished(&session, &UpdateSession::finished);
@@ -287,9 +295,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("joinResult");
         QTest::addColumn<bool>("cancel");
-        QTest::addColumn<bool>("throughManager");
+        QTest::addColumn<bool>("leavesOnEnd");
         QTest::addColumn<JoinSession::Outcome>("outcome");
         QTest::addColumn<QString>("told");
+        QTest::addRow("joins, screen leaves at once")
+            << "connected" << false << true << JoinSession::Outcome::Joined
+            << EndingNotifier::textFor(JoinSession::Outcome::Joined);
         QTest::addRow("joins") << "connected" << false << false << JoinSession::Outcome::Joined
                                << EndingNotifier::textFor(JoinSession::Outcome::Joined);
         QTest::addRow("wrong password") << "failed" << false << false << JoinSession::Outcome::Failed
@@ -301,6 +312,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, joinResult);
         QFETCH(bool, cancel);
+        QFETCH(bool, leavesOnEnd);
         QFETCH(JoinSession::Outcome, outcome);
         QFETCH(QString, told);
         Desktop desktop;
@@ -316,6 +328,9 @@ private Q_SLOTS:
         join.poller()->setPollInterval(200);
         join.setRepollDelay(200);
         join.setTimeout(20000);
+        // As the wizard's progress screen does: its state stops the session on the outcome.
+        if (leavesOnEnd)
+            connect(&join, &JoinSession::finished, &join, &JoinSession::stop);
         desktop.activity.watchJoin(&join);
         QSignalSpy acknowledged(&join, &JoinSession::profileAcknowledged);
         QSignalSpy connecting(&join, &JoinSession::connecting);
