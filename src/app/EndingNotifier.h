@@ -22,7 +22,7 @@ public:
     // The notifier owns neither.
     EndingNotifier(SessionActivity* activity, IDesktopNotifier* notifier, QObject* parent = nullptr);
 
-    // Whether the user looks at the wizard now; without it, never.
+    // Whether the user looks at the wizard now; without a check nothing is announced.
     void setWindowActiveCheck(std::function<bool()> check) { mWindowActive = std::move(check); }
 
     // The text for an ending, in the user's language; empty: nothing to tell.
