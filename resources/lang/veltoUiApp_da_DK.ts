@@ -988,6 +988,33 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Højttaleren har oprettet forbindelse til netværket.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Højttaleren kunne ikke oprette forbindelse til netværket.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Højttalerens software er blevet opdateret.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Højttalerens software er allerede den nyeste version.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Opdateringen af højttalerens software mislykkedes.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Vis</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Vil du afslutte, mens højttaleren opdateres?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Højttaleren gør selv softwareopdateringen færdig. Hold den tilsluttet strøm, indtil den er genstartet. Hvis du afslutter nu, holder dette program op med at følge opdateringen og kan ikke fortælle dig, hvordan den endte.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Fortsæt med at følge</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00182</source>
         <translation>Viser konfigurationsprogrammet på det valgte sprog og fortsætter.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>En Tavrin Air-højttaler, der er tilsluttet via USB, opretter forbindelse til et netværk eller opdaterer sin software.</translation>
     </message>
 </context>
 <context>

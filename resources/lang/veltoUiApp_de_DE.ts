@@ -988,6 +988,33 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Der Lautsprecher ist jetzt mit dem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Der Lautsprecher konnte sich nicht mit dem Netzwerk verbinden.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Die Software des Lautsprechers wurde aktualisiert.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Die Software des Lautsprechers ist bereits auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Das Softwareupdate des Lautsprechers ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Beenden, während der Lautsprecher aktualisiert wird?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Der Lautsprecher schließt sein Softwareupdate selbst ab. Lassen Sie ihn an der Stromversorgung, bis er neu gestartet ist. Wenn Sie jetzt beenden, verfolgt dieses Programm das Update nicht weiter und kann Ihnen nicht mitteilen, wie es ausgegangen ist.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Weiter verfolgen</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00182</source>
         <translation>Zeigt das Einrichtungsprogramm in der gewählten Sprache an und fährt fort.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Ein per USB angeschlossener Tavrin‑Air-Lautsprecher verbindet sich mit einem Netzwerk oder aktualisiert seine Software.</translation>
     </message>
 </context>
 <context>

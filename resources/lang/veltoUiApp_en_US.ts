@@ -988,6 +988,33 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>The speaker has joined the network.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>The speaker could not join the network.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>The speaker's software has been updated.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>The speaker's software is already up to date.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>The speaker's software update failed.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Show</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Quit while the speaker updates?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>The speaker finishes its software update by itself. Keep it powered until it has restarted. If you quit now, this program stops following the update and cannot tell you how it ended.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Keep following</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00182</source>
         <translation>Shows the setup program in the selected language and continues.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>A Tavrin Air speaker connected by USB is joining a network or updating its software.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>El altavoz se ha conectado a la red.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>El altavoz no ha podido conectarse a la red.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>El software del altavoz se ha actualizado.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>El software del altavoz ya está actualizado.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Error al actualizar el software del altavoz.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>¿Salir mientras el altavoz se actualiza?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>El altavoz termina la actualización de software por sí solo. Manténgalo conectado a la corriente hasta que se haya reiniciado. Si sale ahora, este programa dejará de seguir la actualización y no podrá indicarle cómo ha terminado.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Seguir supervisando</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00182</source>
         <translation>Muestra el programa de configuración en el idioma seleccionado y continúa.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Un altavoz Tavrin Air conectado por USB se está conectando a una red o actualizando su software.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Kaiutin on liittynyt verkkoon.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Kaiutin ei voinut liittyä verkkoon.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Kaiuttimen ohjelmisto on päivitetty.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Kaiuttimen ohjelmisto on jo ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Kaiuttimen ohjelmistopäivitys epäonnistui.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Näytä</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Lopetetaanko, kun kaiutin päivittyy?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Kaiutin viimeistelee ohjelmistopäivityksensä itse. Pidä se virransyötössä, kunnes se on käynnistynyt uudelleen. Jos lopetat nyt, tämä ohjelma lakkaa seuraamasta päivitystä eikä voi kertoa, miten se päättyi.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Jatka seuraamista</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00182</source>
         <translation>Näyttää asennusohjelman valitulla kielellä ja jatkaa.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>USB:llä liitetty Tavrin Air -kaiutin liittyy verkkoon tai päivittää ohjelmistoaan.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>L'enceinte est connectée au réseau.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>L'enceinte n'a pas pu se connecter au réseau.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Le logiciel de l'enceinte a été mis à jour.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Le logiciel de l'enceinte est déjà à jour.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Échec de la mise à jour du logiciel de l'enceinte.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Quitter pendant la mise à jour de l'enceinte ?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>L'enceinte termine seule la mise à jour de son logiciel. Laissez-la branchée sur le secteur jusqu'à ce qu'elle ait redémarré. Si vous quittez maintenant, ce programme cesse de suivre la mise à jour et ne pourra pas vous dire comment elle s'est terminée.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Continuer le suivi</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00182</source>
         <translation>Affiche le programme de configuration dans la langue choisie et continue.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Une enceinte Tavrin Air branchée en USB se connecte à un réseau ou met à jour son logiciel.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>A hangszóró csatlakozott a hálózathoz.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>A hangszóró nem tudott csatlakozni a hálózathoz.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>A hangszóró szoftvere frissült.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>A hangszóró szoftvere már naprakész.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>A hangszóró szoftverfrissítése nem sikerült.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Megjelenítés</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Kilép a hangszóró frissítése közben?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>A hangszóró magától befejezi a szoftverfrissítést. Tartsa áramellátáson, amíg újra nem indul. Ha most kilép, ez a program nem követi tovább a frissítést, és nem tudja megmondani, hogyan végződött.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Követés folytatása</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00182</source>
         <translation>A kiválasztott nyelven jeleníti meg a beállítóalkalmazást, és továbblép.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Egy USB-n csatlakoztatott Tavrin Air hangszóró hálózathoz csatlakozik, vagy frissíti a szoftverét.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Il diffusore si è connesso alla rete.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Il diffusore non è riuscito a connettersi alla rete.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Il software del diffusore è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Il software del diffusore è già aggiornato.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Aggiornamento del software del diffusore non riuscito.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Mostra</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Uscire mentre il diffusore si aggiorna?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Il diffusore completa da solo l'aggiornamento del software. Lasciarlo alimentato finché non si è riavviato. Uscendo ora, questo programma smette di seguire l'aggiornamento e non potrà indicare come si è concluso.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Continua a seguire</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00182</source>
         <translation>Mostra il programma di configurazione nella lingua selezionata e prosegue.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Un diffusore Tavrin Air collegato via USB si sta connettendo a una rete o sta aggiornando il software.</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠がネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠ま⁠し⁠た。</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠をネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠ま⁠し⁠た。</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠は⁠す⁠で⁠に最⁠新⁠で⁠す。</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>表⁠示</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠中⁠に終⁠了⁠し⁠ま⁠す⁠か？</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠はソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を自⁠動⁠で完⁠了⁠し⁠ま⁠す。再⁠起⁠動⁠す⁠る⁠ま⁠で電⁠源⁠を切⁠ら⁠な⁠い⁠で⁠く⁠だ⁠さ⁠い。今⁠終⁠了⁠す⁠る⁠と、こ⁠のプ⁠ロ⁠グ⁠ラ⁠ム⁠はア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠の追⁠跡⁠を⁠や⁠め、結⁠果⁠を⁠お⁠知⁠ら⁠せ⁠で⁠き⁠ま⁠せ⁠ん。</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>終⁠了</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>追⁠跡⁠を続⁠け⁠る</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@
     <message>
         <source>00182</source>
         <translation>選⁠択⁠し⁠た⁠言⁠語⁠でセ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠プ⁠ロ⁠グ⁠ラ⁠ム⁠を表⁠示⁠し、次⁠に進⁠み⁠ま⁠す。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>USB で接⁠続⁠さ⁠れ⁠た Tavrin Air ス⁠ピ⁠ー⁠カ⁠ー⁠がネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠中⁠か、ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠中⁠で⁠す。</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>스피커가 네트워크에 연결되었습니다.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>스피커를 네트워크에 연결하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>스피커 소프트웨어가 업데이트되었습니다.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>스피커 소프트웨어가 이미 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>스피커 소프트웨어 업데이트에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>보기</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>스피커가 업데이트 중인데 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>스피커는 소프트웨어 업데이트를 스스로 마칩니다. 다시 시작될 때까지 전원을 유지하세요. 지금 종료하면 이 프로그램은 업데이트를 더 이상 따라가지 않으며 결과를 알려 드릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>계속 지켜보기</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@
     <message>
         <source>00182</source>
         <translation>선택한 언어로 설정 프로그램을 표시하고 계속합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>USB로 연결된 Tavrin Air 스피커가 네트워크에 연결하거나 소프트웨어를 업데이트하는 중입니다.</translation>
     </message>
 </context>
 <context>

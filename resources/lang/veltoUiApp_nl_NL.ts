@@ -988,6 +988,33 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>De luidspreker is verbonden met het netwerk.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>De luidspreker kon geen verbinding maken met het netwerk.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>De software van de luidspreker is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>De software van de luidspreker is al up-to-date.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>De software-update van de luidspreker is mislukt.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Weergeven</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Afsluiten tijdens de update van de luidspreker?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>De luidspreker voltooit de software-update zelf. Houd hem aangesloten op de stroom tot hij opnieuw is opgestart. Als u nu afsluit, volgt dit programma de update niet meer en kan het u niet vertellen hoe die is afgelopen.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Blijven volgen</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00182</source>
         <translation>Toont het installatieprogramma in de gekozen taal en gaat verder.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Een via USB aangesloten Tavrin Air-luidspreker maakt verbinding met een netwerk of werkt zijn software bij.</translation>
     </message>
 </context>
 <context>

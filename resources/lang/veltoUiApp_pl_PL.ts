@@ -988,6 +988,33 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Głośnik połączył się z siecią.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Głośnik nie mógł połączyć się z siecią.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Oprogramowanie głośnika zostało zaktualizowane.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Oprogramowanie głośnika jest już aktualne.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Aktualizacja oprogramowania głośnika nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Pokaż</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Zakończyć podczas aktualizacji głośnika?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Głośnik sam dokończy aktualizację oprogramowania. Nie odłączaj go od zasilania, dopóki nie uruchomi się ponownie. Jeśli zakończysz teraz, ten program przestanie śledzić aktualizację i nie będzie mógł poinformować, jak się zakończyła.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Śledź dalej</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00182</source>
         <translation>Wyświetla kreator konfiguracji w wybranym języku i przechodzi dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>Głośnik Tavrin Air podłączony przez USB łączy się z siecią lub aktualizuje oprogramowanie.</translation>
     </message>
 </context>
 <context>

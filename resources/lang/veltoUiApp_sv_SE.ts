@@ -988,6 +988,33 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>Högtalaren har anslutit till nätverket.</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>Högtalaren kunde inte ansluta till nätverket.</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>Högtalarens programvara har uppdaterats.</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>Högtalarens programvara är redan den senaste.</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>Uppdateringen av högtalarens programvara misslyckades.</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>Visa</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>Avsluta medan högtalaren uppdateras?</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>Högtalaren slutför programuppdateringen själv. Låt den vara ansluten till ström tills den har startat om. Om du avslutar nu slutar det här programmet att följa uppdateringen och kan inte berätta hur den slutade.</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>Fortsätt följa</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00182</source>
         <translation>Visar installationsprogrammet på det valda språket och fortsätter.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>En Tavrin Air-högtalare som är ansluten via USB ansluter till ett nätverk eller uppdaterar sin programvara.</translation>
     </message>
 </context>
 <context>

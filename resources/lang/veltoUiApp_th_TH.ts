@@ -988,6 +988,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>ลำโพงเชื่อมต่อเครือข่ายแล้ว</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>ลำโพงเชื่อมต่อเครือข่ายไม่ได้</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>อัปเดตซอฟต์แวร์ของลำโพงแล้ว</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>ซอฟต์แวร์ของลำโพงเป็นรุ่นล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>อัปเดตซอฟต์แวร์ของลำโพงไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>แสดง</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>ออกจากโปรแกรมขณะที่ลำโพงกำลังอัปเดตหรือไม่</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>ลำโพงจะอัปเดตซอฟต์แวร์จนเสร็จเอง โปรดเสียบปลั๊กไฟไว้จนกว่าลำโพงจะรีสตาร์ทเสร็จ หากออกตอนนี้ โปรแกรมนี้จะหยุดติดตามการอัปเดตและแจ้งผลลัพธ์ให้คุณทราบไม่ได้</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>ติดตามต่อ</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@
     <message>
         <source>00182</source>
         <translation>แสดงโปรแกรมตั้งค่าในภาษาที่เลือกและดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>ลำโพง Tavrin Air ที่เชื่อมต่อผ่าน USB กำลังเชื่อมต่อเครือข่ายหรืออัปเดตซอฟต์แวร์</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>音箱已加入网络。</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>音箱无法加入网络。</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>音箱软件已更新。</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>音箱软件已是最新版本。</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>音箱软件更新失败。</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>显示</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>要在音箱更新时退出吗？</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>音箱会自行完成软件更新。在其重新启动之前，请保持通电。如果现在退出，本程序将不再跟踪此次更新，也无法告诉您更新结果。</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>继续跟踪</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@
     <message>
         <source>00182</source>
         <translation>以所选语言显示设置程序并继续。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>通过 USB 连接的 Tavrin Air 音箱正在加入网络或更新软件。</translation>
     </message>
 </context>
 <context>

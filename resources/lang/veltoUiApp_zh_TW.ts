@@ -988,6 +988,33 @@
     </message>
 </context>
 <context>
+    <name>EndingNotifier</name>
+    <message>
+        <source>01281</source>
+        <translation>喇叭已加入網路。</translation>
+    </message>
+    <message>
+        <source>01282</source>
+        <translation>喇叭無法加入網路。</translation>
+    </message>
+    <message>
+        <source>01283</source>
+        <translation>喇叭軟體已更新。</translation>
+    </message>
+    <message>
+        <source>01284</source>
+        <translation>喇叭軟體已是最新版本。</translation>
+    </message>
+    <message>
+        <source>01285</source>
+        <translation>喇叭軟體更新失敗。</translation>
+    </message>
+    <message>
+        <source>01286</source>
+        <translation>顯示</translation>
+    </message>
+</context>
+<context>
     <name>EulaWidget</name>
     <message>
         <source>00004</source>
@@ -1404,6 +1431,25 @@
     </message>
 </context>
 <context>
+    <name>QuitDuringUpdateDialog</name>
+    <message>
+        <source>01287</source>
+        <translation>要在喇叭更新時結束嗎？</translation>
+    </message>
+    <message>
+        <source>01288</source>
+        <translation>喇叭會自行完成軟體更新。在重新啟動之前，請保持通電。如果現在結束，本程式將不再追蹤這次更新，也無法告訴您更新結果。</translation>
+    </message>
+    <message>
+        <source>01289</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>01290</source>
+        <translation>繼續追蹤</translation>
+    </message>
+</context>
+<context>
     <name>SelectLanguage</name>
     <message>
         <source>00085</source>
@@ -1424,6 +1470,13 @@
     <message>
         <source>00182</source>
         <translation>以所選語言顯示設定程式並繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepGuard</name>
+    <message>
+        <source>01280</source>
+        <translation>透過 USB 連接的 Tavrin Air 喇叭正在加入網路或更新軟體。</translation>
     </message>
 </context>
 <context>

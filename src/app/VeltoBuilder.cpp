@@ -3,6 +3,7 @@
 #include "AboutScreenManager.h"
 #include "AboutWidget.h"
 #include "AdvancedConfigurationWidget.h"
+#include "AppInfo.h"
 #include "BramletManager.h"
 #include "BramletNoPower.h"
 #include "BramletStatusModel.h"
@@ -15,27 +16,38 @@
 #include "DeviceNameModel.h"
 #include "EchoModel.h"
 #include "EchoWidget.h"
+#include "EndingNotifier.h"
+#include "FreedesktopNotifier.h"
 #include "HalvexException.h"
+#include "LauncherProgressFeed.h"
 #include "LoggerFactory.h"
+#include "LogindInhibitor.h"
 #include "MainWindow.h"
-#include "NetworkManagerClient.h"
 #include "ManualNetworkSetupWidget.h"
+#include "NetworkManagerClient.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "PlatformSupportFactory.h"
 #include "PortAccessProblemWidget.h"
 #include "ProtocolVersionMonitor.h"
+#include "QuitDuringUpdateDialog.h"
 #include "ScreenBuilder.h"
 #include "SerialNumberModel.h"
+#include "SessionActivity.h"
+#include "SleepGuard.h"
 #include "SoftwareVersionModel.h"
 #include "SsidListModel.h"
 #include "StyleSheets.h"
+#include "UnityLauncherEntry.h"
+#include "UpdateProgressWidget.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbDriverInstallerFactory.h"
 #include "WifiProfileModel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder", QtWarningMsg)
 
@@ -44,6 +56,55 @@ VeltoBuilder::VeltoBuilder(QObject* parent)
 {}
 
 VeltoBuilder::~VeltoBuilder() = default;
+
+void VeltoBuilder::setDesktopServices(ISleepInhibitor* inhibitor, ILauncherProgress* launcher,
+                                      IDesktopNotifier* notifier)
+{
+    for (QObject* service : std::initializer_list<QObject*>{inhibitor, launcher, notifier}) {
+        if (service)
+            service->setParent(this);
+    }
+    mInhibitor = inhibitor;
+    mLauncher = launcher;
+    mNotifier = notifier;
+}
+
+void VeltoBuilder::buildDesktopServices()
+{
+    if (!mInhibitor)
+        mInhibitor = new HalvexCommon::LogindInhibitor(this);
+    if (!mLauncher)
+        mLauncher = new HalvexCommon::UnityLauncherEntry(QLatin1String(AppInfo::desktopId), this);
+    if (!mNotifier)
+        mNotifier = new HalvexCommon::FreedesktopNotifier(QLatin1String(AppInfo::displayName),
+                                                          QLatin1String(AppInfo::desktopId), this);
+    mActivity = new SessionActivity(this);
+    mSleepGuard = new SleepGuard(mActivity, mInhibitor, this);
+    mLauncherFeed = new LauncherProgressFeed(mLauncher, this);
+    mEndingNotifier = new EndingNotifier(mActivity, mNotifier, this);
+    MainWindow* window = mainWindow();
+    mEndingNotifier->setWindowActiveCheck([window = QPointer<MainWindow>(window)] {
+        const QWidget* active = QApplication::activeWindow();
+        return window && active && (active == window || window->isAncestorOf(active));
+    });
+    connect(mEndingNotifier, &EndingNotifier::raiseRequested, window, &MainWindow::bringToFront);
+    window->setExitCheck([this](std::function<void(bool)> answer) { askBeforeQuittingAnUpdate(answer); });
+}
+
+void VeltoBuilder::askBeforeQuittingAnUpdate(const std::function<void(bool)>& answer)
+{
+    MainWindow* window = mainWindow();
+    if (!window || !mActivity || !mActivity->isUpdating()) {
+        answer(true);
+        return;
+    }
+    auto* question = new QuitDuringUpdateDialog(window);
+    question->setObjectName(QStringLiteral("QuitDuringUpdateDialog"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QDialog::finished, this,
+            [answer](int result) { answer(result == QDialog::Accepted); });
+    question->open();
+}
 
 void VeltoBuilder::setExplicitPorts(const QStringList& ports)
 {
@@ -61,6 +122,7 @@ bool VeltoBuilder::createVelto()
             throw HalvexCommon::HalvexException(QStringLiteral("internal-error"),
                                                 QStringLiteral("The device models could not be built."));
         buildScreens();
+        buildDesktopServices();
         mIoBuilder.buildIoObjects();
         BramletManager* manager = mIoBuilder.getBramletManager();
         mModelBuilder.setBramletManager(manager);
@@ -154,12 +216,18 @@ void VeltoBuilder::connectModelsToScreens()
     mScreenBuilder->connectUpdateModels(
         mModelBuilder.getUpdateDeviceModel(), mModelBuilder.getBramletStatusModel(),
         mModelBuilder.getDeviceNameModel(), mModelBuilder.getSoftwareVersionModel());
+    UpdateSession* update = mScreenBuilder->updateProgressWidget()->session();
+    mActivity->watchUpdate(update);
+    mLauncherFeed->watchUpdate(update);
 }
 
 void VeltoBuilder::connectModelsToLaterScreens()
 {
     ConnectionProgressWidget* progress = mScreenBuilder->connectionProgressWidget();
     progress->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
+    // The network screen sends through the progress screen's session; the manual screen has its own.
+    mActivity->watchJoin(progress->joinSession());
+    mActivity->watchJoin(mScreenBuilder->manualNetworkSetupWidget()->joinSession());
     progress->setConnectionStatusModel(mModelBuilder.getConnectionStatusModel());
     ConfirmedConnectionWidget* confirmed = mScreenBuilder->confirmedConnectionWidget();
     confirmed->setBramletStatusModel(mModelBuilder.getBramletStatusModel());

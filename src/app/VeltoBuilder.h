@@ -10,7 +10,14 @@
 #include <memory>
 
 class ComputerNetworkModel;
+class EndingNotifier;
+class IDesktopNotifier;
+class ILauncherProgress;
+class ISleepInhibitor;
+class LauncherProgressFeed;
 class MainWindow;
+class SessionActivity;
+class SleepGuard;
 class ScreenBuilder;
 class UsbBramletStateMonitor;
 
@@ -31,6 +38,13 @@ public:
     MainWindow* mainWindow() const;
     ScreenBuilder* screenBuilder() const { return mScreenBuilder.get(); }
     bool isShutdownRequested() const { return mShutdownRequested; }
+
+    // The desktop's services (sleep, launcher entry, notifications); before createVelto(), which
+    // otherwise makes the D-Bus clients. The builder owns them.
+    void setDesktopServices(ISleepInhibitor* inhibitor, ILauncherProgress* launcher,
+                            IDesktopNotifier* notifier);
+    SessionActivity* sessionActivity() const { return mActivity; }
+    EndingNotifier* endingNotifier() const { return mEndingNotifier; }
 
     // Runs first inside createVelto(); tests use it to fail assembly.
     void setAssemblyHook(std::function<void()> hook) { mAssemblyHook = std::move(hook); }
@@ -55,6 +69,9 @@ private:
     // Once the screens after the language screen are built.
     void connectModelsToLaterScreens();
     void endEventLoop();
+    void buildDesktopServices();
+    // Closing or Quit while the speaker updates asks first.
+    void askBeforeQuittingAnUpdate(const std::function<void(bool)>& answer);
 
     ModelBuilder mModelBuilder;
     IoBuilder mIoBuilder;
@@ -62,5 +79,12 @@ private:
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
     QSharedPointer<ComputerNetworkModel> mComputerNetwork;
     std::function<void()> mAssemblyHook;
+    ISleepInhibitor* mInhibitor = nullptr;
+    ILauncherProgress* mLauncher = nullptr;
+    IDesktopNotifier* mNotifier = nullptr;
+    SessionActivity* mActivity = nullptr;
+    SleepGuard* mSleepGuard = nullptr;
+    LauncherProgressFeed* mLauncherFeed = nullptr;
+    EndingNotifier* mEndingNotifier = nullptr;
     bool mShutdownRequested = false;
 };

@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
 
     auto application = std::make_unique<QApplication>(argc, argv);
     // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.halvex.tavrin_air_setup"));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::desktopId));
     // Before anything can be seen from outside, so a logout is never lost.
     UnixSignalWatcher signalWatcher;
     SingleInstanceGuard guard(QLatin1String(AppInfo::singleInstanceId));

@@ -195,6 +195,7 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"DriverInstallationFailedWidget", "00003 00015 00016 00743"},
     {"DriverInstalledNeedRebootWidget", "00011 00012 00013 00014"},
     {"EchoWidget", "00620 00621 00622"},
+    {"EndingNotifier", "01281 01282 01283 01284 01285 01286"},
     {"EulaWidget", "00004 00005 00007 01201"},
     {"InstallingDriverWidget", "00010"},
     {"ManualNetworkSetupWidget", "00020 00021 00022 00024 00025 00027 00028 00029 00142 00770"},
@@ -206,7 +207,9 @@ const QList<QPair<const char*, const char*>> kPairs = {
     {"QObject", "00017 00018 00026 00030 00036 00040 00041 00047 00048 00049 00070 00074 00081 00082 00084 "
                 "00092 00095 00096 00097 00100 00101 00106 00108 00109 00113 00130 00131 00132 00135 00136 "
                 "00137 00138 00143 00144 00145 00146 00156 01202 01203 01204"},
+    {"QuitDuringUpdateDialog", "01287 01288 01289 01290"},
     {"SelectLanguage", "00085 00093"},
+    {"SleepGuard", "01280"},
     {"SpeakerLandingLine", "00956 00957 00958"},
     {"StigBlackboard", "00600 00601 00602 00603 00604 00605 00606 00607 00608"},
     {"SwooshWidget", "00089 00090 00091"},

@@ -41,6 +41,9 @@ public:
     void setComputerNetwork(const ComputerNetwork& network) { mComputerNetwork = network; }
     // Product timers are divided by this (tests only; 1 in use).
     void setTimerDivisor(int divisor) { mDivisor = qMax(1, divisor); }
+    // For observers of the speaker's work, such as the sleep guard.
+    JoinSession* joinSession() { return &mJoin; }
+    UpdateSession* updateSession() { return &mUpdate; }
 
 public Q_SLOTS:
     void start();

@@ -6,10 +6,13 @@
 #include "ComputerNetworkLookup.h"
 #include "DumpGuard.h"
 #include "LoggerFactory.h"
+#include "LogindInhibitor.h"
 #include "NetworkManagerClient.h"
 #include "PassphraseFile.h"
 #include "SecretMask.h"
 #include "SecretWipe.h"
+#include "SessionActivity.h"
+#include "SleepGuard.h"
 #include "TerminalCatalogue.h"
 #include "UnixSignalWatcher.h"
 #include "WifiCredentialRules.h"
@@ -229,6 +232,12 @@ int main(int argc, char* argv[])
         session.setTimerDivisor(divisor);
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &session,
                      &CliSession::interrupt);
+    // The computer stays awake while the speaker joins or updates, as under the wizard.
+    SessionActivity activity;
+    activity.watchJoin(session.joinSession());
+    activity.watchUpdate(session.updateSession());
+    HalvexCommon::LogindInhibitor inhibitor;
+    const SleepGuard sleepGuard(&activity, &inhibitor);
     QObject::connect(&session, &CliSession::finished, &application,
                      [](int code) { QCoreApplication::exit(code); });
     QMetaObject::invokeMethod(&session, &CliSession::start, Qt::QueuedConnection);

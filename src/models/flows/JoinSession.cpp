@@ -113,6 +113,7 @@ void JoinSession::setScreenManager(NetworkSetupScreenManager* manager)
 void JoinSession::send(const QString& name, const WifiProfile& profile)
 {
     mStage = Stage::Sending;
+    Q_EMIT sending();
     if (mManager) {
         mManager->setDeviceName(name);
         mManager->setWifiProfile(profile);
@@ -126,6 +127,7 @@ void JoinSession::send(const QString& name, const WifiProfile& profile)
 void JoinSession::send(const WifiProfile& profile)
 {
     mStage = Stage::Sending;
+    Q_EMIT sending();
     if (mManager) {
         mManager->setWifiProfile(profile);
         return;
@@ -141,8 +143,10 @@ void JoinSession::resetSending()
     mProfileToSend = WifiProfile();
     mNameController->resetController();
     mProfileController->resetController();
-    if (mStage == Stage::Sending)
+    if (mStage == Stage::Sending) {
         mStage = Stage::Idle;
+        Q_EMIT stopped();
+    }
 }
 
 void JoinSession::sendProfileAfterName()
@@ -270,6 +274,7 @@ void JoinSession::stop()
 {
     stopAttempt();
     mStage = Stage::Idle;
+    Q_EMIT stopped();
 }
 
 void JoinSession::abandon()

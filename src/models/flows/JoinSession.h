@@ -95,6 +95,8 @@ public:
     bool isCancelRequested() const { return mCancelRequested; }
 
 Q_SIGNALS:
+    // A send went out: the speaker is about to be busy with the settings.
+    void sending();
     void profileAcknowledged();
     // Nothing was sent: the profile names no network or no security.
     void refused();
@@ -104,6 +106,8 @@ Q_SIGNALS:
     void connecting();
     void finished(JoinSession::Outcome outcome);
     void abandoned();
+    // Left by stop(), or a send dropped by resetSending(): no outcome follows.
+    void stopped();
 
 private:
     void sendProfileAfterName();

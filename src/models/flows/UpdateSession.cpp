@@ -136,6 +136,7 @@ void UpdateSession::start()
     mStartOwed = false;
     mRunning = true;
     mEnded = false;
+    Q_EMIT started();
     if (mInterrupted) {
         resumeInterrupted();
         return;
@@ -237,6 +238,7 @@ void UpdateSession::leave()
         mNameState = NameIdle;
         mRestorePending = true;
     }
+    Q_EMIT left();
 }
 
 void UpdateSession::startUpdateSequence()

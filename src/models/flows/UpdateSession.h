@@ -96,6 +96,9 @@ public:
     QString ownDeviceName() const { return mOwnName; }
 
 Q_SIGNALS:
+    // A run began: finished() or left() ends it.
+    void started();
+    void left();
     void checking();
     void percent(UpdateProgressPhases::Phase phase, uint percent);
     // Nothing to show: between steps, and at the end.

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -156,6 +157,15 @@ void MainWindow::activate()
     mFadeIn->start();
 }
 
+void MainWindow::bringToFront()
+{
+    if (!isVisible())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 void MainWindow::enableMenuItems()
 {
     mAdvancedAction->setEnabled(true);
@@ -175,7 +185,25 @@ void MainWindow::on_action_Advanced_Configuration_triggered()
 
 void MainWindow::on_action_Quit_triggered()
 {
-    Q_EMIT sigExitVelto();
+    requestExit();
+}
+
+void MainWindow::requestExit()
+{
+    if (!mExitCheck) {
+        Q_EMIT sigExitVelto();
+        return;
+    }
+    if (mAskingExit)
+        return;
+    mAskingExit = true;
+    mExitCheck([window = QPointer<MainWindow>(this)](bool exit) {
+        if (!window)
+            return;
+        window->mAskingExit = false;
+        if (exit)
+            Q_EMIT window->sigExitVelto();
+    });
 }
 
 void MainWindow::on_action_System_Information_triggered()
@@ -197,6 +225,6 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Q_EMIT sigExitVelto();
+    requestExit();
     event->ignore();
 }

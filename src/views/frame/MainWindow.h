@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -30,10 +31,17 @@ public:
     qreal contentOpacity() const { return mContentOpacity; }
     void setContentOpacity(qreal opacity);
 
+    // Asked when the user closes the window or chooses Quit, before the shutdown starts: it calls
+    // `answer` with true to go on, false to stay. One question at a time; none without a check.
+    using ExitCheck = std::function<void(std::function<void(bool)> answer)>;
+    void setExitCheck(ExitCheck check) { mExitCheck = std::move(check); }
+
 public Q_SLOTS:
     void activate();
     // The menus in a language being browsed, before it is installed; null: the installed one.
     void previewLanguage(QTranslator* catalogue);
+    // Restored, raised and activated, once it has been shown.
+    void bringToFront();
     void enableMenuItems();
     void disableMenuItems();
 
@@ -54,6 +62,7 @@ private Q_SLOTS:
     void on_action_System_Information_triggered();
 
 private:
+    void requestExit();
     void fitClientSize();
     void retranslate();
     QString text(const char* context, const char* messageId, const char* english) const;
@@ -67,5 +76,7 @@ private:
     qreal mContentOpacity = 1.0;
     bool mMenusAdded = false;
     QPointer<QTranslator> mPreview;
+    ExitCheck mExitCheck;
+    bool mAskingExit = false;
     QSize mClientSize;
 };
