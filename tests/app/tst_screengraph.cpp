@@ -216,7 +216,7 @@ public:
                proxy->getConnection()->currentConnectionState() == BramletConnection::StateVelto;
     }
 
-    bool isIn(const char* stateName) const
+    bool isIn(const char* stateName)
     {
         QAbstractState* state = screens.state(QString::fromLatin1(stateName));
         if (!state) {

@@ -85,7 +85,7 @@ public:
         return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); }, 15000);
     }
 
-    bool isIn(const char* name) const
+    bool isIn(const char* name)
     {
         QAbstractState* state = screens.state(QString::fromLatin1(name));
         return state && state->machine()->configuration().contains(state);
