@@ -198,7 +198,8 @@ bool ScreenBuilder::buildScreens()
         buildFirstStates();
         // Every row's signal, those of the later screens too, before anything is wired.
         const QList<ScreenGraphRow> rows = ScreenGraphTable::rows();
-        checkSignals(rows);
+        for (const ScreenGraphRow& row : rows)
+            signalCode(row);
         addFirstRows(rows);
         buildScreenConnections();
         buildDeveloperTools();
@@ -618,12 +619,6 @@ QByteArray ScreenBuilder::signalCode(const ScreenGraphRow& row)
     if (!signal.isValid())
         throw graphError(row, qPrintable(ScreenGraphTable::signalProblem(row)));
     return QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
-}
-
-void ScreenBuilder::checkSignals(const QList<ScreenGraphRow>& rows)
-{
-    for (const ScreenGraphRow& row : rows)
-        signalCode(row);
 }
 
 QStateMachine* ScreenBuilder::machineOf(const ScreenGraphRow& row) const

@@ -189,13 +189,12 @@ private:
     void resolveDeferredRows();
     // Sets the row's target and animation; throws when either does not resolve.
     void aim(QSignalTransition* transition, const ScreenGraphRow& row);
-    // The objects of the row's sender name that have its signal, among those built so far.
+    // The objects of the row's sender name that are of its sender class, among those built so far.
     QList<QObject*> sendersOf(const ScreenGraphRow& row) const;
     QObject* sender(const ScreenGraphRow& row) const;
     // The row's signal as a transition names it, looked up in the sender's class; throws, naming
     // the row, when that class has no such signal.
     static QByteArray signalCode(const ScreenGraphRow& row);
-    static void checkSignals(const QList<ScreenGraphRow>& rows);
     // Lists the transitions a composite state built itself.
     void recordInnerTransitions(const QString& machine, QState* owner);
     // A blocking dialog makes the screens behind it idle while it is shown.
