@@ -1,4 +1,5 @@
 #include "AboutWidget.h"
+#include "AdminNeededState.h"
 #include "AdminNeededWidget.h"
 #include "AdvancedConfigurationWidget.h"
 #include "BramletConnection.h"
@@ -216,7 +217,7 @@ public:
                proxy->getConnection()->currentConnectionState() == BramletConnection::StateVelto;
     }
 
-    bool isIn(const char* stateName) const
+    bool isIn(const char* stateName)
     {
         QAbstractState* state = screens.state(QString::fromLatin1(stateName));
         if (!state) {
@@ -670,9 +671,14 @@ private Q_SLOTS:
             ->noUsbBramletsConnected();
         Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("EULA"));
-        Q_EMIT graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor")
-            ->usbBramletNeedsPower();
-        QTest::qWait(50);
+        auto* monitor = graphObject<UsbBramletStateMonitor>(graph.screens, "UsbBramletStateMonitor");
+        // A transition without a target tells when the machine has taken the signal in that state.
+        auto* heard = new QSignalTransition(
+            monitor, &UsbBramletStateMonitor::usbBramletNeedsPower,
+            qobject_cast<QState*>(graph.screens.state(QStringLiteral("DialogsDisabled"))));
+        QSignalSpy taken(heard, &QAbstractTransition::triggered);
+        Q_EMIT monitor->usbBramletNeedsPower();
+        QTRY_COMPARE(taken.size(), 1);
         QVERIFY(graph.isIn("DialogsDisabled"));
         QVERIFY(!graph.screens.dialogWindow()->isVisibleTo(graph.screens.mainWindow()));
         // Accepted: "NoDialog" asks for the present situation, and no speaker was ever seen.
@@ -1005,10 +1011,14 @@ private Q_SLOTS:
         graph.access = HalvexCommon::IUsbDriverInstaller::PortDenied;
         graph.helper = false;
         QVERIFY(graph.build());
+        QSignalSpy passed(graphObject<AdminNeededState>(graph.screens, "AdminNeededState"),
+                          &AdminNeededState::next);
         Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
         QTRY_VERIFY(graph.isIn("AdminNeededState"));
-        QTest::qWait(50);
-        QVERIFY(graph.isIn("AdminNeededState"));
+        // The check runs on entry: refused, the state does not let the user on.
+        QCOMPARE(passed.size(), 0);
+        QVERIFY(graphObject<AdminNeededWidget>(graph.screens, "AdminNeededWidget")
+                    ->isVisibleTo(graph.screens.mainWindow()));
         Q_EMIT graphObject<AdminNeededWidget>(graph.screens, "AdminNeededWidget")->previous();
         QTRY_VERIFY(graph.isIn("SelectLanguage"));
         Q_EMIT graphObject<SelectLanguage>(graph.screens, "SelectLanguage")->languageSelected();
@@ -1085,12 +1095,14 @@ private Q_SLOTS:
                    (status.st_mode & 0600) == 0600;
         });
 
+        int opens = 0;
         GraphFixture graph;
         graph.extraPorts = {port};
         graph.beforeMonitoring = [&] {
             ConnectionManager* connections = graph.io.getConnectionManager();
             connections->setPortAccessDiagnoser(&diagnoser);
-            connections->setConnectionFactory([&diagnoser](const QString& name) {
+            connections->setConnectionFactory([&diagnoser, &opens](const QString& name) {
+                ++opens;
                 auto device = std::make_unique<ScriptedSerialPort>(name);
                 device->openSucceeds = diagnoser.diagnose(name).cause == IPortAccessDiagnoser::Unknown;
                 return QSharedPointer<BramletConnection>(new SerialPortConnection(std::move(device)));
@@ -1116,9 +1128,12 @@ private Q_SLOTS:
                          QStringLiteral("sleep (PID %1)").arg(holder.processId())),
                      qPrintable(problem->accessibleDescription()));
         }
-        // Stays while the cause does (the monitor reports no speaker meanwhile).
-        QTest::qWait(600);
+        // Stays while the cause does: the port is tried again and refuses again (the monitor
+        // reports no speaker meanwhile).
+        const int opensShown = opens;
+        QTRY_VERIFY_WITH_TIMEOUT(opens > opensShown + 1, kSpeakerTimeout);
         QVERIFY(graph.isIn("PortAccessProblem"));
+        QCOMPARE(problem->cause(), cause);
         if (cause == IPortAccessDiagnoser::NoAccess) {
             // The way in from the dialog: the installation, then back while the port still refuses.
             QVERIFY(problem->offersAllowAccess());

@@ -3,20 +3,18 @@
 #include "DeviceNameModel.h"
 #include "EulaWidget.h"
 #include "GraphObject.h"
-#include "IoBuilder.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
 #include "ScreenBuilder.h"
 #include "ScreenGraphInputs.h"
 #include "SelectLanguage.h"
 #include "SoftwareVersionModel.h"
+#include "SpeakerDiscovery.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateProgressWidget.h"
 #include "UpdateStatusPoller.h"
 #include "UpdateSuccessfulWidget.h"
 #include "UpdateUnsuccessfulWidget.h"
-#include "UsbSerialMonitor.h"
-#include "VirtualSpeakerProcess.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -42,7 +40,9 @@ Q_SIGNALS:
 class UpdateFlow
 {
 public:
-    explicit UpdateFlow(const QStringList& arguments) { speaker.setArguments(arguments); }
+    explicit UpdateFlow(const QStringList& arguments)
+        : discovery(arguments)
+    {}
     ~UpdateFlow()
     {
         screens.destroyScreens();
@@ -53,16 +53,12 @@ public:
     bool start()
     {
         inputs.handTo(screens);
-        if (!speaker.start() || !screens.buildScreens())
+        if (!screens.buildScreens() ||
+            !discovery.start(graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor")))
             return false;
         // The dialogs are part of the main window: usable once it is, as after startScreens().
         screens.mainWindow()->setEnabled(true);
-        io.setExplicitPorts({speaker.linkPath()});
-        io.buildIoObjects();
-        io.getUsbSerialMonitor()->setPollInterval(200);
-        io.connectUsbBramletStateMonitor(
-            graphObject<UsbBramletStateMonitor>(screens, "UsbBramletStateMonitor"));
-        BramletManager* manager = io.getBramletManager();
+        BramletManager* manager = discovery.manager();
         status->setBramletManager(manager);
         update->setBramletManager(manager);
         names->setBramletManager(manager);
@@ -72,7 +68,7 @@ public:
         UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(screens, "UpdateProgressWidget");
         progress->poller()->setPollInterval(300);
         progress->setPhaseHoldInterval(300);
-        io.startMonitoring();
+        discovery.startDiscovery(200);
 
         auto* toUpdate = new QSignalTransition(&button, SIGNAL(clicked()),
                                                static_cast<QState*>(screens.state(QStringLiteral("Swoosh"))));
@@ -85,7 +81,7 @@ public:
         return QTest::qWaitFor([this] { return isIn("NetworkSetup") && status->isWifiConnected(); }, 15000);
     }
 
-    bool isIn(const char* name) const
+    bool isIn(const char* name)
     {
         QAbstractState* state = screens.state(QString::fromLatin1(name));
         return state && state->machine()->configuration().contains(state);
@@ -99,10 +95,11 @@ public:
             .toString();
     }
 
-    VirtualSpeakerProcess speaker;
+    SpeakerDiscovery discovery;
+    VirtualSpeakerProcess& speaker = discovery.speaker;
+    IoBuilder& io = discovery.io;
     ScreenGraphInputs inputs;
     ScreenBuilder screens;
-    IoBuilder io;
     QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
     QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};

@@ -253,9 +253,12 @@ void LinuxCsrUsbInterfaceTest::reportsAMissingSerialDriver()
     HalvexCommon::LinuxPortAccessDiagnoser diagnoser;
     const QList<IPortAccessDiagnoser::Diagnosis> diagnoses = diagnoser.diagnoseSpeakersWithoutPort();
     if (reason < 0) {
-        QTest::qWait(500);
-        QCOMPARE(failed.count(), 0);
         QVERIFY(diagnoses.isEmpty());
+        // A driverless speaker plugged in next is reported by the look at the drivers, which
+        // covers this one too: it alone is reported.
+        const QString driverless = QString::fromUtf8(addSpeaker("5-3", "1867", Binding::NoDriver));
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), driverless);
         return;
     }
     QTRY_COMPARE(failed.count(), 1);
@@ -268,13 +271,17 @@ void LinuxCsrUsbInterfaceTest::reportsAMissingSerialDriver()
     if (binding == Binding::ForeignDriver)
         QVERIFY(diagnoses.at(0).text.contains(QLatin1String("\"usbfs\"")));
 
-    // Told once; after unplugging, the same fault is told again on the next plug.
-    QTest::qWait(300);
-    QCOMPARE(failed.count(), 1);
+    // Told once: the next look, which reports a second such speaker, does not tell the first
+    // again; after unplugging, the same fault is told again on the next plug.
+    const QString second = QString::fromUtf8(addSpeaker("5-3", "1867", binding));
+    QTRY_COMPARE(failed.count(), 2);
+    QCOMPARE(failed.at(1).at(0).toString(), second);
+    unplug("5-3", second.toUtf8());
     unplug("5-2", instance.toUtf8());
     QTRY_VERIFY(usb.failedInstalls().isEmpty());
     addSpeaker("5-2", "1867", binding);
-    QTRY_COMPARE(failed.count(), 2);
+    QTRY_COMPARE(failed.count(), 3);
+    QCOMPARE(failed.at(2).at(0).toString(), instance);
 }
 
 void LinuxCsrUsbInterfaceTest::sharesTheMonitorWithThePortWatch()
@@ -299,12 +306,15 @@ void LinuxCsrUsbInterfaceTest::sharesTheMonitorWithThePortWatch()
                                           bytes.size());
     g_free(umockdev_testbed_add_device(mTestbed, "tty", "ttyACM9", usbPath, nullptr, "DEVNAME",
                                        "/dev/ttyACM9", nullptr));
-    g_free(usbPath);
     QTRY_COMPARE(connected.count(), 1);
     QTRY_COMPARE(discovered.count(), 1);
     QCOMPARE(discovered.at(0).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM9"));
-    QTest::qWait(200);
-    QCOMPARE(discovered.count(), 1);
+    // The events come in order: once a second tty is discovered, nothing came in between.
+    g_free(umockdev_testbed_add_device(mTestbed, "tty", "ttyACM10", usbPath, nullptr, "DEVNAME",
+                                       "/dev/ttyACM10", nullptr));
+    g_free(usbPath);
+    QTRY_COMPARE(discovered.count(), 2);
+    QCOMPARE(discovered.at(1).at(0).value<SerialPortInfo>().portName, QStringLiteral("/dev/ttyACM10"));
 }
 
 QTEST_GUILESS_MAIN(LinuxCsrUsbInterfaceTest)

@@ -324,7 +324,8 @@ void LinuxUsbDriverInstallerTest::install()
     QCOMPARE(int(installer.lastFailure()), failure);
     QCOMPARE(installer.lastFailureText().isEmpty(), failure == LinuxUsbDriverInstaller::NoFailure);
     QVERIFY2(mLogger.contains(logged), qPrintable(mLogger.lines.join('\n')));
-    QTest::qWait(200);
+    // Once the helper's process is gone nothing is left to complete again.
+    QTRY_VERIFY(installer.findChildren<QProcess*>().isEmpty());
     QCOMPARE(completed.count(), 1);
 
     QFile calls(path("calls"));

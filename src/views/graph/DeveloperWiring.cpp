@@ -74,7 +74,8 @@ QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& stateNamed) const
         for (const QString& from : sources) {
             for (const Jump& jump : jumps) {
                 rows.append({QString::fromLatin1(machine), from, QStringLiteral("StigBlackboard"),
-                             signatureOf(jump.signal), jump.target, jump.animation});
+                             signatureOf(jump.signal), jump.target, jump.animation,
+                             &StigBlackboard::staticMetaObject});
             }
         }
     };
@@ -85,7 +86,8 @@ QList<ScreenGraphRow> DeveloperWiring::rows(const StateLookup& stateNamed) const
                  QStringLiteral("StigBlackboard"),
                  signatureOf(&StigBlackboard::enableDialogs),
                  noDialog,
-                 {}});
+                 {},
+                 &StigBlackboard::staticMetaObject});
     return rows;
 }
 

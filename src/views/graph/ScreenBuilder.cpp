@@ -60,6 +60,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QParallelAnimationGroup>
 #include <QPushButton>
 #include <QShortcut>
@@ -195,7 +196,11 @@ bool ScreenBuilder::buildScreens()
         buildDialogWindow();
         buildFirstDialogScreens();
         buildFirstStates();
-        addFirstRows(ScreenGraphTable::rows());
+        // Every row's signal, those of the later screens too, before anything is wired.
+        const QList<ScreenGraphRow> rows = ScreenGraphTable::rows();
+        for (const ScreenGraphRow& row : rows)
+            signalCode(row);
+        addFirstRows(rows);
         buildScreenConnections();
         buildDeveloperTools();
 
@@ -543,19 +548,12 @@ void ScreenBuilder::addScreenCoveredByDialogs(QObject* screen)
     mScreensCoveredByDialogs.append(screen);
 }
 
-QList<QObject*> ScreenBuilder::objects(const QString& name) const
+QList<QObject*> ScreenBuilder::objects(const QString& name)
 {
     QList<QObject*> found = builtObjects(name);
-    if (found.isEmpty() && buildLaterScreensOnDemand())
+    if (found.isEmpty() && !mLaterBuilt && buildLaterScreens())
         found = builtObjects(name);
     return found;
-}
-
-bool ScreenBuilder::buildLaterScreensOnDemand() const
-{
-    if (mLaterBuilt || mBuildingLater)
-        return false;
-    return const_cast<ScreenBuilder*>(this)->buildLaterScreens();
 }
 
 QList<QObject*> ScreenBuilder::builtObjects(const QString& name) const
@@ -597,11 +595,10 @@ QList<QObject*> ScreenBuilder::builtObjects(const QString& name) const
 
 QList<QObject*> ScreenBuilder::sendersOf(const ScreenGraphRow& row) const
 {
-    // A name may stand for a state and its screen ("SelectLanguage"); the signal tells which.
-    const QByteArray signal = row.signal.toLatin1();
+    // A name may stand for a state and its screen ("SelectLanguage"); the row's class tells which.
     QList<QObject*> senders = builtObjects(row.sender);
-    senders.removeIf([&signal](const QObject* candidate) {
-        return candidate->metaObject()->indexOfSignal(signal.constData()) < 0;
+    senders.removeIf([&row](const QObject* candidate) {
+        return !row.senderClass || !candidate->metaObject()->inherits(row.senderClass);
     });
     return senders;
 }
@@ -610,10 +607,18 @@ QObject* ScreenBuilder::sender(const ScreenGraphRow& row) const
 {
     const QList<QObject*> senders = sendersOf(row);
     if (senders.size() > 1)
-        throw graphError(row, "two senders of that name have the signal");
+        throw graphError(row, "two senders of that name are of the row's class");
     if (senders.isEmpty())
-        throw graphError(row, "no sender of that name has the signal");
+        throw graphError(row, "no sender of that name is of the row's class");
     return senders.first();
+}
+
+QByteArray ScreenBuilder::signalCode(const ScreenGraphRow& row)
+{
+    const QMetaMethod signal = ScreenGraphTable::signalOf(row);
+    if (!signal.isValid())
+        throw graphError(row, qPrintable(ScreenGraphTable::signalProblem(row)));
+    return QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
 }
 
 QStateMachine* ScreenBuilder::machineOf(const ScreenGraphRow& row) const
@@ -628,7 +633,7 @@ void ScreenBuilder::addRows(const QList<ScreenGraphRow>& rows)
         auto* from = machineOf(row)->findChild<QState*>(row.from);
         if (!from)
             throw graphError(row, "no such state");
-        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + row.signal.toLatin1();
+        const QByteArray signal = signalCode(row);
         aim(new QSignalTransition(sender(row), signal.constData(), from), row);
         mRows.append(row);
     }
@@ -648,7 +653,7 @@ void ScreenBuilder::addFirstRows(const QList<ScreenGraphRow>& rows)
             continue;
         }
         // Leaves a state of the start for one of the later screens: they are built on the way.
-        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + row.signal.toLatin1();
+        const QByteArray signal = signalCode(row);
         auto* transition = new DeferredTargetTransition(sender(row), signal.constData(), from,
                                                         [this] { buildLaterScreens(); });
         mDeferredRows.append({row, transition});
@@ -690,7 +695,8 @@ void ScreenBuilder::recordInnerTransitions(const QString& machine, QState* owner
                 animations << animation->objectName();
             mRows.append({machine, from->objectName(), transition->senderObject()->objectName(),
                           QString::fromLatin1(transition->signal().mid(1)),
-                          transition->targetState()->objectName(), animations.join(u'+')});
+                          transition->targetState()->objectName(), animations.join(u'+'),
+                          transition->senderObject()->metaObject()});
         }
     }
 }
@@ -849,17 +855,18 @@ void ScreenBuilder::startScreens()
     }
 }
 
-QAbstractState* ScreenBuilder::state(const QString& name) const
+QAbstractState* ScreenBuilder::state(const QString& name)
 {
     QAbstractState* found = builtState(name);
-    if (!found && buildLaterScreensOnDemand())
+    if (!found && !mLaterBuilt && buildLaterScreens())
         found = builtState(name);
     return found;
 }
 
-const QList<ScreenGraphRow>& ScreenBuilder::rows() const
+const QList<ScreenGraphRow>& ScreenBuilder::rows()
 {
-    buildLaterScreensOnDemand();
+    if (!mLaterBuilt)
+        buildLaterScreens();
     return mRows;
 }
 
@@ -878,51 +885,51 @@ QList<QAbstractAnimation*> ScreenBuilder::animationGroups() const
     return mShades ? mShades->groups() : QList<QAbstractAnimation*>();
 }
 
-SwooshWidget* ScreenBuilder::swooshWidget() const
+SwooshWidget* ScreenBuilder::swooshWidget()
 {
     return object<SwooshWidget>(QStringLiteral("SwooshWidget"));
 }
-EchoWidget* ScreenBuilder::echoWidget() const
+EchoWidget* ScreenBuilder::echoWidget()
 {
     return object<EchoWidget>(QStringLiteral("EchoWidget"));
 }
-NetworkSetupWidget* ScreenBuilder::networkSetupWidget() const
+NetworkSetupWidget* ScreenBuilder::networkSetupWidget()
 {
     return object<NetworkSetupWidget>(QStringLiteral("NetworkSetupWidget"));
 }
-ManualNetworkSetupWidget* ScreenBuilder::manualNetworkSetupWidget() const
+ManualNetworkSetupWidget* ScreenBuilder::manualNetworkSetupWidget()
 {
     return object<ManualNetworkSetupWidget>(QStringLiteral("ManualNetworkSetupWidget"));
 }
-AdvancedConfigurationWidget* ScreenBuilder::advancedConfigurationWidget() const
+AdvancedConfigurationWidget* ScreenBuilder::advancedConfigurationWidget()
 {
     return object<AdvancedConfigurationWidget>(QStringLiteral("AdvancedConfigurationWidget"));
 }
-ConnectionProgressWidget* ScreenBuilder::connectionProgressWidget() const
+ConnectionProgressWidget* ScreenBuilder::connectionProgressWidget()
 {
     return object<ConnectionProgressWidget>(QStringLiteral("ConnectionProgressWidget"));
 }
-ConfirmedConnectionWidget* ScreenBuilder::confirmedConnectionWidget() const
+ConfirmedConnectionWidget* ScreenBuilder::confirmedConnectionWidget()
 {
     return object<ConfirmedConnectionWidget>(QStringLiteral("ConfirmedConnectionWidget"));
 }
-UpdateProgressWidget* ScreenBuilder::updateProgressWidget() const
+UpdateProgressWidget* ScreenBuilder::updateProgressWidget()
 {
     return object<UpdateProgressWidget>(QStringLiteral("UpdateProgressWidget"));
 }
-UpdateUnsuccessfulWidget* ScreenBuilder::updateUnsuccessfulWidget() const
+UpdateUnsuccessfulWidget* ScreenBuilder::updateUnsuccessfulWidget()
 {
     return object<UpdateUnsuccessfulWidget>(QStringLiteral("UpdateUnsuccessfulWidget"));
 }
-AboutWidget* ScreenBuilder::aboutWidget() const
+AboutWidget* ScreenBuilder::aboutWidget()
 {
     return object<AboutWidget>(QStringLiteral("AboutBramlet"));
 }
-BramletNoPower* ScreenBuilder::bramletNoPower() const
+BramletNoPower* ScreenBuilder::bramletNoPower()
 {
     return object<BramletNoPower>(QStringLiteral("BramletNoPower"));
 }
-PortAccessProblemWidget* ScreenBuilder::portAccessProblemWidget() const
+PortAccessProblemWidget* ScreenBuilder::portAccessProblemWidget()
 {
     return object<PortAccessProblemWidget>(QStringLiteral("PortAccessProblemWidget"));
 }

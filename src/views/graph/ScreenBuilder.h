@@ -2,6 +2,7 @@
 
 #include "ScreenGraphRow.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -105,38 +106,39 @@ public:
                              const QSharedPointer<DeviceNameModel>& nameModel,
                              const QSharedPointer<SoftwareVersionModel>& versionModel = {});
 
-    // The graph as built, the later screens' part included: the table's rows, those a composite
-    // state built itself and, once wired, the developer window's.
-    const QList<ScreenGraphRow>& rows() const;
+    // Asking by name or for the rows is one of the ways to the later screens: these build them
+    // (buildLaterScreens()) when what is asked for is not built yet, so none of them is const.
+    // The graph with the later screens' part: the table's rows, those a composite state built
+    // itself and, once wired, the developer window's.
+    const QList<ScreenGraphRow>& rows();
     // An object of the graph by its object name: a state, a screen, a dialog or a handed-in
-    // object; null when there is none, or none of that type. Asking for one of the later screens
-    // builds them.
-    template <typename T> T* object(const QString& name) const { return firstOf<T>(objects(name)); }
+    // object; null when there is none, or none of that type.
+    template <typename T> T* object(const QString& name) { return firstOf<T>(objects(name)); }
     // Every object of the graph with that name, states of the screen machine first.
-    QList<QObject*> objects(const QString& name) const;
+    QList<QObject*> objects(const QString& name);
     // A state of either machine by its object name, or null.
-    QAbstractState* state(const QString& name) const;
+    QAbstractState* state(const QString& name);
     QStateMachine* screenMachine() const { return mScreenMachine.get(); }
     QStateMachine* dialogMachine() const { return mDialogMachine; }
     QList<QAbstractAnimation*> animationGroups() const;
 
-    // The screens the application builder hands models to. Those after the language screen are
-    // built when first asked for; the update progress, no-power and port-access dialogs exist
-    // from the start.
+    // The screens the application builder hands models to, by name as object() finds them: those
+    // after the language screen are built when first asked for; the update progress, no-power and
+    // port-access dialogs exist from the start.
     MainWindow* mainWindow() const { return mMainWindow; }
     ModalDialog* dialogWindow() const { return mDialogWindow; }
-    SwooshWidget* swooshWidget() const;
-    EchoWidget* echoWidget() const;
-    NetworkSetupWidget* networkSetupWidget() const;
-    ManualNetworkSetupWidget* manualNetworkSetupWidget() const;
-    AdvancedConfigurationWidget* advancedConfigurationWidget() const;
-    ConnectionProgressWidget* connectionProgressWidget() const;
-    ConfirmedConnectionWidget* confirmedConnectionWidget() const;
-    UpdateProgressWidget* updateProgressWidget() const;
-    UpdateUnsuccessfulWidget* updateUnsuccessfulWidget() const;
-    AboutWidget* aboutWidget() const;
-    BramletNoPower* bramletNoPower() const;
-    PortAccessProblemWidget* portAccessProblemWidget() const;
+    SwooshWidget* swooshWidget();
+    EchoWidget* echoWidget();
+    NetworkSetupWidget* networkSetupWidget();
+    ManualNetworkSetupWidget* manualNetworkSetupWidget();
+    AdvancedConfigurationWidget* advancedConfigurationWidget();
+    ConnectionProgressWidget* connectionProgressWidget();
+    ConfirmedConnectionWidget* confirmedConnectionWidget();
+    UpdateProgressWidget* updateProgressWidget();
+    UpdateUnsuccessfulWidget* updateUnsuccessfulWidget();
+    AboutWidget* aboutWidget();
+    BramletNoPower* bramletNoPower();
+    PortAccessProblemWidget* portAccessProblemWidget();
 
     // A screen (with the slots activateWidget() and deactivateWidget()) that goes idle while a
     // blocking dialog is shown, after those the builder covers itself.
@@ -161,8 +163,6 @@ private:
     QList<QObject*> builtObjects(const QString& name) const;
     QAbstractState* builtState(const QString& name) const;
     QStateMachine* machineOf(const ScreenGraphRow& row) const;
-    // Asking a const builder for a later screen builds them: what it answers is the same graph.
-    bool buildLaterScreensOnDemand() const;
 
     void buildFirstDialogScreens();
     void buildFirstStates();
@@ -189,9 +189,12 @@ private:
     void resolveDeferredRows();
     // Sets the row's target and animation; throws when either does not resolve.
     void aim(QSignalTransition* transition, const ScreenGraphRow& row);
-    // The objects of the row's sender name that have its signal, among those built so far.
+    // The objects of the row's sender name that are of its sender class, among those built so far.
     QList<QObject*> sendersOf(const ScreenGraphRow& row) const;
     QObject* sender(const ScreenGraphRow& row) const;
+    // The row's signal as a transition names it, looked up in the sender's class; throws, naming
+    // the row, when that class has no such signal.
+    static QByteArray signalCode(const ScreenGraphRow& row);
     // Lists the transitions a composite state built itself.
     void recordInnerTransitions(const QString& machine, QState* owner);
     // A blocking dialog makes the screens behind it idle while it is shown.

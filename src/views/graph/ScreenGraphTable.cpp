@@ -1,5 +1,34 @@
 #include "ScreenGraphTable.h"
 
+#include "AboutWidget.h"
+#include "AdminNeededState.h"
+#include "AdminNeededWidget.h"
+#include "AdvancedConfigurationWidget.h"
+#include "BramletNoPower.h"
+#include "BramletWithBadBCOVersionDiscovered.h"
+#include "ConfirmedConnectionNoUpdateWidget.h"
+#include "ConfirmedConnectionWidget.h"
+#include "ConnectionProgressWidget.h"
+#include "ConnectionTimedOutWidget.h"
+#include "DriverInstallerTopState.h"
+#include "EulaWidget.h"
+#include "MainWindow.h"
+#include "ManualNetworkSetupWidget.h"
+#include "NetworkSetupScreenManager.h"
+#include "NetworkSetupWidget.h"
+#include "PortAccessProblemWidget.h"
+#include "ProtocolVersionMonitor.h"
+#include "SelectLanguage.h"
+#include "SwooshEntryState.h"
+#include "UpdateNotNeededWidget.h"
+#include "UpdateProgressMainWidget.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateSuccessfulWidget.h"
+#include "UpdateUnsuccessfulWidget.h"
+#include "UsbBramletStateMonitor.h"
+#include "VeltoUiBusyWidget.h"
+#include "WidgetState.h"
+
 namespace {
 // A line stands for one row per source state and per signal: both columns may list several,
 // separated by spaces.
@@ -165,8 +194,47 @@ const Line kLines[] = {
     {D, "ConnectionTimedOut VeltoUiBusyState VeltoProtocolVersion About", "UsbBramletStateMonitor",
      USB_LOSS " sigBramletHasBadBCOVersion()", "NoDialog", X},
     // A second speaker plugged in mid-join leaves the first one active: its join goes on to its end.
-    {D, "ConnectionProgressState", "UsbBramletStateMonitor", USB_LOSS_OF_THE_SPEAKER " sigBramletHasBadBCOVersion()",
-     "NoDialog", X},
+    {D, "ConnectionProgressState", "UsbBramletStateMonitor",
+     USB_LOSS_OF_THE_SPEAKER " sigBramletHasBadBCOVersion()", "NoDialog", X},
+};
+
+// The class of each object the lines name as a sender: a signal is looked up among its class's.
+struct Sender
+{
+    const char* name;
+    const QMetaObject* metaObject;
+};
+
+const Sender kSenders[] = {
+    {"AboutBramlet", &AboutWidget::staticMetaObject},
+    {"AdminNeededState", &AdminNeededState::staticMetaObject},
+    {"AdminNeededWidget", &AdminNeededWidget::staticMetaObject},
+    {"AdvancedConfigurationWidget", &AdvancedConfigurationWidget::staticMetaObject},
+    {"BramletNoPower", &BramletNoPower::staticMetaObject},
+    {"BramletWithBadBCOVersionDiscovered", &BramletWithBadBCOVersionDiscovered::staticMetaObject},
+    {"ConfirmedConnectionNoUpdateWidget", &ConfirmedConnectionNoUpdateWidget::staticMetaObject},
+    {"ConfirmedConnectionWidget", &ConfirmedConnectionWidget::staticMetaObject},
+    {"ConnectionProgressWidget", &ConnectionProgressWidget::staticMetaObject},
+    {"ConnectionTimedOutWidget", &ConnectionTimedOutWidget::staticMetaObject},
+    {"DriverInstallerTopState", &DriverInstallerTopState::staticMetaObject},
+    {"EulaWidget", &EulaWidget::staticMetaObject},
+    {"MainWindow", &MainWindow::staticMetaObject},
+    {"ManualNetworkSetupWidget", &ManualNetworkSetupWidget::staticMetaObject},
+    {"NetworkSetup", &WidgetState::staticMetaObject},
+    {"NetworkSetupScreenManager", &NetworkSetupScreenManager::staticMetaObject},
+    {"NetworkSetupWidget", &NetworkSetupWidget::staticMetaObject},
+    {"PortAccessProblemWidget", &PortAccessProblemWidget::staticMetaObject},
+    {"ProtocolVersionMonitor", &ProtocolVersionMonitor::staticMetaObject},
+    // The language screen, not its state of the same name.
+    {"SelectLanguage", &SelectLanguage::staticMetaObject},
+    {"SwooshEntryState", &SwooshEntryState::staticMetaObject},
+    {"UpdateNotNeededWidget", &UpdateNotNeededWidget::staticMetaObject},
+    {"UpdateProgressMainWidget", &UpdateProgressMainWidget::staticMetaObject},
+    {"UpdateProgressWidget", &UpdateProgressWidget::staticMetaObject},
+    {"UpdateSuccessfulWidget", &UpdateSuccessfulWidget::staticMetaObject},
+    {"UpdateUnsuccessfulWidget", &UpdateUnsuccessfulWidget::staticMetaObject},
+    {"UsbBramletStateMonitor", &UsbBramletStateMonitor::staticMetaObject},
+    {"VeltoUiBusyWidget", &VeltoUiBusyWidget::staticMetaObject},
 };
 
 #undef OPEN_FROM
@@ -182,10 +250,41 @@ QList<ScreenGraphRow> ScreenGraphTable::rows()
         const QStringList signalNames = QString::fromLatin1(line.signal).split(u' ', Qt::SkipEmptyParts);
         for (const QString& from : sources) {
             for (const QString& signal : signalNames) {
-                rows.append({QString::fromLatin1(line.machine), from, QString::fromLatin1(line.sender),
-                             signal, QString::fromLatin1(line.to), QString::fromLatin1(line.animation)});
+                const QString sender = QString::fromLatin1(line.sender);
+                rows.append({QString::fromLatin1(line.machine), from, sender, signal,
+                             QString::fromLatin1(line.to), QString::fromLatin1(line.animation),
+                             senderClass(sender)});
             }
         }
     }
     return rows;
+}
+
+const QMetaObject* ScreenGraphTable::senderClass(const QString& sender)
+{
+    for (const Sender& known : kSenders) {
+        if (sender == QLatin1String(known.name))
+            return known.metaObject;
+    }
+    return nullptr;
+}
+
+QMetaMethod ScreenGraphTable::signalOf(const ScreenGraphRow& row)
+{
+    if (!row.senderClass)
+        return {};
+    const QByteArray signature = row.signal.toLatin1();
+    const int index = row.senderClass->indexOfSignal(signature.constData());
+    return index < 0 ? QMetaMethod() : row.senderClass->method(index);
+}
+
+QString ScreenGraphTable::signalProblem(const ScreenGraphRow& row)
+{
+    if (!row.senderClass)
+        return QStringLiteral("no class is known for the sender %1").arg(row.sender);
+    if (!signalOf(row).isValid()) {
+        return QStringLiteral("%1 (%2) has no signal %3")
+            .arg(row.sender, QString::fromLatin1(row.senderClass->className()), row.signal);
+    }
+    return {};
 }

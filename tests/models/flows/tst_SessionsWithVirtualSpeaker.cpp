@@ -1,28 +1,22 @@
-#include "BramletManager.h"
 #include "BramletStatusModel.h"
-#include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
 #include "DeviceNameModel.h"
-#include "ExplicitPortEnumerator.h"
 #include "JoinSession.h"
 #include "LoggerFactory.h"
 #include "NetworkSetupScreenManager.h"
+#include "SpeakerDiscovery.h"
 #include "SsidListModel.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateSession.h"
 #include "UpdateStatusPoller.h"
-#include "UsbBramletStateMonitor.h"
-#include "UsbSerialMonitor.h"
-#include "VirtualSpeakerProcess.h"
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
 #include "WireProtocol.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,25 +33,21 @@ QString valueOf(const QByteArray& request)
 // restart takes the port away and brings it back.
 struct SessionRig
 {
-    explicit SessionRig(const QStringList& arguments) { speaker.setArguments(arguments); }
+    explicit SessionRig(const QStringList& arguments)
+        : discovery(arguments)
+    {}
 
     bool start()
     {
-        if (!speaker.start())
+        if (!discovery.start())
             return false;
-        enumerator.reset(new HalvexCommon::ExplicitPortEnumerator({speaker.linkPath()}));
-        connections.setBramletManager(&manager);
-        connections.setUsbBramletStateMonitor(&stateMonitor);
-        monitor.setConnectionManager(&connections);
-        monitor.addEnumerator(enumerator.data());
         for (VeltoModel* model : std::initializer_list<VeltoModel*>{
                  names.data(), scan.data(), profiles.data(), wifi.data(), status.data(), update.data()})
-            model->setBramletManager(&manager);
+            model->setBramletManager(discovery.manager());
         status->setHeartbeatInterval(300);
         status->startHeartbeat();
         // Only notifications may find the port in time.
-        monitor.setPollInterval(60000);
-        monitor.start();
+        discovery.startDiscovery(60000);
         return QTest::qWaitFor(
             [this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
             15000);
@@ -89,12 +79,8 @@ struct SessionRig
         return speaker.state().value(QLatin1String("settings")).toObject().value("name").toString();
     }
 
-    VirtualSpeakerProcess speaker;
-    BramletManager manager;
-    UsbBramletStateMonitor stateMonitor{&manager};
-    ConnectionManager connections;
-    UsbSerialMonitor monitor;
-    QScopedPointer<HalvexCommon::ExplicitPortEnumerator> enumerator;
+    SpeakerDiscovery discovery;
+    VirtualSpeakerProcess& speaker = discovery.speaker;
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
     QSharedPointer<SsidListModel> scan{new SsidListModel};
     QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};

@@ -1,20 +1,14 @@
-#include "BramletManager.h"
 #include "BramletStatusModel.h"
-#include "ConnectionManager.h"
-#include "ExplicitPortEnumerator.h"
 #include "LoggerFactory.h"
+#include "SpeakerDiscovery.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
 #include "UpdatePollerLog.h"
 #include "UpdateStatusPoller.h"
-#include "UsbBramletStateMonitor.h"
-#include "UsbSerialMonitor.h"
-#include "VirtualSpeakerProcess.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,19 +20,16 @@ namespace {
 // brings a new one.
 struct UpdateRig
 {
-    explicit UpdateRig(const QStringList& arguments) { speaker.setArguments(arguments); }
+    explicit UpdateRig(const QStringList& arguments)
+        : discovery(arguments)
+    {}
 
     bool start()
     {
-        if (!speaker.start())
+        if (!discovery.start())
             return false;
-        enumerator.reset(new HalvexCommon::ExplicitPortEnumerator({speaker.linkPath()}));
-        connections.setBramletManager(&manager);
-        connections.setUsbBramletStateMonitor(&stateMonitor);
-        monitor.setConnectionManager(&connections);
-        monitor.addEnumerator(enumerator.data());
-        status->setBramletManager(&manager);
-        model->setBramletManager(&manager);
+        status->setBramletManager(discovery.manager());
+        model->setBramletManager(discovery.manager());
         status->setHeartbeatInterval(300);
         status->startHeartbeat();
         controller.setModel(model);
@@ -51,8 +42,7 @@ struct UpdateRig
         QObject::connect(&controller, &UpdateDeviceController::sigFailSafeTimerExpired,
                          [this] { log << "fail-safe"; });
         // Only notifications may find the port in time.
-        monitor.setPollInterval(60000);
-        monitor.start();
+        discovery.startDiscovery(60000);
         return QTest::qWaitFor([this] { return status->isWifiConnected(); }, 15000);
     }
 
@@ -62,12 +52,8 @@ struct UpdateRig
         return !log.isEmpty() && endings.contains(log.constLast());
     }
 
-    VirtualSpeakerProcess speaker;
-    BramletManager manager;
-    UsbBramletStateMonitor stateMonitor{&manager};
-    ConnectionManager connections;
-    UsbSerialMonitor monitor;
-    QScopedPointer<HalvexCommon::ExplicitPortEnumerator> enumerator;
+    SpeakerDiscovery discovery;
+    VirtualSpeakerProcess& speaker = discovery.speaker;
     QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
     QSharedPointer<UpdateDeviceModel> model{new UpdateDeviceModel};
     UpdateDeviceController controller;

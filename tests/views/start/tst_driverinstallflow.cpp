@@ -293,14 +293,17 @@ void DriverInstallFlowTest::checkAgainGoesOnOnceThePortOpens()
     QCOMPARE(flow.adminShown, &flow.adminWidget);
     QVERIFY(flow.adminWidget.statusText().isEmpty());
     auto* checkAgain = flow.adminWidget.findChild<QPushButton*>(QStringLiteral("AN_PushButton_CheckAgain"));
+    QSignalSpy passed(flow.admin, &AdminNeededState::next);
     checkAgain->click();
-    QTest::qWait(20);
+    QTRY_COMPARE(flow.adminWidget.statusText(), UiText::lookup("AdminNeededWidget", QStringLiteral("00735")));
+    // Checked and still refused: the state did not let the user on.
+    QCOMPARE(passed.size(), 0);
     QVERIFY(flow.in(flow.admin));
-    QCOMPARE(flow.adminWidget.statusText(), UiText::lookup("AdminNeededWidget", QStringLiteral("00735")));
 
     QVERIFY(QFile::setPermissions(port, OrdinaryUserOpenCheck::allowingMode()));
     checkAgain->click();
     QTRY_VERIFY(flow.in(flow.eula));
+    QCOMPARE(passed.size(), 1);
 }
 
 void DriverInstallFlowTest::installResult_data()
