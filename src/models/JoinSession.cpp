@@ -161,6 +161,26 @@ void JoinSession::setTimeout(int ms)
     mPoller->setFailSafeInterval(ms);
 }
 
+void JoinSession::useDefaultTimeout()
+{
+    mPoller->setFailSafeInterval(qMax(1, ConnectionStatusPoller::defaultFailSafeIntervalMs / mDivisor));
+}
+
+void JoinSession::setTimerDivisor(int divisor)
+{
+    mDivisor = qMax(1, divisor);
+    auto scaled = [this](int ms) {
+        return qMax(1, ms / mDivisor);
+    };
+    mPoller->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    useDefaultTimeout();
+    mRepollDelayMs = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
+    mNameController->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
+    mProfileController->setFailSafeInterval(scaled(WifiProfileController::defaultFailSafeIntervalMs));
+    if (mManager)
+        mManager->setSetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
+}
+
 void JoinSession::follow()
 {
     switch (mStage) {

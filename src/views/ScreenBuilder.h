@@ -46,7 +46,9 @@ class QWidget;
 class SizeHintWidget;
 class SoftwareVersionModel;
 class SwooshWidget;
+class JoinSession;
 class UpdateDeviceController;
+class UpdateSession;
 class UpdateDeviceModel;
 class UpdateProgressWidget;
 class UpdateUnsuccessfulWidget;
@@ -80,6 +82,9 @@ public:
     void setNetworkSetupScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
     // Starts an update (progress dialog) and restarts the speaker (failure dialog).
     void setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller);
+    // The flows the screens show and drive; the assembly owns them.
+    void setJoinSession(JoinSession* session) { mJoinSession = session; }
+    void setUpdateSession(UpdateSession* session) { mUpdateSession = session; }
 
     // Builds the language screen and both machines and starts them; false when anything threw.
     // Runs once.
@@ -98,12 +103,10 @@ public:
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
-    // Hands the models to the update screens, and lets the speaker's own start of an update call
-    // up the progress dialog.
+    // Hands the update model to the failure dialog, and lets the speaker's own start of an update
+    // call up the progress dialog.
     void connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
-                             const QSharedPointer<BramletStatusModel>& statusModel,
-                             const QSharedPointer<DeviceNameModel>& nameModel,
-                             const QSharedPointer<SoftwareVersionModel>& versionModel = {});
+                             const QSharedPointer<BramletStatusModel>& statusModel);
 
     // The graph as built, the later screens' part included: the table's rows, those a composite
     // state built itself and, once wired, the developer window's.
@@ -203,6 +206,8 @@ private:
     QPointer<ProtocolVersionMonitor> mProtocolMonitor;
     QSharedPointer<NetworkSetupScreenManager> mNetworkSetupManager;
     QSharedPointer<UpdateDeviceController> mUpdateController;
+    JoinSession* mJoinSession = nullptr;
+    UpdateSession* mUpdateSession = nullptr;
 
     bool mBuilt = false;
     bool mLaterBuilt = false;

@@ -23,7 +23,6 @@
 #include <memory>
 
 class CliBramletManager;
-class UpdateDeviceController;
 class UsbBramletStateMonitor;
 
 // One run of the command line: finds the speakers, picks one, carries out
@@ -113,10 +112,10 @@ private:
     ModelBuilder mModels;
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     CliBramletManager* mManager = nullptr;
-    NetworkSetupScreenManager mSetup;
-    JoinSession mJoin;
-    UpdateSession mUpdate;
-    QSharedPointer<UpdateDeviceController> mUpdateController;
+    // The assembly's; set once the models are built.
+    NetworkSetupScreenManager* mSetup = nullptr;
+    JoinSession* mJoin = nullptr;
+    UpdateSession* mUpdate = nullptr;
 
     Stage mStage = Stage::Discovering;
     Work mWork = Work::None;
