@@ -141,6 +141,8 @@ void JoinSession::resetSending()
     mProfileToSend = WifiProfile();
     mNameController->resetController();
     mProfileController->resetController();
+    if (mManager && mStage == Stage::Sending)
+        mManager->dropSet();
     if (mStage == Stage::Sending)
         mStage = Stage::Idle;
 }
