@@ -4,14 +4,10 @@
 #include "ScreenWidget.h"
 
 #include <QPointer>
-#include <QSharedPointer>
 
 #include <memory>
 
-class ConnectionStatusModel;
-class ConnectionStatusPoller;
 class QMovie;
-class WifiProfileModel;
 
 namespace Ui {
 class ConnectionProgressWidget;

@@ -6,15 +6,11 @@
 #include "WifiProfile.h"
 
 #include <QPointer>
-#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
 
-class DeviceNameController;
-class DeviceNameModel;
 class QKeyEvent;
-class WifiProfileModel;
 
 namespace Ui {
 class ManualNetworkSetupWidget;
