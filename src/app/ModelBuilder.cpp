@@ -6,6 +6,7 @@
 #include "DeviceNameModel.h"
 #include "EchoModel.h"
 #include "IpAddressModel.h"
+#include "JoinSession.h"
 #include "MacAddressModel.h"
 #include "NetSetupModel.h"
 #include "NetworkSetupScreenManager.h"
@@ -19,6 +20,7 @@
 #include "SsidModel.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
+#include "UpdateSession.h"
 #include "WifiProfileModel.h"
 
 #include <atomic>
@@ -33,6 +35,8 @@ ModelBuilder::ModelBuilder() = default;
 ModelBuilder::~ModelBuilder()
 {
     // Released in the reverse of their creation order.
+    mUpdateSession.reset();
+    mJoinSession.reset();
     mUpdateDeviceController.reset();
     mNetworkSetupScreenManager.reset();
     mProtocolVersionMonitor.reset();
@@ -92,6 +96,20 @@ bool ModelBuilder::buildModels()
         mNetworkSetupScreenManager.reset(new NetworkSetupScreenManager);
         mNetworkSetupScreenManager->setModels(mDeviceNameModel, mSsidListModel, mWifiProfileModel);
         mUpdateDeviceController.reset(new UpdateDeviceController);
+
+        // The network screens and the command line send through the manager, which holds the scan
+        // back meanwhile; the progress dialog follows the same join.
+        mJoinSession.reset(new JoinSession);
+        mJoinSession->setDeviceNameModel(mDeviceNameModel);
+        mJoinSession->setWifiProfileModel(mWifiProfileModel);
+        mJoinSession->setConnectionStatusModel(mConnectionStatusModel);
+        mJoinSession->setScreenManager(mNetworkSetupScreenManager.data());
+        mUpdateSession.reset(new UpdateSession);
+        mUpdateSession->setUpdateDeviceModel(mUpdateDeviceModel);
+        mUpdateSession->setStatusModel(mBramletStatusModel);
+        mUpdateSession->setDeviceNameModel(mDeviceNameModel);
+        mUpdateSession->setSoftwareVersionModel(mSoftwareVersionModel);
+        mUpdateSession->setUpdateDeviceController(mUpdateDeviceController);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -9,6 +9,7 @@ class ConnectionStatusModel;
 class DeviceNameModel;
 class EchoModel;
 class IpAddressModel;
+class JoinSession;
 class MacAddressModel;
 class NetSetupModel;
 class NetworkSetupScreenManager;
@@ -22,11 +23,13 @@ class SsidListModel;
 class SsidModel;
 class UpdateDeviceController;
 class UpdateDeviceModel;
+class UpdateSession;
 class VeltoModel;
 class WifiProfileModel;
 
-// Creates the device models, and the monitor, manager and controller the screens drive them
-// through, and hands out shared references to them.
+// Creates the device models, the monitor, manager and controller the screens drive them through,
+// and the one join and one update session that the screens and the command line both drive; hands
+// out shared references to them.
 class ModelBuilder
 {
 public:
@@ -69,6 +72,8 @@ public:
     {
         return mUpdateDeviceController;
     }
+    QSharedPointer<JoinSession> getJoinSession() const { return mJoinSession; }
+    QSharedPointer<UpdateSession> getUpdateSession() const { return mUpdateSession; }
 
 private:
     QList<VeltoModel*> modelsInOrder() const;
@@ -93,4 +98,6 @@ private:
     QSharedPointer<ProtocolVersionMonitor> mProtocolVersionMonitor;
     QSharedPointer<NetworkSetupScreenManager> mNetworkSetupScreenManager;
     QSharedPointer<UpdateDeviceController> mUpdateDeviceController;
+    QSharedPointer<JoinSession> mJoinSession;
+    QSharedPointer<UpdateSession> mUpdateSession;
 };

@@ -12,7 +12,6 @@
 #include "ComputerNetworkModel.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionManager.h"
-#include "ConnectionProgressWidget.h"
 #include "DeviceNameModel.h"
 #include "EchoModel.h"
 #include "EchoWidget.h"
@@ -196,6 +195,8 @@ void VeltoBuilder::buildScreens()
     mScreenBuilder->setProtocolVersionMonitor(mModelBuilder.getProtocolVersionMonitor().data());
     mScreenBuilder->setNetworkSetupScreenManager(mModelBuilder.getNetworkSetupScreenManager());
     mScreenBuilder->setUpdateDeviceController(mModelBuilder.getUpdateDeviceController());
+    mScreenBuilder->setJoinSession(mModelBuilder.getJoinSession().data());
+    mScreenBuilder->setUpdateSession(mModelBuilder.getUpdateSession().data());
     if (!mScreenBuilder->buildScreens())
         throw HalvexCommon::HalvexException("internal-error", "The screens could not be built.");
     connect(mScreenBuilder.get(), &ScreenBuilder::laterScreensReady, this,
@@ -213,22 +214,17 @@ void VeltoBuilder::connectModelsToScreens()
         connect(status.data(), &BramletStatusModel::sigBramletOkBattery, noPower,
                 &BramletNoPower::bramletOkBattery);
     }
-    mScreenBuilder->connectUpdateModels(
-        mModelBuilder.getUpdateDeviceModel(), mModelBuilder.getBramletStatusModel(),
-        mModelBuilder.getDeviceNameModel(), mModelBuilder.getSoftwareVersionModel());
-    UpdateSession* update = mScreenBuilder->updateProgressWidget()->session();
+    mScreenBuilder->connectUpdateModels(mModelBuilder.getUpdateDeviceModel(),
+                                        mModelBuilder.getBramletStatusModel());
+    // The assembly's own sessions, whichever screen starts them.
+    mActivity->watchJoin(mModelBuilder.getJoinSession().get());
+    UpdateSession* update = mModelBuilder.getUpdateSession().get();
     mActivity->watchUpdate(update);
     mLauncherFeed->watchUpdate(update);
 }
 
 void VeltoBuilder::connectModelsToLaterScreens()
 {
-    ConnectionProgressWidget* progress = mScreenBuilder->connectionProgressWidget();
-    progress->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
-    // The network screen sends through the progress screen's session; the manual screen has its own.
-    mActivity->watchJoin(progress->joinSession());
-    mActivity->watchJoin(mScreenBuilder->manualNetworkSetupWidget()->joinSession());
-    progress->setConnectionStatusModel(mModelBuilder.getConnectionStatusModel());
     ConfirmedConnectionWidget* confirmed = mScreenBuilder->confirmedConnectionWidget();
     confirmed->setBramletStatusModel(mModelBuilder.getBramletStatusModel());
     confirmed->setSoftwareVersionModel(mModelBuilder.getSoftwareVersionModel());
@@ -246,11 +242,9 @@ void VeltoBuilder::connectModelsToLaterScreens()
                      mModelBuilder.getSsidListModel(), mModelBuilder.getSsidModel(),
                      mModelBuilder.getIpAddressModel(), mModelBuilder.getRssiModel());
     mScreenBuilder->aboutWidget()->setAboutScreenManager(about);
-    // Both screens send through the one profile model, so a saved static configuration goes out
-    // with the next profile, whichever screen sends it.
+    // The advanced screen saves into the profile model the join sends from, so a saved static
+    // configuration goes out with the next profile, whichever screen sends it.
     ManualNetworkSetupWidget* manual = mScreenBuilder->manualNetworkSetupWidget();
-    manual->setDeviceNameModel(mModelBuilder.getDeviceNameModel());
-    manual->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
     mScreenBuilder->advancedConfigurationWidget()->setWifiProfileModel(mModelBuilder.getWifiProfileModel());
 
     // This computer's own Wi-Fi network, from NetworkManager where it runs; nothing waits for it.

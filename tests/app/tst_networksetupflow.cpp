@@ -4,6 +4,7 @@
 #include "FakeSerialPortEnumerator.h"
 #include "FakeUsbDriverInstaller.h"
 #include "GraphObject.h"
+#include "JoinSession.h"
 #include "LinuxUsbDriverInstaller.h"
 #include "LogSetup.h"
 #include "LoggerFactory.h"
@@ -87,9 +88,9 @@ public:
         if (!builder.createVelto())
             return false;
         builder.ioBuilder().getUsbSerialMonitor()->setPollInterval(200);
-        auto* progress = graphObject<ConnectionProgressWidget>(*screens(), "ConnectionProgressWidget");
-        progress->poller()->setPollInterval(200);
-        progress->setRepollDelay(200);
+        JoinSession* join = builder.modelBuilder().getJoinSession().data();
+        join->poller()->setPollInterval(200);
+        join->setRepollDelay(200);
         builder.runVelto();
         return true;
     }
@@ -311,8 +312,9 @@ private Q_SLOTS:
             QTest::keyClick(password, Qt::Key_Return);
             QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConnectionProgressState"), kStepTimeout);
             QVERIFY(second.command(QStringLiteral("plug")));
-            QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
-                     qPrintable(speaker.events().join(u',')));
+            QVERIFY2(
+                QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
+                qPrintable(speaker.events().join(u',')));
             const QJsonArray profiles = speaker.state().value(QStringLiteral("profiles")).toArray();
             QVERIFY(!profiles.isEmpty());
             QCOMPARE(profiles.last().toObject().value(QStringLiteral("ssid")).toString(), kSsid);
@@ -320,7 +322,8 @@ private Q_SLOTS:
         }
 
         // Back on the screen with the list there again.
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") && list->findData(kSsid, Qt::AccessibleTextRole) >= 0 &&
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") &&
+                                     list->findData(kSsid, Qt::AccessibleTextRole) >= 0 &&
                                      !network->isHoldingTypedValues() && !name->text().isEmpty(),
                                  kStepTimeout);
         QTest::qWait(500);

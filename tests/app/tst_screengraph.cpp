@@ -182,6 +182,7 @@ public:
         screens.mainWindow()->setEnabled(true);
         // No device models here: without a manager the network screen asks for no busy overlay.
         graphObject<NetworkSetupWidget>(screens, "NetworkSetupWidget")->setScreenManager({});
+        inputs.joinSession->setScreenManager(nullptr);
         QStringList ports = extraPorts;
         for (const auto& speaker : speakers) {
             ports << speaker->linkPath();
@@ -578,6 +579,7 @@ private Q_SLOTS:
         QVERIFY(graph.speaker(0).command("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(graph.isIn("NoUSB"), kSpeakerTimeout);
         QVERIFY(!graphObject<ConnectionProgressWidget>(graph.screens, "ConnectionProgressWidget")
+                     ->joinSession()
                      ->poller()
                      ->isPolling());
         QVERIFY(graph.isIn("NetworkSetup"));

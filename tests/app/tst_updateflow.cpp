@@ -64,10 +64,14 @@ public:
         names->setBramletManager(manager);
         status->setHeartbeatInterval(300);
         versions->setBramletManager(manager);
-        screens.connectUpdateModels(update, status, names, versions);
-        UpdateProgressWidget* progress = graphObject<UpdateProgressWidget>(screens, "UpdateProgressWidget");
-        progress->poller()->setPollInterval(300);
-        progress->setPhaseHoldInterval(300);
+        UpdateSession* session = inputs.updateSession.get();
+        session->setUpdateDeviceModel(update);
+        session->setStatusModel(status);
+        session->setDeviceNameModel(names);
+        session->setSoftwareVersionModel(versions);
+        screens.connectUpdateModels(update, status);
+        session->poller()->setPollInterval(300);
+        session->setPhaseHoldInterval(300);
         discovery.startDiscovery(200);
 
         auto* toUpdate = new QSignalTransition(&button, SIGNAL(clicked()),
@@ -136,12 +140,12 @@ private Q_SLOTS:
         UpdateProgressWidget* progress =
             graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         QList<int> percents;
-        QObject::connect(progress->poller(), &UpdateStatusPoller::sigTransitionToLoading,
+        QObject::connect(progress->session()->poller(), &UpdateStatusPoller::sigTransitionToLoading,
                          [&](uint percent) { percents << int(percent); });
         Q_EMIT flow.button.clicked();
         QTRY_VERIFY(flow.isIn("UpdateProgress"));
         QTRY_VERIFY_WITH_TIMEOUT(progress->isShowingPercent(), 20000);
-        QCOMPARE(flow.speakerSetting("name"), UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(flow.speakerSetting("name"), UpdateSession::kDefaultDeviceName);
 
         QTRY_VERIFY_WITH_TIMEOUT(!flow.isIn("UpdateProgress"), kUpdateTimeout);
         QVERIFY(flow.isIn("UpdateSuccess"));
@@ -183,18 +187,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("endsIn");
         QTest::addRow("power lost while loading, back once the speaker has updated")
-            << quickUpdate << "power lost while loading" << "UpdateSuccess";
+            << quickUpdate << "power lost while loading"
+            << "UpdateSuccess";
         QTest::addRow("power lost while loading, back on the old software")
             << quickUpdate + QStringList{"--restart-result", "old"} << "power lost while loading"
             << "UpdateUnsuccess";
         QTest::addRow("checked, loaded, installed and restarted between two polls")
-            << QStringList{"--wifi", "connected", "--check-ms", "100", "--load-ms", "200", "--install-ms", "200",
-                           "--restart-ms", "300", "--reboot-time", "2"}
-            << "slow polls" << "UpdateSuccess";
+            << QStringList{"--wifi",       "connected", "--check-ms",   "100", "--load-ms",     "200",
+                           "--install-ms", "200",       "--restart-ms", "300", "--reboot-time", "2"}
+            << "slow polls"
+            << "UpdateSuccess";
         QTest::addRow("Check for updates with the cable out, then plugged in")
-            << quickUpdate << "unplugged before the check" << "UpdateSuccess";
+            << quickUpdate << "unplugged before the check"
+            << "UpdateSuccess";
         QTest::addRow("power lost over the success dialog") << quickUpdate << "power lost after the end"
-                                                             << "UpdateSuccess";
+                                                            << "UpdateSuccess";
     }
     void faultTable()
     {
@@ -206,13 +213,13 @@ private Q_SLOTS:
         UpdateProgressWidget* progress =
             graphObject<UpdateProgressWidget>(flow.screens, "UpdateProgressWidget");
         // Long enough for the restarts here; a run that never ends fails within the test's wait.
-        progress->poller()->setLongFailSafeInterval(20000);
+        progress->session()->poller()->setLongFailSafeInterval(20000);
         QSignalSpy noUsb(flow.screens.state(QStringLiteral("NoUSB")), &QState::entered);
         QSignalSpy noPower(flow.screens.state(QStringLiteral("NoPower")), &QState::entered);
         QSignalSpy needsReboot(flow.screens.state(QStringLiteral("BramletNeedsReboot")), &QState::entered);
 
         if (fault == QLatin1String("slow polls")) {
-            progress->poller()->setPollInterval(2500);
+            progress->session()->poller()->setPollInterval(2500);
         } else if (fault == QLatin1String("unplugged before the check")) {
             QVERIFY(flow.speaker.command(QStringLiteral("unplug")));
             QTRY_VERIFY_WITH_TIMEOUT(!flow.io.getBramletManager()->hasBramlets(), 15000);
@@ -274,7 +281,7 @@ private Q_SLOTS:
         // The restart time sizes the dark timer when the update is accepted; shortened here.
         QObject::connect(flow.update.data(), &UpdateDeviceModel::sigUpdateDeviceStarted,
                          [&flow] { flow.update->setDarkTimerInterval(3000); });
-        progress->poller()->setInstallingFailSafeInterval(4000);
+        progress->session()->poller()->setInstallingFailSafeInterval(4000);
         Q_EMIT flow.button.clicked();
         QTRY_VERIFY(flow.isIn("UpdateProgress"));
         QTRY_VERIFY_WITH_TIMEOUT(flow.isIn("UpdateUnsuccess"), kUpdateTimeout);

@@ -116,8 +116,9 @@ QByteArray ModelFixture::scanReply(const QList<ScanLine>& networks, const QStrin
 
 QByteArray signalNamed(const QObject& sender, const char* prefix)
 {
+    // The class's own signals and its bases', not QObject's.
     const QMetaObject* meta = sender.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() == QMetaMethod::Signal && method.name().startsWith(prefix))
             return QByteArray::number(QSIGNAL_CODE) + method.methodSignature();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "JoinSession.h"
 #include "NetworkSetupScreenManager.h"
 #include "ProtocolVersionMonitor.h"
 #include "ScreenBuilder.h"
 #include "UpdateDeviceController.h"
+#include "UpdateSession.h"
 #include "UsbBramletStateMonitor.h"
 
 #include <QSharedPointer>
@@ -20,6 +22,10 @@ struct ScreenGraphInputs
         screens.setProtocolVersionMonitor(protocolMonitor.get());
         screens.setNetworkSetupScreenManager(networkSetupManager);
         screens.setUpdateDeviceController(updateController);
+        joinSession->setScreenManager(networkSetupManager.data());
+        updateSession->setUpdateDeviceController(updateController);
+        screens.setJoinSession(joinSession.get());
+        screens.setUpdateSession(updateSession.get());
     }
     // After the screens and before the I/O objects the monitor listens to, as the assembly does.
     void release()
@@ -34,4 +40,6 @@ struct ScreenGraphInputs
         QSharedPointer<NetworkSetupScreenManager>::create();
     QSharedPointer<UpdateDeviceController> updateController =
         QSharedPointer<UpdateDeviceController>::create();
+    std::unique_ptr<JoinSession> joinSession = std::make_unique<JoinSession>();
+    std::unique_ptr<UpdateSession> updateSession = std::make_unique<UpdateSession>();
 };

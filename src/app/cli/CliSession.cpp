@@ -9,7 +9,6 @@
 #include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
-#include "DeviceNameController.h"
 #include "DeviceNameModel.h"
 #include "IpAddressModel.h"
 #include "MacAddressModel.h"
@@ -22,7 +21,6 @@
 #include "SsidModel.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
-#include "UpdateStatusPoller.h"
 #include "UsbBramletStateMonitor.h"
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
@@ -132,56 +130,41 @@ void CliSession::start()
             });
     connect(mManager, &BramletManager::bramletDeleted, this, &CliSession::speakerRemoved);
 
-    mSetup.setModels(mModels.getDeviceNameModel(), mModels.getSsidListModel(), mModels.getWifiProfileModel());
-    mSetup.setSetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
-    mSetup.setGetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
-    connect(mManager, &BramletManager::sigNewActiveBramlet, &mSetup,
+    mSetup = mModels.getNetworkSetupScreenManager().data();
+    mJoin = mModels.getJoinSession().data();
+    mUpdate = mModels.getUpdateSession().data();
+    Q_EMIT flowsReady(mJoin, mUpdate);
+    // The scan's reading bound is the manager's own; the flows scale their timers themselves.
+    mSetup->setGetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
+    connect(mManager, &BramletManager::sigNewActiveBramlet, mSetup,
             &NetworkSetupScreenManager::newActiveBramlet);
     mModels.getSsidListModel()->setPollInterval(scaled(SsidListModel::defaultPollIntervalMs));
 
     // The wizard's join: the manager sends, the session follows.
-    mJoin.setScreenManager(&mSetup);
-    mJoin.setWifiProfileModel(mModels.getWifiProfileModel());
-    mJoin.setConnectionStatusModel(mModels.getConnectionStatusModel());
-    mJoin.setCancelWait(cancelWaitMs);
-    mJoin.poller()->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
-    mJoin.setRepollDelay(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
-    connect(&mJoin, &JoinSession::profileAcknowledged, this, &CliSession::profileAcknowledged);
-    connect(&mJoin, &JoinSession::notAnswering, this, [this] {
+    mJoin->setTimerDivisor(mDivisor);
+    mJoin->setCancelWait(cancelWaitMs);
+    connect(mJoin, &JoinSession::profileAcknowledged, this, &CliSession::profileAcknowledged);
+    connect(mJoin, &JoinSession::notAnswering, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::SpeakerLost, QStringLiteral("not-answering"));
     });
     // Nothing was sent: the profile names no network or no security.
-    connect(&mJoin, &JoinSession::refused, this, [this] {
+    connect(mJoin, &JoinSession::refused, this, [this] {
         if (mWork == Work::SetupSend)
             setupDone(CliExitCode::InvalidInput, QStringLiteral("refused"));
     });
-    connect(&mJoin, &JoinSession::finished, this, &CliSession::joinOutcome);
+    connect(mJoin, &JoinSession::finished, this, &CliSession::joinOutcome);
 
     // The wizard's update: name swap, start guard, controller, poller, phases, name restore.
-    auto controller = QSharedPointer<UpdateDeviceController>::create();
-    mUpdateController = controller;
-    controller->setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
-    mUpdate.setUpdateDeviceModel(mModels.getUpdateDeviceModel());
-    mUpdate.setStatusModel(mModels.getBramletStatusModel());
-    mUpdate.setDeviceNameModel(mModels.getDeviceNameModel());
-    mUpdate.setUpdateDeviceController(controller);
-    mUpdate.setStartGuardInterval(scaled(UpdateSession::defaultStartGuardIntervalMs));
-    mUpdate.nameController()->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
-    UpdateStatusPoller& poller = *mUpdate.poller();
-    poller.setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
-    poller.setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
-    poller.setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
-    poller.setInstallingFailSafeInterval(scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
-    mUpdate.setPhaseHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
-    connect(&mUpdate, &UpdateSession::checking, this,
+    mUpdate->setTimerDivisor(mDivisor);
+    connect(mUpdate, &UpdateSession::checking, this,
             [this] { mReport.progress(CliMessages::updateChecking()); });
-    connect(&mUpdate, &UpdateSession::percent, this, [this](UpdateProgressPhases::Phase phase, uint percent) {
+    connect(mUpdate, &UpdateSession::percent, this, [this](UpdateProgressPhases::Phase phase, uint percent) {
         mReport.progress(phase == UpdateProgressPhases::Installing
                              ? CliMessages::updateInstalling(int(percent))
                              : CliMessages::updateLoading(int(percent)));
     });
-    connect(&mUpdate, &UpdateSession::finished, this, &CliSession::updateOutcome);
+    connect(mUpdate, &UpdateSession::finished, this, &CliSession::updateOutcome);
 
     mStage = Stage::Discovering;
     mSince.start();
@@ -571,9 +554,9 @@ void CliSession::sendProfile(const QString& security, const QString& cipher)
         mModels.getWifiProfileModel()->saveNetworkConfiguration(mOptions.network);
     mName = mOptions.nameFor(mSerial, mSpeakerCount);
     if (mName.isEmpty())
-        mJoin.send(profile);
+        mJoin->send(profile);
     else
-        mJoin.send(mName, profile);
+        mJoin->send(mName, profile);
     mReport.progress(CliMessages::joining(mSsid));
 }
 
@@ -589,10 +572,12 @@ void CliSession::profileAcknowledged()
         return;
     }
     mWork = Work::SetupJoin;
-    mJoin.poller()->resetController();
-    mJoin.setTimeout(mOptions.timeoutSeconds > 0 ? mOptions.timeoutSeconds * 1000
-                                                 : scaled(ConnectionStatusPoller::defaultFailSafeIntervalMs));
-    mJoin.follow();
+    mJoin->poller()->resetController();
+    if (mOptions.timeoutSeconds > 0)
+        mJoin->setTimeout(mOptions.timeoutSeconds * 1000);
+    else
+        mJoin->useDefaultTimeout();
+    mJoin->follow();
 }
 
 void CliSession::joinOutcome(JoinSession::Outcome outcome)
@@ -637,13 +622,13 @@ void CliSession::cancelProfileThen(const std::function<void()>& next)
     mStage = Stage::Cancelling;
     mWork = Work::None;
     connect(
-        &mJoin, &JoinSession::abandoned, this,
+        mJoin, &JoinSession::abandoned, this,
         [this, next] {
             mStage = Stage::Working;
             next();
         },
         Qt::SingleShotConnection);
-    mJoin.abandon();
+    mJoin->abandon();
 }
 
 void CliSession::startUpdate()
@@ -659,7 +644,7 @@ void CliSession::startUpdate()
     mWork = Work::Update;
     mSerial = mModels.getSerialNumberModel()->value();
     mReport.progress(CliMessages::updateChecking());
-    mUpdate.start();
+    mUpdate->start();
 }
 
 void CliSession::updateOutcome(UpdateSession::Outcome outcome)
@@ -667,7 +652,7 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
     if (mWork != Work::Update)
         return;
     mWork = Work::None;
-    mUpdate.leave();
+    mUpdate->leave();
     CliExitCode code = CliExitCode::UpdateFailed;
     QString word = QStringLiteral("failed");
     QString text = CliMessages::updateFailed();
@@ -679,8 +664,9 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
         code = CliExitCode::Done;
         word = QStringLiteral("up-to-date");
         text = CliMessages::upToDate();
-    } else if (outcome == UpdateSession::Outcome::NotStarted ? mUpdateController->wifiWasMissing()
-                                                             : updateFailedForWantOfWifi()) {
+    } else if (outcome == UpdateSession::Outcome::NotStarted
+                   ? mModels.getUpdateDeviceController()->wifiWasMissing()
+                   : updateFailedForWantOfWifi()) {
         word = QStringLiteral("no-wifi");
         text = CliMessages::updateNeedsWifi();
     }
@@ -688,12 +674,12 @@ void CliSession::updateOutcome(UpdateSession::Outcome outcome)
     reportUpdate(code, word);
     mUpdateReported = true;
     // The speaker's own name goes back before the goodbye.
-    if (mUpdate.nameState() != UpdateSession::RestoringName) {
+    if (mUpdate->nameState() != UpdateSession::RestoringName) {
         end(code);
         return;
     }
     connect(
-        &mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); },
+        mUpdate, &UpdateSession::nameRestoreEnded, this, [this, code] { end(code); },
         Qt::SingleShotConnection);
 }
 
@@ -716,8 +702,8 @@ bool CliSession::speakerOutOfReach()
         fail(CliExitCode::SpeakerLost, word, text);
         return true;
     }
-    mJoin.stop();
-    mSetup.stopFetching();
+    mJoin->stop();
+    mSetup->stopFetching();
     mReport.message(text);
     setupDone(CliExitCode::SpeakerLost, word);
     return true;
@@ -752,8 +738,8 @@ void CliSession::speakerRemoved()
         return;
     }
     mModels.getSsidListModel()->stopPolling();
-    mJoin.stop();
-    mSetup.stopFetching();
+    mJoin->stop();
+    mSetup->stopFetching();
     mReport.message(CliMessages::speakerNotAnswering());
     setupDone(CliExitCode::SpeakerLost, QStringLiteral("speaker-lost"));
 }
@@ -776,20 +762,16 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     mReport.result(
         QStringLiteral("%1\t%2\t%3\t%4s")
             .arg(mReport.field(mSerial), mReport.field(mName), outcome, QString::number(seconds, 'f', 1)));
-    QJsonObject document{{"serialNumber", mSerial},
-                         {"name", mName},
-                         {"port", mManager->chosenPort()},
-                         {"ssid", mSsid},
-                         {"outcome", outcome},
-                         {"seconds", seconds},
+    QJsonObject document{{"serialNumber", mSerial}, {"name", mName},      {"port", mManager->chosenPort()},
+                         {"ssid", mSsid},           {"outcome", outcome}, {"seconds", seconds},
                          {"exitCode", int(code)}};
     // Where the speaker landed, next to this computer's own network.
     QString address;
     const bool joined = code == CliExitCode::Done && mModels.getIpAddressModel()->getValue(address);
     document.insert(QLatin1String("ipAddress"), joined ? QJsonValue(address) : QJsonValue());
     document.insert(QLatin1String("computerSubnet"),
-                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(mComputerNetwork.ipv4Address,
-                                                                                   mComputerNetwork.ipv4Prefix))
+                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(
+                                                 mComputerNetwork.ipv4Address, mComputerNetwork.ipv4Prefix))
                                            : QJsonValue());
     document.insert(QLatin1String("sameNetwork"),
                     SameNetworkRule::word(joined && mComputerNetwork.known
@@ -849,13 +831,13 @@ void CliSession::interrupt(int signalNumber)
     }
     mReport.message(CliMessages::cancelled());
     if (mWork == Work::SetupSend || mWork == Work::SetupJoin) {
-        mJoin.stop();
-        mSetup.stopFetching();
+        mJoin->stop();
+        mSetup->stopFetching();
         // An answer the speaker may never give (its acknowledgement of the settings) does not hold
         // the cancel back, and the cancel's answer is waited for no longer than the goodbye.
         if (const QSharedPointer<BramletProxy> proxy = mManager->proxyOnPort(mManager->chosenPort()))
             proxy->dropPendingRequest();
-        mJoin.setCancelWait(byeWaitMs);
+        mJoin->setCancelWait(byeWaitMs);
         cancelProfileThen([this] { setupDone(CliExitCode(mInterruptCode), QStringLiteral("cancelled")); });
         return;
     }
@@ -865,6 +847,7 @@ void CliSession::interrupt(int signalNumber)
         reportUpdate(CliExitCode(mInterruptCode), QStringLiteral("cancelled"));
     else if (!mUpdateReported)
         mReport.document({{"error", "cancelled"}, {"exitCode", mInterruptCode}});
-    mUpdate.leave();
+    if (mUpdate)
+        mUpdate->leave();
     end(CliExitCode(mInterruptCode));
 }

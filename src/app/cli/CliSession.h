@@ -23,7 +23,6 @@
 #include <memory>
 
 class CliBramletManager;
-class UpdateDeviceController;
 class UsbBramletStateMonitor;
 
 // One run of the command line: finds the speakers, picks one, carries out
@@ -41,9 +40,6 @@ public:
     void setComputerNetwork(const ComputerNetwork& network) { mComputerNetwork = network; }
     // Product timers are divided by this (tests only; 1 in use).
     void setTimerDivisor(int divisor) { mDivisor = qMax(1, divisor); }
-    // For observers of the speaker's work, such as the sleep guard.
-    JoinSession* joinSession() { return &mJoin; }
-    UpdateSession* updateSession() { return &mUpdate; }
 
 public Q_SLOTS:
     void start();
@@ -52,6 +48,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void finished(int exitCode);
+    // Once, when start() has made them: for observers of the speaker's work, such as the sleep guard.
+    void flowsReady(JoinSession* join, UpdateSession* update);
 
 private:
     enum class Stage
@@ -116,10 +114,10 @@ private:
     ModelBuilder mModels;
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     CliBramletManager* mManager = nullptr;
-    NetworkSetupScreenManager mSetup;
-    JoinSession mJoin;
-    UpdateSession mUpdate;
-    QSharedPointer<UpdateDeviceController> mUpdateController;
+    // The assembly's; set once the models are built.
+    NetworkSetupScreenManager* mSetup = nullptr;
+    JoinSession* mJoin = nullptr;
+    UpdateSession* mUpdate = nullptr;
 
     Stage mStage = Stage::Discovering;
     Work mWork = Work::None;

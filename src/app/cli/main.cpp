@@ -234,8 +234,11 @@ int main(int argc, char* argv[])
                      &CliSession::interrupt);
     // The computer stays awake while the speaker joins or updates, as under the wizard.
     SessionActivity activity;
-    activity.watchJoin(session.joinSession());
-    activity.watchUpdate(session.updateSession());
+    QObject::connect(&session, &CliSession::flowsReady, &activity,
+                     [&activity](JoinSession* join, UpdateSession* update) {
+                         activity.watchJoin(join);
+                         activity.watchUpdate(update);
+                     });
     HalvexCommon::LogindInhibitor inhibitor;
     const SleepGuard sleepGuard(&activity, &inhibitor);
     QObject::connect(&session, &CliSession::finished, &application,

@@ -1,18 +1,13 @@
 #include "ConnectionStatusPoller.h"
 
-#include "LoggerFactory.h"
-
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcConnectionStatusPoller, "tavrin.models.connectionstatuspoller", QtWarningMsg)
 
 ConnectionStatusPoller::ConnectionStatusPoller(QObject* parent)
-    : QObject(parent)
-    , mPollTimer(this)
+    : StatusPoller(noStatus, parent)
     , mFailSafeTimer(this)
 {
-    mPollTimer.setInterval(defaultPollIntervalMs);
-    connect(&mPollTimer, &QTimer::timeout, this, &ConnectionStatusPoller::pollConnectionStatus);
     mFailSafeTimer.setSingleShot(true);
     mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
     connect(&mFailSafeTimer, &QTimer::timeout, this, &ConnectionStatusPoller::failSafeTimeout);
@@ -30,23 +25,20 @@ void ConnectionStatusPoller::setStatusModel(const QSharedPointer<ConnectionStatu
 
 void ConnectionStatusPoller::startPolling()
 {
-    if (!mPollTimer.isActive()) {
-        mPollTimer.start();
-        mLastStatus = noStatus;
-    }
+    startPollTimer();
     mFailSafeTimer.start();
     pollConnectionStatus();
 }
 
 void ConnectionStatusPoller::stopPolling()
 {
-    mPollTimer.stop();
+    stopPollTimer();
     mFailSafeTimer.stop();
 }
 
 void ConnectionStatusPoller::pollConnectionStatus()
 {
-    if (!mPollTimer.isActive() || !mModel)
+    if (!isPolling() || !mModel)
         return;
     // A question still unanswered makes the model refuse this one.
     mModel->getWifiConnectionStatus();
@@ -55,9 +47,9 @@ void ConnectionStatusPoller::pollConnectionStatus()
 void ConnectionStatusPoller::connectionStatus(ConnectionStatusModel::ConnectionStatus connectionStatus)
 {
     const int status = int(connectionStatus);
-    if (!mPollTimer.isActive() || status == mLastStatus)
+    if (!isPolling() || status == lastStatus())
         return;
-    mLastStatus = status;
+    setLastStatus(status);
     switch (connectionStatus) {
     case ConnectionStatusModel::Reconnecting:
         Q_EMIT sigTransitionToReconnecting();
@@ -102,9 +94,7 @@ void ConnectionStatusPoller::resetController()
 
 void ConnectionStatusPoller::failSafeTimeout()
 {
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(
+    lostContact(
         QStringLiteral("ConnectionStatusPoller fail-safe timer expired. lost contact with device during "
                        "connection."));
-    Q_EMIT sigFailSafeTimerExpired();
 }

@@ -1,7 +1,6 @@
 #include "DeviceNameController.h"
 
 #include "DeviceNameModel.h"
-#include "LoggerFactory.h"
 
 #include <QLoggingCategory>
 
@@ -16,13 +15,11 @@ void warnNullModel(const char* operation)
 } // namespace
 
 DeviceNameController::DeviceNameController(QObject* parent)
-    : QObject(parent)
-    , mFailSafeTimer(this)
-{
-    mFailSafeTimer.setSingleShot(true);
-    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
-    connect(&mFailSafeTimer, &QTimer::timeout, this, &DeviceNameController::failSafeTimeout);
-}
+    : FailSafeController(
+          QStringLiteral("DeviceNameController fail-safe timer expired. lost contact with device "
+                         "while getting/setting name."),
+          parent)
+{}
 
 void DeviceNameController::setModel(const QSharedPointer<DeviceNameModel>& model)
 {
@@ -44,7 +41,7 @@ void DeviceNameController::getDeviceName()
         return;
     }
     // Started first: a held name answers from inside the call and stops it.
-    mFailSafeTimer.start();
+    startFailSafe();
     mModel->getDeviceName();
 }
 
@@ -54,37 +51,28 @@ void DeviceNameController::setDeviceName(const QString& deviceName)
         warnNullModel("DeviceNameController::setDeviceName");
         return;
     }
-    mFailSafeTimer.start();
+    startFailSafe();
     mModel->setDeviceName(deviceName);
 }
 
 void DeviceNameController::getDeviceNameComplete(QString& deviceName)
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     Q_EMIT sigGetDeviceNameComplete(deviceName);
 }
 
 void DeviceNameController::setDeviceNameComplete()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     Q_EMIT sigSetDeviceNameComplete();
 }
 
 void DeviceNameController::resetController()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     if (!mModel) {
         warnNullModel("DeviceNameController::resetController");
         return;
     }
     mModel->reset();
-}
-
-void DeviceNameController::failSafeTimeout()
-{
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(
-        QStringLiteral("DeviceNameController fail-safe timer expired. lost contact with device while "
-                       "getting/setting name."));
-    Q_EMIT sigFailSafeTimerExpired();
 }

@@ -143,6 +143,8 @@ void JoinSession::resetSending()
     mProfileToSend = WifiProfile();
     mNameController->resetController();
     mProfileController->resetController();
+    if (mManager && mStage == Stage::Sending)
+        mManager->dropSet();
     if (mStage == Stage::Sending) {
         mStage = Stage::Idle;
         Q_EMIT stopped();
@@ -163,6 +165,26 @@ void JoinSession::sendProfileAfterName()
 void JoinSession::setTimeout(int ms)
 {
     mPoller->setFailSafeInterval(ms);
+}
+
+void JoinSession::useDefaultTimeout()
+{
+    mPoller->setFailSafeInterval(qMax(1, ConnectionStatusPoller::defaultFailSafeIntervalMs / mDivisor));
+}
+
+void JoinSession::setTimerDivisor(int divisor)
+{
+    mDivisor = qMax(1, divisor);
+    auto scaled = [this](int ms) {
+        return qMax(1, ms / mDivisor);
+    };
+    mPoller->setPollInterval(scaled(ConnectionStatusPoller::defaultPollIntervalMs));
+    useDefaultTimeout();
+    mRepollDelayMs = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
+    mNameController->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
+    mProfileController->setFailSafeInterval(scaled(WifiProfileController::defaultFailSafeIntervalMs));
+    if (mManager)
+        mManager->setSetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
 }
 
 void JoinSession::follow()

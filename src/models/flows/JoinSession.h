@@ -86,6 +86,12 @@ public:
     void setEarlyDisconnectsTolerated(int count) { mEarlyDisconnectsTolerated = count; }
     // The whole attempt's bound; the poller's fail-safe.
     void setTimeout(int ms);
+    // The default bound, divided as the other timers.
+    void useDefaultTimeout();
+    // Every timer of the join at its default divided by this: the poll and its fail-safe, the
+    // look again, the name and profile fail-safes and the manager's send fail-safe (tests only;
+    // 1 in use).
+    void setTimerDivisor(int divisor);
     void setCancelWait(int ms) { mCancelWaitMs = ms; }
 
     ConnectionStatusPoller* poller() const { return mPoller; }
@@ -136,4 +142,5 @@ private:
     int mCancelWaitMs = defaultCancelWaitMs;
     int mRepollDelayMs;
     int mAbandonRound = 0;
+    int mDivisor = 1;
 };

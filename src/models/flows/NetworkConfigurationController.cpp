@@ -1,6 +1,5 @@
 #include "NetworkConfigurationController.h"
 
-#include "LoggerFactory.h"
 #include "WifiProfileModel.h"
 
 #include <QLoggingCategory>
@@ -8,13 +7,12 @@
 Q_LOGGING_CATEGORY(lcNetConfigController, "tavrin.models.netconfigcontroller", QtWarningMsg)
 
 NetworkConfigurationController::NetworkConfigurationController(QObject* parent)
-    : QObject(parent)
-    , mFailSafeTimer(this)
-{
-    mFailSafeTimer.setSingleShot(true);
-    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
-    connect(&mFailSafeTimer, &QTimer::timeout, this, &NetworkConfigurationController::failSafeTimeout);
-}
+    : FailSafeController(
+          QStringLiteral(
+              "NetworkConfigurationController fail-safe timer expired. lost contact with device while "
+              "fetching net data."),
+          parent)
+{}
 
 void NetworkConfigurationController::setModel(const QSharedPointer<WifiProfileModel>& model)
 {
@@ -33,19 +31,19 @@ void NetworkConfigurationController::getNetworkConfiguration()
                                             "with null model!";
         return;
     }
-    mFailSafeTimer.start();
+    startFailSafe();
     mModel->getNetworkConfiguration();
 }
 
 void NetworkConfigurationController::getNetConfigComplete(BramletNetworkConfiguration& netConfig)
 {
     Q_EMIT sigGetNetConfigComplete(netConfig);
-    mFailSafeTimer.stop();
+    stopFailSafe();
 }
 
 void NetworkConfigurationController::resetController()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     if (!mModel) {
         qCWarning(lcNetConfigController)
             << "NetworkConfigurationController::resetController called with null "
@@ -53,13 +51,4 @@ void NetworkConfigurationController::resetController()
         return;
     }
     mModel->clearRequests();
-}
-
-void NetworkConfigurationController::failSafeTimeout()
-{
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(QStringLiteral(
-        "NetworkConfigurationController fail-safe timer expired. lost contact with device while "
-        "fetching net data."));
-    Q_EMIT sigFailSafeTimerExpired();
 }

@@ -244,6 +244,13 @@ void NetworkSetupScreenManager::failSafeTimeOutForSet()
 {
     // Without this the manager would stay waiting with the profile queued,
     // and every later Connect would be ignored without a word.
+    dropSet();
+    Q_EMIT sigFailSafeTimeout();
+}
+
+void NetworkSetupScreenManager::dropSet()
+{
+    mSetFailSafeTimer.stop();
     if (haveModels()) {
         if (mSetState == WAITING_FOR_SET_NAME_ACK)
             mDeviceNameModel->clearRequest();
@@ -251,8 +258,8 @@ void NetworkSetupScreenManager::failSafeTimeOutForSet()
     }
     mSetState = IDLE;
     mWaitingToTellBramletToSendWifiProfile = false;
+    SecretWipe::wipe(mProfile.key);
     mProfile = WifiProfile();
-    Q_EMIT sigFailSafeTimeout();
 }
 
 void NetworkSetupScreenManager::newActiveBramlet()

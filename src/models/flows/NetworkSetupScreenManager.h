@@ -45,6 +45,8 @@ public:
     virtual QList<BramletAccessPointInfo> getSsidList();
     // Call after setDeviceName; the profile waits for the name's acknowledgement.
     virtual void setWifiProfile(const WifiProfile& profile);
+    // Drops a set under way without a word: nothing more of it goes out.
+    void dropSet();
     virtual bool haveNetworkData();
     virtual void startFetching();
     virtual void stopFetching();

@@ -1,19 +1,15 @@
 #include "UpdateDeviceController.h"
 
-#include "LoggerFactory.h"
-
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcUpdateDeviceController, "tavrin.models.updatedevicecontroller", QtWarningMsg)
 
 UpdateDeviceController::UpdateDeviceController(QObject* parent)
-    : QObject(parent)
-    , mFailSafeTimer(this)
-{
-    mFailSafeTimer.setSingleShot(true);
-    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
-    connect(&mFailSafeTimer, &QTimer::timeout, this, &UpdateDeviceController::failSafeTimeout);
-}
+    : FailSafeController(
+          QStringLiteral("UpdateDeviceController fail-safe timer expired. lost contact with device during "
+                         "update."),
+          parent)
+{}
 
 void UpdateDeviceController::setModel(const QSharedPointer<UpdateDeviceModel>& model)
 {
@@ -52,7 +48,7 @@ void UpdateDeviceController::updateDevice()
         mModel->updateDevice();
     }
     // The speaker has this long to join its network and accept the update.
-    mFailSafeTimer.start();
+    startFailSafe();
 }
 
 void UpdateDeviceController::changeInWifiConnectionStatus(BramletWifiConnectedStatus wifiStatus)
@@ -66,7 +62,7 @@ void UpdateDeviceController::changeInWifiConnectionStatus(BramletWifiConnectedSt
 void UpdateDeviceController::updateDeviceStarted()
 {
     Q_EMIT sigUpdateDeviceStarted();
-    mFailSafeTimer.stop();
+    stopFailSafe();
 }
 
 void UpdateDeviceController::rebootDevice()
@@ -81,17 +77,17 @@ void UpdateDeviceController::rebootDevice()
         mStatusModel->updateBramletStatus();
     }
     mModel->rebootDevice();
-    mFailSafeTimer.start();
+    startFailSafe();
 }
 
 void UpdateDeviceController::rebootDeviceStarted()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
 }
 
 void UpdateDeviceController::resetController()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     mWaitingForWifi = false;
     if (!mModel) {
         qCWarning(lcUpdateDeviceController)
@@ -99,13 +95,4 @@ void UpdateDeviceController::resetController()
         return;
     }
     mModel->reset();
-}
-
-void UpdateDeviceController::failSafeTimeout()
-{
-    mWifiWasMissing = mWaitingForWifi;
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(QStringLiteral(
-        "UpdateDeviceController fail-safe timer expired. lost contact with device during update."));
-    Q_EMIT sigFailSafeTimerExpired();
 }

@@ -57,6 +57,23 @@ UpdateSession::UpdateSession(QObject* parent)
 
 UpdateSession::~UpdateSession() = default;
 
+void UpdateSession::setTimerDivisor(int divisor)
+{
+    divisor = qMax(1, divisor);
+    auto scaled = [divisor](int ms) {
+        return qMax(1, ms / divisor);
+    };
+    mStartGuard.setInterval(scaled(defaultStartGuardIntervalMs));
+    if (mController)
+        mController->setFailSafeInterval(scaled(UpdateDeviceController::defaultFailSafeIntervalMs));
+    mNameController->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
+    mPoller->setPollInterval(scaled(UpdateStatusPoller::defaultPollIntervalMs));
+    mPoller->setIoFailSafeInterval(scaled(UpdateStatusPoller::defaultIoFailSafeIntervalMs));
+    mPoller->setLongFailSafeInterval(scaled(UpdateStatusPoller::defaultLongFailSafeIntervalMs));
+    mPoller->setInstallingFailSafeInterval(scaled(UpdateStatusPoller::defaultInstallingFailSafeIntervalMs));
+    mPhases->setHoldInterval(scaled(UpdateProgressPhases::defaultHoldIntervalMs));
+}
+
 void UpdateSession::setUpdateDeviceModel(const QSharedPointer<UpdateDeviceModel>& model)
 {
     mModel = model;

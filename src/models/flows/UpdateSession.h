@@ -90,6 +90,9 @@ public:
     UpdateProgressPhases* phases() const { return mPhases; }
     void setPhaseHoldInterval(int ms) { mPhases->setHoldInterval(ms); }
     void setStartGuardInterval(int ms) { mStartGuard.setInterval(ms); }
+    // Every timer of the update at its default divided by this: the start guard, the controller's
+    // and the name's fail-safes, the poll and its fail-safes, the phase hold (tests only; 1 in use).
+    void setTimerDivisor(int divisor);
     bool isAwaitingStart() const { return mAwaitingStart; }
     NameState nameState() const { return mNameState; }
     bool isRestorePending() const { return mRestorePending; }

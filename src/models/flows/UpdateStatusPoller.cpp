@@ -1,19 +1,14 @@
 #include "UpdateStatusPoller.h"
 
-#include "LoggerFactory.h"
-
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcUpdateStatusPoller, "tavrin.models.updatestatuspoller", QtWarningMsg)
 
 UpdateStatusPoller::UpdateStatusPoller(QObject* parent)
-    : QObject(parent)
-    , mPollTimer(this)
+    : StatusPoller(noStatus, parent)
     , mLongFailSafeTimer(this)
     , mIoFailSafeTimer(this)
 {
-    mPollTimer.setInterval(defaultPollIntervalMs);
-    connect(&mPollTimer, &QTimer::timeout, this, &UpdateStatusPoller::pollUpdateStatus);
     mLongFailSafeTimer.setSingleShot(true);
     mLongFailSafeTimer.setInterval(defaultLongFailSafeIntervalMs);
     connect(&mLongFailSafeTimer, &QTimer::timeout, this, &UpdateStatusPoller::longFailSafeTimeout);
@@ -55,10 +50,7 @@ void UpdateStatusPoller::startPolling()
         mStatusModel->stopHeartbeat();
         mStatusModel->setUpdatingStatus(BramletUpdatingStatus::Updating);
     }
-    if (!mPollTimer.isActive()) {
-        mPollTimer.start();
-        mLastStatus = noStatus;
-    }
+    startPollTimer();
     mIoFailSafeTimer.setInterval(mIoFailSafeMs);
     mIoFailSafeTimer.start();
     mLongFailSafeTimer.start();
@@ -68,14 +60,14 @@ void UpdateStatusPoller::stopPolling()
 {
     if (mStatusModel)
         mStatusModel->startHeartbeat();
-    mPollTimer.stop();
+    stopPollTimer();
     mIoFailSafeTimer.stop();
     mLongFailSafeTimer.stop();
 }
 
 void UpdateStatusPoller::pollUpdateStatus()
 {
-    if (!mPollTimer.isActive() || !mModel)
+    if (!isPolling() || !mModel)
         return;
     mModel->getUpdateDeviceStatus();
     if (!mIoFailSafeTimer.isActive())
@@ -90,11 +82,11 @@ void UpdateStatusPoller::markNotUpdating()
 
 void UpdateStatusPoller::updateStatus(UpdateDeviceModel::UpdateStatus status, uint percent)
 {
-    if (!mPollTimer.isActive())
+    if (!isPolling())
         return;
     // An answer arrived.
     mIoFailSafeTimer.stop();
-    const int lastStatus = mLastStatus;
+    const int lastStatus = this->lastStatus();
     // 100 % is shown only once the phase is over. The limited percent is the
     // one compared, so a speaker stuck at 100 % counts as no change.
     const bool closesLoading =
@@ -154,7 +146,7 @@ void UpdateStatusPoller::updateStatus(UpdateDeviceModel::UpdateStatus status, ui
                                                        QLatin1String(" called with UNKNOWN update status.");
         break;
     }
-    mLastStatus = int(status);
+    setLastStatus(int(status));
     mLastPercent = percent;
 }
 
@@ -166,13 +158,6 @@ void UpdateStatusPoller::resetController()
         return;
     }
     mModel->reset();
-}
-
-void UpdateStatusPoller::lostContact(const QString& logText)
-{
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(logText);
-    Q_EMIT sigFailSafeTimerExpired();
 }
 
 void UpdateStatusPoller::failSafeTimeout()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BramletStatusModel.h"
+#include "StatusPoller.h"
 #include "UpdateDeviceModel.h"
 
-#include <QObject>
 #include <QSharedPointer>
 #include <QTimer>
 
@@ -13,12 +13,11 @@
 // question (longer once the speaker is about to restart), some change of state
 // or percent, and the speaker's return after its restart (the model's dark
 // timer).
-class UpdateStatusPoller : public QObject
+class UpdateStatusPoller : public StatusPoller
 {
     Q_OBJECT
 
 public:
-    static constexpr int defaultPollIntervalMs = 5000;
     static constexpr int defaultIoFailSafeIntervalMs = 60000;
     static constexpr int defaultLongFailSafeIntervalMs = 600000;
     static constexpr int defaultInstallingFailSafeIntervalMs = 180000;
@@ -33,23 +32,19 @@ public:
 
     virtual void setModel(const QSharedPointer<UpdateDeviceModel>& model);
     virtual void setStatusModel(const QSharedPointer<BramletStatusModel>& statusModel);
-    virtual void startPolling();
-    virtual void stopPolling();
-    virtual void resetController();
+    void startPolling() override;
+    void stopPolling() override;
+    void resetController() override;
 
-    void setPollInterval(int ms) { mPollTimer.setInterval(ms); }
     // The I/O fail-safe before installing nears its end.
     void setIoFailSafeInterval(int ms) { mIoFailSafeMs = ms; }
     void setLongFailSafeInterval(int ms) { mLongFailSafeTimer.setInterval(ms); }
     void setInstallingFailSafeInterval(int ms) { mInstallingFailSafeMs = ms; }
-    int pollInterval() const { return mPollTimer.interval(); }
     int ioFailSafeInterval() const { return mIoFailSafeTimer.interval(); }
     int longFailSafeInterval() const { return mLongFailSafeTimer.interval(); }
     int installingFailSafeInterval() const { return mInstallingFailSafeMs; }
-    bool isPolling() const { return mPollTimer.isActive(); }
     bool isIoFailSafeRunning() const { return mIoFailSafeTimer.isActive(); }
     bool isLongFailSafeRunning() const { return mLongFailSafeTimer.isActive(); }
-    int lastStatus() const { return mLastStatus; }
 
 public Q_SLOTS:
     void updateStatus(UpdateDeviceModel::UpdateStatus status, uint percent);
@@ -66,19 +61,18 @@ Q_SIGNALS:
     void sigTransitionToUpdated();
     void sigTransitionToUpdateFailed();
     void sigTransitionToIdle();
-    void sigFailSafeTimerExpired();
+
+protected:
+    void poll() override { pollUpdateStatus(); }
 
 private:
     void markNotUpdating();
-    void lostContact(const QString& logText);
 
     QSharedPointer<UpdateDeviceModel> mModel;
     QSharedPointer<BramletStatusModel> mStatusModel;
-    QTimer mPollTimer;
     QTimer mLongFailSafeTimer;
     QTimer mIoFailSafeTimer;
     int mIoFailSafeMs = defaultIoFailSafeIntervalMs;
     int mInstallingFailSafeMs = defaultInstallingFailSafeIntervalMs;
-    int mLastStatus = noStatus;
     uint mLastPercent = 0;
 };

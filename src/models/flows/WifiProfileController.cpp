@@ -1,6 +1,5 @@
 #include "WifiProfileController.h"
 
-#include "LoggerFactory.h"
 #include "SecretWipe.h"
 #include "WifiProfileModel.h"
 
@@ -17,13 +16,12 @@ void warnNullModel(const char* operation)
 } // namespace
 
 WifiProfileController::WifiProfileController(QObject* parent)
-    : QObject(parent)
-    , mFailSafeTimer(this)
-{
-    mFailSafeTimer.setSingleShot(true);
-    mFailSafeTimer.setInterval(defaultFailSafeIntervalMs);
-    connect(&mFailSafeTimer, &QTimer::timeout, this, &WifiProfileController::failSafeTimeout);
-}
+    : FailSafeController(
+          QStringLiteral(
+              "WifiProfileController fail-safe timer expired. lost contact with device while adding "
+              "profile."),
+          parent)
+{}
 
 void WifiProfileController::setModel(const QSharedPointer<WifiProfileModel>& model)
 {
@@ -54,7 +52,7 @@ void WifiProfileController::addWifiProfile(const WifiProfile& profile)
     }
     mProfile = profile;
     mWaitingToSend = true;
-    mFailSafeTimer.start();
+    startFailSafe();
     trySend();
 }
 
@@ -68,7 +66,7 @@ void WifiProfileController::trySend()
     SecretWipe::wipe(mProfile.key);
     mProfile = WifiProfile();
     if (!mModel->sendSettingsToBramlet()) {
-        mFailSafeTimer.stop();
+        stopFailSafe();
         Q_EMIT sigWifiProfileRefused();
     }
 }
@@ -76,12 +74,12 @@ void WifiProfileController::trySend()
 void WifiProfileController::addWifiProfileComplete(QString& ssid)
 {
     Q_EMIT sigAddWifiProfileComplete(ssid);
-    mFailSafeTimer.stop();
+    stopFailSafe();
 }
 
 void WifiProfileController::resetController()
 {
-    mFailSafeTimer.stop();
+    stopFailSafe();
     mWaitingToSend = false;
     mProfile = WifiProfile();
     if (!mModel) {
@@ -89,13 +87,4 @@ void WifiProfileController::resetController()
         return;
     }
     mModel->clearRequests();
-}
-
-void WifiProfileController::failSafeTimeout()
-{
-    resetController();
-    HalvexCommon::LoggerFactory::instance().getLogger()->logError(
-        QStringLiteral("WifiProfileController fail-safe timer expired. lost contact with device while adding "
-                       "profile."));
-    Q_EMIT sigFailSafeTimerExpired();
 }

@@ -263,7 +263,7 @@ void ScreenBuilder::buildFirstDialogScreens()
 {
     new BramletNoPower(mDialogStack);
     auto* updateProgress = new UpdateProgressWidget(mDialogStack);
-    updateProgress->setUpdateDeviceController(mUpdateController);
+    updateProgress->setUpdateSession(mUpdateSession);
     new PortAccessProblemWidget(mDialogStack);
 }
 
@@ -326,6 +326,9 @@ void ScreenBuilder::buildSwooshBody()
     auto* echo = new EchoWidget(waiting);
     echo->setObjectName(QStringLiteral("EchoWidget"));
     network->setScreenManager(mNetworkSetupManager);
+    // Both network screens send through the join that the progress dialog follows.
+    network->setJoinSession(mJoinSession);
+    manual->setJoinSession(mJoinSession);
     const QList<QWidget*> footerLinks = {swoosh->websiteButton(), swoosh->troubleshootButton(),
                                          swoosh->supportButton()};
     network->setFooterLinks(footerLinks);
@@ -367,8 +370,7 @@ void ScreenBuilder::buildDialogScreens()
     for (QWidget* page : pages) {
         mDialogStack->addWidget(page);
     }
-    // The network screen sends through the join that the progress dialog follows.
-    need<NetworkSetupWidget>("NetworkSetupWidget")->setJoinSession(connectionProgress->joinSession());
+    connectionProgress->setJoinSession(mJoinSession);
     // One controller starts an update (progress dialog) and restarts the speaker (failure dialog).
     updateUnsuccessful->setUpdateDeviceController(mUpdateController);
     updateUnsuccessful->setUpdateDeviceModel(mUpdateModel);
@@ -816,16 +818,9 @@ void ScreenBuilder::buildShutdownSequence(ByeModel* byeModel)
 }
 
 void ScreenBuilder::connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
-                                        const QSharedPointer<BramletStatusModel>& statusModel,
-                                        const QSharedPointer<DeviceNameModel>& nameModel,
-                                        const QSharedPointer<SoftwareVersionModel>& versionModel)
+                                        const QSharedPointer<BramletStatusModel>& statusModel)
 {
     UpdateProgressWidget* progress = need<UpdateProgressWidget>("UpdateProgressWidget");
-    progress->setUpdateDeviceModel(updateModel);
-    progress->setStatusModel(statusModel);
-    progress->setDeviceNameModel(nameModel);
-    progress->setSoftwareVersionModel(versionModel);
-    progress->setUpdateDeviceController(mUpdateController);
     // The failure dialog is one of the later screens; it gets the model when built.
     mUpdateModel = updateModel;
     if (auto* unsuccessful = built<UpdateUnsuccessfulWidget>(QStringLiteral("UpdateUnsuccessfulWidget"))) {

@@ -47,7 +47,9 @@ class QWidget;
 class SizeHintWidget;
 class SoftwareVersionModel;
 class SwooshWidget;
+class JoinSession;
 class UpdateDeviceController;
+class UpdateSession;
 class UpdateDeviceModel;
 class UpdateProgressWidget;
 class UpdateUnsuccessfulWidget;
@@ -81,6 +83,9 @@ public:
     void setNetworkSetupScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
     // Starts an update (progress dialog) and restarts the speaker (failure dialog).
     void setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller);
+    // The flows the screens show and drive; the assembly owns them.
+    void setJoinSession(JoinSession* session) { mJoinSession = session; }
+    void setUpdateSession(UpdateSession* session) { mUpdateSession = session; }
 
     // Builds the language screen and both machines and starts them; false when anything threw.
     // Runs once.
@@ -99,12 +104,10 @@ public:
     // The main window fades in, showing whichever pre-swoosh screen is active.
     void startScreens();
     void destroyScreens();
-    // Hands the models to the update screens, and lets the speaker's own start of an update call
-    // up the progress dialog.
+    // Hands the update model to the failure dialog, and lets the speaker's own start of an update
+    // call up the progress dialog.
     void connectUpdateModels(const QSharedPointer<UpdateDeviceModel>& updateModel,
-                             const QSharedPointer<BramletStatusModel>& statusModel,
-                             const QSharedPointer<DeviceNameModel>& nameModel,
-                             const QSharedPointer<SoftwareVersionModel>& versionModel = {});
+                             const QSharedPointer<BramletStatusModel>& statusModel);
 
     // Asking by name or for the rows is one of the ways to the later screens: these build them
     // (buildLaterScreens()) when what is asked for is not built yet, so none of them is const.
@@ -206,6 +209,8 @@ private:
     QPointer<ProtocolVersionMonitor> mProtocolMonitor;
     QSharedPointer<NetworkSetupScreenManager> mNetworkSetupManager;
     QSharedPointer<UpdateDeviceController> mUpdateController;
+    JoinSession* mJoinSession = nullptr;
+    UpdateSession* mUpdateSession = nullptr;
 
     bool mBuilt = false;
     bool mLaterBuilt = false;

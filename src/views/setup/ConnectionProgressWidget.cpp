@@ -28,8 +28,6 @@ ConnectionProgressWidget::ConnectionProgressWidget(QWidget* parent)
 
     mMovie = (new BusyAnimation(mUi->CP_Label_ProgressBar))->movie();
 
-    setJoinSession(new JoinSession(this));
-
     QPushButton* cancel = mUi->CP_PushButton_Cancel;
     cancel->installEventFilter(this);
     focusDecoration().addButton(cancel, mUi->CP_Frame_Cancel);
@@ -47,34 +45,18 @@ void ConnectionProgressWidget::setJoinSession(JoinSession* session)
         disconnect(mSession.data(), nullptr, this, nullptr);
     }
     mSession = session;
+    if (!session)
+        return;
     connect(session, &JoinSession::started, this, &ConnectionProgressWidget::onStarted);
     connect(session, &JoinSession::finished, this,
             [this](JoinSession::Outcome outcome) { onFinished(int(outcome)); });
     session->setSuspended(mConnectionToDeviceDisabled);
 }
 
-void ConnectionProgressWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
-{
-    mSession->setWifiProfileModel(model);
-}
-
-void ConnectionProgressWidget::setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model)
-{
-    mSession->setConnectionStatusModel(model);
-}
-
-ConnectionStatusPoller* ConnectionProgressWidget::poller() const
-{
-    return mSession->poller();
-}
-
-void ConnectionProgressWidget::setRepollDelay(int ms)
-{
-    mSession->setRepollDelay(ms);
-}
-
 ConnectionProgressWidget::ProgressState ConnectionProgressWidget::progressState() const
 {
+    if (!mSession)
+        return Idle;
     switch (mSession->stage()) {
     case JoinSession::Stage::Started:
         return Started;
@@ -90,7 +72,7 @@ ConnectionProgressWidget::ProgressState ConnectionProgressWidget::progressState(
 
 bool ConnectionProgressWidget::isCancelRequested() const
 {
-    return mSession->isCancelRequested();
+    return mSession && mSession->isCancelRequested();
 }
 
 void ConnectionProgressWidget::retranslate()
@@ -109,7 +91,8 @@ void ConnectionProgressWidget::showMessage(const QString& id)
 
 void ConnectionProgressWidget::resumeProgress()
 {
-    mSession->follow();
+    if (mSession)
+        mSession->follow();
 }
 
 void ConnectionProgressWidget::onStarted()
@@ -129,7 +112,8 @@ void ConnectionProgressWidget::on_CP_PushButton_Cancel_clicked()
     showMessage(kCancellingId);
     mUi->CP_Frame_Cancel->hide();
     mUi->CP_PushButton_Cancel->hide();
-    mSession->cancel();
+    if (mSession)
+        mSession->cancel();
 }
 
 void ConnectionProgressWidget::onFinished(int outcome)
@@ -152,13 +136,15 @@ void ConnectionProgressWidget::onFinished(int outcome)
 void ConnectionProgressWidget::disableConnectionToDevice()
 {
     mConnectionToDeviceDisabled = true;
-    mSession->setSuspended(true);
+    if (mSession)
+        mSession->setSuspended(true);
 }
 
 void ConnectionProgressWidget::enableConnectionToDevice()
 {
     mConnectionToDeviceDisabled = false;
-    mSession->setSuspended(false);
+    if (mSession)
+        mSession->setSuspended(false);
 }
 
 void ConnectionProgressWidget::stateEntered()
@@ -169,7 +155,8 @@ void ConnectionProgressWidget::stateEntered()
 void ConnectionProgressWidget::stateExited()
 {
     mMovie->stop();
-    mSession->stop();
+    if (mSession)
+        mSession->stop();
     ScreenWidget::stateExited();
 }
 

@@ -4,14 +4,10 @@
 #include "ScreenWidget.h"
 
 #include <QPointer>
-#include <QSharedPointer>
 
 #include <memory>
 
-class ConnectionStatusModel;
-class ConnectionStatusPoller;
 class QMovie;
-class WifiProfileModel;
 
 namespace Ui {
 class ConnectionProgressWidget;
@@ -35,17 +31,12 @@ public:
     explicit ConnectionProgressWidget(QWidget* parent = nullptr);
     ~ConnectionProgressWidget() override;
 
-    void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
-    void setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model);
-    // The session the network screens send through; the dialog's own until one is handed in.
+    // The join the network screens send and this dialog follows; the assembly owns it.
     void setJoinSession(JoinSession* session);
     JoinSession* joinSession() const { return mSession; }
     // Entry of the dialog state: continues an attempt under way, or starts one.
     void resumeProgress();
 
-    ConnectionStatusPoller* poller() const;
-    // How long to wait before asking again after an early "disconnected" (tests shorten it).
-    void setRepollDelay(int ms);
     // Reports of the old state tolerated before the speaker starts joining.
     static constexpr int kEarlyDisconnectsTolerated = 3;
     ProgressState progressState() const;

@@ -8,7 +8,6 @@
 #include "UiText.h"
 #include "ViewResources.h"
 #include "WifiCredentialRules.h"
-#include "WifiProfileController.h"
 #include "WireProtocol.h"
 #include "ui_ManualNetworkSetupWidget.h"
 
@@ -45,7 +44,6 @@ const QList<ManualNetworkSetupWidget::SecurityChoice>& ManualNetworkSetupWidget:
 ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     : ScreenWidget(parent)
     , mUi(std::make_unique<Ui::ManualNetworkSetupWidget>())
-    , mSession(new JoinSession(this))
     , mFormTexts(kManualNetworkSetupContext)
 {
     ViewResources::ensureLoaded();
@@ -59,17 +57,6 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
     for (const SecurityChoice& choice : securityChoices()) {
         security->addItem(choice.label ? QString::fromLatin1(choice.label) : QString());
     }
-
-    connect(deviceNameController(), &DeviceNameController::sigGetDeviceNameComplete, this,
-            &ManualNetworkSetupWidget::updateDeviceName);
-    connect(mSession, &JoinSession::profileAcknowledged, this,
-            &ManualNetworkSetupWidget::connectingToNetwork);
-    // A speaker that never answers leads to the restart dialog, not to a screen that waits for ever.
-    connect(mSession, &JoinSession::notAnswering, this, [this] {
-        mConnecting = false;
-        Q_EMIT sigCantTalkToDevice();
-    });
-    connect(mSession, &JoinSession::refused, this, &ManualNetworkSetupWidget::sendRefused);
 
     FocusDecoration& focus = focusDecoration();
     focus.addField(mUi->MN_LineEdit_NetworkName, mUi->MN_Frame_NetworkName);
@@ -105,29 +92,31 @@ ManualNetworkSetupWidget::ManualNetworkSetupWidget(QWidget* parent)
 
 ManualNetworkSetupWidget::~ManualNetworkSetupWidget() = default;
 
-void ManualNetworkSetupWidget::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model)
+void ManualNetworkSetupWidget::setJoinSession(JoinSession* session)
 {
-    mSession->setDeviceNameModel(model);
-}
-
-DeviceNameController* ManualNetworkSetupWidget::deviceNameController() const
-{
-    return mSession->nameController();
-}
-
-WifiProfileController* ManualNetworkSetupWidget::wifiProfileController() const
-{
-    return mSession->profileController();
+    if (mSession) {
+        disconnect(mSession.data(), nullptr, this, nullptr);
+        disconnect(mSession->nameController(), nullptr, this, nullptr);
+    }
+    mSession = session;
+    if (!mSession) {
+        return;
+    }
+    connect(mSession->nameController(), &DeviceNameController::sigGetDeviceNameComplete, this,
+            &ManualNetworkSetupWidget::updateDeviceName);
+    connect(mSession.data(), &JoinSession::profileAcknowledged, this,
+            &ManualNetworkSetupWidget::connectingToNetwork);
+    // A speaker that never answers leads to the restart dialog, not to a screen that waits for ever.
+    connect(mSession.data(), &JoinSession::notAnswering, this, [this] {
+        mConnecting = false;
+        Q_EMIT sigCantTalkToDevice();
+    });
+    connect(mSession.data(), &JoinSession::refused, this, &ManualNetworkSetupWidget::sendRefused);
 }
 
 void ManualNetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
 {
     setRingWithFooterLinks(mControls, links);
-}
-
-void ManualNetworkSetupWidget::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
-{
-    mSession->setWifiProfileModel(model);
 }
 
 void ManualNetworkSetupWidget::retranslate()
@@ -199,14 +188,18 @@ void ManualNetworkSetupWidget::deactivateWidget()
     watchFooterLinks(false);
     if (isActive()) {
         mConnecting = false;
-        mSession->resetSending();
+        if (mSession) {
+            mSession->resetSending();
+        }
     }
 }
 
 void ManualNetworkSetupWidget::askForDeviceName()
 {
     setInputsEnabled(false);
-    deviceNameController()->getDeviceName();
+    if (mSession) {
+        mSession->nameController()->getDeviceName();
+    }
 }
 
 void ManualNetworkSetupWidget::setInputsEnabled(bool enabled)
@@ -350,7 +343,9 @@ void ManualNetworkSetupWidget::on_MN_PushButton_Connect_clicked()
     applyConnectRule();
     Q_EMIT busyConnecting();
     // The name goes first, as on the network screen; an unchanged name is acknowledged at once.
-    mSession->send(mUi->MN_LineEdit_DeviceName->text(), profile);
+    if (mSession) {
+        mSession->send(mUi->MN_LineEdit_DeviceName->text(), profile);
+    }
 }
 
 void ManualNetworkSetupWidget::sendRefused()

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "FormTexts.h"
+#include "JoinSession.h"
 #include "ScreenWidget.h"
 #include "WifiProfile.h"
 
 #include <QPointer>
-#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
 
-class DeviceNameController;
-class DeviceNameModel;
-class JoinSession;
 class QKeyEvent;
-class WifiProfileController;
-class WifiProfileModel;
 
 namespace Ui {
 class ManualNetworkSetupWidget;
@@ -41,13 +36,11 @@ public:
     explicit ManualNetworkSetupWidget(QWidget* parent = nullptr);
     ~ManualNetworkSetupWidget() override;
 
-    void setDeviceNameModel(const QSharedPointer<DeviceNameModel>& model);
-    void setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model);
+    // Connect sends through this join (the assembly owns it); it also reads the speaker's name.
+    void setJoinSession(JoinSession* session);
     // The window's footer links join the Tab ring around the screen's controls.
     void setFooterLinks(const QList<QWidget*>& links);
 
-    DeviceNameController* deviceNameController() const;
-    WifiProfileController* wifiProfileController() const;
     JoinSession* joinSession() const { return mSession; }
 
     // The state of Caps Lock as the screen shows it.
@@ -100,7 +93,7 @@ private:
     bool handleKey(QObject* watched, QKeyEvent* event);
 
     std::unique_ptr<Ui::ManualNetworkSetupWidget> mUi;
-    JoinSession* mSession;
+    QPointer<JoinSession> mSession;
     FormTexts mFormTexts;
     QString mPreviousPassword;
     bool mCapsLockShown = false;

@@ -86,7 +86,6 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
         updateToolTips();
     });
     setConnectEnabled(false);
-    setJoinSession(new JoinSession(this));
     retranslate();
 }
 
@@ -106,9 +105,6 @@ void NetworkSetupWidget::setScreenManager(const QSharedPointer<NetworkSetupScree
     if (mManager) {
         connect(mManager.data(), &NetworkSetupScreenManager::sigNewInformation, this,
                 &NetworkSetupWidget::dataHasChanged);
-    }
-    if (mSession) {
-        mSession->setScreenManager(mManager.data());
     }
 }
 
@@ -132,7 +128,9 @@ void NetworkSetupWidget::setJoinSession(JoinSession* session)
         disconnect(mSession.data(), nullptr, this, nullptr);
     }
     mSession = session;
-    mSession->setScreenManager(mManager.data());
+    if (!mSession) {
+        return;
+    }
     connect(mSession.data(), &JoinSession::profileAcknowledged, this,
             &NetworkSetupWidget::connectingToNetwork);
     connect(mSession.data(), &JoinSession::refused, this, &NetworkSetupWidget::sendRefused);
@@ -574,7 +572,7 @@ void NetworkSetupWidget::on_NS_PushButton_2_clicked()
 void NetworkSetupWidget::on_NS_PushButton_3_clicked()
 {
     const std::optional<BramletAccessPointInfo> point = currentAccessPoint();
-    if (!mManager || !point || !connectRule()) {
+    if (!mManager || !mSession || !point || !connectRule()) {
         return;
     }
     mUi->NS_Label_SendRefused->hide();

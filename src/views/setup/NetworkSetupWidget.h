@@ -42,7 +42,7 @@ public:
     ~NetworkSetupWidget() override;
 
     void setScreenManager(const QSharedPointer<NetworkSetupScreenManager>& manager);
-    // Connect sends through this session (the screen's own until one is handed in).
+    // Connect sends through this join; the assembly owns it.
     void setJoinSession(JoinSession* session);
     // This computer's own network, to preselect and explain; without it the screen is as before.
     void setComputerNetworkModel(const QSharedPointer<ComputerNetworkModel>& model);

@@ -15,12 +15,9 @@ const QString kLoading = QStringLiteral("00048");
 const QString kInstalling = QStringLiteral("00049");
 } // namespace
 
-const QString& UpdateProgressWidget::kDefaultDeviceName = UpdateSession::kDefaultDeviceName;
-
 UpdateProgressWidget::UpdateProgressWidget(QWidget* parent)
     : StatusDialogWidget("UpdateProgressWidget", parent)
     , mUi(std::make_unique<Ui::UpdateProgressWidget>())
-    , mSession(new UpdateSession(this))
     , mStatusId(kChecking)
 {
     mUi->setupUi(this);
@@ -28,39 +25,22 @@ UpdateProgressWidget::UpdateProgressWidget(QWidget* parent)
     mMovie = (new BusyAnimation(mUi->UP_Label_IndeterministicProgressBar))->movie();
     hideProgress();
 
-    connect(mSession, &UpdateSession::checking, this, &UpdateProgressWidget::showChecking);
-    connect(mSession, &UpdateSession::percent, this, &UpdateProgressWidget::showPercent);
-    connect(mSession, &UpdateSession::progressHidden, this, &UpdateProgressWidget::hideProgress);
-    connect(mSession, &UpdateSession::finished, this, &UpdateProgressWidget::showOutcome);
-
     captureTexts(mUi->UP_Label_Summary, mUi->UP_Label_Message);
 }
 
 UpdateProgressWidget::~UpdateProgressWidget() = default;
 
-void UpdateProgressWidget::setUpdateDeviceModel(const QSharedPointer<UpdateDeviceModel>& model)
+void UpdateProgressWidget::setUpdateSession(UpdateSession* session)
 {
-    mSession->setUpdateDeviceModel(model);
-}
-
-void UpdateProgressWidget::setStatusModel(const QSharedPointer<BramletStatusModel>& statusModel)
-{
-    mSession->setStatusModel(statusModel);
-}
-
-void UpdateProgressWidget::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& nameModel)
-{
-    mSession->setDeviceNameModel(nameModel);
-}
-
-void UpdateProgressWidget::setSoftwareVersionModel(const QSharedPointer<SoftwareVersionModel>& versionModel)
-{
-    mSession->setSoftwareVersionModel(versionModel);
-}
-
-void UpdateProgressWidget::setUpdateDeviceController(const QSharedPointer<UpdateDeviceController>& controller)
-{
-    mSession->setUpdateDeviceController(controller);
+    if (mSession)
+        disconnect(mSession.data(), nullptr, this, nullptr);
+    mSession = session;
+    if (!mSession)
+        return;
+    connect(session, &UpdateSession::checking, this, &UpdateProgressWidget::showChecking);
+    connect(session, &UpdateSession::percent, this, &UpdateProgressWidget::showPercent);
+    connect(session, &UpdateSession::progressHidden, this, &UpdateProgressWidget::hideProgress);
+    connect(session, &UpdateSession::finished, this, &UpdateProgressWidget::showOutcome);
 }
 
 bool UpdateProgressWidget::isShowingPercent() const
@@ -86,14 +66,16 @@ void UpdateProgressWidget::stateEntered()
         return;
     }
     setActive(true);
-    mSession->start();
+    if (mSession)
+        mSession->start();
 }
 
 void UpdateProgressWidget::stateExited()
 {
     setActive(false);
     mMovie->stop();
-    mSession->leave();
+    if (mSession)
+        mSession->leave();
 }
 
 void UpdateProgressWidget::updateStatusChange(BramletUpdatingStatus status)
@@ -106,7 +88,7 @@ void UpdateProgressWidget::updateStatusChange(BramletUpdatingStatus status)
 
 void UpdateProgressWidget::continueOwedStart()
 {
-    if (!isActive() && mSession->isStartOwed()) {
+    if (!isActive() && mSession && mSession->isStartOwed()) {
         Q_EMIT sigUpdateDetected();
     }
 }

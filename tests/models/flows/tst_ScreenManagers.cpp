@@ -2,6 +2,7 @@
 #include "BramletStatusModel.h"
 #include "DeviceNameModel.h"
 #include "IpAddressModel.h"
+#include "JoinSession.h"
 #include "MacAddressModel.h"
 #include "ModelFixture.h"
 #include "NetworkSetupScreenManager.h"
@@ -147,6 +148,47 @@ private Q_SLOTS:
         QCOMPARE(profileAck.size(), 1);
         QCOMPARE(rig.f.sentCount(QStringLiteral("NetCfgFin")), 1);
         QCOMPARE(failSafe.size(), 1);
+    }
+
+    // A screen left while its send is under way: nothing more of it goes out, no fail-safe speaks
+    // later, and the next Connect is sent.
+    void aDroppedSendSendsNothingMore_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("while setting the name") << "Kitchen";
+        QTest::newRow("while sending the profile") << "Tavrin Air";
+    }
+
+    void aDroppedSendSendsNothingMore()
+    {
+        QFETCH(QString, name);
+        NetworkRig rig;
+        rig.manager.setSetFailSafeInterval(100);
+        JoinSession join;
+        join.setDeviceNameModel(rig.names);
+        join.setWifiProfileModel(rig.profiles);
+        join.setScreenManager(&rig.manager);
+        QSignalSpy failSafe(&rig.manager, &NetworkSetupScreenManager::sigFailSafeTimeout);
+        QSignalSpy acknowledged(&join, &JoinSession::profileAcknowledged);
+
+        join.send(name, homeProfile);
+        const QString stuck = rig.f.lastSent();
+        join.resetSending();
+        QCOMPARE(join.stage(), JoinSession::Stage::Idle);
+        QCOMPARE(rig.manager.setState(), NetworkSetupScreenManager::IDLE);
+        QVERIFY(!rig.manager.isWaitingToSendWifiProfile());
+        QVERIFY(!rig.manager.isGuardingSet());
+        const int before = int(rig.f.connection->sent.size());
+        rig.f.answer(stuck);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.f.connection->sent.size(), before);
+        QTest::qWait(200);
+        QCOMPARE(failSafe.size(), 0);
+
+        join.send(name, homeProfile);
+        rig.answerSeries();
+        QCOMPARE(acknowledged.size(), 1);
+        QCOMPARE(rig.f.sentCount(QStringLiteral("NetCfgFin")), 1);
     }
 
     // A send the model refuses ends at once: after a cancel still being answered the profile goes

@@ -39,7 +39,8 @@ private:
     {
         Progress()
         {
-            widget.setWifiProfileModel(model);
+            session.setWifiProfileModel(model);
+            widget.setJoinSession(&session);
             widget.stateEntered();
             widget.resumeProgress();
         }
@@ -48,6 +49,7 @@ private:
             return widget.findChild<QPushButton*>(QStringLiteral("CP_PushButton_Cancel"));
         }
         QSharedPointer<RecordingProfileModel> model = QSharedPointer<RecordingProfileModel>::create();
+        JoinSession session;
         ConnectionProgressWidget widget;
     };
 
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, cancels);
         QFETCH(QString, outcome);
         Progress progress;
-        ConnectionStatusPoller* poller = progress.widget.poller();
+        ConnectionStatusPoller* poller = progress.session.poller();
         QSignalSpy successful(&progress.widget, &ConnectionProgressWidget::sigConnectionSuccessful);
         QSignalSpy failed(&progress.widget, &ConnectionProgressWidget::sigConnectionFailed);
         QSignalSpy cancelled(&progress.widget, &ConnectionProgressWidget::sigConnectionCancelled);
@@ -116,7 +118,7 @@ private Q_SLOTS:
         Progress progress;
         QSignalSpy failed(&progress.widget, &ConnectionProgressWidget::sigConnectionFailed);
         progress.widget.disableConnectionToDevice();
-        Q_EMIT progress.widget.poller()->sigTransitionToDisconnected();
+        Q_EMIT progress.session.poller()->sigTransitionToDisconnected();
         progress.cancel()->click();
         QCOMPARE(failed.size(), 0);
         QCOMPARE(progress.model->cancels, 0);

@@ -1,5 +1,6 @@
 #include "CapsLockIndicator.h"
 #include "HostileTexts.h"
+#include "JoinSession.h"
 #include "ManualNetworkSetupWidget.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
@@ -79,6 +80,8 @@ struct Screen
         manager->list = {point(QStringLiteral("Home WPA"), "WPAPSK"), point(QStringLiteral("Cafe"), "NONE"),
                          point(QStringLiteral("Old WEP"), "WEP", 20)};
         widget.setScreenManager(manager);
+        session.setScreenManager(manager.data());
+        widget.setJoinSession(&session);
         widget.resize(742, 550);
         widget.show();
         widget.activateWindow();
@@ -105,6 +108,7 @@ struct Screen
     }
 
     QSharedPointer<FakeManager> manager = QSharedPointer<FakeManager>::create();
+    JoinSession session;
     NetworkSetupWidget widget;
 };
 

@@ -1,6 +1,7 @@
 #include "AdvancedConfigurationWidget.h"
 #include "BramletManager.h"
 #include "DeviceNameModel.h"
+#include "JoinSession.h"
 #include "LoggerFactory.h"
 #include "ManualNetworkSetupWidget.h"
 #include "SerialPortConnection.h"
@@ -49,8 +50,9 @@ struct ScreensRig
         }
         profiles->setBramletManager(&manager);
         names->setBramletManager(&manager);
-        manual.setDeviceNameModel(names);
-        manual.setWifiProfileModel(profiles);
+        join.setDeviceNameModel(names);
+        join.setWifiProfileModel(profiles);
+        manual.setJoinSession(&join);
         advanced.setWifiProfileModel(profiles);
         link.reset(new SerialPortConnection(speaker.portPath()));
         if (!link->openPort()) {
@@ -121,6 +123,7 @@ struct ScreensRig
     QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
     QSharedPointer<SerialPortConnection> link;
+    JoinSession join;
     ManualNetworkSetupWidget manual;
     AdvancedConfigurationWidget advanced;
 };
@@ -327,7 +330,7 @@ private Q_SLOTS:
         ScreensRig rig;
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         QVERIFY(rig.openManual());
-        rig.manual.wifiProfileController()->setFailSafeInterval(1500);
+        rig.join.profileController()->setFailSafeInterval(1500);
         QVERIFY(rig.speaker.command(QStringLiteral("fault NetCfgFin drop")));
         rig.fillManual("Tom & Jerry", 5, "right-passphrase");
         QSignalSpy cantTalk(&rig.manual, &ManualNetworkSetupWidget::sigCantTalkToDevice);

@@ -105,22 +105,24 @@ struct ProgressRig
 {
     ProgressRig()
     {
-        widget.setDeviceNameModel(names);
-        widget.setUpdateDeviceController(controller);
-        widget.setPhaseHoldInterval(400);
+        widget.setUpdateSession(&session);
+        session.setDeviceNameModel(names);
+        session.setUpdateDeviceController(controller);
+        session.setPhaseHoldInterval(400);
         // Polls are answered by the test, never asked for.
-        widget.poller()->setPollInterval(3600000);
-        widget.deviceNameController()->setFailSafeInterval(300);
+        session.poller()->setPollInterval(3600000);
+        session.nameController()->setFailSafeInterval(300);
     }
     // The update was accepted: the poller runs.
     void started() { Q_EMIT controller->sigUpdateDeviceStarted(); }
     void answer(UpdateDeviceModel::UpdateStatus status, uint percent)
     {
-        widget.poller()->updateStatus(status, percent);
+        session.poller()->updateStatus(status, percent);
     }
 
     QSharedPointer<FakeNameModel> names{new FakeNameModel};
     QSharedPointer<CountingController> controller{new CountingController};
+    UpdateSession session;
     UpdateProgressWidget widget;
 };
 
@@ -145,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(rig.widget.isShowingBusy());
         QCOMPARE(rig.widget.statusId(), QStringLiteral("00047"));
         rig.started();
-        QVERIFY(rig.widget.poller()->isPolling());
+        QVERIFY(rig.session.poller()->isPolling());
 
         rig.answer(UpdateDeviceModel::Loading, 80);
         QVERIFY(rig.widget.isShowingPercent());
@@ -169,14 +171,14 @@ private Q_SLOTS:
         QCOMPARE(done.size(), 0);
         QTRY_COMPARE(done.size(), 1);
         QVERIFY(!rig.widget.isShowingPercent());
-        QVERIFY(!rig.widget.poller()->isPolling());
+        QVERIFY(!rig.session.poller()->isPolling());
         QCOMPARE(rig.widget.statusId(), QStringLiteral("00047"));
     }
 
     void defaultHoldIsTwoSeconds()
     {
-        UpdateProgressWidget widget;
-        QCOMPARE(widget.findChild<UpdateProgressPhases*>()->holdInterval(), 2000);
+        UpdateSession session;
+        QCOMPARE(session.findChild<UpdateProgressPhases*>()->holdInterval(), 2000);
     }
 
     // Idle right after the start means the speaker has not begun: keep asking. Idle once it was seen
@@ -207,7 +209,7 @@ private Q_SLOTS:
         if (done) {
             QTRY_COMPARE(updated.size(), 1);
         } else {
-            QVERIFY(rig.widget.poller()->isPolling());
+            QVERIFY(rig.session.poller()->isPolling());
             QVERIFY(rig.widget.isShowingBusy());
             QCOMPARE(updated.size(), 0);
         }
@@ -258,7 +260,8 @@ private Q_SLOTS:
         rig.widget.stateEntered();
         QCOMPARE(rig.controller->updates, requests);
         if (answerAfter >= 0) {
-            rig.answer(UpdateDeviceModel::UpdateStatus(answerAfter), answerAfter == UpdateDeviceModel::Loading ? 60 : 0);
+            rig.answer(UpdateDeviceModel::UpdateStatus(answerAfter),
+                       answerAfter == UpdateDeviceModel::Loading ? 60 : 0);
         }
         if (ending == QLatin1String("done")) {
             QTRY_COMPARE(updated.size(), 1);
@@ -292,7 +295,7 @@ private Q_SLOTS:
         rig.names->name = QStringLiteral("Kitchen");
         auto versions = QSharedPointer<FakeVersionModel>::create();
         versions->version = QStringLiteral("2.5.2");
-        rig.widget.setSoftwareVersionModel(versions);
+        rig.session.setSoftwareVersionModel(versions);
         QSignalSpy updated(&rig.widget, &UpdateProgressWidget::sigUpdateDone);
         QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigUpdateFailed);
         rig.widget.stateEntered();
@@ -312,7 +315,7 @@ private Q_SLOTS:
         } else {
             QTest::qWait(100);
             QVERIFY(updated.isEmpty() && failed.isEmpty());
-            QVERIFY(rig.widget.poller()->isPolling());
+            QVERIFY(rig.session.poller()->isPolling());
         }
     }
 
@@ -339,21 +342,21 @@ private Q_SLOTS:
         const QString accented = QStringLiteral("Küche");
         rig.names->name = accented;
         rig.names->reachable = false;
-        rig.widget.setStartGuardInterval(300);
+        rig.session.setStartGuardInterval(300);
         QSignalSpy failed(&rig.widget, &UpdateProgressWidget::sigOperationFailed);
         rig.names->name = accented;
         rig.widget.stateEntered();
         // Back with its name: the default name is set, then the update asked for.
         rig.names->comesBack();
-        QCOMPARE(rig.names->name, UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(rig.names->name, UpdateSession::kDefaultDeviceName);
         QCOMPARE(rig.controller->updates, 1);
         // Gone again before taking the update up, and back.
         rig.names->comesBack();
         QCOMPARE(rig.controller->updates, 2);
-        QVERIFY(rig.widget.isAwaitingStart());
+        QVERIFY(rig.session.isAwaitingStart());
         QCOMPARE(failed.size(), 0);
         QTRY_COMPARE(failed.size(), 1);
-        QVERIFY(!rig.widget.isAwaitingStart());
+        QVERIFY(!rig.session.isAwaitingStart());
         QTRY_COMPARE(rig.names->name, accented);
     }
 
@@ -378,7 +381,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("endSignal");
         QTest::addColumn<QStringList>("namesSet");
         const QString accented = QStringLiteral("Salon d’Élodie");
-        const QStringList swapAndBack = {UpdateProgressWidget::kDefaultDeviceName, accented};
+        const QStringList swapAndBack = {UpdateSession::kDefaultDeviceName, accented};
         QTest::addRow("success") << accented << int(UpdateDeviceModel::Updated)
                                  << QByteArray(SIGNAL(sigUpdateDone())) << swapAndBack;
         QTest::addRow("failure") << accented << int(UpdateDeviceModel::Failed)
@@ -405,7 +408,7 @@ private Q_SLOTS:
         rig.widget.stateEntered();
         // The default name is in place before the update is asked for.
         QCOMPARE(rig.controller->updates, 1);
-        QCOMPARE(rig.names->name, namesSet.isEmpty() ? name : UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(rig.names->name, namesSet.isEmpty() ? name : UpdateSession::kDefaultDeviceName);
         rig.started();
         rig.answer(UpdateDeviceModel::Installing, 50);
         if (ending == kStartFailSafe) {
@@ -413,7 +416,7 @@ private Q_SLOTS:
         } else if (ending == kSpeakerLost) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model|lost during")));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("null model|lost during")));
-            rig.widget.poller()->failSafeTimeout();
+            rig.session.poller()->failSafeTimeout();
         } else {
             rig.answer(UpdateDeviceModel::UpdateStatus(ending), 0);
         }
@@ -423,8 +426,8 @@ private Q_SLOTS:
         }
         QCOMPARE(rig.names->setCalls, namesSet);
         QCOMPARE(rig.names->name, name);
-        QCOMPARE(rig.widget.nameState(), UpdateProgressWidget::NameIdle);
-        QVERIFY(!rig.widget.isRestorePending());
+        QCOMPARE(rig.session.nameState(), UpdateSession::NameIdle);
+        QVERIFY(!rig.session.isRestorePending());
     }
 
     // The speaker was gone when the run failed: its name is set back once it answers again.
@@ -441,14 +444,14 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 1);
         rig.widget.stateExited();
         // The restore got no answer in time; that is not a second failure on screen.
-        QTRY_VERIFY(rig.widget.nameState() == UpdateProgressWidget::NameIdle);
-        QVERIFY(rig.widget.isRestorePending());
+        QTRY_VERIFY(rig.session.nameState() == UpdateSession::NameIdle);
+        QVERIFY(rig.session.isRestorePending());
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(rig.names->name, UpdateProgressWidget::kDefaultDeviceName);
+        QCOMPARE(rig.names->name, UpdateSession::kDefaultDeviceName);
 
         rig.names->comesBack();
         QCOMPARE(rig.names->name, accented);
-        QVERIFY(!rig.widget.isRestorePending());
+        QVERIFY(!rig.session.isRestorePending());
     }
 
     // A new run on a speaker still carrying the default name keeps the real name on record.
@@ -461,12 +464,11 @@ private Q_SLOTS:
         rig.names->reachable = false;
         Q_EMIT rig.controller->sigFailSafeTimerExpired();
         rig.widget.stateExited();
-        QTRY_VERIFY(rig.widget.isRestorePending() &&
-                    rig.widget.nameState() == UpdateProgressWidget::NameIdle);
+        QTRY_VERIFY(rig.session.isRestorePending() && rig.session.nameState() == UpdateSession::NameIdle);
         rig.names->reachable = true;
         rig.widget.stateEntered();
-        QCOMPARE(rig.widget.nameState(), UpdateProgressWidget::UpdatingWithDefaultName);
-        QCOMPARE(rig.widget.ownDeviceName(), accented);
+        QCOMPARE(rig.session.nameState(), UpdateSession::UpdatingWithDefaultName);
+        QCOMPARE(rig.session.ownDeviceName(), accented);
         rig.started();
         rig.answer(UpdateDeviceModel::NoUpdate, 0);
         QCOMPARE(rig.names->name, accented);
@@ -556,10 +558,12 @@ private Q_SLOTS:
             QTranslator translator;
             QVERIFY(translator.load(UiText::cataloguePath(QString::fromLatin1(locale))));
             QCoreApplication::installTranslator(&translator);
+            UpdateSession session;
             ModalDialog window(QStringLiteral("DialogWidget"));
             auto* stack = new QStackedWidget;
             window.setBodyWidget(stack);
             auto* progress = new UpdateProgressWidget;
+            progress->setUpdateSession(&session);
             auto* success = new UpdateSuccessfulWidget;
             auto* notNeeded = new UpdateNotNeededWidget;
             auto* failed = new UpdateUnsuccessfulWidget;
@@ -569,9 +573,9 @@ private Q_SLOTS:
             failed->fetchFailureData();
             QSharedPointer<FakeNameModel> names(new FakeNameModel);
             names->name = QStringLiteral("Kitchen");
-            progress->setDeviceNameModel(names);
-            progress->setUpdateDeviceController(QSharedPointer<CountingController>(new CountingController));
-            progress->poller()->setPollInterval(3600000);
+            session.setDeviceNameModel(names);
+            session.setUpdateDeviceController(QSharedPointer<CountingController>(new CountingController));
+            session.poller()->setPollInterval(3600000);
             for (QWidget* page : std::initializer_list<QWidget*>{progress, success, notNeeded, failed}) {
                 stack->addWidget(page);
             }
@@ -586,8 +590,8 @@ private Q_SLOTS:
             stack->setCurrentWidget(progress);
             progress->stateEntered();
             save(QStringLiteral("checking"));
-            progress->poller()->startPolling();
-            progress->poller()->updateStatus(UpdateDeviceModel::Loading, 63);
+            session.poller()->startPolling();
+            session.poller()->updateStatus(UpdateDeviceModel::Loading, 63);
             save(QStringLiteral("downloading"));
             progress->stateExited();
             for (QWidget* page : std::initializer_list<QWidget*>{success, notNeeded, failed}) {
