@@ -9,6 +9,7 @@
 #include "ByeModel.h"
 #include "ComputerNetworkHints.h"
 #include "ComputerNetworkModel.h"
+#include "ConfirmedConnectionNoUpdateWidget.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionManager.h"
 #include "ConnectionProgressWidget.h"
@@ -18,8 +19,8 @@
 #include "HalvexException.h"
 #include "LoggerFactory.h"
 #include "MainWindow.h"
-#include "NetworkManagerClient.h"
 #include "ManualNetworkSetupWidget.h"
+#include "NetworkManagerClient.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
 #include "PlatformSupportFactory.h"
@@ -28,14 +29,18 @@
 #include "ScreenBuilder.h"
 #include "SerialNumberModel.h"
 #include "SoftwareVersionModel.h"
+#include "SpeakerRun.h"
 #include "SsidListModel.h"
 #include "StyleSheets.h"
+#include "UpdateProgressWidget.h"
+#include "UpdateSession.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbDriverInstallerFactory.h"
 #include "WifiProfileModel.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QStateMachine>
 
 Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder", QtWarningMsg)
 
@@ -195,6 +200,50 @@ void VeltoBuilder::connectModelsToLaterScreens()
     connect(networkSetup->computerNetworkHints(), &ComputerNetworkHints::otherNetworkName, manual,
             &ManualNetworkSetupWidget::offerNetworkName);
     confirmed->setLandingModels(mModelBuilder.getIpAddressModel(), mComputerNetwork);
+    connectSpeakerRun();
+}
+
+void VeltoBuilder::connectSpeakerRun()
+{
+    // The row of speakers follows the joins and updates the screens are given; it holds the last
+    // password until the screens end, and not a moment longer.
+    mSpeakerRun = new SpeakerRun(this);
+    mSpeakerRun->setModels(mModelBuilder.getSerialNumberModel(), mModelBuilder.getIpAddressModel(),
+                           mModelBuilder.getSoftwareVersionModel());
+    for (JoinSession* session : {mScreenBuilder->connectionProgressWidget()->joinSession(),
+                                 mScreenBuilder->manualNetworkSetupWidget()->joinSession()}) {
+        connect(session, &JoinSession::sending, mSpeakerRun, &SpeakerRun::noteSending);
+        connect(session, &JoinSession::finished, mSpeakerRun,
+                [run = mSpeakerRun](JoinSession::Outcome outcome) {
+                    switch (outcome) {
+                    case JoinSession::Outcome::Joined:
+                        run->noteJoined();
+                        break;
+                    case JoinSession::Outcome::Cancelled:
+                        run->noteCancelled();
+                        break;
+                    default:
+                        run->noteFailed();
+                        break;
+                    }
+                });
+    }
+    if (UpdateSession* update = mScreenBuilder->updateProgressWidget()->session()) {
+        connect(update, &UpdateSession::finished, mSpeakerRun,
+                [run = mSpeakerRun](UpdateSession::Outcome outcome) {
+                    if (outcome == UpdateSession::Outcome::Updated)
+                        run->noteUpdated();
+                });
+    }
+    for (const char* name : {"ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
+        if (auto* screen = mScreenBuilder->object<ConfirmationScreen>(QString::fromLatin1(name))) {
+            screen->setSpeakerRun(mSpeakerRun);
+            connect(screen, &ConfirmationScreen::sigNextDevice, mSpeakerRun, &SpeakerRun::nextSpeaker);
+        }
+    }
+    mScreenBuilder->networkSetupWidget()->setSpeakerRun(mSpeakerRun);
+    connect(mScreenBuilder->screenMachine(), &QStateMachine::finished, mSpeakerRun, &SpeakerRun::wipe);
+    connect(qApp, &QCoreApplication::aboutToQuit, mSpeakerRun, &SpeakerRun::wipe);
 }
 
 void VeltoBuilder::endEventLoop()

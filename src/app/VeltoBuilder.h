@@ -12,6 +12,7 @@
 class ComputerNetworkModel;
 class MainWindow;
 class ScreenBuilder;
+class SpeakerRun;
 class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
@@ -31,6 +32,8 @@ public:
     MainWindow* mainWindow() const;
     ScreenBuilder* screenBuilder() const { return mScreenBuilder.get(); }
     bool isShutdownRequested() const { return mShutdownRequested; }
+    // The speakers set up in this run; null before the later screens exist.
+    SpeakerRun* speakerRun() const { return mSpeakerRun; }
 
     // Runs first inside createVelto(); tests use it to fail assembly.
     void setAssemblyHook(std::function<void()> hook) { mAssemblyHook = std::move(hook); }
@@ -54,6 +57,7 @@ private:
     void connectModelsToScreens();
     // Once the screens after the language screen are built.
     void connectModelsToLaterScreens();
+    void connectSpeakerRun();
     void endEventLoop();
 
     ModelBuilder mModelBuilder;
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
     QSharedPointer<ComputerNetworkModel> mComputerNetwork;
+    SpeakerRun* mSpeakerRun = nullptr;
     std::function<void()> mAssemblyHook;
     bool mShutdownRequested = false;
 };
