@@ -44,7 +44,7 @@ void SpeakerRun::setModels(const QSharedPointer<SerialNumberModel>& serial,
     // The address is read after the join; it belongs to the speaker just set up.
     if (mAddressModel) {
         connect(mAddressModel.data(), &IpAddressModel::sigNewIpAddress, this, [this] {
-            if (Entry* entry = current()) {
+            if (Entry* entry = speakerNow()) {
                 const QString address = heldValue(mAddressModel.data());
                 if (!address.isEmpty() && address != entry->address) {
                     entry->address = address;
@@ -68,6 +68,18 @@ void SpeakerRun::setModels(const QSharedPointer<SerialNumberModel>& serial,
 SpeakerRun::Entry* SpeakerRun::current()
 {
     return mCurrent >= 0 && mCurrent < mEntries.size() ? &mEntries[mCurrent] : nullptr;
+}
+
+SpeakerRun::Entry* SpeakerRun::speakerNow()
+{
+    // An answer that comes after "Add another speaker" is still the last speaker's, until the
+    // next one reports its own serial number.
+    const QString serial = heldValue(mSerialModel.data());
+    for (qsizetype i = 0; !serial.isEmpty() && i < mEntries.size(); ++i) {
+        if (mEntries.at(i).serialNumber == serial)
+            return &mEntries[i];
+    }
+    return current();
 }
 
 void SpeakerRun::noteSending(const QString& name, const WifiProfile& profile)

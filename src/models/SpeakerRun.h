@@ -88,6 +88,8 @@ Q_SIGNALS:
 
 private:
     Entry* current();
+    // The entry of the speaker the models speak for now.
+    Entry* speakerNow();
     void addCurrent(Outcome outcome);
     void readDetails(Entry& entry);
 

@@ -339,7 +339,9 @@ int NetworkSetupWidget::sameAsLastIndex() const
     for (int i = 0; i + 1 < mList->count(); ++i) {
         points << mList->itemData(i).value<BramletAccessPointInfo>();
     }
-    return mRun->previousNetworkIndex(points);
+    const int index = mRun->previousNetworkIndex(points);
+    // The previous speaker's networks fade out of the list slowly: only this speaker's own count.
+    return index >= 0 && mManager->isSeenByThisSpeaker(points.at(index)) ? index : -1;
 }
 
 bool NetworkSetupWidget::isSameAsLastOffered() const

@@ -12,6 +12,7 @@
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
 #include "SecretMask.h"
+#include "SpeakerRun.h"
 #include "StigMode.h"
 #include "TypeText.h"
 #include "UsbSerialMonitor.h"
@@ -311,8 +312,9 @@ private Q_SLOTS:
             QTest::keyClick(password, Qt::Key_Return);
             QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConnectionProgressState"), kStepTimeout);
             QVERIFY(second.command(QStringLiteral("plug")));
-            QVERIFY2(QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
-                     qPrintable(speaker.events().join(u',')));
+            QVERIFY2(
+                QTest::qWaitFor([screens] { return isIn(screens, "ConfirmedConnection"); }, kStepTimeout),
+                qPrintable(speaker.events().join(u',')));
             const QJsonArray profiles = speaker.state().value(QStringLiteral("profiles")).toArray();
             QVERIFY(!profiles.isEmpty());
             QCOMPARE(profiles.last().toObject().value(QStringLiteral("ssid")).toString(), kSsid);
@@ -320,7 +322,8 @@ private Q_SLOTS:
         }
 
         // Back on the screen with the list there again.
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") && list->findData(kSsid, Qt::AccessibleTextRole) >= 0 &&
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") &&
+                                     list->findData(kSsid, Qt::AccessibleTextRole) >= 0 &&
                                      !network->isHoldingTypedValues() && !name->text().isEmpty(),
                                  kStepTimeout);
         QTest::qWait(500);
@@ -333,6 +336,137 @@ private Q_SLOTS:
             QCOMPARE(name->text(), QStringLiteral("Bedroom"));
             QVERIFY(password->text().isEmpty());
         }
+    }
+
+    // A row of speakers: the second one, plugged in after "Add another speaker", is offered the
+    // first one's network and password in one control and a numbered name, and joins with Connect;
+    // the confirmation then lists both. A speaker that does not see that network is offered nothing.
+    void rowOfSpeakersJoinsInTwoClicks_data()
+    {
+        QTest::addColumn<bool>("seesNetwork");
+        QTest::addRow("second-sees-the-network") << true;
+        QTest::addRow("second-lacks-the-network") << false;
+    }
+    void rowOfSpeakersJoinsInTwoClicks()
+    {
+        QFETCH(bool, seesNetwork);
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
+        ApplicationOnSpeaker app({"--serial", "TA1111111111", "--ip", "192.168.1.57"});
+        VirtualSpeakerProcess second;
+        second.setArguments(
+            {"--serial", "TA2222222222", "--name", "Halvex Tavrin Air", "--ip", "192.168.1.58"});
+        if (seesNetwork) {
+            second.setScenario(scenario());
+        } else {
+            second.setScenario(R"({"scan": [{"ssid": "Guest", "s": "none", "q": 30}], "join-polls": 2})");
+        }
+        QVERIFY2(second.start(), qPrintable(second.lastError()));
+        QVERIFY(second.command(QStringLiteral("unplug")));
+        app.extraPorts = {second.linkPath()};
+        QVERIFY(app.start());
+        const auto destroy = qScopeGuard([&app] { app.builder.destroyVelto(); });
+        ScreenBuilder* screens = app.screens();
+        QVERIFY(app.reachNetworkSetup());
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget");
+        VeltoComboBox* list = network->networkList();
+        auto* name = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_DeviceName"));
+        auto* password = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_Password"));
+        auto* offer = network->findChild<QPushButton*>(QStringLiteral("NS_PushButton_SameAsLast"));
+        auto* connectButton = network->findChild<QPushButton*>(QStringLiteral("NS_PushButton_3"));
+        QVERIFY(offer && connectButton);
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        // The first speaker of a run: nothing to offer yet.
+        QVERIFY(!network->isSameAsLastOffered());
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Kitchen"));
+        list->setCurrentIndex(list->findData(kSsid, Qt::AccessibleTextRole));
+        password->setFocus();
+        typeText(password, kPassphrase);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        auto* confirmed = graphObject<ConfirmedConnectionWidget>(*screens, "ConfirmedConnectionWidget");
+        auto* runLabel = confirmed->findChild<QLabel*>(QStringLiteral("CC_Label_Run"));
+        QVERIFY(runLabel);
+        // One speaker alone gets no list.
+        QVERIFY(!runLabel->isVisibleTo(confirmed));
+
+        // The user reads where the first one landed, then asks for the next.
+        auto* landing = confirmed->findChild<QLabel*>(QStringLiteral("CC_Label_Landing"));
+        QTRY_VERIFY_WITH_TIMEOUT(landing->text().contains(QStringLiteral("192.168.1.57")), kStepTimeout);
+        confirmed->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Manage"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        QVERIFY(app.speaker.command(QStringLiteral("unplug")));
+        QVERIFY(second.command(QStringLiteral("plug")));
+        const QString expectedName = QStringLiteral("Kitchen 2");
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") &&
+                                     list->findData("Guest", Qt::AccessibleTextRole) >= 0 &&
+                                     name->text() == expectedName,
+                                 kStepTimeout);
+        if (!seesNetwork) {
+            // The second speaker's own list has come; the first one's network only fades out of it.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                second.requests().size() > 0 &&
+                    VirtualSpeakerProcess::methodOf(second.requests().last()) != "" &&
+                    [&second] {
+                        for (const QByteArray& request : second.requests()) {
+                            if (VirtualSpeakerProcess::methodOf(request) == "GetAPs")
+                                return true;
+                        }
+                        return false;
+                    }(),
+                kStepTimeout);
+            QTest::qWait(1000);
+            QVERIFY(list->findData(kSsid, Qt::AccessibleTextRole) >= 0);
+            QVERIFY(!network->isSameAsLastOffered());
+            QVERIFY(password->text().isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(network->isSameAsLastOffered(), kStepTimeout);
+        QVERIFY(offer->text().contains(QStringLiteral("Kitchen")));
+        QVERIFY(!offer->accessibleName().isEmpty());
+        QVERIFY(password->text().isEmpty());
+        // Click one: network and password, masked; click two: Connect.
+        offer->click();
+        QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), kSsid);
+        QCOMPARE(password->text(), kPassphrase);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(name->text(), expectedName);
+        QVERIFY(network->isConnectEnabled());
+        QCOMPARE(network->window()->focusWidget(), connectButton);
+        connectButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        const QJsonObject state = second.state();
+        const QJsonObject joined = state.value(QStringLiteral("profiles")).toArray().last().toObject();
+        QCOMPARE(joined.value(QStringLiteral("ssid")).toString(), kSsid);
+        QCOMPARE(joined.value(QStringLiteral("key")).toString(), kPassphrase);
+        QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
+                 expectedName);
+
+        // Both speakers, each with its serial number and address, shown as text.
+        QTRY_VERIFY_WITH_TIMEOUT(runLabel->isVisibleTo(confirmed) &&
+                                     runLabel->text().contains(QStringLiteral("192.168.1.58")),
+                                 kStepTimeout);
+        QCOMPARE(runLabel->textFormat(), Qt::PlainText);
+        const QStringList lines = runLabel->text().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral("Kitchen")) &&
+                     lines.at(0).contains(QStringLiteral("TA1111111111")) &&
+                     lines.at(0).contains(QStringLiteral("192.168.1.57")) && lines.at(0).contains(kSsid),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(expectedName) && lines.at(1).contains(QStringLiteral("TA2222222222")),
+                 qPrintable(lines.at(1)));
+        SpeakerRun* run = app.builder.speakerRun();
+        QCOMPARE(run->entries().size(), 2);
+        QCOMPARE(run->entries().at(1).outcome, SpeakerRun::Outcome::Joined);
+        // The password is held for the run only: the end of the screens wipes it.
+        QVERIFY(!run->previousProfile().key.isEmpty());
+        Q_EMIT screens->mainWindow()->sigExitVelto();
+        QTRY_VERIFY_WITH_TIMEOUT(run->previousProfile().key.isEmpty(), kStepTimeout);
     }
 
     // Manual Connect: the busy overlay at once, the name before the profile, and the progress
