@@ -116,6 +116,14 @@ void SpeakerRun::addCurrent(Outcome outcome)
             index = int(i);
     }
     if (index >= 0) {
+        // Details already known stay until the speaker reports new ones.
+        const Entry& before = mEntries.at(index);
+        for (auto [now, then] : {std::pair{&entry.serialNumber, &before.serialNumber},
+                                 std::pair{&entry.address, &before.address},
+                                 std::pair{&entry.softwareVersion, &before.softwareVersion}}) {
+            if (now->isEmpty())
+                *now = *then;
+        }
         mEntries[index] = entry;
     } else {
         mEntries.append(entry);
