@@ -776,20 +776,16 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
     mReport.result(
         QStringLiteral("%1\t%2\t%3\t%4s")
             .arg(mReport.field(mSerial), mReport.field(mName), outcome, QString::number(seconds, 'f', 1)));
-    QJsonObject document{{"serialNumber", mSerial},
-                         {"name", mName},
-                         {"port", mManager->chosenPort()},
-                         {"ssid", mSsid},
-                         {"outcome", outcome},
-                         {"seconds", seconds},
+    QJsonObject document{{"serialNumber", mSerial}, {"name", mName},      {"port", mManager->chosenPort()},
+                         {"ssid", mSsid},           {"outcome", outcome}, {"seconds", seconds},
                          {"exitCode", int(code)}};
     // Where the speaker landed, next to this computer's own network.
     QString address;
     const bool joined = code == CliExitCode::Done && mModels.getIpAddressModel()->getValue(address);
     document.insert(QLatin1String("ipAddress"), joined ? QJsonValue(address) : QJsonValue());
     document.insert(QLatin1String("computerSubnet"),
-                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(mComputerNetwork.ipv4Address,
-                                                                                   mComputerNetwork.ipv4Prefix))
+                    mComputerNetwork.known ? QJsonValue(SameNetworkRule::networkOf(
+                                                 mComputerNetwork.ipv4Address, mComputerNetwork.ipv4Prefix))
                                            : QJsonValue());
     document.insert(QLatin1String("sameNetwork"),
                     SameNetworkRule::word(joined && mComputerNetwork.known
@@ -797,6 +793,17 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
                                                                        mComputerNetwork.ipv4Prefix, address)
                                               : SameNetworkRule::Verdict::Unknown));
     mReport.document(document);
+    WifiProfile network;
+    network.ssid = mSsid;
+    mRun.noteSending(mName, network);
+    if (code == CliExitCode::Done)
+        mRun.noteJoined();
+    else
+        mRun.noteFailed();
+    const QSharedPointer<SoftwareVersionModel> version = mModels.getSoftwareVersionModel();
+    mRun.setCurrentDetails(mSerial, joined ? address : QString(),
+                           version && version->hasValue() ? version->value() : QString());
+    mRun.nextSpeaker();
     if (!mOptions.repeat || mInterruptCode != 0) {
         end(code);
         return;
@@ -816,7 +823,38 @@ void CliSession::end(CliExitCode code)
     mTick.stop();
     mExitCode = mInterruptCode != 0 ? mInterruptCode : int(code);
     mReport.clearProgress();
+    if (mOptions.repeat && !mRun.entries().isEmpty())
+        reportRun();
     sayGoodbye();
+}
+
+void CliSession::reportRun()
+{
+    // After a blank line, one line per speaker: name, serial number, network, address, software
+    // version, outcome; with --json one document with the same rows.
+    QJsonArray rows;
+    QStringList lines;
+    for (const SpeakerRun::Entry& entry : mRun.entries()) {
+        const QString outcome = SpeakerRun::englishWord(entry.outcome);
+        lines << QStringList{mReport.field(entry.name),
+                             mReport.field(entry.serialNumber),
+                             mReport.field(entry.network),
+                             mReport.field(entry.address),
+                             mReport.field(entry.softwareVersion),
+                             outcome}
+                     .join(u'\t');
+        rows.append(
+            QJsonObject{{"name", entry.name},
+                        {"serialNumber", entry.serialNumber},
+                        {"ssid", entry.network},
+                        {"ipAddress", entry.address.isEmpty() ? QJsonValue() : QJsonValue(entry.address)},
+                        {"softwareVersion", entry.softwareVersion},
+                        {"outcome", outcome}});
+    }
+    mReport.result(QString());
+    for (const QString& line : std::as_const(lines))
+        mReport.result(line);
+    mReport.document({{"summary", rows}, {"speakers", int(rows.size())}});
 }
 
 void CliSession::sayGoodbye()
