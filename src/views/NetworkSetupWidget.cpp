@@ -376,7 +376,8 @@ void NetworkSetupWidget::useSameAsLast()
     // Filled masked, whatever the check box said before.
     mUi->NS_CheckBox_Show->setChecked(false);
     mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Password);
-    mUi->NS_LineEdit_Password->setText(mRun->previousProfile().key);
+    const WifiProfile& previous = mRun->previousProfile();
+    mUi->NS_LineEdit_Password->setText(WifiCredentialRules::keyAsTyped(previous.securityType, previous.key));
     mPreviousPassword = mUi->NS_LineEdit_Password->text();
     passwordAreaRule();
     connectRule();

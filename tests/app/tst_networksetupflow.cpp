@@ -12,6 +12,7 @@
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
 #include "SecretMask.h"
+#include "SelectLanguage.h"
 #include "SpeakerRun.h"
 #include "StigMode.h"
 #include "TypeText.h"
@@ -34,6 +35,7 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -99,7 +101,7 @@ public:
     {
         ScreenBuilder* graph = screens();
         return QTest::qWaitFor([graph] { return isIn(graph, "SelectLanguage"); }, kStepTimeout) &&
-               click("SL_PushButton_1") &&
+               chooseLanguage(qEnvironmentVariable("TAVRIN_PREVIEW_LOCALE")) && click("SL_PushButton_1") &&
                QTest::qWaitFor([graph] { return isIn(graph, "EULA"); }, kStepTimeout) &&
                click("EU_PushButton_Agree") &&
                QTest::qWaitFor([graph] { return isIn(graph, "NetworkSetup"); }, kStepTimeout);
@@ -111,7 +113,34 @@ public:
     // Ports of further speakers, watched as the first one's.
     QStringList extraPorts;
 
+    // For a preview picture: the window as shown, into TAVRIN_PREVIEW_DIR when that is set.
+    void preview(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(300);
+        const QString locale = qEnvironmentVariable("TAVRIN_PREVIEW_LOCALE", QStringLiteral("en_US"));
+        screens()->mainWindow()->grab().save(
+            QDir(folder).filePath(QStringLiteral("h12-%1-%2.png").arg(name, locale)));
+    }
+
 private:
+    bool chooseLanguage(const QString& locale) const
+    {
+        if (locale.isEmpty())
+            return true;
+        auto* language = graphObject<SelectLanguage>(*screens(), "SelectLanguage");
+        const QList<SelectLanguage::LanguageRow>& table = language->languageTable();
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            if (table.at(i).locale == locale) {
+                language->findChild<QListWidget*>(QStringLiteral("SL_ListWidget_Language"))
+                    ->setCurrentRow(int(i));
+                return true;
+            }
+        }
+        return false;
+    }
     bool click(const char* button) const
     {
         auto* found = screens()->mainWindow()->findChild<QPushButton*>(QString::fromLatin1(button));
@@ -430,6 +459,7 @@ private Q_SLOTS:
         QVERIFY(offer->text().contains(QStringLiteral("Kitchen")));
         QVERIFY(!offer->accessibleName().isEmpty());
         QVERIFY(password->text().isEmpty());
+        app.preview(QStringLiteral("offer"));
         // Click one: network and password, masked; click two: Connect.
         offer->click();
         QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), kSsid);
@@ -438,6 +468,7 @@ private Q_SLOTS:
         QCOMPARE(name->text(), expectedName);
         QVERIFY(network->isConnectEnabled());
         QCOMPARE(network->window()->focusWidget(), connectButton);
+        app.preview(QStringLiteral("filled"));
         connectButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
         const QJsonObject state = second.state();
@@ -452,6 +483,7 @@ private Q_SLOTS:
                                      runLabel->text().contains(QStringLiteral("192.168.1.58")),
                                  kStepTimeout);
         QCOMPARE(runLabel->textFormat(), Qt::PlainText);
+        app.preview(QStringLiteral("list"));
         const QStringList lines = runLabel->text().split(u'\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).contains(QStringLiteral("Kitchen")) &&
