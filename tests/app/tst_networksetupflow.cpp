@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -492,6 +493,17 @@ private Q_SLOTS:
                  qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).contains(expectedName) && lines.at(1).contains(QStringLiteral("TA2222222222")),
                  qPrintable(lines.at(1)));
+        // "Copy list": the same rows as plain text, the password nowhere.
+        auto* copy = confirmed->findChild<QPushButton*>(QStringLiteral("CC_PushButton_CopyRun"));
+        QVERIFY(copy && copy->isVisibleTo(confirmed) && !copy->accessibleName().isEmpty());
+        QGuiApplication::clipboard()->clear();
+        copy->click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("Kitchen\tTA1111111111\t") + kSsid +
+                                 QStringLiteral("\t192.168.1.57")),
+                 qPrintable(copied));
+        QVERIFY(copied.contains(QStringLiteral("Kitchen 2\tTA2222222222\t")));
+        QVERIFY(!copied.contains(kPassphrase));
         SpeakerRun* run = app.builder.speakerRun();
         QCOMPARE(run->entries().size(), 2);
         QCOMPARE(run->entries().at(1).outcome, SpeakerRun::Outcome::Joined);
