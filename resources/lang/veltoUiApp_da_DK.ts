@@ -1192,6 +1192,10 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
         <source>00770</source>
         <translation>Disse indstillinger kan ikke sendes: Angiv et netværksnavn, vælg sikkerhedstypen, og tryk derefter på Forbind igen.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Brug samme netværk og adgangskode som %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Afslut derefter dette program, og start det igen. Følg vejledningen for at konf
     <message>
         <source>00958</source>
         <translation>Højttaleren er ikke på denne computers netværk: højttalerens adresse er %1, og denne computer er på %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Højttalere konfigureret i denne kørsel</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Kopiér liste</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>tilsluttet</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>opdateret</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>mislykkedes</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
         <source>00770</source>
         <translation>Diese Einstellungen können nicht gesendet werden: Geben Sie einen Netzwerknamen ein, wählen Sie die Sicherheit aus und klicken Sie dann erneut auf Verbinden.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Dasselbe Netzwerk und Passwort wie %1 verwenden</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Beenden Sie danach diese Anwendung und starten Sie sie erneut. Folgen Sie den An
     <message>
         <source>00958</source>
         <translation>Der Lautsprecher ist nicht im Netzwerk dieses Computers: Die Adresse des Lautsprechers ist %1, dieser Computer ist in %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>In diesem Durchgang eingerichtete Lautsprecher</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Liste kopieren</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
         <source>00770</source>
         <translation>These settings cannot be sent: enter a network name and choose its security, then press Connect again.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Use the same network and password as %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Next, quit this application and then relaunch it. Follow instructions to set up 
     <message>
         <source>00958</source>
         <translation>The speaker is not on this computer's network: the speaker's address is %1, and this computer is on %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Speakers set up in this run</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Copy list</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>joined</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>updated</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>failed</translation>
     </message>
 </context>
 <context>

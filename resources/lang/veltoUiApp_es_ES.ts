@@ -1192,6 +1192,10 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
         <source>00770</source>
         <translation>No se puede enviar esta configuración: introduzca un nombre de red, elija su seguridad y pulse Conectar de nuevo.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Usar la misma red y contraseña que %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Después, cierre esta aplicación y vuelva a abrirla. Siga las instrucciones par
     <message>
         <source>00958</source>
         <translation>El altavoz no está en la red de este ordenador: la dirección del altavoz es %1 y este ordenador está en %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Altavoces configurados en esta sesión</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Copiar lista</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>actualizado</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>error</translation>
     </message>
 </context>
 <context>

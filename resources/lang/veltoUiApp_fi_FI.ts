@@ -1192,6 +1192,10 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
         <source>00770</source>
         <translation>Näitä asetuksia ei voi lähettää: anna verkon nimi, valitse sen suojaus ja valitse sitten Yhdistä uudelleen.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Käytä samaa verkkoa ja salasanaa kuin %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Sulje sitten tämä sovellus ja käynnistä se uudelleen. Asenna kaiutin ohjeide
     <message>
         <source>00958</source>
         <translation>Kaiutin ei ole tämän tietokoneen verkossa: kaiuttimen osoite on %1, ja tämä tietokone on verkossa %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Tällä kerralla asennetut kaiuttimet</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Kopioi luettelo</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>yhdistetty</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>päivitetty</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>epäonnistui</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
         <source>00770</source>
         <translation>Ces paramètres ne peuvent pas être envoyés : saisissez un nom de réseau, choisissez sa sécurité, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Utiliser le même réseau et mot de passe que %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Quittez ensuite cette application, puis relancez-la. Suivez les instructions pou
     <message>
         <source>00958</source>
         <translation>L'enceinte n'est pas sur le réseau de cet ordinateur : l'adresse de l'enceinte est %1, et cet ordinateur est sur %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Enceintes configurées lors de cette session</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Copier la liste</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>connectée</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>mise à jour</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>échec</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
         <source>00770</source>
         <translation>Ezek a beállítások nem küldhetők el: adja meg a hálózat nevét, válassza ki a biztonsági típusát, majd kattintson ismét a Csatlakozás gombra.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Ugyanazt a hálózatot és jelszót használja, mint %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Ezután lépjen ki ebből az alkalmazásból, és indítsa el újra. A hangszór
     <message>
         <source>00958</source>
         <translation>A hangszóró nincs a számítógép hálózatán: a hangszóró címe %1, ez a számítógép pedig a(z) %2 (%3) hálózaton van.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Ebben a menetben beállított hangszórók</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Lista másolása</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>csatlakozott</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>frissítve</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>sikertelen</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
         <source>00770</source>
         <translation>Impossibile inviare queste impostazioni: immettere un nome di rete, sceglierne la sicurezza e premere di nuovo Connetti.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Usa la stessa rete e password di %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Chiudere quindi l'applicazione e riavviarla. Seguire le istruzioni per configura
     <message>
         <source>00958</source>
         <translation>Il diffusore non è sulla rete di questo computer: l'indirizzo del diffusore è %1 e questo computer è su %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Diffusori configurati in questa sessione</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Copia elenco</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>connesso</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>aggiornato</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>non riuscito</translation>
     </message>
 </context>
 <context>

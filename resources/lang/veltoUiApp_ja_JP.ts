@@ -1192,6 +1192,10 @@
         <source>00770</source>
         <translation>こ⁠の設⁠定⁠は送⁠信⁠で⁠き⁠ま⁠せ⁠ん。ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠名⁠を入⁠力⁠し⁠て⁠セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を選⁠択⁠し、も⁠う⁠一⁠度 [接⁠続] を押⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>%1 と同⁠じ⁠ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠とパ⁠ス⁠ワ⁠ー⁠ド⁠を使⁠用</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@
     <message>
         <source>00958</source>
         <translation>ス⁠ピ⁠ー⁠カ⁠ー⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠のネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠上⁠に⁠あ⁠り⁠ま⁠せ⁠ん。ス⁠ピ⁠ー⁠カ⁠ー⁠のア⁠ド⁠レ⁠ス⁠は %1、こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠は %2（%3）上⁠に⁠あ⁠り⁠ま⁠す。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>今⁠回⁠セ⁠ッ⁠ト⁠ア⁠ッ⁠プ⁠し⁠た⁠ス⁠ピ⁠ー⁠カ⁠ー</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>一⁠覧⁠をコ⁠ピ⁠ー</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>接⁠続⁠済⁠み</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠済⁠み</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>失⁠敗</translation>
     </message>
 </context>
 <context>

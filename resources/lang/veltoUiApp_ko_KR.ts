@@ -1192,6 +1192,10 @@
         <source>00770</source>
         <translation>이 설정을 보낼 수 없습니다. 네트워크 이름을 입력하고 보안 유형을 선택한 다음 [연결]을 다시 누르세요.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>%1과(와) 같은 네트워크 및 비밀번호 사용</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@
     <message>
         <source>00958</source>
         <translation>스피커가 이 컴퓨터의 네트워크에 있지 않습니다. 스피커 주소는 %1이고, 이 컴퓨터는 %2(%3)에 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>이번에 설정한 스피커</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>목록 복사</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>업데이트됨</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>실패</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
         <source>00770</source>
         <translation>Deze instellingen kunnen niet worden verzonden: voer een netwerknaam in, kies de beveiliging en klik opnieuw op Verbinden.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Hetzelfde netwerk en wachtwoord gebruiken als %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Sluit vervolgens deze toepassing af en start deze opnieuw. Volg de instructies o
     <message>
         <source>00958</source>
         <translation>De luidspreker zit niet op het netwerk van deze computer: het adres van de luidspreker is %1 en deze computer zit op %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>In deze sessie ingestelde luidsprekers</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Lijst kopiëren</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>verbonden</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>bijgewerkt</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>mislukt</translation>
     </message>
 </context>
 <context>

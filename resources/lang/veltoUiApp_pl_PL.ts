@@ -1192,6 +1192,10 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
         <source>00770</source>
         <translation>Nie można wysłać tych ustawień: wprowadź nazwę sieci, wybierz jej zabezpieczenia, a następnie ponownie naciśnij Połącz.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Użyj tej samej sieci i hasła co %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Następnie zamknij tę aplikację i uruchom ją ponownie. Postępuj zgodnie z in
     <message>
         <source>00958</source>
         <translation>Głośnik nie jest w sieci tego komputera: adres głośnika to %1, a ten komputer jest w %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Głośniki skonfigurowane w tej sesji</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Kopiuj listę</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>połączono</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>zaktualizowano</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>niepowodzenie</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
         <source>00770</source>
         <translation>De här inställningarna kan inte skickas: ange ett nätverksnamn, välj säkerhetstyp och klicka sedan på Anslut igen.</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>Använd samma nätverk och lösenord som %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@ Avsluta sedan programmet och starta det igen. Följ instruktionerna för att ins
     <message>
         <source>00958</source>
         <translation>Högtalaren är inte på den här datorns nätverk: högtalarens adress är %1, och den här datorn är på %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>Högtalare installerade i den här omgången</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>Kopiera listan</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>ansluten</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>uppdaterad</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>misslyckades</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@
         <source>00770</source>
         <translation>ไม่สามารถส่งการตั้งค่าเหล่านี้ได้: ป้อนชื่อเครือข่ายและเลือกการรักษาความปลอดภัย แล้วกด เชื่อมต่อ อีกครั้ง</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>ใช้เครือข่ายและรหัสผ่านเดียวกับ %1</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@
     <message>
         <source>00958</source>
         <translation>ลำโพงไม่ได้อยู่ในเครือข่ายของคอมพิวเตอร์เครื่องนี้: ที่อยู่ของลำโพงคือ %1 และคอมพิวเตอร์เครื่องนี้อยู่ใน %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>ลำโพงที่ตั้งค่าในครั้งนี้</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>คัดลอกรายการ</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>เชื่อมต่อแล้ว</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>อัปเดตแล้ว</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@
         <source>00770</source>
         <translation>无法发送这些设置：请输入网络名称并选择其安全类型，然后再次按“连接”。</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>使用与 %1 相同的网络和密码</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@
     <message>
         <source>00958</source>
         <translation>音箱不在此电脑的网络中：音箱的地址是 %1，此电脑在 %2（%3）中。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>本次设置的音箱</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>复制列表</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,10 @@
         <source>00770</source>
         <translation>無法傳送這些設定：請輸入網路名稱並選擇其安全性類型，然後再按一次「連線」。</translation>
     </message>
+    <message>
+        <source>01300</source>
+        <translation>使用與 %1 相同的網路和密碼</translation>
+    </message>
 </context>
 <context>
     <name>NoUsbConnection</name>
@@ -1492,6 +1496,29 @@
     <message>
         <source>00958</source>
         <translation>喇叭不在這台電腦的網路中：喇叭的位址是 %1，這台電腦在 %2（%3）中。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerRunList</name>
+    <message>
+        <source>01301</source>
+        <translation>本次設定的喇叭</translation>
+    </message>
+    <message>
+        <source>01302</source>
+        <translation>複製清單</translation>
+    </message>
+    <message>
+        <source>01303</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>01304</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>01305</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>

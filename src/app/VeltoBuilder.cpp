@@ -10,6 +10,7 @@
 #include "ByeModel.h"
 #include "ComputerNetworkHints.h"
 #include "ComputerNetworkModel.h"
+#include "ConfirmedConnectionNoUpdateWidget.h"
 #include "ConfirmedConnectionWidget.h"
 #include "ConnectionManager.h"
 #include "DeviceNameModel.h"
@@ -35,10 +36,12 @@
 #include "SessionActivity.h"
 #include "SleepGuard.h"
 #include "SoftwareVersionModel.h"
+#include "SpeakerRun.h"
 #include "SsidListModel.h"
 #include "StyleSheets.h"
 #include "UnityLauncherEntry.h"
 #include "UpdateProgressWidget.h"
+#include "UpdateSession.h"
 #include "UsbBramletStateMonitor.h"
 #include "UsbDriverInstallerFactory.h"
 #include "WifiProfileModel.h"
@@ -47,6 +50,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStateMachine>
 
 Q_LOGGING_CATEGORY(lcBuilder, "tavrin.app.builder", QtWarningMsg)
 
@@ -257,6 +261,49 @@ void VeltoBuilder::connectModelsToLaterScreens()
     connect(networkSetup->computerNetworkHints(), &ComputerNetworkHints::otherNetworkName, manual,
             &ManualNetworkSetupWidget::offerNetworkName);
     confirmed->setLandingModels(mModelBuilder.getIpAddressModel(), mComputerNetwork);
+    connectSpeakerRun();
+}
+
+void VeltoBuilder::connectSpeakerRun()
+{
+    // The row of speakers follows the assembly's join and update; it holds the last password until
+    // the screens end, and not a moment longer.
+    mSpeakerRun = new SpeakerRun(this);
+    mSpeakerRun->setModels(mModelBuilder.getSerialNumberModel(), mModelBuilder.getIpAddressModel(),
+                           mModelBuilder.getSoftwareVersionModel());
+    if (JoinSession* session = mModelBuilder.getJoinSession().get()) {
+        connect(session, &JoinSession::sending, mSpeakerRun, &SpeakerRun::noteSending);
+        connect(session, &JoinSession::finished, mSpeakerRun,
+                [run = mSpeakerRun](JoinSession::Outcome outcome) {
+                    switch (outcome) {
+                    case JoinSession::Outcome::Joined:
+                        run->noteJoined();
+                        break;
+                    case JoinSession::Outcome::Cancelled:
+                        run->noteCancelled();
+                        break;
+                    default:
+                        run->noteFailed();
+                        break;
+                    }
+                });
+    }
+    if (UpdateSession* update = mModelBuilder.getUpdateSession().get()) {
+        connect(update, &UpdateSession::finished, mSpeakerRun,
+                [run = mSpeakerRun](UpdateSession::Outcome outcome) {
+                    if (outcome == UpdateSession::Outcome::Updated)
+                        run->noteUpdated();
+                });
+    }
+    for (const char* name : {"ConfirmedConnectionWidget", "ConfirmedConnectionNoUpdateWidget"}) {
+        if (auto* screen = mScreenBuilder->object<ConfirmationScreen>(QString::fromLatin1(name))) {
+            screen->setSpeakerRun(mSpeakerRun);
+            connect(screen, &ConfirmationScreen::sigNextDevice, mSpeakerRun, &SpeakerRun::nextSpeaker);
+        }
+    }
+    mScreenBuilder->networkSetupWidget()->setSpeakerRun(mSpeakerRun);
+    connect(mScreenBuilder->screenMachine(), &QStateMachine::finished, mSpeakerRun, &SpeakerRun::wipe);
+    connect(qApp, &QCoreApplication::aboutToQuit, mSpeakerRun, &SpeakerRun::wipe);
 }
 
 void VeltoBuilder::endEventLoop()

@@ -19,6 +19,7 @@ class MainWindow;
 class SessionActivity;
 class SleepGuard;
 class ScreenBuilder;
+class SpeakerRun;
 class UsbBramletStateMonitor;
 
 // Builds the whole application inside the event loop and tears it down in
@@ -38,6 +39,8 @@ public:
     MainWindow* mainWindow() const;
     ScreenBuilder* screenBuilder() const { return mScreenBuilder.get(); }
     bool isShutdownRequested() const { return mShutdownRequested; }
+    // The speakers set up in this run; null before the later screens exist.
+    SpeakerRun* speakerRun() const { return mSpeakerRun; }
 
     // The desktop's services (sleep, launcher entry, notifications); before createVelto(), which
     // otherwise makes the D-Bus clients. The builder owns them.
@@ -68,6 +71,7 @@ private:
     void connectModelsToScreens();
     // Once the screens after the language screen are built.
     void connectModelsToLaterScreens();
+    void connectSpeakerRun();
     void endEventLoop();
     void buildDesktopServices();
     // Closing or Quit while the speaker updates asks first.
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<UsbBramletStateMonitor> mUsbMonitor;
     std::unique_ptr<ScreenBuilder> mScreenBuilder;
     QSharedPointer<ComputerNetworkModel> mComputerNetwork;
+    SpeakerRun* mSpeakerRun = nullptr;
     std::function<void()> mAssemblyHook;
     ISleepInhibitor* mInhibitor = nullptr;
     ILauncherProgress* mLauncher = nullptr;

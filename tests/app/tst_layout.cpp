@@ -6,6 +6,7 @@
 #include "ModalDialog.h"
 #include "ScreenBuilder.h"
 #include "SelectLanguage.h"
+#include "SpeakerRun.h"
 #include "StigBlackboard.h"
 #include "UsbSerialMonitor.h"
 #include "VeltoBuilder.h"
@@ -209,6 +210,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([screens] { return isIn(screens, QStringLiteral("SelectLanguage")); },
                                 kStepTimeout));
         QVERIFY(screens->buildLaterScreens());
+        // Two speakers already set up in this run, the next one to come: the network screen
+        // offers the last network (the virtual speaker sees it) and the confirmations list both.
+        SpeakerRun* run = mBuilder.speakerRun();
+        QVERIFY(run);
+        WifiProfile home;
+        home.ssid = QStringLiteral("HomeNet");
+        home.securityType = QStringLiteral("WPAPSK");
+        home.cipher = QStringLiteral("AES");
+        home.key = QString::fromUtf8("correct horse");
+        for (const char* serial : {"TA0000000001", "TA0000000002"}) {
+            run->noteSending(QStringLiteral("Living Room Speaker %1").arg(QLatin1String(serial).right(1)),
+                             home);
+            run->noteJoined();
+            run->setCurrentDetails(QLatin1String(serial), QStringLiteral("192.168.100.157"),
+                                   QStringLiteral("2.4.118.4711"));
+            run->nextSpeaker();
+        }
         // The fades change no geometry: over at once.
         for (QAbstractAnimation* group : screens->animationGroups()) {
             for (QPropertyAnimation* animation : group->findChildren<QPropertyAnimation*>())

@@ -13,6 +13,8 @@
 #include "NetworkSetupWidget.h"
 #include "ScreenBuilder.h"
 #include "SecretMask.h"
+#include "SelectLanguage.h"
+#include "SpeakerRun.h"
 #include "StigMode.h"
 #include "TypeText.h"
 #include "UsbSerialMonitor.h"
@@ -23,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +37,7 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -99,7 +103,7 @@ public:
     {
         ScreenBuilder* graph = screens();
         return QTest::qWaitFor([graph] { return isIn(graph, "SelectLanguage"); }, kStepTimeout) &&
-               click("SL_PushButton_1") &&
+               chooseLanguage(qEnvironmentVariable("TAVRIN_PREVIEW_LOCALE")) && click("SL_PushButton_1") &&
                QTest::qWaitFor([graph] { return isIn(graph, "EULA"); }, kStepTimeout) &&
                click("EU_PushButton_Agree") &&
                QTest::qWaitFor([graph] { return isIn(graph, "NetworkSetup"); }, kStepTimeout);
@@ -111,7 +115,34 @@ public:
     // Ports of further speakers, watched as the first one's.
     QStringList extraPorts;
 
+    // For a preview picture: the window as shown, into TAVRIN_PREVIEW_DIR when that is set.
+    void preview(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("TAVRIN_PREVIEW_DIR");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(300);
+        const QString locale = qEnvironmentVariable("TAVRIN_PREVIEW_LOCALE", QStringLiteral("en_US"));
+        screens()->mainWindow()->grab().save(
+            QDir(folder).filePath(QStringLiteral("h12-%1-%2.png").arg(name, locale)));
+    }
+
 private:
+    bool chooseLanguage(const QString& locale) const
+    {
+        if (locale.isEmpty())
+            return true;
+        auto* language = graphObject<SelectLanguage>(*screens(), "SelectLanguage");
+        const QList<SelectLanguage::LanguageRow>& table = language->languageTable();
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            if (table.at(i).locale == locale) {
+                language->findChild<QListWidget*>(QStringLiteral("SL_ListWidget_Language"))
+                    ->setCurrentRow(int(i));
+                return true;
+            }
+        }
+        return false;
+    }
     bool click(const char* button) const
     {
         auto* found = screens()->mainWindow()->findChild<QPushButton*>(QString::fromLatin1(button));
@@ -336,6 +367,151 @@ private Q_SLOTS:
             QCOMPARE(name->text(), QStringLiteral("Bedroom"));
             QVERIFY(password->text().isEmpty());
         }
+    }
+
+    // A row of speakers: the second one, plugged in after "Add another speaker", is offered the
+    // first one's network and password in one control and a numbered name, and joins with Connect;
+    // the confirmation then lists both. A speaker that does not see that network is offered nothing.
+    void rowOfSpeakersJoinsInTwoClicks_data()
+    {
+        QTest::addColumn<bool>("seesNetwork");
+        QTest::addRow("second-sees-the-network") << true;
+        QTest::addRow("second-lacks-the-network") << false;
+    }
+    void rowOfSpeakersJoinsInTwoClicks()
+    {
+        QFETCH(bool, seesNetwork);
+        FakeUsbDriverInstallerFactory installerFactory;
+        installerFactory.make = [] {
+            return new FakeUsbDriverInstaller;
+        };
+        ApplicationOnSpeaker app({"--serial", "TA1111111111", "--ip", "192.168.1.57"});
+        VirtualSpeakerProcess second;
+        second.setArguments(
+            {"--serial", "TA2222222222", "--name", "Halvex Tavrin Air", "--ip", "192.168.1.58"});
+        if (seesNetwork) {
+            second.setScenario(scenario());
+        } else {
+            second.setScenario(R"({"scan": [{"ssid": "Guest", "s": "none", "q": 30}], "join-polls": 2})");
+        }
+        QVERIFY2(second.start(), qPrintable(second.lastError()));
+        QVERIFY(second.command(QStringLiteral("unplug")));
+        app.extraPorts = {second.linkPath()};
+        QVERIFY(app.start());
+        const auto destroy = qScopeGuard([&app] { app.builder.destroyVelto(); });
+        ScreenBuilder* screens = app.screens();
+        QVERIFY(app.reachNetworkSetup());
+        NetworkSetupWidget* network = graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget");
+        VeltoComboBox* list = network->networkList();
+        auto* name = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_DeviceName"));
+        auto* password = network->findChild<QLineEdit*>(QStringLiteral("NS_LineEdit_Password"));
+        auto* offer = network->findChild<QPushButton*>(QStringLiteral("NS_PushButton_SameAsLast"));
+        auto* connectButton = network->findChild<QPushButton*>(QStringLiteral("NS_PushButton_3"));
+        QVERIFY(offer && connectButton);
+        QTRY_VERIFY_WITH_TIMEOUT(list->findData(kSsid, Qt::AccessibleTextRole) >= 0, kStepTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
+        // The first speaker of a run: nothing to offer yet.
+        QVERIFY(!network->isSameAsLastOffered());
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Kitchen"));
+        list->setCurrentIndex(list->findData(kSsid, Qt::AccessibleTextRole));
+        password->setFocus();
+        typeText(password, kPassphrase);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        auto* confirmed = graphObject<ConfirmedConnectionWidget>(*screens, "ConfirmedConnectionWidget");
+        auto* runLabel = confirmed->findChild<QLabel*>(QStringLiteral("CC_Label_Run"));
+        QVERIFY(runLabel);
+        // One speaker alone gets no list.
+        QVERIFY(!runLabel->isVisibleTo(confirmed));
+
+        // The user reads where the first one landed, then asks for the next.
+        auto* landing = confirmed->findChild<QLabel*>(QStringLiteral("CC_Label_Landing"));
+        QTRY_VERIFY_WITH_TIMEOUT(landing->text().contains(QStringLiteral("192.168.1.57")), kStepTimeout);
+        confirmed->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Manage"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        QVERIFY(app.speaker.command(QStringLiteral("unplug")));
+        QVERIFY(second.command(QStringLiteral("plug")));
+        const QString expectedName = QStringLiteral("Kitchen 2");
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog") &&
+                                     list->findData("Guest", Qt::AccessibleTextRole) >= 0 &&
+                                     name->text() == expectedName,
+                                 kStepTimeout);
+        if (!seesNetwork) {
+            // The second speaker's own list has come; the first one's network only fades out of it.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                second.requests().size() > 0 &&
+                    VirtualSpeakerProcess::methodOf(second.requests().last()) != "" &&
+                    [&second] {
+                        for (const QByteArray& request : second.requests()) {
+                            if (VirtualSpeakerProcess::methodOf(request) == "GetAPs")
+                                return true;
+                        }
+                        return false;
+                    }(),
+                kStepTimeout);
+            QTest::qWait(1000);
+            QVERIFY(list->findData(kSsid, Qt::AccessibleTextRole) >= 0);
+            QVERIFY(!network->isSameAsLastOffered());
+            QVERIFY(password->text().isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(network->isSameAsLastOffered(), kStepTimeout);
+        QVERIFY(offer->text().contains(QStringLiteral("Kitchen")));
+        QVERIFY(!offer->accessibleName().isEmpty());
+        QVERIFY(password->text().isEmpty());
+        app.preview(QStringLiteral("offer"));
+        // Click one: network and password, masked; click two: Connect.
+        offer->click();
+        QCOMPARE(list->currentData(Qt::AccessibleTextRole).toString(), kSsid);
+        QCOMPARE(password->text(), kPassphrase);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(name->text(), expectedName);
+        QVERIFY(network->isConnectEnabled());
+        QCOMPARE(network->window()->focusWidget(), connectButton);
+        app.preview(QStringLiteral("filled"));
+        connectButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ConfirmedConnection"), kStepTimeout);
+        const QJsonObject state = second.state();
+        const QJsonObject joined = state.value(QStringLiteral("profiles")).toArray().last().toObject();
+        QCOMPARE(joined.value(QStringLiteral("ssid")).toString(), kSsid);
+        QCOMPARE(joined.value(QStringLiteral("key")).toString(), kPassphrase);
+        QCOMPARE(state.value(QStringLiteral("settings")).toObject().value(QStringLiteral("name")).toString(),
+                 expectedName);
+
+        // Both speakers, each with its serial number and address, shown as text.
+        QTRY_VERIFY_WITH_TIMEOUT(runLabel->isVisibleTo(confirmed) &&
+                                     runLabel->text().contains(QStringLiteral("192.168.1.58")),
+                                 kStepTimeout);
+        QCOMPARE(runLabel->textFormat(), Qt::PlainText);
+        app.preview(QStringLiteral("list"));
+        const QStringList lines = runLabel->text().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral("Kitchen")) &&
+                     lines.at(0).contains(QStringLiteral("TA1111111111")) &&
+                     lines.at(0).contains(QStringLiteral("192.168.1.57")) && lines.at(0).contains(kSsid),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(expectedName) && lines.at(1).contains(QStringLiteral("TA2222222222")),
+                 qPrintable(lines.at(1)));
+        // "Copy list": the same rows as plain text, the password nowhere.
+        auto* copy = confirmed->findChild<QPushButton*>(QStringLiteral("CC_PushButton_CopyRun"));
+        QVERIFY(copy && copy->isVisibleTo(confirmed) && !copy->accessibleName().isEmpty());
+        QGuiApplication::clipboard()->clear();
+        copy->click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("Kitchen\tTA1111111111\t") + kSsid +
+                                 QStringLiteral("\t192.168.1.57")),
+                 qPrintable(copied));
+        QVERIFY(copied.contains(QStringLiteral("Kitchen 2\tTA2222222222\t")));
+        QVERIFY(!copied.contains(kPassphrase));
+        SpeakerRun* run = app.builder.speakerRun();
+        QCOMPARE(run->entries().size(), 2);
+        QCOMPARE(run->entries().at(1).outcome, SpeakerRun::Outcome::Joined);
+        // The password is held for the run only: the end of the screens wipes it.
+        QVERIFY(!run->previousProfile().key.isEmpty());
+        Q_EMIT screens->mainWindow()->sigExitVelto();
+        QTRY_VERIFY_WITH_TIMEOUT(run->previousProfile().key.isEmpty(), kStepTimeout);
     }
 
     // Manual Connect: the busy overlay at once, the name before the profile, and the progress

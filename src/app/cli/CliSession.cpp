@@ -779,6 +779,17 @@ void CliSession::setupDone(CliExitCode code, const QString& outcome)
                                                                        mComputerNetwork.ipv4Prefix, address)
                                               : SameNetworkRule::Verdict::Unknown));
     mReport.document(document);
+    WifiProfile network;
+    network.ssid = mSsid;
+    mRun.noteSending(mName, network);
+    if (code == CliExitCode::Done)
+        mRun.noteJoined();
+    else
+        mRun.noteFailed();
+    const QSharedPointer<SoftwareVersionModel> version = mModels.getSoftwareVersionModel();
+    mRun.setCurrentDetails(mSerial, joined ? address : QString(),
+                           version && version->hasValue() ? version->value() : QString());
+    mRun.nextSpeaker();
     if (!mOptions.repeat || mInterruptCode != 0) {
         end(code);
         return;
@@ -798,7 +809,38 @@ void CliSession::end(CliExitCode code)
     mTick.stop();
     mExitCode = mInterruptCode != 0 ? mInterruptCode : int(code);
     mReport.clearProgress();
+    if (mOptions.repeat && !mRun.entries().isEmpty())
+        reportRun();
     sayGoodbye();
+}
+
+void CliSession::reportRun()
+{
+    // After a blank line, one line per speaker: name, serial number, network, address, software
+    // version, outcome; with --json one document with the same rows.
+    QJsonArray rows;
+    QStringList lines;
+    for (const SpeakerRun::Entry& entry : mRun.entries()) {
+        const QString outcome = SpeakerRun::englishWord(entry.outcome);
+        lines << QStringList{mReport.field(entry.name),
+                             mReport.field(entry.serialNumber),
+                             mReport.field(entry.network),
+                             mReport.field(entry.address),
+                             mReport.field(entry.softwareVersion),
+                             outcome}
+                     .join(u'\t');
+        rows.append(
+            QJsonObject{{"name", entry.name},
+                        {"serialNumber", entry.serialNumber},
+                        {"ssid", entry.network},
+                        {"ipAddress", entry.address.isEmpty() ? QJsonValue() : QJsonValue(entry.address)},
+                        {"softwareVersion", entry.softwareVersion},
+                        {"outcome", outcome}});
+    }
+    mReport.result(QString());
+    for (const QString& line : std::as_const(lines))
+        mReport.result(line);
+    mReport.document({{"summary", rows}, {"speakers", int(rows.size())}});
 }
 
 void CliSession::sayGoodbye()

@@ -8,6 +8,7 @@
 #include "JoinSession.h"
 #include "ModelBuilder.h"
 #include "NetworkSetupScreenManager.h"
+#include "SpeakerRun.h"
 #include "UpdateSession.h"
 #include "WifiProfile.h"
 
@@ -104,6 +105,8 @@ private:
     void fail(CliExitCode code, const QString& word, const QString& text);
     void setupDone(CliExitCode code, const QString& outcome);
     void end(CliExitCode code);
+    // --repeat: the speakers of this run, as the wizard lists them at its end.
+    void reportRun();
     void sayGoodbye();
 
     CliOptions mOptions;
@@ -129,6 +132,7 @@ private:
     QStringList mIdentifyQueue;
     QHash<QString, QJsonObject> mInfos;
     QStringList mDonePorts; // --repeat: set up, still plugged in
+    SpeakerRun mRun;
     int mSpeakerCount = 0;
     int mExitCode = 0;
     int mInterruptCode = 0;

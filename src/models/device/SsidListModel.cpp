@@ -85,6 +85,8 @@ void SsidListModel::newActiveBramlet()
 {
     // The held list stays: networks of the previous speaker fade out by
     // ageing unless the new one sees them too.
+    for (Entry& entry : mEntries)
+        entry.seenByThisSpeaker = false;
     clearRequestState();
     requestList();
 }
@@ -118,9 +120,27 @@ void SsidListModel::getSsidListResponse(BramletResponseStatus status,
     }
     ++mAnswerCount;
     const QList<Entry> before = mEntries;
+    const qsizetype seenBefore = seenByThisSpeakerCount();
     mergeList(received);
-    if (!sameList(before, mEntries))
+    // A network the speaker now sees itself is news too, though the list may look the same.
+    if (!sameList(before, mEntries) || seenByThisSpeakerCount() != seenBefore)
         Q_EMIT sigSsidListChanged();
+}
+
+bool SsidListModel::isSeenByThisSpeaker(const BramletAccessPointInfo& point) const
+{
+    const QByteArray name = point.ssidWireBytes();
+    for (const Entry& entry : mEntries) {
+        if (entry.info.ssidWireBytes() == name)
+            return entry.seenByThisSpeaker;
+    }
+    return false;
+}
+
+qsizetype SsidListModel::seenByThisSpeakerCount() const
+{
+    return std::count_if(mEntries.cbegin(), mEntries.cend(),
+                         [](const Entry& entry) { return entry.seenByThisSpeaker; });
 }
 
 void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
@@ -137,10 +157,10 @@ void SsidListModel::mergeList(const QList<BramletAccessPointInfo>& received)
         const QByteArray name = info.ssidWireBytes();
         const auto found = held.constFind(name);
         if (found != held.constEnd()) {
-            mEntries[*found] = Entry{info, freshAnswers};
+            mEntries[*found] = Entry{info, freshAnswers, true};
         } else {
             held.insert(name, mEntries.size());
-            mEntries.append(Entry{info, freshAnswers});
+            mEntries.append(Entry{info, freshAnswers, true});
         }
     }
     sortList();

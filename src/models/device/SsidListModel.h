@@ -35,6 +35,9 @@ public:
     // Successful scan answers taken since start; never reset.
     virtual int answerCount() const { return mAnswerCount; }
     virtual int count() const { return int(mEntries.size()); }
+    // True when the speaker plugged in now has itself reported this network, not only the one
+    // before it (whose networks stay listed while they fade out).
+    bool isSeenByThisSpeaker(const BramletAccessPointInfo& point) const;
     virtual void startPolling();
     virtual void setPollInterval(int ms);
     virtual void stopPolling();
@@ -60,6 +63,7 @@ protected:
     {
         BramletAccessPointInfo info;
         int freshness = freshAnswers;
+        bool seenByThisSpeaker = true;
     };
 
     virtual void requestList();
@@ -69,6 +73,7 @@ protected:
     virtual bool sameList(const QList<Entry>& before, const QList<Entry>& after) const;
     virtual void ageList();
     virtual void sortList();
+    qsizetype seenByThisSpeakerCount() const;
 
 private:
     QList<Entry> mEntries;

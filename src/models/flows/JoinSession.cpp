@@ -113,7 +113,7 @@ void JoinSession::setScreenManager(NetworkSetupScreenManager* manager)
 void JoinSession::send(const QString& name, const WifiProfile& profile)
 {
     mStage = Stage::Sending;
-    Q_EMIT sending();
+    Q_EMIT sending(name, profile);
     if (mManager) {
         mManager->setDeviceName(name);
         mManager->setWifiProfile(profile);
@@ -127,7 +127,7 @@ void JoinSession::send(const QString& name, const WifiProfile& profile)
 void JoinSession::send(const WifiProfile& profile)
 {
     mStage = Stage::Sending;
-    Q_EMIT sending();
+    Q_EMIT sending(QString(), profile);
     if (mManager) {
         mManager->setWifiProfile(profile);
         return;

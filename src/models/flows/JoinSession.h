@@ -101,8 +101,8 @@ public:
     bool isCancelRequested() const { return mCancelRequested; }
 
 Q_SIGNALS:
-    // A send went out: the speaker is about to be busy with the settings.
-    void sending();
+    // The settings are going out (the name empty when the speaker keeps its own).
+    void sending(const QString& name, const WifiProfile& profile);
     void profileAcknowledged();
     // Nothing was sent: the profile names no network or no security.
     void refused();

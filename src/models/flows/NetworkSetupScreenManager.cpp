@@ -282,3 +282,8 @@ void NetworkSetupScreenManager::resetState()
     mWaitingToTellBramletToSendWifiProfile = false;
     mProfile = WifiProfile();
 }
+
+bool NetworkSetupScreenManager::isSeenByThisSpeaker(const BramletAccessPointInfo& point) const
+{
+    return mSsidListModel && mSsidListModel->isSeenByThisSpeaker(point);
+}

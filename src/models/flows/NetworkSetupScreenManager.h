@@ -43,6 +43,8 @@ public:
     virtual QString getDeviceName();
     virtual void setDeviceName(const QString& deviceName);
     virtual QList<BramletAccessPointInfo> getSsidList();
+    // The speaker plugged in now reported this network itself.
+    virtual bool isSeenByThisSpeaker(const BramletAccessPointInfo& point) const;
     // Call after setDeviceName; the profile waits for the name's acknowledgement.
     virtual void setWifiProfile(const WifiProfile& profile);
     // Drops a set under way without a word: nothing more of it goes out.

@@ -115,6 +115,13 @@ QString WifiCredentialRules::keyToSend(const QString& securityType, const QStrin
     return key;
 }
 
+QString WifiCredentialRules::keyAsTyped(const QString& securityType, const QString& sentKey)
+{
+    if (isWep(securityType) && sentKey.startsWith(QLatin1String("0x")) && isWepHexKey(sentKey.mid(2)))
+        return sentKey.mid(2);
+    return sentKey;
+}
+
 WifiProfile WifiCredentialRules::makeProfile(const QString& ssid, const QString& securityType,
                                              const QString& cipher, const QString& key)
 {

@@ -62,6 +62,8 @@ public:
     // sends no key; other keys go as typed.
     static QString keyToSend(const QString& securityType, const QString& key);
     // A profile ready for the models: the key is made ready with keyToSend.
+    // The key as the user typed it, from the key as sent (a hex WEP key loses its "0x").
+    static QString keyAsTyped(const QString& securityType, const QString& sentKey);
     static WifiProfile makeProfile(const QString& ssid, const QString& securityType, const QString& cipher,
                                    const QString& key);
 

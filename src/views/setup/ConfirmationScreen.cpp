@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "IPlatformSupport.h"
+#include "SpeakerRunList.h"
 #include "UiText.h"
 #include "ViewResources.h"
 
@@ -61,6 +62,20 @@ void ConfirmationScreen::setUpTexts(QLabel* summary, QLabel* message, const QLis
     retranslate();
 }
 
+void ConfirmationScreen::setUpRunList(QLabel* title, QLabel* list, QAbstractButton* copy)
+{
+    mRunList = new SpeakerRunList(title, list, copy, this);
+    mCopyRun = copy;
+    copy->installEventFilter(this);
+    updateRing();
+}
+
+void ConfirmationScreen::setSpeakerRun(SpeakerRun* run)
+{
+    if (mRunList)
+        mRunList->setSpeakerRun(run);
+}
+
 void ConfirmationScreen::setFooterLinks(const QList<QWidget*>& links)
 {
     mFooterLinks.clear();
@@ -75,6 +90,9 @@ void ConfirmationScreen::updateRing()
     QList<QWidget*> ring;
     if (!mFooterLinks.isEmpty()) {
         ring << mFooterLinks.constLast();
+    }
+    if (mCopyRun) {
+        ring << mCopyRun;
     }
     for (const QPointer<QAbstractButton>& button : std::as_const(mButtons)) {
         ring << button;
@@ -159,6 +177,8 @@ void ConfirmationScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && mSummary) {
         retranslate();
+        if (mRunList)
+            mRunList->retranslate();
         applyApplicationStyleSheet();
     }
     ScreenWidget::changeEvent(event);

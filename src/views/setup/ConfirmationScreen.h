@@ -7,6 +7,8 @@
 
 class QAbstractButton;
 class QLabel;
+class SpeakerRun;
+class SpeakerRunList;
 
 namespace HalvexCommon {
 class IPlatformSupport;
@@ -27,6 +29,9 @@ public:
     {
         mPlatformSupport = platformSupport;
     }
+    // The speakers set up in this run, listed from the second one on; not owned.
+    void setSpeakerRun(SpeakerRun* run);
+    SpeakerRunList* runList() const { return mRunList; }
     // The swoosh frame's three footer links, in order.
     void setFooterLinks(const QList<QWidget*>& links);
     // Opens a web address; false (and nothing opened) for any other kind of link.
@@ -45,6 +50,8 @@ protected:
     // Call after setupUi(): the screen's labels and buttons (in Tab order), their frames.
     void setUpTexts(QLabel* summary, QLabel* message, const QList<QAbstractButton*>& buttons,
                     const QList<QWidget*>& buttonFrames);
+    // Call after setupUi(): the list of this run's speakers and its copy button.
+    void setUpRunList(QLabel* title, QLabel* list, QAbstractButton* copy);
     // The button that takes the focus when the screen is shown.
     virtual QAbstractButton* firstButton() const = 0;
     void changeEvent(QEvent* event) override;
@@ -58,6 +65,8 @@ private:
     QPointer<QLabel> mSummary;
     QPointer<QLabel> mMessage;
     QList<QPointer<QAbstractButton>> mButtons;
+    QPointer<QAbstractButton> mCopyRun;
+    SpeakerRunList* mRunList = nullptr;
     QList<QPointer<QWidget>> mFooterLinks;
     QString mSummaryId;
     QString mMessageId;

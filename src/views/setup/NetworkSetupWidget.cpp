@@ -7,6 +7,7 @@
 #include "OutsideText.h"
 #include "SecretWipe.h"
 #include "SerialNumberModel.h"
+#include "SpeakerRun.h"
 #include "StyleSheets.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
@@ -19,12 +20,14 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 const char* const kNetworkSetupContext = "NetworkSetupWidget";
 const QLatin1String kNetworkSetupTitleId("00017");
 const QLatin1String kOtherId("00092");
 const QLatin1String kNameCannotBeSentId("00700");
+const QLatin1String kSameAsLastId("01300");
 const QLatin1String kNetworkSetupFactoryName("Halvex Tavrin Air");
 constexpr int kNetworkSetupToolTipAllowance = 24;
 constexpr int kListPadding = 5;
@@ -61,7 +64,8 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
 
     for (QWidget* control : std::initializer_list<QWidget*>{
              mUi->NS_LineEdit_DeviceName, mList, mList->view(), mUi->NS_LineEdit_Password,
-             mUi->NS_CheckBox_Show, mUi->NS_PushButton_1, mUi->NS_PushButton_2, mUi->NS_PushButton_3}) {
+             mUi->NS_CheckBox_Show, mUi->NS_PushButton_1, mUi->NS_PushButton_2, mUi->NS_PushButton_3,
+             mUi->NS_PushButton_SameAsLast}) {
         control->installEventFilter(this);
     }
     installEventFilter(this);
@@ -74,6 +78,9 @@ NetworkSetupWidget::NetworkSetupWidget(QWidget* parent)
     setFooterLinks({});
 
     mUi->NS_Label_CapsLock->hide();
+    mUi->NS_PushButton_SameAsLast->hide();
+    connect(mUi->NS_PushButton_SameAsLast, &QAbstractButton::clicked, this,
+            &NetworkSetupWidget::useSameAsLast);
     mUi->NS_Label_CredentialHint->hide();
     mUi->NS_Label_SendRefused->hide();
     mComputerHints = new ComputerNetworkHints(
@@ -146,7 +153,7 @@ void NetworkSetupWidget::setFooterLinks(const QList<QWidget*>& links)
     if (!mFooterLinks.isEmpty()) {
         ring << mFooterLinks.constLast();
     }
-    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_LineEdit_Password
+    ring << mUi->NS_LineEdit_DeviceName << mList << mUi->NS_PushButton_SameAsLast << mUi->NS_LineEdit_Password
          << mUi->NS_PushButton_ComputerPassword << mUi->NS_CheckBox_Show << mUi->NS_PushButton_1
          << mUi->NS_PushButton_2 << mUi->NS_PushButton_3;
     for (qsizetype i = 0; i + 1 < mFooterLinks.size(); ++i) {
@@ -198,6 +205,7 @@ void NetworkSetupWidget::retranslate()
         button->setAccessibleName(button->text());
     }
     mUi->NS_Label_CapsLock->setAccessibleName(mUi->NS_Label_CapsLock->text());
+    sameAsLastRule();
     connectRule();
     if (mComputerHints) {
         mComputerHints->retranslate();
@@ -213,6 +221,7 @@ void NetworkSetupWidget::stateExited()
     mUi->NS_LineEdit_Password->clear();
     mPreviousPassword.clear();
     dropTypedValues();
+    mUi->NS_PushButton_SameAsLast->hide();
 }
 
 void NetworkSetupWidget::activateWidget()
@@ -281,8 +290,13 @@ void NetworkSetupWidget::refresh()
     if (!mNameEdited && mManager) {
         const QSignalBlocker blocker(mUi->NS_LineEdit_DeviceName);
         const QString name = mManager->getDeviceName();
-        // A speaker with the factory name gets a name from the user.
-        mUi->NS_LineEdit_DeviceName->setText(name == kNetworkSetupFactoryName ? QString() : name);
+        if (mRun && mRun->hasPrevious()) {
+            // The next of a row of speakers: its own name, or the previous one numbered on.
+            mUi->NS_LineEdit_DeviceName->setText(mRun->proposedName(name, kNetworkSetupFactoryName));
+        } else {
+            // A speaker with the factory name gets a name from the user.
+            mUi->NS_LineEdit_DeviceName->setText(name == kNetworkSetupFactoryName ? QString() : name);
+        }
     }
     if (!mList->isPopupShown()) {
         refillList();
@@ -305,6 +319,72 @@ void NetworkSetupWidget::refresh()
     }
     mComputerHints->update(mManager->haveNetworkData());
     restoreTypedValues();
+    sameAsLastRule();
+}
+
+void NetworkSetupWidget::setSpeakerRun(SpeakerRun* run)
+{
+    mRun = run;
+    sameAsLastRule();
+}
+
+int NetworkSetupWidget::sameAsLastIndex() const
+{
+    if (!mRun || !mManager || !mManager->haveNetworkData()) {
+        return -1;
+    }
+    QList<BramletAccessPointInfo> points;
+    for (int i = 0; i + 1 < mList->count(); ++i) {
+        points << mList->itemData(i).value<BramletAccessPointInfo>();
+    }
+    const int index = mRun->previousNetworkIndex(points);
+    // The previous speaker's networks fade out of the list slowly: only this speaker's own count.
+    return index >= 0 && mManager->isSeenByThisSpeaker(points.at(index)) ? index : -1;
+}
+
+bool NetworkSetupWidget::isSameAsLastOffered() const
+{
+    return mUi->NS_PushButton_SameAsLast->isVisibleTo(this);
+}
+
+void NetworkSetupWidget::sameAsLastRule()
+{
+    QPushButton* offer = mUi->NS_PushButton_SameAsLast;
+    const bool offered = isActive() && sameAsLastIndex() >= 0;
+    if (mRun) {
+        // The name is the user's own or the speaker's: shown as it is, never as markup.
+        offer->setText(UiText::lookup(kNetworkSetupContext, kSameAsLastId)
+                           .arg(OutsideText::label(OutsideText::controlsVisible(mRun->previousName()))));
+        offer->setAccessibleName(offer->text());
+    }
+    if (offer->isVisibleTo(this) != offered) {
+        offer->setVisible(offered);
+        focusDecoration().refresh();
+    }
+}
+
+void NetworkSetupWidget::useSameAsLast()
+{
+    const int index = sameAsLastIndex();
+    if (index < 0) {
+        return;
+    }
+    dropTypedValues();
+    mList->setCurrentIndex(index);
+    // Filled masked, whatever the check box said before.
+    mUi->NS_CheckBox_Show->setChecked(false);
+    mUi->NS_LineEdit_Password->setEchoMode(QLineEdit::Password);
+    const WifiProfile& previous = mRun->previousProfile();
+    mUi->NS_LineEdit_Password->setText(WifiCredentialRules::keyAsTyped(previous.securityType, previous.key));
+    mPreviousPassword = mUi->NS_LineEdit_Password->text();
+    passwordAreaRule();
+    connectRule();
+    updateToolTips();
+    mComputerHints->update(true);
+    if (isConnectEnabled()) {
+        mUi->NS_PushButton_3->setFocus(Qt::TabFocusReason);
+    }
+    focusDecoration().refresh();
 }
 
 void NetworkSetupWidget::keepTypedValues()
@@ -681,6 +761,10 @@ bool NetworkSetupWidget::handleKey(QObject* watched, QKeyEvent* event)
             return true;
         }
         return false;
+    }
+    if (enter && watched == mUi->NS_PushButton_SameAsLast) {
+        mUi->NS_PushButton_SameAsLast->click();
+        return true;
     }
     if (enter && watched == mUi->NS_CheckBox_Show) {
         mUi->NS_CheckBox_Show->click();

@@ -21,6 +21,7 @@ class NetworkSetupScreenManager;
 class QFontMetrics;
 class QKeyEvent;
 class SerialNumberModel;
+class SpeakerRun;
 class VeltoComboBox;
 
 namespace Ui {
@@ -49,6 +50,10 @@ public:
     // Tells the speaker that comes back after a dialog from another one: what the user typed
     // stays for the same speaker only. Without it nothing typed outlives a dialog.
     void setSerialNumberModel(const QSharedPointer<SerialNumberModel>& model);
+    // The speakers of this run: after "Add another speaker" the previous network is offered and
+    // the previous name proposed with the next number. Not owned.
+    void setSpeakerRun(SpeakerRun* run);
+    bool isSameAsLastOffered() const;
     // Typed values waiting for the speaker to show it is the same one.
     bool isHoldingTypedValues() const { return mTyped.held; }
     ComputerNetworkHints* computerNetworkHints() const { return mComputerHints; }
@@ -92,6 +97,7 @@ private Q_SLOTS:
     void connectingToNetwork();
     void sendRefused();
     void listActivated(int index);
+    void useSameAsLast();
 
 private:
     void retranslate();
@@ -101,6 +107,8 @@ private:
     bool connectRule();
     void capsLockRule();
     void updateToolTips();
+    void sameAsLastRule();
+    int sameAsLastIndex() const;
     void setConnectEnabled(bool enabled);
     void chooseOther();
     bool isOtherCurrent() const;
@@ -129,6 +137,7 @@ private:
     bool mPopupChoicePending = false;
     ComputerNetworkHints* mComputerHints = nullptr;
     QSharedPointer<SerialNumberModel> mSerialModel;
+    QPointer<SpeakerRun> mRun;
     // What the user typed when a dialog covered the screen, and for which speaker.
     struct TypedValues
     {

@@ -692,7 +692,8 @@ private Q_SLOTS:
                 const QStringList left =
                     QDir(folder->path())
                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-                QVERIFY2(left.isEmpty(), qPrintable(command.join(u' ') + QStringLiteral(": ") + left.join(u' ')));
+                QVERIFY2(left.isEmpty(),
+                         qPrintable(command.join(u' ') + QStringLiteral(": ") + left.join(u' ')));
             }
         }
     }
@@ -910,12 +911,71 @@ private Q_SLOTS:
         QCOMPARE(cli.exitCode(), 0);
         out += cli.readAllStandardOutput();
 
+        // One line per speaker as it is done, then the run's list after a blank line.
         const QList<QByteArray> lines = out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("SN-ROW-1\tRow 1\tconnected\t"));
         QVERIFY(lines.at(1).startsWith("SN-ROW-2\tRow 2\tconnected\t"));
+        QCOMPARE(lines.at(2), QByteArray());
+        const QList<QByteArray> firstRow = lines.at(3).split('\t');
+        const QList<QByteArray> secondRow = lines.at(4).split('\t');
+        QCOMPARE(firstRow.size(), 6);
+        QCOMPARE(firstRow.at(0), "Row 1");
+        QCOMPARE(firstRow.at(1), "SN-ROW-1");
+        QCOMPARE(firstRow.at(2), "Tom & Jerry");
+        QVERIFY(!firstRow.at(3).isEmpty());
+        QVERIFY(!firstRow.at(4).isEmpty());
+        QCOMPARE(firstRow.at(5), "joined");
+        QCOMPARE(secondRow.at(0), "Row 2");
+        QCOMPARE(secondRow.at(1), "SN-ROW-2");
+        QCOMPARE(secondRow.at(5), "joined");
         QCOMPARE(second.state().value("settings").toObject().value("name").toString(),
                  QStringLiteral("Row 2"));
+    }
+
+    // --json: a document per speaker as it is done, then one with the run's list.
+    void repeatWithJsonEndsWithTheRunsList()
+    {
+        VirtualSpeakerProcess first;
+        first.setScenario(scenario("SN-JSON-1", awkwardPassphrase));
+        VirtualSpeakerProcess second;
+        second.setScenario(scenario("SN-JSON-2", "another passphrase"));
+        QVERIFY2(first.start(), qPrintable(first.lastError()));
+        QVERIFY2(second.start(), qPrintable(second.lastError()));
+        QVERIFY(second.command("unplug"));
+
+        QProcess cli;
+        CliProcess::prepare(cli, {"setup", "--repeat", "--json", "--ssid", "Tom & Jerry", "--security",
+                                  "wpa2", "--passphrase-stdin", "--name", "Row {n}", "--port",
+                                  first.linkPath(), "--port", second.linkPath()});
+        cli.start();
+        cli.write(awkwardPassphrase + "\n");
+        cli.closeWriteChannel();
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).count('\n') >= 1, 60000);
+        QVERIFY(first.command("unplug"));
+        // The second speaker does not take the first one's passphrase.
+        QVERIFY(second.command("plug"));
+        QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).count('\n') >= 2, 60000);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QTRY_VERIFY_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, 30000);
+        out += cli.readAllStandardOutput();
+
+        const QList<QByteArray> lines = out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QJsonObject summary = QJsonDocument::fromJson(lines.at(2)).object();
+        QCOMPARE(summary.value("speakers").toInt(), 2);
+        const QJsonArray rows = summary.value("summary").toArray();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toObject().value("serialNumber").toString(), QStringLiteral("SN-JSON-1"));
+        QCOMPARE(rows.at(0).toObject().value("outcome").toString(), QStringLiteral("joined"));
+        QVERIFY(rows.at(0).toObject().value("ipAddress").isString());
+        QCOMPARE(rows.at(1).toObject().value("serialNumber").toString(), QStringLiteral("SN-JSON-2"));
+        QCOMPARE(rows.at(1).toObject().value("name").toString(), QStringLiteral("Row 2"));
+        QCOMPARE(rows.at(1).toObject().value("outcome").toString(), QStringLiteral("failed"));
+        QVERIFY(rows.at(1).toObject().value("ipAddress").isNull());
+        // The passphrase is in no document.
+        QVERIFY(!out.contains("w\xc3\xb6rd"));
     }
 };
 

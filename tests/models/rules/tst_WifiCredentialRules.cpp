@@ -111,6 +111,31 @@ private Q_SLOTS:
     }
 
     // The speaker name the network screen's field would take.
+    // What goes back into the password field is what the user typed, whatever was sent.
+    void keyAsTypedUndoesWhatIsSent_data()
+    {
+        QTest::addColumn<QString>("security");
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("wep-hex-short") << "WEP"
+                                       << "0123456789";
+        QTest::addRow("wep-hex-long") << "WEP"
+                                      << "0123456789abcdef0123456789";
+        QTest::addRow("wep-text") << "WEP"
+                                  << "0xab1";
+        QTest::addRow("wpa-hex-looking") << "WPA2WPA"
+                                         << "0x01234567890";
+        QTest::addRow("wpa") << "WPAPSK"
+                             << "correct horse";
+    }
+    void keyAsTypedUndoesWhatIsSent()
+    {
+        QFETCH(QString, security);
+        QFETCH(QString, typed);
+        const QString sent =
+            WifiCredentialRules::makeProfile(QStringLiteral("Net"), security, QString(), typed).key;
+        QCOMPARE(WifiCredentialRules::keyAsTyped(security, sent), typed);
+    }
+
     void deviceName_data()
     {
         QTest::addColumn<QString>("name");
