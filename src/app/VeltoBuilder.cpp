@@ -24,6 +24,7 @@
 #include "LogindInhibitor.h"
 #include "MainWindow.h"
 #include "ManualNetworkSetupWidget.h"
+#include "NetSetupModel.h"
 #include "NetworkManagerClient.h"
 #include "NetworkSetupScreenManager.h"
 #include "NetworkSetupWidget.h"
@@ -299,6 +300,10 @@ void VeltoBuilder::connectSpeakerRun()
         if (auto* screen = mScreenBuilder->object<ConfirmationScreen>(QString::fromLatin1(name))) {
             screen->setSpeakerRun(mSpeakerRun);
             connect(screen, &ConfirmationScreen::sigNextDevice, mSpeakerRun, &SpeakerRun::nextSpeaker);
+            // The speaker in hand is told its network setup is finished before the next one comes.
+            if (const QSharedPointer<NetSetupModel> netSetup = mModelBuilder.getNetSetupModel())
+                connect(screen, &ConfirmationScreen::sigNextDevice, netSetup.data(),
+                        &NetSetupModel::sendNetSetup);
         }
     }
     mScreenBuilder->networkSetupWidget()->setSpeakerRun(mSpeakerRun);

@@ -431,6 +431,15 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(landing->text().contains(QStringLiteral("192.168.1.57")), kStepTimeout);
         confirmed->findChild<QPushButton*>(QStringLiteral("CC_PushButton_Manage"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NetworkSetup"), kStepTimeout);
+        // The first speaker is told its network setup is finished.
+        const auto saidNetSetup = [&app] {
+            for (const QByteArray& request : app.speaker.requests()) {
+                if (VirtualSpeakerProcess::methodOf(request) == QLatin1String("NetSetup"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saidNetSetup(), kStepTimeout);
         QVERIFY(app.speaker.command(QStringLiteral("unplug")));
         QVERIFY(second.command(QStringLiteral("plug")));
         const QString expectedName = QStringLiteral("Kitchen 2");
