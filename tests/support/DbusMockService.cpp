@@ -120,14 +120,24 @@ void DbusMockService::stopService()
 QVariantList DbusMockService::call(const QString& path, const QString& interface, const QString& method,
                                    const QVariantList& arguments)
 {
+    QVariantList reply;
+    tryCall(path, interface, method, arguments, &reply);
+    return reply;
+}
+
+bool DbusMockService::tryCall(const QString& path, const QString& interface, const QString& method,
+                              const QVariantList& arguments, QVariantList* reply)
+{
     QDBusMessage message = QDBusMessage::createMethodCall(mServiceName, path, interface, method);
     message.setArguments(arguments);
-    const QDBusMessage reply = bus().call(message, QDBus::Block, 10000);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        mError = method + QStringLiteral(": ") + reply.errorMessage();
-        return {};
+    const QDBusMessage answer = bus().call(message, QDBus::Block, 10000);
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        mError = method + QStringLiteral(": ") + answer.errorMessage();
+        return false;
     }
-    return reply.arguments();
+    if (reply)
+        *reply = answer.arguments();
+    return true;
 }
 
 QList<QVariantList> DbusMockService::methodCalls(const QString& path, const QString& method)

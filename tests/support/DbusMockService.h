@@ -39,6 +39,9 @@ public:
     // A call on the service's main object; its reply's arguments (empty on an error).
     QVariantList call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& arguments = {});
+    // The same, telling an error (false, lastError() says which) from an empty reply.
+    bool tryCall(const QString& path, const QString& interface, const QString& method,
+                 const QVariantList& arguments, QVariantList* reply = nullptr);
     // The arguments of every call of `method` the mock recorded on `path`, oldest first.
     QList<QVariantList> methodCalls(const QString& path, const QString& method);
     bool emitSignal(const QString& path, const QString& interface, const QString& name,

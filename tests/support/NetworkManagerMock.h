@@ -1,9 +1,10 @@
 #pragma once
 
+#include "DbusMockService.h"
+
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 // A private D-Bus daemon with python3-dbusmock's NetworkManager template on it, for one test
@@ -41,12 +42,12 @@ public:
     // python3 with dbusmock and dbus-daemon are installed.
     static bool available(QString* why = nullptr);
 
-    bool startBus();
+    bool startBus() { return mMock.startBus(); }
     bool startService();
-    void stopService();
-    QString busAddress() const { return mAddress; }
-    QDBusConnection bus() const;
-    QString lastError() const { return mError; }
+    void stopService() { mMock.stopService(); }
+    QString busAddress() const { return mMock.busAddress(); }
+    QDBusConnection bus() const { return mMock.bus(); }
+    QString lastError() const { return mMock.lastError(); }
 
     // A Wi-Fi device with one access point, its saved connection, active, with an IPv4 address.
     bool addWifi(const Wifi& wifi);
@@ -62,10 +63,7 @@ private:
     // Python run inside the mock, with the template's methods on `self`; `ret` is returned.
     bool run(const QString& code, QVariant* result = nullptr);
 
-    QProcess mDaemon;
-    QProcess mService;
-    QString mAddress;
-    QString mError;
+    DbusMockService mMock{DbusMockService::Bus::System};
     QString mConnectionPath;
     int mSteps = 0;
 };
