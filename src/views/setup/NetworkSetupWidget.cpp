@@ -352,10 +352,14 @@ void NetworkSetupWidget::sameAsLastRule()
     QPushButton* offer = mUi->NS_PushButton_SameAsLast;
     const bool offered = isActive() && sameAsLastIndex() >= 0;
     if (mRun) {
-        // The name is the user's own or the speaker's: shown as it is, never as markup.
-        offer->setText(UiText::lookup(kNetworkSetupContext, kSameAsLastId)
-                           .arg(OutsideText::label(OutsideText::controlsVisible(mRun->previousName()))));
-        offer->setAccessibleName(offer->text());
+        // The name is the user's own or the speaker's: shown as it is, never as markup, and an
+        // "&" in it is a character, not the button's mnemonic.
+        const QString name = OutsideText::label(OutsideText::controlsVisible(mRun->previousName()));
+        const QString text = UiText::lookup(kNetworkSetupContext, kSameAsLastId);
+        offer->setText(QString(text)
+                           .replace(QLatin1Char('&'), QLatin1String("&&"))
+                           .arg(QString(name).replace(QLatin1Char('&'), QLatin1String("&&"))));
+        offer->setAccessibleName(text.arg(name));
     }
     if (offer->isVisibleTo(this) != offered) {
         offer->setVisible(offered);

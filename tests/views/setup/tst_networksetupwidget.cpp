@@ -6,15 +6,18 @@
 #include "NetworkSetupWidget.h"
 #include "OutsideText.h"
 #include "QuietPlatformWarnings.h"
+#include "SpeakerRun.h"
 #include "TypeText.h"
 #include "UiText.h"
 #include "VeltoComboBox.h"
+#include "WifiCredentialRules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -46,6 +49,7 @@ public:
     void stopFetching() override { ++stops; }
     void setDeviceName(const QString& deviceName) override { sentNames << deviceName; }
     void setWifiProfile(const WifiProfile& profile) override { sentProfiles << profile; }
+    bool isSeenByThisSpeaker(const BramletAccessPointInfo&) const override { return true; }
 };
 
 namespace {
@@ -266,6 +270,28 @@ private Q_SLOTS:
         QCOMPARE(networks->currentData(Qt::AccessibleTextRole).toString(), chosen);
         screen.type(screen.password(), QStringLiteral("right-passphrase"));
         QVERIFY(screen.connect()->isEnabled());
+    }
+
+    // The previous speaker's name is shown as it stands on the offer: an "&" is no mnemonic.
+    void sameAsLastShowsThePreviousNameAsItStands()
+    {
+        SpeakerRun run;
+        run.noteSending(QStringLiteral("Tom & Jerry"),
+                        WifiCredentialRules::makeProfile(QStringLiteral("Home WPA"), QStringLiteral("WPAPSK"),
+                                                         QStringLiteral("AES"),
+                                                         QStringLiteral("right-passphrase")));
+        run.noteJoined();
+        run.nextSpeaker();
+        Screen screen;
+        screen.widget.setSpeakerRun(&run);
+        screen.widget.stateExited();
+        screen.widget.stateEntered();
+        screen.widget.dataHasChanged();
+        QVERIFY(screen.widget.isSameAsLastOffered());
+        auto* offer = screen.child<QPushButton>("NS_PushButton_SameAsLast");
+        QVERIFY2(offer->text().contains(QStringLiteral("Tom && Jerry")), qPrintable(offer->text()));
+        QVERIFY(QKeySequence::mnemonic(offer->text()).isEmpty());
+        QVERIFY(offer->accessibleName().contains(QStringLiteral("Tom & Jerry")));
     }
 
     void otherEntryDisablesConnectAndOpensManualSetup()
