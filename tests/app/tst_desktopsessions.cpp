@@ -1,28 +1,24 @@
-#include "BramletManager.h"
 #include "BramletStatusModel.h"
-#include "ConnectionManager.h"
 #include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
 #include "DbusMockService.h"
 #include "DeviceNameModel.h"
 #include "EndingNotifier.h"
-#include "ExplicitPortEnumerator.h"
 #include "FreedesktopNotifier.h"
 #include "JoinSession.h"
 #include "LauncherProgressFeed.h"
 #include "LoggerFactory.h"
 #include "LogindInhibitor.h"
+#include "NetworkSetupScreenManager.h"
 #include "SessionActivity.h"
 #include "SleepGuard.h"
+#include "SpeakerDiscovery.h"
 #include "SsidListModel.h"
 #include "UnityLauncherEntry.h"
 #include "UpdateDeviceController.h"
 #include "UpdateDeviceModel.h"
 #include "UpdateSession.h"
 #include "UpdateStatusPoller.h"
-#include "UsbBramletStateMonitor.h"
-#include "UsbSerialMonitor.h"
-#include "VirtualSpeakerProcess.h"
 #include "WifiCredentialRules.h"
 #include "WifiProfileModel.h"
 #include "WireProtocol.h"
@@ -30,7 +26,6 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QLoggingCategory>
-#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,43 +37,39 @@ const QString kNotifyName = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotifyObject = QStringLiteral("/org/freedesktop/Notifications");
 const QString kAppId = QStringLiteral("com.halvex.tavrin_air_setup");
 
-// The speaker's models on the virtual speaker, found as the application finds it.
+// The speaker's models on the virtual speaker, found as the application finds it, and the
+// settings sent as the wizard sends them.
 struct SpeakerRig
 {
-    explicit SpeakerRig(const QStringList& arguments) { speaker.setArguments(arguments); }
+    explicit SpeakerRig(const QStringList& arguments)
+        : discovery(arguments)
+    {}
 
     bool start()
     {
-        if (!speaker.start())
+        if (!discovery.start())
             return false;
-        enumerator.reset(new HalvexCommon::ExplicitPortEnumerator({speaker.linkPath()}));
-        connections.setBramletManager(&manager);
-        connections.setUsbBramletStateMonitor(&stateMonitor);
-        monitor.setConnectionManager(&connections);
-        monitor.addEnumerator(enumerator.data());
         for (VeltoModel* model : std::initializer_list<VeltoModel*>{
-                 names.data(), profiles.data(), wifi.data(), status.data(), update.data()})
-            model->setBramletManager(&manager);
+                 names.data(), scan.data(), profiles.data(), wifi.data(), status.data(), update.data()})
+            model->setBramletManager(discovery.manager());
+        setup.setModels(names, scan, profiles);
         status->setHeartbeatInterval(300);
         status->startHeartbeat();
-        monitor.setPollInterval(60000);
-        monitor.start();
+        discovery.startDiscovery(60000);
         return QTest::qWaitFor(
             [this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
             15000);
     }
 
-    VirtualSpeakerProcess speaker;
-    BramletManager manager;
-    UsbBramletStateMonitor stateMonitor{&manager};
-    ConnectionManager connections;
-    UsbSerialMonitor monitor;
-    QScopedPointer<HalvexCommon::ExplicitPortEnumerator> enumerator;
+    SpeakerDiscovery discovery;
+    VirtualSpeakerProcess& speaker = discovery.speaker;
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
+    QSharedPointer<SsidListModel> scan{new SsidListModel};
     QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
     QSharedPointer<ConnectionStatusModel> wifi{new ConnectionStatusModel};
     QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
     QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
+    NetworkSetupScreenManager setup;
 };
 
 // Receives the launcher-entry signals.
@@ -325,6 +316,7 @@ private Q_SLOTS:
         join.setDeviceNameModel(rig.names);
         join.setWifiProfileModel(rig.profiles);
         join.setConnectionStatusModel(rig.wifi);
+        join.setScreenManager(&rig.setup);
         join.poller()->setPollInterval(200);
         join.setRepollDelay(200);
         join.setTimeout(20000);
@@ -374,6 +366,7 @@ private Q_SLOTS:
         join.setDeviceNameModel(rig.names);
         join.setWifiProfileModel(rig.profiles);
         join.setConnectionStatusModel(rig.wifi);
+        join.setScreenManager(&rig.setup);
         desktop.activity.watchJoin(&join);
         join.send(WifiCredentialRules::makeProfile(
             QStringLiteral("Open"), QLatin1String(Wire::Security::none), QString(), QString()));

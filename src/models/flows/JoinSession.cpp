@@ -3,8 +3,6 @@
 #include "ConnectionStatusPoller.h"
 #include "DeviceNameController.h"
 #include "NetworkSetupScreenManager.h"
-#include "SecretWipe.h"
-#include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
 #include <QLoggingCategory>
@@ -16,37 +14,13 @@ Q_LOGGING_CATEGORY(lcJoinSession, "tavrin.models.joinsession", QtWarningMsg)
 JoinSession::JoinSession(QObject* parent)
     : QObject(parent)
     , mNameController(new DeviceNameController(this))
-    , mProfileController(new WifiProfileController(this))
     , mPoller(new ConnectionStatusPoller(this))
     , mRepollTimer(this)
     , mRepollDelayMs(ConnectionStatusPoller::defaultPollIntervalMs)
 {
-    connect(mNameController, &DeviceNameController::sigSetDeviceNameComplete, this,
-            &JoinSession::sendProfileAfterName);
-    connect(mNameController, &DeviceNameController::sigFailSafeTimerExpired, this, [this] {
-        mProfileWaitsForName = false;
-        mProfileToSend = WifiProfile();
-        if (mStage == Stage::Sending)
-            mStage = Stage::Idle;
-        Q_EMIT notAnswering();
-    });
-    // With a manager the controllers stay silent: the model's acknowledgement is the manager's.
-    connect(mProfileController, &WifiProfileController::sigAddWifiProfileComplete, this, [this] {
-        if (mManager)
-            return;
-        mStage = Stage::Acknowledged;
-        Q_EMIT profileAcknowledged();
-    });
-    connect(mProfileController, &WifiProfileController::sigWifiProfileRefused, this, [this] {
-        if (mManager)
-            return;
-        mStage = Stage::Idle;
-        Q_EMIT refused();
-    });
-    connect(mProfileController, &WifiProfileController::sigFailSafeTimerExpired, this, [this] {
-        mStage = Stage::Idle;
-        Q_EMIT notAnswering();
-    });
+    // A name the speaker never gives: the manual screen leads to the restart dialog.
+    connect(mNameController, &DeviceNameController::sigFailSafeTimerExpired, this,
+            &JoinSession::notAnswering);
 
     connect(mPoller, &ConnectionStatusPoller::sigTransitionToConnecting, this, &JoinSession::onConnecting);
     // Reconnecting is the speaker trying too: a later "disconnected" ends the attempt.
@@ -77,7 +51,6 @@ void JoinSession::setDeviceNameModel(const QSharedPointer<DeviceNameModel>& mode
 void JoinSession::setWifiProfileModel(const QSharedPointer<WifiProfileModel>& model)
 {
     mProfileModel = model;
-    mProfileController->setModel(model);
 }
 
 void JoinSession::setConnectionStatusModel(const QSharedPointer<ConnectionStatusModel>& model)
@@ -112,54 +85,43 @@ void JoinSession::setScreenManager(NetworkSetupScreenManager* manager)
 
 void JoinSession::send(const QString& name, const WifiProfile& profile)
 {
+    if (!canSend())
+        return;
     mStage = Stage::Sending;
     Q_EMIT sending(name, profile);
-    if (mManager) {
-        mManager->setDeviceName(name);
-        mManager->setWifiProfile(profile);
-        return;
-    }
-    mProfileToSend = profile;
-    mProfileWaitsForName = true;
-    mNameController->setDeviceName(name);
+    mManager->setDeviceName(name);
+    mManager->setWifiProfile(profile);
 }
 
 void JoinSession::send(const WifiProfile& profile)
 {
+    if (!canSend())
+        return;
     mStage = Stage::Sending;
     Q_EMIT sending(QString(), profile);
-    if (mManager) {
-        mManager->setWifiProfile(profile);
-        return;
-    }
-    mProfileWaitsForName = false;
-    mProfileController->addWifiProfile(profile);
+    mManager->setWifiProfile(profile);
+}
+
+bool JoinSession::canSend()
+{
+    if (mManager)
+        return true;
+    // Nothing can go out: say so rather than wait for an acknowledgement that never comes.
+    qCWarning(lcJoinSession) << "JoinSession::send called without a network setup manager";
+    mStage = Stage::Idle;
+    Q_EMIT notAnswering();
+    return false;
 }
 
 void JoinSession::resetSending()
 {
-    mProfileWaitsForName = false;
-    SecretWipe::wipe(mProfileToSend.key);
-    mProfileToSend = WifiProfile();
     mNameController->resetController();
-    mProfileController->resetController();
     if (mManager && mStage == Stage::Sending)
         mManager->dropSet();
     if (mStage == Stage::Sending) {
         mStage = Stage::Idle;
         Q_EMIT stopped();
     }
-}
-
-void JoinSession::sendProfileAfterName()
-{
-    if (!mProfileWaitsForName)
-        return;
-    mProfileWaitsForName = false;
-    WifiProfile profile = mProfileToSend;
-    SecretWipe::wipe(mProfileToSend.key);
-    mProfileToSend = WifiProfile();
-    mProfileController->addWifiProfile(profile);
 }
 
 void JoinSession::setTimeout(int ms)
@@ -182,7 +144,6 @@ void JoinSession::setTimerDivisor(int divisor)
     useDefaultTimeout();
     mRepollDelayMs = scaled(ConnectionStatusPoller::defaultPollIntervalMs);
     mNameController->setFailSafeInterval(scaled(DeviceNameController::defaultFailSafeIntervalMs));
-    mProfileController->setFailSafeInterval(scaled(WifiProfileController::defaultFailSafeIntervalMs));
     if (mManager)
         mManager->setSetFailSafeInterval(scaled(NetworkSetupScreenManager::defaultFailSafeIntervalMs));
 }

@@ -14,7 +14,6 @@ class ConnectionStatusPoller;
 class DeviceNameController;
 class DeviceNameModel;
 class NetworkSetupScreenManager;
-class WifiProfileController;
 class WifiProfileModel;
 
 // One join of a network, from Connect to its end: the speaker name first, then the Wi-Fi profile
@@ -22,8 +21,8 @@ class WifiProfileModel;
 // ends once as joined, failed, timed out or cancelled. The wizard's screens and the command line
 // drive it and only show what it reports.
 //
-// The settings go through the network screen's manager when one is handed in (it also holds the
-// scan back), otherwise through the session's own name and profile controllers.
+// The settings go out through the network setup manager handed in (it also holds the scan back);
+// the session's own name controller only reads the speaker's name for the manual screen.
 class JoinSession : public QObject
 {
     Q_OBJECT
@@ -68,7 +67,7 @@ public:
     void send(const QString& name, const WifiProfile& profile);
     // The profile alone: the speaker keeps its name.
     void send(const WifiProfile& profile);
-    // Drops a send under way: nothing more goes out, the controllers' requests are cleared.
+    // Drops a send under way: nothing more goes out.
     void resetSending();
     // Starts following the attempt, or carries on with one under way.
     void follow();
@@ -89,14 +88,14 @@ public:
     // The default bound, divided as the other timers.
     void useDefaultTimeout();
     // Every timer of the join at its default divided by this: the poll and its fail-safe, the
-    // look again, the name and profile fail-safes and the manager's send fail-safe (tests only;
-    // 1 in use).
+    // look again, the name reading's fail-safe and the manager's send fail-safe (tests only; 1 in
+    // use).
     void setTimerDivisor(int divisor);
     void setCancelWait(int ms) { mCancelWaitMs = ms; }
 
     ConnectionStatusPoller* poller() const { return mPoller; }
+    // Reads the speaker's name; its fail-safe reports notAnswering().
     DeviceNameController* nameController() const { return mNameController; }
-    WifiProfileController* profileController() const { return mProfileController; }
     Stage stage() const { return mStage; }
     bool isCancelRequested() const { return mCancelRequested; }
 
@@ -116,7 +115,7 @@ Q_SIGNALS:
     void stopped();
 
 private:
-    void sendProfileAfterName();
+    bool canSend();
     void onConnecting();
     void onDisconnected();
     void onConnected();
@@ -126,13 +125,10 @@ private:
     QSharedPointer<WifiProfileModel> mProfileModel;
     QPointer<NetworkSetupScreenManager> mManager;
     DeviceNameController* mNameController;
-    WifiProfileController* mProfileController;
     ConnectionStatusPoller* mPoller;
     QTimer mRepollTimer;
     QElapsedTimer mAttemptClock;
     Stage mStage = Stage::Idle;
-    WifiProfile mProfileToSend;
-    bool mProfileWaitsForName = false;
     bool mCancelRequested = false;
     bool mSeenConnecting = false;
     bool mSuspended = false;

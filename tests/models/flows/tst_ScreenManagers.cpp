@@ -191,6 +191,23 @@ private Q_SLOTS:
         QCOMPARE(rig.f.sentCount(QStringLiteral("NetCfgFin")), 1);
     }
 
+    // Without the manager nothing can go out: the session says so at once instead of waiting.
+    void aSessionWithoutAManagerSaysItCannotSend()
+    {
+        NetworkRig rig;
+        JoinSession join;
+        join.setDeviceNameModel(rig.names);
+        join.setWifiProfileModel(rig.profiles);
+        QSignalSpy notAnswering(&join, &JoinSession::notAnswering);
+        QSignalSpy sending(&join, &JoinSession::sending);
+        const int before = int(rig.f.connection->sent.size());
+        join.send(QStringLiteral("Kitchen"), homeProfile);
+        QCOMPARE(notAnswering.size(), 1);
+        QCOMPARE(sending.size(), 0);
+        QCOMPARE(join.stage(), JoinSession::Stage::Idle);
+        QCOMPARE(rig.f.connection->sent.size(), before);
+    }
+
     // A send the model refuses ends at once: after a cancel still being answered the profile goes
     // as soon as the queue is free; a profile without a network name is reported, nothing is sent
     // and no fail-safe runs.
@@ -199,7 +216,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("viaController");
         QTest::addColumn<bool>("busyWithCancel");
         for (const bool viaController : {false, true}) {
-            const char* who = viaController ? "manual screen's controller" : "network screen's manager";
+            const char* who = viaController ? "profile controller" : "network setup manager";
             QTest::addRow("%s, busy with a cancel", who) << viaController << true;
             QTest::addRow("%s, no network name", who) << viaController << false;
         }

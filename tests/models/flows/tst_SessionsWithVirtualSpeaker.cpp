@@ -107,19 +107,14 @@ private Q_SLOTS:
 
     void joinEndsOnceWithTheSpeakersOutcome_data()
     {
-        QTest::addColumn<bool>("throughManager");
         QTest::addColumn<QString>("joinResult");
         QTest::addColumn<JoinSession::Outcome>("outcome");
-        for (const bool manager : {true, false}) {
-            const char* route = manager ? "network screen" : "manual screen";
-            QTest::addRow("%s: joins", route) << manager << "connected" << JoinSession::Outcome::Joined;
-            QTest::addRow("%s: wrong password", route) << manager << "failed" << JoinSession::Outcome::Failed;
-            QTest::addRow("%s: never joins", route) << manager << "never" << JoinSession::Outcome::TimedOut;
-        }
+        QTest::addRow("joins") << "connected" << JoinSession::Outcome::Joined;
+        QTest::addRow("wrong password") << "failed" << JoinSession::Outcome::Failed;
+        QTest::addRow("never joins") << "never" << JoinSession::Outcome::TimedOut;
     }
     void joinEndsOnceWithTheSpeakersOutcome()
     {
-        QFETCH(bool, throughManager);
         QFETCH(QString, joinResult);
         QFETCH(JoinSession::Outcome, outcome);
         SessionRig rig({"--join-result", joinResult, "--join-ms", "300"});
@@ -130,8 +125,7 @@ private Q_SLOTS:
         join.setDeviceNameModel(rig.names);
         join.setWifiProfileModel(rig.profiles);
         join.setConnectionStatusModel(rig.wifi);
-        if (throughManager)
-            join.setScreenManager(&manager);
+        join.setScreenManager(&manager);
         join.poller()->setPollInterval(200);
         join.setRepollDelay(200);
         join.setTimeout(3000);

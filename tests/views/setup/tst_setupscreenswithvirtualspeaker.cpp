@@ -4,10 +4,11 @@
 #include "JoinSession.h"
 #include "LoggerFactory.h"
 #include "ManualNetworkSetupWidget.h"
+#include "NetworkSetupScreenManager.h"
 #include "SerialPortConnection.h"
+#include "SsidListModel.h"
 #include "TypeText.h"
 #include "VirtualSpeakerProcess.h"
-#include "WifiProfileController.h"
 #include "WifiProfileModel.h"
 
 #include <QCheckBox>
@@ -50,8 +51,11 @@ struct ScreensRig
         }
         profiles->setBramletManager(&manager);
         names->setBramletManager(&manager);
+        scan->setBramletManager(&manager);
+        setup.setModels(names, scan, profiles);
         join.setDeviceNameModel(names);
         join.setWifiProfileModel(profiles);
+        join.setScreenManager(&setup);
         manual.setJoinSession(&join);
         advanced.setWifiProfileModel(profiles);
         link.reset(new SerialPortConnection(speaker.portPath()));
@@ -122,7 +126,10 @@ struct ScreensRig
     BramletManager manager;
     QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
     QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
+    QSharedPointer<SsidListModel> scan{new SsidListModel};
     QSharedPointer<SerialPortConnection> link;
+    // Sends as in the wizard; the manual screen never starts its scan.
+    NetworkSetupScreenManager setup;
     JoinSession join;
     ManualNetworkSetupWidget manual;
     AdvancedConfigurationWidget advanced;
@@ -330,7 +337,7 @@ private Q_SLOTS:
         ScreensRig rig;
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         QVERIFY(rig.openManual());
-        rig.join.profileController()->setFailSafeInterval(1500);
+        rig.setup.setSetFailSafeInterval(1500);
         QVERIFY(rig.speaker.command(QStringLiteral("fault NetCfgFin drop")));
         rig.fillManual("Tom & Jerry", 5, "right-passphrase");
         QSignalSpy cantTalk(&rig.manual, &ManualNetworkSetupWidget::sigCantTalkToDevice);
