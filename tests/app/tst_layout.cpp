@@ -147,6 +147,11 @@ QStringList layoutFaults(QWidget* window)
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             text = button->text();
+            // Some buttons are a little lower than their hint by design; none below its text.
+            if (!text.isEmpty() && button->height() < button->fontMetrics().height())
+                faults << QStringLiteral("%1 is %2 px high, lower than its text")
+                              .arg(name)
+                              .arg(button->height());
         }
         if (splitName.match(text).hasMatch())
             faults << QStringLiteral("%1 may split \"%2\"").arg(name, splitName.match(text).captured());
@@ -210,8 +215,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([screens] { return isIn(screens, QStringLiteral("SelectLanguage")); },
                                 kStepTimeout));
         QVERIFY(screens->buildLaterScreens());
-        // Two speakers already set up in this run, the next one to come: the network screen
-        // offers the last network (the virtual speaker sees it) and the confirmations list both.
+        // Eight speakers already set up in this run, the next one to come: the network screen
+        // offers the last network (the virtual speaker sees it) and the confirmations list them
+        // all, more than fit under their text.
         SpeakerRun* run = mBuilder.speakerRun();
         QVERIFY(run);
         WifiProfile home;
@@ -219,12 +225,11 @@ private Q_SLOTS:
         home.securityType = QStringLiteral("WPAPSK");
         home.cipher = QStringLiteral("AES");
         home.key = QString::fromUtf8("correct horse");
-        for (const char* serial : {"TA0000000001", "TA0000000002"}) {
-            run->noteSending(QStringLiteral("Living Room Speaker %1").arg(QLatin1String(serial).right(1)),
-                             home);
+        for (int speaker = 1; speaker <= 8; ++speaker) {
+            const QString serial = QStringLiteral("TA%1").arg(speaker, 10, 10, QLatin1Char('0'));
+            run->noteSending(QStringLiteral("Living Room Speaker %1").arg(speaker), home);
             run->noteJoined();
-            run->setCurrentDetails(QLatin1String(serial), QStringLiteral("192.168.100.157"),
-                                   QStringLiteral("2.4.118.4711"));
+            run->setCurrentDetails(serial, QStringLiteral("192.168.100.157"), QStringLiteral("2.4.118.4711"));
             run->nextSpeaker();
         }
         // The fades change no geometry: over at once.

@@ -131,11 +131,12 @@ bool FocusDecoration::focusNext(const QWidget* from, bool backwards)
     if (index < 0) {
         return false;
     }
-    // Skip controls that cannot take focus right now (hidden or disabled).
+    // Skip controls that cannot take focus right now (hidden, disabled or not taking it).
     for (qsizetype step = 1; step < count; ++step) {
         const qsizetype next = (index + (backwards ? count - step : step)) % count;
         QWidget* candidate = mRing.at(next);
-        if (candidate && candidate->isVisible() && candidate->isEnabled()) {
+        if (candidate && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus)) {
             candidate->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return true;
         }

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QScrollArea>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -62,10 +63,13 @@ void ConfirmationScreen::setUpTexts(QLabel* summary, QLabel* message, const QLis
     retranslate();
 }
 
-void ConfirmationScreen::setUpRunList(QLabel* title, QLabel* list, QAbstractButton* copy)
+void ConfirmationScreen::setUpRunList(QLabel* title, QLabel* list, QScrollArea* scroller,
+                                      QAbstractButton* copy)
 {
-    mRunList = new SpeakerRunList(title, list, copy, this);
+    mRunList = new SpeakerRunList(title, list, scroller, copy, this);
+    mRunScroller = scroller;
     mCopyRun = copy;
+    scroller->installEventFilter(this);
     copy->installEventFilter(this);
     updateRing();
 }
@@ -90,6 +94,10 @@ void ConfirmationScreen::updateRing()
     QList<QWidget*> ring;
     if (!mFooterLinks.isEmpty()) {
         ring << mFooterLinks.constLast();
+    }
+    // The list is a stop only while it has something to scroll.
+    if (mRunScroller) {
+        ring << mRunScroller;
     }
     if (mCopyRun) {
         ring << mCopyRun;

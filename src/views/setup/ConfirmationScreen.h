@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 class SpeakerRun;
 class SpeakerRunList;
 
@@ -50,8 +51,8 @@ protected:
     // Call after setupUi(): the screen's labels and buttons (in Tab order), their frames.
     void setUpTexts(QLabel* summary, QLabel* message, const QList<QAbstractButton*>& buttons,
                     const QList<QWidget*>& buttonFrames);
-    // Call after setupUi(): the list of this run's speakers and its copy button.
-    void setUpRunList(QLabel* title, QLabel* list, QAbstractButton* copy);
+    // Call after setupUi(): the list of this run's speakers, its scroller and its copy button.
+    void setUpRunList(QLabel* title, QLabel* list, QScrollArea* scroller, QAbstractButton* copy);
     // The button that takes the focus when the screen is shown.
     virtual QAbstractButton* firstButton() const = 0;
     void changeEvent(QEvent* event) override;
@@ -65,6 +66,7 @@ private:
     QPointer<QLabel> mSummary;
     QPointer<QLabel> mMessage;
     QList<QPointer<QAbstractButton>> mButtons;
+    QPointer<QScrollArea> mRunScroller;
     QPointer<QAbstractButton> mCopyRun;
     SpeakerRunList* mRunList = nullptr;
     QList<QPointer<QWidget>> mFooterLinks;

@@ -10,7 +10,8 @@ ConfirmedConnectionNoUpdateWidget::ConfirmedConnectionNoUpdateWidget(QWidget* pa
     setUpTexts(mUi->CN_Label_Summary, mUi->CN_Label_Message,
                {mUi->CN_PushButton_Manage, mUi->CN_PushButton_Close},
                {mUi->CN_Frame_ManagePushButton, mUi->CN_Frame_ClosePushButton});
-    setUpRunList(mUi->CN_Label_RunTitle, mUi->CN_Label_Run, mUi->CN_PushButton_CopyRun);
+    setUpRunList(mUi->CN_Label_RunTitle, mUi->CN_Label_Run, mUi->CN_ScrollArea_Run,
+                 mUi->CN_PushButton_CopyRun);
 }
 
 ConfirmedConnectionNoUpdateWidget::~ConfirmedConnectionNoUpdateWidget() = default;

@@ -27,7 +27,8 @@ ConfirmedConnectionWidget::ConfirmedConnectionWidget(QWidget* parent)
         mUi->CC_Label_Summary, mUi->CC_Label_Message,
         {mUi->CC_PushButton_Check, mUi->CC_PushButton_Manage, mUi->CC_PushButton_Close},
         {mUi->CC_Frame_CheckPushButton, mUi->CC_Frame_ManagePushButton, mUi->CC_Frame_ClosePushButton});
-    setUpRunList(mUi->CC_Label_RunTitle, mUi->CC_Label_Run, mUi->CC_PushButton_CopyRun);
+    setUpRunList(mUi->CC_Label_RunTitle, mUi->CC_Label_Run, mUi->CC_ScrollArea_Run,
+                 mUi->CC_PushButton_CopyRun);
     mLanding = new SpeakerLandingLine(mUi->CC_Label_Landing, this);
 }
 

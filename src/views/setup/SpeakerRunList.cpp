@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 const char* const kSpeakerRunListContext = "SpeakerRunList";
@@ -19,10 +20,12 @@ const QLatin1String kRunFailedId("01305");
 constexpr qsizetype kRunListShownFrom = 2;
 } // namespace
 
-SpeakerRunList::SpeakerRunList(QLabel* title, QLabel* list, QAbstractButton* copy, QObject* parent)
+SpeakerRunList::SpeakerRunList(QLabel* title, QLabel* list, QScrollArea* scroller, QAbstractButton* copy,
+                               QObject* parent)
     : QObject(parent)
     , mTitle(title)
     , mList(list)
+    , mScroller(scroller)
     , mCopy(copy)
 {
     mTitle->setTextFormat(Qt::PlainText);
@@ -87,8 +90,11 @@ void SpeakerRunList::show()
         lines << columns.join(QStringLiteral(" · "));
     }
     mList->setText(lines.join(u'\n'));
-    mList->setAccessibleName(mTitle->text());
-    mList->setAccessibleDescription(lines.join(u'\n'));
-    for (QWidget* widget : std::initializer_list<QWidget*>{mTitle, mList, mCopy})
+    for (QWidget* widget : std::initializer_list<QWidget*>{mList, mScroller}) {
+        widget->setAccessibleName(mTitle->text());
+        widget->setAccessibleDescription(lines.join(u'\n'));
+    }
+    mScroller->updateGeometry();
+    for (QWidget* widget : std::initializer_list<QWidget*>{mTitle, mScroller, mCopy})
         widget->setVisible(shown);
 }

@@ -7,17 +7,19 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 
 // The speakers set up in this run, on a confirmation screen: a heading, one line per speaker
 // (name, serial number, network, address, software version, outcome) and a button that copies
 // the list as plain text. Shown once a second speaker has been set up. Names and networks come
-// from outside and are shown as plain text.
+// from outside and are shown as plain text. A long list scrolls in its scroller.
 class SpeakerRunList : public QObject
 {
     Q_OBJECT
 
 public:
-    SpeakerRunList(QLabel* title, QLabel* list, QAbstractButton* copy, QObject* parent);
+    SpeakerRunList(QLabel* title, QLabel* list, QScrollArea* scroller, QAbstractButton* copy,
+                   QObject* parent);
 
     void setSpeakerRun(SpeakerRun* run);
     void retranslate();
@@ -30,6 +32,7 @@ private:
 
     QPointer<QLabel> mTitle;
     QPointer<QLabel> mList;
+    QPointer<QScrollArea> mScroller;
     QPointer<QAbstractButton> mCopy;
     QPointer<SpeakerRun> mRun;
 };

@@ -4,10 +4,13 @@
 #include "ConnectionStatusPoller.h"
 #include "IPlatformSupport.h"
 #include "QuietPlatformWarnings.h"
+#include "SpeakerRun.h"
 #include "WifiProfileModel.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +190,73 @@ private Q_SLOTS:
         QTest::keyClick(widget.findChild<QPushButton*>(QStringLiteral("CN_PushButton_Close")),
                         Qt::Key_Return);
         QTRY_COMPARE(close.size(), 1);
+    }
+
+    // A long run scrolls under the instructions, which keep their room, and the keyboard reaches the
+    // list while it has something to scroll; a short one is shown whole and is no stop.
+    void aLongRunScrollsUnderTheText_data()
+    {
+        QTest::addColumn<bool>("withUpdate");
+        QTest::addColumn<int>("speakers");
+        QTest::addColumn<bool>("scrolls");
+        for (const bool withUpdate : {true, false}) {
+            const char* screen = withUpdate ? "with update" : "without update";
+            QTest::addRow("%s, two speakers", screen) << withUpdate << 2 << false;
+            QTest::addRow("%s, forty speakers", screen) << withUpdate << 40 << true;
+        }
+    }
+    void aLongRunScrollsUnderTheText()
+    {
+        QFETCH(bool, withUpdate);
+        QFETCH(int, speakers);
+        QFETCH(bool, scrolls);
+        // As in the window: the screen is given its size, whatever its content asks for.
+        QWidget window;
+        window.setFixedSize(800, 540);
+        ConfirmationScreen* widget =
+            withUpdate ? static_cast<ConfirmationScreen*>(new ConfirmedConnectionWidget(&window))
+                       : new ConfirmedConnectionNoUpdateWidget(&window);
+        const QString prefix = QLatin1String(withUpdate ? "CC_" : "CN_");
+        const auto child = [&](const char* name) {
+            return widget->findChild<QWidget*>(prefix + QLatin1String(name));
+        };
+        SpeakerRun run;
+        WifiProfile home;
+        home.ssid = QStringLiteral("HomeNet");
+        home.securityType = QStringLiteral("WPAPSK");
+        for (int i = 1; i <= speakers; ++i) {
+            run.noteSending(QStringLiteral("Living Room Speaker %1").arg(i), home);
+            run.noteJoined();
+            run.setCurrentDetails(QStringLiteral("TA%1").arg(i, 10, 10, QLatin1Char('0')),
+                                  QStringLiteral("192.168.100.157"), QStringLiteral("2.4.118.4711"));
+            run.nextSpeaker();
+        }
+        widget->setSpeakerRun(&run);
+        widget->setGeometry(window.rect());
+        window.show();
+        widget->stateEntered();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto* message = qobject_cast<QLabel*>(child("Label_Message"));
+        auto* scroller = qobject_cast<QScrollArea*>(child("ScrollArea_Run"));
+        auto* copy = qobject_cast<QPushButton*>(child("PushButton_CopyRun"));
+        QVERIFY(message && scroller && copy);
+        QTRY_VERIFY(scroller->isVisible() && copy->isVisible());
+        QCOMPARE(message->height(), message->heightForWidth(message->width()));
+        QCOMPARE(copy->height(), copy->sizeHint().height());
+        QScrollBar* bar = scroller->verticalScrollBar();
+        QCOMPARE(bar->maximum() > 0, scrolls);
+        QCOMPARE(bool(scroller->focusPolicy() & Qt::TabFocus), scrolls);
+
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, Qt::Key_Backtab);
+        QCOMPARE(scroller->hasFocus(), scrolls);
+        if (!scrolls)
+            return;
+        QTest::keyClick(scroller, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(scroller, Qt::Key_Tab);
+        QVERIFY(copy->hasFocus());
     }
 
     void onlyWebLinksAreOpened_data()
