@@ -1,26 +1,19 @@
-#include "BramletStatusModel.h"
-#include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
 #include "DbusMockService.h"
-#include "DeviceNameModel.h"
 #include "EndingNotifier.h"
 #include "FreedesktopNotifier.h"
 #include "JoinSession.h"
 #include "LauncherProgressFeed.h"
 #include "LoggerFactory.h"
 #include "LogindInhibitor.h"
-#include "NetworkSetupScreenManager.h"
 #include "SessionActivity.h"
 #include "SleepGuard.h"
-#include "SpeakerDiscovery.h"
-#include "SsidListModel.h"
+#include "SpeakerModelsRig.h"
 #include "UnityLauncherEntry.h"
 #include "UpdateDeviceController.h"
-#include "UpdateDeviceModel.h"
 #include "UpdateSession.h"
 #include "UpdateStatusPoller.h"
 #include "WifiCredentialRules.h"
-#include "WifiProfileModel.h"
 #include "WireProtocol.h"
 
 #include <QDBusArgument>
@@ -36,41 +29,6 @@ const QString kLogindObject = QStringLiteral("/org/freedesktop/login1");
 const QString kNotifyName = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotifyObject = QStringLiteral("/org/freedesktop/Notifications");
 const QString kAppId = QStringLiteral("com.halvex.tavrin_air_setup");
-
-// The speaker's models on the virtual speaker, found as the application finds it, and the
-// settings sent as the wizard sends them.
-struct SpeakerRig
-{
-    explicit SpeakerRig(const QStringList& arguments)
-        : discovery(arguments)
-    {}
-
-    bool start()
-    {
-        if (!discovery.start())
-            return false;
-        for (VeltoModel* model : std::initializer_list<VeltoModel*>{
-                 names.data(), scan.data(), profiles.data(), wifi.data(), status.data(), update.data()})
-            model->setBramletManager(discovery.manager());
-        setup.setModels(names, scan, profiles);
-        status->setHeartbeatInterval(300);
-        status->startHeartbeat();
-        discovery.startDiscovery(60000);
-        return QTest::qWaitFor(
-            [this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
-            15000);
-    }
-
-    SpeakerDiscovery discovery;
-    VirtualSpeakerProcess& speaker = discovery.speaker;
-    QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
-    QSharedPointer<SsidListModel> scan{new SsidListModel};
-    QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
-    QSharedPointer<ConnectionStatusModel> wifi{new ConnectionStatusModel};
-    QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
-    QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
-    NetworkSetupScreenManager setup;
-};
 
 // Receives the launcher-entry signals.
 class LauncherSignals : public QObject
@@ -227,7 +185,7 @@ private Q_SLOTS:
         if (!desktop.start(&why))
             QSKIP(qPrintable(why));
         desktop.windowActive = windowActive;
-        SpeakerRig rig(speaker);
+        SpeakerModelsRig rig(speaker);
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         UpdateSession session;
         session.setUpdateDeviceModel(rig.update);
@@ -310,7 +268,7 @@ private Q_SLOTS:
         QString why;
         if (!desktop.start(&why))
             QSKIP(qPrintable(why));
-        SpeakerRig rig({"--join-result", joinResult, "--join-ms", "2500", "--connecting-ms", "300"});
+        SpeakerModelsRig rig({"--join-result", joinResult, "--join-ms", "2500", "--connecting-ms", "300"});
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         JoinSession join;
         join.setDeviceNameModel(rig.names);
@@ -360,7 +318,7 @@ private Q_SLOTS:
         QString why;
         if (!desktop.start(&why))
             QSKIP(qPrintable(why));
-        SpeakerRig rig({"--reply-ms", "1500"});
+        SpeakerModelsRig rig({"--reply-ms", "1500"});
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
         JoinSession join;
         join.setDeviceNameModel(rig.names);

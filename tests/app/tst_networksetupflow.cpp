@@ -109,6 +109,33 @@ public:
                QTest::qWaitFor([graph] { return isIn(graph, "NetworkSetup"); }, kStepTimeout);
     }
     ScreenBuilder* screens() const { return builder.screenBuilder(); }
+    // From the network setup screen: the manual screen filled in for the WPA2 network "Guest" and
+    // the speaker name "Kitchen"; its Connect button, or null when it did not get there.
+    QPushButton* fillManualSetup()
+    {
+        ScreenBuilder* graph = screens();
+        if (!QTest::qWaitFor([graph] { return isIn(graph, "NoDialog"); }, kStepTimeout))
+            return nullptr;
+        Q_EMIT graphObject<NetworkSetupWidget>(*graph, "NetworkSetupWidget")->activateManualSetup();
+        if (!QTest::qWaitFor([graph] { return isIn(graph, "ManualNetworkSetup"); }, kStepTimeout))
+            return nullptr;
+        auto* manual = graphObject<ManualNetworkSetupWidget>(*graph, "ManualNetworkSetupWidget");
+        auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
+        auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
+        auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
+        auto* connectButton = manual->findChild<QPushButton*>(QStringLiteral("MN_PushButton_Connect"));
+        if (!QTest::qWaitFor([ssid] { return ssid->isEnabled(); }, kStepTimeout))
+            return nullptr;
+        ssid->setText(QStringLiteral("Guest"));
+        Q_EMIT ssid->textEdited(ssid->text());
+        manual->findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
+        password->setText(QStringLiteral("guest-passphrase"));
+        Q_EMIT password->textEdited(password->text());
+        deviceName->setText(QStringLiteral("Kitchen"));
+        Q_EMIT deviceName->textEdited(deviceName->text());
+        return QTest::qWaitFor([connectButton] { return connectButton->isEnabled(); }) ? connectButton
+                                                                                       : nullptr;
+    }
 
     VirtualSpeakerProcess speaker;
     VeltoBuilder builder;
@@ -536,25 +563,8 @@ private Q_SLOTS:
         ScreenBuilder* screens = app.screens();
         VirtualSpeakerProcess& speaker = app.speaker;
         QVERIFY(app.reachNetworkSetup());
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
-        Q_EMIT graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget")->activateManualSetup();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
-
-        ManualNetworkSetupWidget* manual =
-            graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
-        auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
-        auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
-        auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
-        auto* connectButton = manual->findChild<QPushButton*>(QStringLiteral("MN_PushButton_Connect"));
-        QTRY_VERIFY_WITH_TIMEOUT(ssid->isEnabled(), kStepTimeout);
-        ssid->setText(QStringLiteral("Guest"));
-        Q_EMIT ssid->textEdited(ssid->text());
-        manual->findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
-        password->setText(QStringLiteral("guest-passphrase"));
-        Q_EMIT password->textEdited(password->text());
-        deviceName->setText(QStringLiteral("Kitchen"));
-        Q_EMIT deviceName->textEdited(deviceName->text());
-        QTRY_VERIFY(connectButton->isEnabled());
+        QPushButton* connectButton = app.fillManualSetup();
+        QVERIFY(connectButton);
 
         QSignalSpy progress(screens->state(QStringLiteral("ConnectionProgressState")),
                             &QAbstractState::entered);
@@ -695,27 +705,10 @@ private Q_SLOTS:
         };
         ApplicationOnSpeaker app({"--fault", "NetCfgFin drop"});
         QVERIFY(app.start());
-        ScreenBuilder* screens = app.screens();
         VirtualSpeakerProcess& speaker = app.speaker;
         QVERIFY(app.reachNetworkSetup());
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "NoDialog"), kStepTimeout);
-        Q_EMIT graphObject<NetworkSetupWidget>(*screens, "NetworkSetupWidget")->activateManualSetup();
-        QTRY_VERIFY_WITH_TIMEOUT(isIn(screens, "ManualNetworkSetup"), kStepTimeout);
-        ManualNetworkSetupWidget* manual =
-            graphObject<ManualNetworkSetupWidget>(*screens, "ManualNetworkSetupWidget");
-        auto* ssid = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_NetworkName"));
-        auto* deviceName = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_DeviceName"));
-        auto* password = manual->findChild<QLineEdit*>(QStringLiteral("MN_LineEdit_Password"));
-        auto* connectButton = manual->findChild<QPushButton*>(QStringLiteral("MN_PushButton_Connect"));
-        QTRY_VERIFY_WITH_TIMEOUT(ssid->isEnabled(), kStepTimeout);
-        ssid->setText(QStringLiteral("Guest"));
-        Q_EMIT ssid->textEdited(ssid->text());
-        manual->findChild<QComboBox*>(QStringLiteral("MN_ComboBox_SecurityType"))->setCurrentIndex(5);
-        password->setText(QStringLiteral("guest-passphrase"));
-        Q_EMIT password->textEdited(password->text());
-        deviceName->setText(QStringLiteral("Kitchen"));
-        Q_EMIT deviceName->textEdited(deviceName->text());
-        QTRY_VERIFY(connectButton->isEnabled());
+        QPushButton* connectButton = app.fillManualSetup();
+        QVERIFY(connectButton);
         QTest::mouseClick(connectButton, Qt::LeftButton);
 
         const auto methodsSeen = [&speaker] {

@@ -46,6 +46,42 @@ struct LinkFixture
     QSharedPointer<BramletProxy> proxy{new BramletProxy(0)};
 };
 
+// A link in Velto mode whose lines go to a log file of its own and to a copy of the developer
+// message view.
+struct RecordedLink
+{
+    RecordedLink()
+    {
+        logger->close();
+        logger->enable();
+        logger->setLogFilePath(dir.filePath("log"), false);
+        QObject::connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
+                         [this](QString& line) { view << line; });
+    }
+    ~RecordedLink() { logger->disable(); }
+
+    bool reachVelto()
+    {
+        if (!QTest::qWaitFor([this] { return link.stateName() == QLatin1String("SpcEntry"); }))
+            return false;
+        link.port->feed(setupAnswer + "\r\n");
+        return QTest::qWaitFor([this] { return link.state() == BramletConnection::StateVelto; });
+    }
+    // Ends the log file and gives what it holds.
+    QByteArray closedLog()
+    {
+        logger->close();
+        QFile file(dir.filePath("log"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
+    QStringList view;
+    QObject context;
+    LinkFixture link;
+};
+
 class TestSerialPortConnection : public QObject
 {
     Q_OBJECT
@@ -324,32 +360,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, secret);
         QFETCH(QString, logged);
-        QTemporaryDir dir;
-        HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
-        logger->close();
-        logger->enable();
-        logger->setLogFilePath(dir.filePath("log"), false);
-        QStringList view;
-        QObject context;
-        connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
-                [&view](QString& line) { view << line; });
+        RecordedLink recorded;
+        QVERIFY(recorded.reachVelto());
+        QCOMPARE(recorded.link.connection->sendBytes(request), 0);
 
-        LinkFixture link;
-        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
-        link.port->feed(setupAnswer + "\r\n");
-        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
-        QCOMPARE(link.connection->sendBytes(request), 0);
-        logger->close();
-
-        QFile file(dir.filePath("log"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray log = file.readAll();
+        const QByteArray log = recorded.closedLog();
         QVERIFY(!log.contains(secret));
         QVERIFY(log.contains("Info,       Velto: " + logged.toUtf8() + "\r\n"));
-        QCOMPARE(view.last(), logged);
-        for (const QString& line : view)
+        QCOMPARE(recorded.view.last(), logged);
+        for (const QString& line : std::as_const(recorded.view))
             QVERIFY(!line.contains(QString::fromUtf8(secret)));
-        logger->disable();
     }
 
     // The speaker says the passphrase back, in any answer and any form: masked by its value.
@@ -369,37 +389,22 @@ private Q_SLOTS:
     void secretSaidBackIsMasked()
     {
         QFETCH(QByteArray, answer);
-        QTemporaryDir dir;
-        HalvexCommon::ILogger* logger = HalvexCommon::LoggerFactory::instance().getLogger();
-        logger->close();
-        logger->enable();
-        logger->setLogFilePath(dir.filePath("log"), false);
-        QStringList view;
-        QObject context;
-        connect(StigMessageEmitter::instance(), &StigMessageEmitter::signalLogVeltoMessage, &context,
-                [&view](QString& line) { view << line; });
-
-        LinkFixture link;
-        QTRY_COMPARE(link.stateName(), QStringLiteral("SpcEntry"));
-        link.port->feed(setupAnswer + "\r\n");
-        QTRY_COMPARE(link.state(), BramletConnection::StateVelto);
-        QCOMPARE(link.connection->sendBytes("<methodCall><name>SetPassphrase</name><val>Tom&amp;Jerry&lt;3 "
-                                            "\xc3\xa9t\xc3\xa9</val></methodCall>"),
+        RecordedLink recorded;
+        QVERIFY(recorded.reachVelto());
+        QCOMPARE(recorded.link.connection->sendBytes(
+                     "<methodCall><name>SetPassphrase</name><val>Tom&amp;Jerry&lt;3 "
+                     "\xc3\xa9t\xc3\xa9</val></methodCall>"),
                  0);
-        const qsizetype before = view.size();
-        link.port->feed(answer + "\r\n");
-        QTRY_VERIFY(view.size() > before);
-        logger->close();
+        const qsizetype before = recorded.view.size();
+        recorded.link.port->feed(answer + "\r\n");
+        QTRY_VERIFY(recorded.view.size() > before);
 
-        QFile file(dir.filePath("log"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray log = file.readAll();
+        const QByteArray log = recorded.closedLog();
         QVERIFY(log.contains("Bramlet: "));
         QVERIFY2(!log.contains("Jerry"), log.constData());
         QVERIFY(log.contains("******"));
-        for (const QString& line : view)
+        for (const QString& line : std::as_const(recorded.view))
             QVERIFY2(!line.contains(QStringLiteral("Jerry")), qPrintable(line));
-        logger->disable();
         SecretMask::forgetAll();
     }
 

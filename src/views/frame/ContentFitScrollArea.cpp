@@ -15,12 +15,6 @@ ContentFitScrollArea::ContentFitScrollArea(QWidget* parent)
             [this](int, int maximum) { setFocusPolicy(maximum > 0 ? Qt::StrongFocus : Qt::NoFocus); });
 }
 
-void ContentFitScrollArea::setMinimumLines(int lines)
-{
-    mMinimumLines = qMax(1, lines);
-    updateGeometry();
-}
-
 int ContentFitScrollArea::contentHeight() const
 {
     const QWidget* content = widget();
@@ -43,7 +37,7 @@ QSize ContentFitScrollArea::minimumSizeHint() const
 {
     const int frames = 2 * frameWidth();
     const QFontMetrics metrics = widget() ? widget()->fontMetrics() : fontMetrics();
-    const int lines = mMinimumLines * metrics.lineSpacing();
+    const int lines = minimumLines * metrics.lineSpacing();
     return {verticalScrollBar()->sizeHint().width() + frames, qMin(contentHeight(), lines) + frames};
 }
 

@@ -10,11 +10,11 @@ class ContentFitScrollArea : public QScrollArea
     Q_OBJECT
 
 public:
-    static constexpr int defaultMinimumLines = 3;
+    // Lines of content shown however short the space.
+    static constexpr int minimumLines = 3;
 
     explicit ContentFitScrollArea(QWidget* parent = nullptr);
 
-    void setMinimumLines(int lines);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -23,6 +23,4 @@ protected:
 
 private:
     int contentHeight() const;
-
-    int mMinimumLines = defaultMinimumLines;
 };

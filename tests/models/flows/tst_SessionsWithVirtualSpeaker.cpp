@@ -1,23 +1,15 @@
-#include "BramletStatusModel.h"
-#include "ConnectionStatusModel.h"
 #include "ConnectionStatusPoller.h"
-#include "DeviceNameModel.h"
 #include "JoinSession.h"
 #include "LoggerFactory.h"
-#include "NetworkSetupScreenManager.h"
-#include "SpeakerDiscovery.h"
-#include "SsidListModel.h"
+#include "SpeakerModelsRig.h"
 #include "UpdateDeviceController.h"
-#include "UpdateDeviceModel.h"
 #include "UpdateSession.h"
 #include "UpdateStatusPoller.h"
 #include "WifiCredentialRules.h"
-#include "WifiProfileModel.h"
 #include "WireProtocol.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,29 +21,10 @@ QString valueOf(const QByteArray& request)
     return QString::fromUtf8(request.mid(from, request.indexOf("</val>") - from));
 }
 
-// The sessions' models on the virtual speaker, found as the application finds it, so an update's
-// restart takes the port away and brings it back.
-struct SessionRig
+// What the speaker was asked, on top of the shared rig.
+struct SessionRig : SpeakerModelsRig
 {
-    explicit SessionRig(const QStringList& arguments)
-        : discovery(arguments)
-    {}
-
-    bool start()
-    {
-        if (!discovery.start())
-            return false;
-        for (VeltoModel* model : std::initializer_list<VeltoModel*>{
-                 names.data(), scan.data(), profiles.data(), wifi.data(), status.data(), update.data()})
-            model->setBramletManager(discovery.manager());
-        status->setHeartbeatInterval(300);
-        status->startHeartbeat();
-        // Only notifications may find the port in time.
-        discovery.startDiscovery(60000);
-        return QTest::qWaitFor(
-            [this] { return status->getWifiConnectedStatus() != BramletWifiConnectedStatus::Unknown; },
-            15000);
-    }
+    using SpeakerModelsRig::SpeakerModelsRig;
 
     // The values of the speaker's SetDevName requests, in order.
     QStringList namesSet() const
@@ -78,15 +51,6 @@ struct SessionRig
     {
         return speaker.state().value(QLatin1String("settings")).toObject().value("name").toString();
     }
-
-    SpeakerDiscovery discovery;
-    VirtualSpeakerProcess& speaker = discovery.speaker;
-    QSharedPointer<DeviceNameModel> names{new DeviceNameModel};
-    QSharedPointer<SsidListModel> scan{new SsidListModel};
-    QSharedPointer<WifiProfileModel> profiles{new WifiProfileModel};
-    QSharedPointer<ConnectionStatusModel> wifi{new ConnectionStatusModel};
-    QSharedPointer<BramletStatusModel> status{new BramletStatusModel};
-    QSharedPointer<UpdateDeviceModel> update{new UpdateDeviceModel};
 };
 
 } // namespace
@@ -119,13 +83,11 @@ private Q_SLOTS:
         QFETCH(JoinSession::Outcome, outcome);
         SessionRig rig({"--join-result", joinResult, "--join-ms", "300"});
         QVERIFY2(rig.start(), qPrintable(rig.speaker.lastError()));
-        NetworkSetupScreenManager manager;
-        manager.setModels(rig.names, rig.scan, rig.profiles);
         JoinSession join;
         join.setDeviceNameModel(rig.names);
         join.setWifiProfileModel(rig.profiles);
         join.setConnectionStatusModel(rig.wifi);
-        join.setScreenManager(&manager);
+        join.setScreenManager(&rig.setup);
         join.poller()->setPollInterval(200);
         join.setRepollDelay(200);
         join.setTimeout(3000);
